@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tavik {
+
+// One reward step. Its JSON keys are its member names.
+struct Reward {
+    int id = 0;
+    std::string name{};
+    int timerStep = 0;
+    int pointStep = 0;
+    int percentStep = 0;
+    int secretWordStep = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Reward, id, name, timerStep, pointStep, percentStep,
+                                                secretWordStep)
+
+} // namespace tavik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace tavik {
+
+// A round pattern: the gauge, the difficulty, the bonus slots and the reward steps. Its JSON keys
+// are its member names.
+struct RoundCategory {
+    int id = 0;
+    bool roundUseTimer = false;
+    int roundTimerMaxValue = 0;
+    int roundDifficulty = 0;
+    std::vector<int> roundBonusesType{};
+    int rewardId = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoundCategory, id, roundUseTimer,
+                                                roundTimerMaxValue, roundDifficulty,
+                                                roundBonusesType, rewardId)
+
+} // namespace tavik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tavik {
+
+struct BrowserPage {
+    std::string url;
+    std::string title;
+    std::string backButtonText;
+    std::string barColour;  // "#RRGGBB"
+    std::string textColour; // "#RRGGBB"
+    bool showUrlAsTitle = false;
+};
+
+// Web pages and mail links, opened outside the game's screens.
+class WebBrowser {
+public:
+    virtual ~WebBrowser() = default;
+    virtual void OpenPage(const BrowserPage& page) = 0;
+    virtual void OpenMail(const std::string& address, const std::string& subject,
+                          const std::string& body) = 0;
+};
+
+} // namespace tavik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace tavik {
+
+// The player's preferences: integers and texts by key. Writes are kept in memory at once and
+// reach storage on Flush, all or nothing.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    // The stored integer, or defaultValue when the key is absent or holds a text.
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    // The stored text, or defaultValue when the key is absent or holds an integer.
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& defaultValue = "") const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Commits every change since the last flush atomically. False (with an error line logged)
+    // when storage refused it; the changes stay in memory and the next flush tries again.
+    virtual bool Flush() = 0;
+};
+
+} // namespace tavik
