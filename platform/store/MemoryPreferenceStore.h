@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/store/PreferenceStore.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace tavik {
+
+// A preference store that lives in memory only: unit tests, and the game's fallback when the
+// storage cannot be opened. Flush succeeds unless told to fail.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    std::string GetString(const std::string& key,
+                          const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    bool Flush() override;
+
+    int FlushCount() const { return flushCount; }
+    void SetFlushFails(bool fails) { flushFails = fails; }
+
+private:
+    std::map<std::string, std::variant<int, std::string>> values;
+    int flushCount = 0;
+    bool flushFails = false;
+};
+
+} // namespace tavik
