@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/WallClock.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavik {
+
+// Small helpers shared by several screens and services.
+class Tools {
+public:
+    static constexpr std::string_view AllowedChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+    // stringLength letters, each drawn uniformly from AllowedChars.
+    static std::string GenerateRandomString(int stringLength);
+
+    // Whole seconds from 1 January 1970 00:00:00 to date; a fraction of a second is dropped.
+    static std::int64_t timestamp(std::chrono::system_clock::time_point date);
+};
+
+} // namespace tavik
