@@ -8,6 +8,8 @@ namespace tavik {
 struct BonusOwned {
     int id = 0;
     int amount = 0;
+
+    bool operator==(const BonusOwned&) const = default;
 };
 
 TAVIK_JSON_RECORD(BonusOwned, id, amount)

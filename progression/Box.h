@@ -12,6 +12,8 @@ struct Box {
     bool Enabled = false;
     int Index = 0;
     std::string Letter{};
+
+    bool operator==(const Box&) const = default;
 };
 
 TAVIK_JSON_RECORD(Box, Enabled, Index, Letter)

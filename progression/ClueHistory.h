@@ -12,6 +12,8 @@ struct ClueHistory {
     int amountPlayed = 0;
     bool Found = false;
     int nbSyllabBonusUsed = -1;
+
+    bool operator==(const ClueHistory&) const = default;
 };
 
 TAVIK_JSON_RECORD(ClueHistory, id, amountPlayed, Found, nbSyllabBonusUsed)

@@ -73,6 +73,8 @@ struct ProgressionDatas {
     bool CanPlayRoueChance() const;
     // Saves.
     void PlayRoue();
+
+    bool operator==(const ProgressionDatas&) const = default;
 };
 
 TAVIK_JSON_RECORD(ProgressionDatas, sequencesDatas, bonusesOwned, questionsHistory, cluesHistory,

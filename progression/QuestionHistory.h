@@ -8,6 +8,8 @@ namespace tavik {
 struct QuestionHistory {
     int id = 0;
     bool AlreadyDone = false;
+
+    bool operator==(const QuestionHistory&) const = default;
 };
 
 TAVIK_JSON_RECORD(QuestionHistory, id, AlreadyDone)

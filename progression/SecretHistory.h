@@ -8,6 +8,8 @@ namespace tavik {
 struct SecretHistory {
     int secretWordId = 0;
     bool AlreadyDone = false;
+
+    bool operator==(const SecretHistory&) const = default;
 };
 
 TAVIK_JSON_RECORD(SecretHistory, secretWordId, AlreadyDone)

@@ -41,6 +41,8 @@ struct SequenceDatas {
     // The first clue round still to play or to open after startIndex, wrapping round to the
     // start; -1 when there is none.
     int NextClueRoundUncompleted(int startIndex) const;
+
+    bool operator==(const SequenceDatas&) const = default;
 };
 
 TAVIK_JSON_RECORD(SequenceDatas, numSequence, quizzListUnlocked, clueListUnlocked, clueListOrder,
