@@ -8,14 +8,16 @@
 
 namespace tavik {
 
-ProgressionSaver::ProgressionSaver(std::mutex& serialisationLock) : lock(serialisationLock) {}
+ProgressionSaver::ProgressionSaver(std::mutex& serialisationLock, ThreadStarter starter)
+    : lock(serialisationLock),
+      startThread(starter ? std::move(starter) : ThreadStarter(MultiThreadHandler::StartThread)) {}
 
 void ProgressionSaver::SaveInBackground(const ProgressionDatas& record) {
     const auto sequence = ++state->issued;
     auto snapshot = std::make_shared<const ProgressionDatas>(record);
     auto text = std::make_shared<std::optional<std::string>>();
     auto& serialisationLock = lock;
-    MultiThreadHandler::StartThread(
+    startThread(
         [snapshot, text, &serialisationLock] {
             std::lock_guard guard(serialisationLock);
             try {

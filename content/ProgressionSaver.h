@@ -3,6 +3,7 @@
 #include "progression/ProgressionDatas.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,8 +18,12 @@ namespace tavik {
 // record never replaces a newer one.
 class ProgressionSaver {
 public:
-    // Workers serialise one at a time under this lock.
-    explicit ProgressionSaver(std::mutex& serialisationLock);
+    // Runs its first function on a worker and its second on the main thread afterwards.
+    using ThreadStarter = std::function<void(std::function<void()>, std::function<void()>)>;
+
+    // Workers serialise one at a time under this lock; MultiThreadHandler runs them unless
+    // another starter is given.
+    explicit ProgressionSaver(std::mutex& serialisationLock, ThreadStarter starter = {});
 
     void SaveInBackground(const ProgressionDatas& record);
     // Serialises and stores on the calling thread. False when serialisation or storage failed.
@@ -44,6 +49,7 @@ private:
     static bool Store(State& state, std::uint64_t sequence, const std::string& text);
 
     std::mutex& lock;
+    ThreadStarter startThread;
     std::shared_ptr<State> state = std::make_shared<State>();
 };
 

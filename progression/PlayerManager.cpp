@@ -171,7 +171,9 @@ void PlayerManager::Update() {
         std::chrono::seconds{NB_SECOND_TO_WIN_A_LIFE} - SinceLastSaved();
     TranslationManager::TranslationParamUpdated("REMAINING TIME");
     lastLifeTimeUpdate = GameNow();
-    if (RemainingTimeBeforeEarningLife < std::chrono::seconds{0}) {
+    // The wall clock counts whole seconds: a remaining time of 0 is already past the life's due
+    // instant.
+    if (RemainingTimeBeforeEarningLife <= std::chrono::seconds{0}) {
         WinLife();
     }
     TranslationManager::TranslationParamUpdated("NB LIFES");
