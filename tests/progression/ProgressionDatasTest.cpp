@@ -176,7 +176,10 @@ TEST_P(UnlockedPercentage, OfAHundredLevels) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnlockedPercentage,
                          ::testing::Values(UnlockedCase{10, 0.09f}, UnlockedCase{50, 0.5f},
                                            UnlockedCase{60, 0.61f}, UnlockedCase{1, 0.0f},
-                                           UnlockedCase{100, 1.01f}));
+                                           UnlockedCase{100, 1.01f}),
+                         [](const auto& info) {
+                             return "Unlocked" + std::to_string(info.param.unlocked);
+                         });
 
 TEST_F(ProgressionDatasTest, MaxUnlockedLevelEndsTheFirstRunOfOpenLevels) {
     ProgressionDatas record;

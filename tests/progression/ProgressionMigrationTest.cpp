@@ -72,7 +72,11 @@ TEST_P(GainedLevel, OpensOnlyAfterAnOpenLastLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GainedLevel,
                          ::testing::Values(GainedLevelCase{true, false},
-                                           GainedLevelCase{false, true}));
+                                           GainedLevelCase{false, true}),
+                         [](const auto& info) {
+                             return info.param.lastLevelOpen ? "AfterAnOpenLevel"
+                                                             : "AfterALockedLevel";
+                         });
 
 TEST_F(MigrationTest, EveryLevelDrawsItsClueOrderAgainWhenLevelsAreAdded) {
     auto record = StoredFor(MakeContent(2));
@@ -99,6 +103,7 @@ TEST_F(MigrationTest, AnExistingLevelGainsStatesForItsNewRounds) {
 }
 
 struct GainedRoundCase {
+    const char* name;
     std::vector<RoundState> saved;
     std::vector<RoundState> expected;
 };
@@ -118,9 +123,11 @@ TEST_P(GainedQuizRound, AppendsOneStatePerRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GainedQuizRound,
-                         ::testing::Values(GainedRoundCase{{D, M, D}, {D, M, D, D}},
-                                           GainedRoundCase{{D, P, N}, {D, P, N, P}},
-                                           GainedRoundCase{{D, M, D, D, M, D}, {D, M, D, D, M}}));
+                         ::testing::Values(GainedRoundCase{"AllPlayed", {D, M, D}, {D, M, D, D}},
+                                           GainedRoundCase{"SomeToPlay", {D, P, N}, {D, P, N, P}},
+                                           GainedRoundCase{
+                                               "OneTooMany", {D, M, D, D, M, D}, {D, M, D, D, M}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MigrationTest, NewQuestionsAndSecretWordsGetHistoryEntries) {
     auto record = StoredFor(MakeContent(2));

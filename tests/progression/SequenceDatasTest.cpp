@@ -15,6 +15,15 @@ constexpr auto M = RoundState::MISS;
 constexpr auto L = RoundState::LOCK;
 constexpr auto P = RoundState::PLAY;
 
+// "DDL" for DONE, DONE, LOCK: readable case names.
+std::string Letters(const std::vector<RoundState>& states) {
+    std::string text;
+    for (auto state : states) {
+        text += "UNDMLP"[static_cast<int>(state) + 1];
+    }
+    return text;
+}
+
 SequenceDatas Level(std::vector<RoundState> quiz, std::vector<RoundState> clue,
                     bool isDone = false) {
     SequenceDatas level;
@@ -51,13 +60,16 @@ TEST_P(NextClueRoundUncompleted, LooksAfterTheStartThenWrapsRound) {
     EXPECT_EQ(Level({}, c.clues).NextClueRoundUncompleted(c.start), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NextClueRoundUncompleted,
-                         ::testing::Values(NextClueCase{{D, D, L}, 1, 2},
-                                           NextClueCase{{L, D, D}, 1, 0},
-                                           NextClueCase{{D, D, D}, 1, -1},
-                                           NextClueCase{{P, D, D}, 0, -1}, // the start is skipped
-                                           NextClueCase{{D, P, L}, 2, 1},
-                                           NextClueCase{{L, L, P}, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextClueRoundUncompleted,
+    ::testing::Values(NextClueCase{{D, D, L}, 1, 2}, NextClueCase{{L, D, D}, 1, 0},
+                      NextClueCase{{D, D, D}, 1, -1},
+                      NextClueCase{{P, D, D}, 0, -1}, // the start is skipped
+                      NextClueCase{{D, P, L}, 2, 1}, NextClueCase{{L, L, P}, -1, 0}),
+    [](const auto& info) {
+        return Letters(info.param.clues) + "After" +
+               (info.param.start < 0 ? "None" : std::to_string(info.param.start));
+    });
 
 struct LastClueCase {
     std::vector<RoundState> clues;
@@ -73,7 +85,8 @@ TEST_P(LastClueRoundCompleted, TheHighestWonPositionAboveZero) {
 INSTANTIATE_TEST_SUITE_P(Cases, LastClueRoundCompleted,
                          ::testing::Values(LastClueCase{{D, D, P}, 1}, LastClueCase{{P, P, D}, 2},
                                            LastClueCase{{D, P, P}, 2}, // position 0 not examined
-                                           LastClueCase{{L, L, L, L}, 3}));
+                                           LastClueCase{{L, L, L, L}, 3}),
+                         [](const auto& info) { return Letters(info.param.clues); });
 
 TEST(SequenceDatas, ProgressionCountsPlayedQuizRoundsWonCluesAndTheSecretWord) {
     EXPECT_FLOAT_EQ(Level({D, M, P}, {D, L, L}).GetLevelProgressionPercentage(), 3.0f / 7.0f);
