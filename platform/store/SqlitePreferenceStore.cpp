@@ -48,7 +48,11 @@ std::string WithSuffix(const std::filesystem::path& path, const std::string& suf
 }
 
 void RestrictIfPresent(const std::string& file) {
-    if (chmod(file.c_str(), PRIVATE_FILE) != 0 && errno != ENOENT) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    if (chmod(file.c_str(), PRIVATE_FILE) != 0) {
         Log::Warning("Preferences: cannot restrict " + file + ": " + std::strerror(errno));
     }
 }

@@ -7,11 +7,17 @@
 #include "tests/support/TempDirectory.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 namespace tavik {
 namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 const std::string WITHOUT_SAVING =
     "Preferences: the game runs without saving; nothing will be kept after it closes";
@@ -30,6 +36,16 @@ TEST(OpenPreferenceStoreTest, FallsBackToMemoryWhenStorageCannotBeOpened) {
     testing::TempDirectory temp;
     std::ofstream(temp / "a-file") << "in the way";
     std::filesystem::create_directories(temp / "taken" / "preferences.sqlite");
+    // A saved database whose journal cannot be made beside it.
+    const auto blocked = temp / "blocked";
+    {
+        std::filesystem::create_directories(blocked);
+        auto store = SqlitePreferenceStore::Open(blocked, ManualWallClock{});
+        store->SetInt("RemainingLife", 2);
+        ASSERT_TRUE(store->Flush());
+    }
+    std::filesystem::create_directories(blocked / "preferences.sqlite-wal");
+    const auto saved = ReadFile(blocked / "preferences.sqlite");
 
     struct Case {
         std::filesystem::path dataDir;
@@ -38,6 +54,7 @@ TEST(OpenPreferenceStoreTest, FallsBackToMemoryWhenStorageCannotBeOpened) {
     const std::vector<Case> cases{
         {temp / "a-file" / "tavik", "Not a directory"},
         {temp / "taken", "Is a directory"},
+        {blocked, "unable to open database file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataDir);
@@ -52,6 +69,7 @@ TEST(OpenPreferenceStoreTest, FallsBackToMemoryWhenStorageCannotBeOpened) {
         store->SetInt("RemainingLife", 4);
         EXPECT_EQ(store->GetInt("RemainingLife"), 4);
     }
+    EXPECT_TRUE(ReadFile(blocked / "preferences.sqlite") == saved) << "the saved file changed";
 }
 
 } // namespace
