@@ -2,10 +2,14 @@
 
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
+#include "platform/DataDirectory.h"
 #include "platform/GameClock.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemWallClock.h"
+#include "platform/device/DesktopDeviceInfo.h"
+#include "platform/notifications/DesktopNotificationService.h"
+#include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/NotificationManager.h"
 #include "progression/PlayerManager.h"
@@ -33,15 +37,25 @@ const char* RecordText(LevelsLoader::StartResult result) {
 
 } // namespace
 
-int HeadlessStartup::Run(const Options& options, PreferenceStore& store, std::ostream& out) {
+int HeadlessStartup::Run(const Options& options, std::ostream& out) {
+    const auto dataDir = PrepareDataDirectory(options.dataDir);
+    if (!dataDir) {
+        out << "no data directory could be made (see the log)\n";
+        return 1;
+    }
     SystemWallClock wallClock;
     GameClock gameClock;
     SeededRandom random;
+    const auto store = OpenPreferenceStore(*dataDir, wallClock);
+    DesktopDeviceInfo device(*dataDir);
+    DesktopNotificationService notificationService(wallClock);
     Services services;
-    services.store = &store;
+    services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;
     services.random = &random;
+    services.device = &device;
+    services.notifications = &notificationService;
     ScopedServices installed(services);
 
     MultiThreadHandler threads;
@@ -50,7 +64,7 @@ int HeadlessStartup::Run(const Options& options, PreferenceStore& store, std::os
     LevelsLoader loader;
     PlayerManager player;
 
-    out << "data directory: " << options.dataDir << "\n";
+    out << "data directory: " << dataDir->string() << "\n";
     const auto result = loader.Start(options.contentDir);
     if (result == LevelsLoader::StartResult::Failed) {
         out << "content could not be loaded from " << options.contentDir << " (see the log)\n";
@@ -69,6 +83,7 @@ int HeadlessStartup::Run(const Options& options, PreferenceStore& store, std::os
         threads.Update();
         loader.Update();
         player.Update();
+        notificationService.Update();
     }
     threads.WaitForWorkers();
     threads.Update();
@@ -81,7 +96,7 @@ int HeadlessStartup::Run(const Options& options, PreferenceStore& store, std::os
 
     player.OnApplicationQuit();
     const bool saved = !loader.currentSaveJSON().empty() &&
-                       store.GetString(prefs::PLAYER_PROGRESSION_SAVE) == loader.currentSaveJSON();
+                       store->GetString(prefs::PLAYER_PROGRESSION_SAVE) == loader.currentSaveJSON();
     out << "saved: "
         << (saved           ? "yes"
             : tutorialEnded ? "no"

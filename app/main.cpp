@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessStartup.h"
 #include "platform/Log.h"
-#include "platform/store/MemoryPreferenceStore.h"
 
 #include <iostream>
 
@@ -27,8 +26,6 @@ int main(int argc, char** argv) {
 
     HeadlessStartup::Options options;
     options.contentDir = line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
-    // Until the player's storage lands the preferences live in memory for the run.
-    options.dataDir = line.dataDir.value_or("(default)") + " (preferences kept in memory)";
-    MemoryPreferenceStore store;
-    return HeadlessStartup::Run(options, store, std::cout);
+    options.dataDir = line.dataDir;
+    return HeadlessStartup::Run(options, std::cout);
 }

@@ -83,8 +83,7 @@ BonusOwned* ProgressionDatas::FindBonusOwnedWithName(const std::string& name) {
     if (LevelsLoader::LD == nullptr) {
         return nullptr;
     }
-    const auto* type = FirstOf(LevelsLoader::LD->bonuses,
-                               [&name](const Bonus& bonus) { return bonus.name == name; });
+    const auto* type = LevelsLoader::LD->FindBonusWithName(name);
     return type == nullptr ? nullptr : FindBonusOwned(type->id);
 }
 

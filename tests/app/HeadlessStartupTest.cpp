@@ -1,8 +1,10 @@
 #include "app/HeadlessStartup.h"
 
-#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/SystemWallClock.h"
+#include "platform/store/OpenPreferenceStore.h"
 #include "progression/PreferenceKeys.h"
 #include "tests/support/ContentFixtures.h"
+#include "tests/support/TempDirectory.h"
 
 #include <sstream>
 
@@ -11,17 +13,23 @@
 namespace tavik {
 namespace {
 
-std::string StartUp(PreferenceStore& store, const std::string& contentDir,
+std::string StartUp(const testing::TempDirectory& dataDir, const std::string& contentDir,
                     int* exitCode = nullptr) {
     HeadlessStartup::Options options;
     options.contentDir = contentDir;
-    options.dataDir = "/tmp/tavik-test";
+    options.dataDir = dataDir.Path().string();
     std::ostringstream out;
-    const int code = HeadlessStartup::Run(options, store, out);
+    const int code = HeadlessStartup::Run(options, out);
     if (exitCode != nullptr) {
         *exitCode = code;
     }
     return out.str();
+}
+
+// What the game left in the data directory's preference store.
+std::unique_ptr<PreferenceStore> StoreOf(const testing::TempDirectory& dataDir) {
+    static SystemWallClock clock;
+    return OpenPreferenceStore(dataDir.Path(), clock);
 }
 
 bool Has(const std::string& text, const std::string& line) {
@@ -29,9 +37,9 @@ bool Has(const std::string& text, const std::string& line) {
 }
 
 TEST(HeadlessStartup, AFirstLaunchWaitsForTheTutorial) {
-    MemoryPreferenceStore store;
+    testing::TempDirectory dataDir;
     int code = -1;
-    const auto out = StartUp(store, testing::FixtureContentDir(), &code);
+    const auto out = StartUp(dataDir, testing::FixtureContentDir(), &code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(Has(out, "content loaded: 3 levels, 5 quiz questions, 9 clue questions, 3 secret "
                          "words; tutorial: 1 level"))
@@ -39,32 +47,37 @@ TEST(HeadlessStartup, AFirstLaunchWaitsForTheTutorial) {
     EXPECT_TRUE(Has(out, "tutorial: not ended")) << out;
     EXPECT_TRUE(Has(out, "lives: 5, keys: 0, bonus: 0")) << out;
     EXPECT_TRUE(Has(out, "saved: no (saving waits for the end of the tutorial)")) << out;
-    EXPECT_FALSE(store.HasKey(prefs::PLAYER_PROGRESSION_SAVE));
+    EXPECT_FALSE(StoreOf(dataDir)->HasKey(prefs::PLAYER_PROGRESSION_SAVE));
 }
 
 TEST(HeadlessStartup, AfterTheTutorialTheRecordIsCreatedThenRestored) {
-    MemoryPreferenceStore store;
-    store.SetInt(prefs::HAS_ENDED_TUTO, 1);
-    const auto first = StartUp(store, testing::FixtureContentDir());
+    testing::TempDirectory dataDir;
+    {
+        auto preferences = StoreOf(dataDir);
+        preferences->SetInt(prefs::HAS_ENDED_TUTO, 1);
+        ASSERT_TRUE(preferences->Flush());
+    }
+    const auto first = StartUp(dataDir, testing::FixtureContentDir());
     EXPECT_TRUE(Has(first, "progression record: created")) << first;
     EXPECT_TRUE(Has(first, "lives: 5, keys: 0, bonus: 20")) << first;
     EXPECT_TRUE(Has(first, "saved: yes")) << first;
-    const auto stored = store.GetString(prefs::PLAYER_PROGRESSION_SAVE);
+    const auto stored = StoreOf(dataDir)->GetString(prefs::PLAYER_PROGRESSION_SAVE);
 
-    const auto second = StartUp(store, testing::FixtureContentDir());
+    const auto second = StartUp(dataDir, testing::FixtureContentDir());
     EXPECT_TRUE(Has(second, "progression record: restored")) << second;
     EXPECT_TRUE(Has(second, "saved: yes")) << second;
     // Same player, same levels; only the clue orders are drawn again at each start.
     const auto before = nlohmann::json::parse(stored);
-    const auto after = nlohmann::json::parse(store.GetString(prefs::PLAYER_PROGRESSION_SAVE));
+    const auto after =
+        nlohmann::json::parse(StoreOf(dataDir)->GetString(prefs::PLAYER_PROGRESSION_SAVE));
     EXPECT_EQ(after["userId"], before["userId"]);
     EXPECT_EQ(after["sequencesDatas"].size(), before["sequencesDatas"].size());
 }
 
 TEST(HeadlessStartup, MissingContentFails) {
-    MemoryPreferenceStore store;
+    testing::TempDirectory dataDir;
     int code = -1;
-    const auto out = StartUp(store, "/nonexistent/content", &code);
+    const auto out = StartUp(dataDir, "/nonexistent/content", &code);
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(Has(out, "content could not be loaded from /nonexistent/content (see the log)"))
         << out;
