@@ -3,6 +3,8 @@
 // common prefix of up to four characters then raises a similarity that is already above 0.7.
 #include "round/AutoCorrect.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -63,6 +65,14 @@ double AutoCorrect::proximity(std::u16string_view a, std::u16string_view b) {
 }
 
 double AutoCorrect::distance(std::u16string_view a, std::u16string_view b) {
+    return 1.0 - proximity(a, b);
+}
+
+double AutoCorrect::proximity(std::string_view a, std::string_view b) {
+    return proximity(std::u16string_view(text::ToUtf16(a)), std::u16string_view(text::ToUtf16(b)));
+}
+
+double AutoCorrect::distance(std::string_view a, std::string_view b) {
     return 1.0 - proximity(a, b);
 }
 

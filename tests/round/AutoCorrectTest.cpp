@@ -46,5 +46,18 @@ TEST(AutoCorrect, AnOddTranspositionCountIsHalvedDownward) {
     EXPECT_NEAR(AutoCorrect::proximity(u"XABCDE", u"XBCADE"), 0.95, 1e-12);
 }
 
+TEST(AutoCorrect, Utf8TextsAreMeasuredInUtf16Units) {
+    EXPECT_DOUBLE_EQ(AutoCorrect::proximity("CHÂTEAU", "CHATEAU"),
+                     AutoCorrect::proximity(u"CHÂTEAU", u"CHATEAU"));
+    EXPECT_NEAR(AutoCorrect::proximity("MARTHA", "MARHTA"), 0.9611, 5e-5);
+    EXPECT_DOUBLE_EQ(AutoCorrect::proximity("", ""), 1.0);
+    EXPECT_DOUBLE_EQ(AutoCorrect::proximity("é", "É"), 0.0);
+    // A character outside the 16-bit plane counts as two units: they push A, B and C out of
+    // each other's matching window (counted in characters they would all match).
+    EXPECT_DOUBLE_EQ(AutoCorrect::proximity("😀ABC", "ABC"), 0.0);
+    EXPECT_NEAR(AutoCorrect::distance("ÉCUREUIL", "ECUREUIL"),
+                AutoCorrect::distance(u"ÉCUREUIL", u"ECUREUIL"), 1e-15);
+}
+
 } // namespace
 } // namespace tavik
