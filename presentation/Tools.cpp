@@ -17,7 +17,54 @@ Random& Generator() {
     return fallback;
 }
 
+// The value of one hexadecimal digit, or -1.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 } // namespace
+
+Tools::Color Tools::HexToColor(std::string_view hexa) {
+    std::string digits;
+    for (char c : hexa) {
+        if (c != '#') {
+            digits += c;
+        }
+    }
+    if (digits.size() == 3) {
+        digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    }
+    if (digits.size() != 6) {
+        return {};
+    }
+    float channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const int high = HexDigit(digits[static_cast<std::size_t>(2 * i)]);
+        const int low = HexDigit(digits[static_cast<std::size_t>(2 * i + 1)]);
+        if (high < 0 || low < 0) {
+            return {};
+        }
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], 1.0f};
+}
+
+Tools::Color Tools::ChangeColorBrightness(Color color, float correctionFactor) {
+    auto change = [correctionFactor](float channel) {
+        return correctionFactor < 0 ? channel * (1 + correctionFactor)
+                                    : channel + (1 - channel) * correctionFactor;
+    };
+    return {change(color.r), change(color.g), change(color.b), color.a};
+}
 
 std::string Tools::GenerateRandomString(int stringLength) {
     auto& random = Generator();
