@@ -1,0 +1,5 @@
+{
+  "quizzQuestions": [],
+  "clueQuestions": [],
+  "secretQuestions": []
+}
