@@ -3,14 +3,11 @@
 #include "tools/content/ContentChecks.h"
 #include "tools/content/ContentLoader.h"
 #include "tools/content/DrawSimulation.h"
+#include "tools/content/RecordNames.h"
 
 namespace tavik::contenttool {
 
 namespace {
-
-std::string Count(std::size_t count, const std::string& singular, const std::string& plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
 
 std::string Describe(const ContentSet& set) {
     std::size_t quizzRounds = 0;
@@ -21,12 +18,12 @@ std::string Describe(const ContentSet& set) {
     }
     const Database& database = set.design.database;
     return std::string(set.isTutorial ? "tutorial" : "standard") +
-           " content: " + Count(set.design.sequences.size(), "level", "levels") + ", " +
-           Count(quizzRounds, "quiz round", "quiz rounds") + ", " +
-           Count(clueRounds, "clue round", "clue rounds") + "; " +
-           Count(database.quizzQuestions.size(), "quiz question", "quiz questions") + ", " +
-           Count(database.clueQuestions.size(), "clue question", "clue questions") + ", " +
-           Count(database.secretQuestions.size(), "secret word", "secret words");
+           " content: " + Counted(set.design.sequences.size(), "level", "levels") + ", " +
+           Counted(quizzRounds, "quiz round", "quiz rounds") + ", " +
+           Counted(clueRounds, "clue round", "clue rounds") + "; " +
+           Counted(database.quizzQuestions.size(), "quiz question", "quiz questions") + ", " +
+           Counted(database.clueQuestions.size(), "clue question", "clue questions") + ", " +
+           Counted(database.secretQuestions.size(), "secret word", "secret words");
 }
 
 void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& log,
@@ -47,10 +44,10 @@ void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& lo
         const std::string kind = set.isTutorial ? "tutorial" : "standard";
         if (result.complete) {
             summary.push_back("simulation of the " + kind +
-                              " content: " + Count(result.levels, "level", "levels") + " played, " +
-                              Count(result.quizzDraws, "quiz draw", "quiz draws") + ", " +
-                              Count(result.secretDraws, "secret word", "secret words") + ", " +
-                              Count(result.clueRounds, "clue round", "clue rounds") +
+                              " content: " + Counted(result.levels, "level", "levels") +
+                              " played, " + Counted(result.quizzDraws, "quiz draw", "quiz draws") +
+                              ", " + Counted(result.secretDraws, "secret word", "secret words") +
+                              ", " + Counted(result.clueRounds, "clue round", "clue rounds") +
                               ", every draw found a question");
         } else {
             summary.push_back("simulation of the " + kind + " content: stopped in level " +

@@ -87,8 +87,8 @@ private:
             const SecretQuestion& secret = context.set.design.database.secretQuestions[weakest];
             Fail(position, level,
                  "the secret-word draw may pick " + SecretWordName(context.set, weakest, secret) +
-                     ", which has " + std::to_string(fewest) + " clue questions for " +
-                     std::to_string(rounds) + " clue rounds");
+                     ", which has " + Counted(fewest, "clue question", "clue questions") + " for " +
+                     Counted(rounds, "clue round", "clue rounds"));
             return false;
         }
         // The worst case for later levels spends the best-fed word now and keeps the weak ones.

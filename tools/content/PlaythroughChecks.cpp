@@ -32,11 +32,11 @@ void CheckQuizzSupply(const CheckContext& context) {
     }
     for (const auto& [difficulty, count] : rounds) {
         if (questions[difficulty] < count) {
-            context.DatabaseProblem(context.set.databasePath + "quizzQuestions",
-                                    "holds " + std::to_string(questions[difficulty]) +
-                                        " questions of difficulty " + std::to_string(difficulty) +
-                                        " for " + std::to_string(count) +
-                                        " quiz rounds of that difficulty");
+            context.DatabaseProblem(
+                context.set.databasePath + "quizzQuestions",
+                "holds " + Counted(questions[difficulty], "question", "questions") +
+                    " of difficulty " + std::to_string(difficulty) + " for " +
+                    Counted(count, "quiz round", "quiz rounds") + " of that difficulty");
         }
     }
 }
@@ -73,11 +73,11 @@ void CheckSecretSupply(const CheckContext& context,
     }
     for (const auto& [difficulty, count] : levels) {
         if (words[difficulty] < count) {
-            context.DatabaseProblem(context.set.databasePath + "secretQuestions",
-                                    "holds " + std::to_string(words[difficulty]) +
-                                        " secret words of difficulty " +
-                                        std::to_string(difficulty) + " for " +
-                                        std::to_string(count) + " levels drawing that difficulty");
+            context.DatabaseProblem(
+                context.set.databasePath + "secretQuestions",
+                "holds " + Counted(words[difficulty], "secret word", "secret words") +
+                    " of difficulty " + std::to_string(difficulty) + " for " +
+                    Counted(count, "level", "levels") + " drawing that difficulty");
         }
     }
     // Any undone word of its difficulty may be drawn, so every one must feed the longest level.
@@ -91,9 +91,10 @@ void CheckSecretSupply(const CheckContext& context,
         if (clues < demand->second.clueRounds) {
             const std::size_t level = demand->second.level;
             context.DatabaseProblem(SecretWordName(context.set, i, secrets[i]),
-                                    "has " + std::to_string(clues) + " clue questions, but " +
-                                        LevelName(level, design.sequences[level]) + " has " +
-                                        std::to_string(demand->second.clueRounds) + " clue rounds");
+                                    "has " + Counted(clues, "clue question", "clue questions") +
+                                        ", but " + LevelName(level, design.sequences[level]) +
+                                        " has " + std::to_string(demand->second.clueRounds) +
+                                        " clue rounds");
         }
     }
 }

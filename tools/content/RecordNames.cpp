@@ -10,6 +10,10 @@ std::string Named(const std::string& list, std::size_t index, const char* key, i
 
 } // namespace
 
+std::string Counted(std::size_t count, const std::string& singular, const std::string& plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 std::string Indexed(const std::string& name, std::size_t index) {
     return name + "[" + std::to_string(index) + "]";
 }

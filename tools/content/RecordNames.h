@@ -23,6 +23,9 @@ std::string ClueQuestionName(const ContentSet& set, std::size_t index,
                              const ClueQuestion& question);
 std::string SecretWordName(const ContentSet& set, std::size_t index, const SecretQuestion& secret);
 
+// "1 clue question", "3 clue questions".
+std::string Counted(std::size_t count, const std::string& singular, const std::string& plural);
+
 // "name[index]".
 std::string Indexed(const std::string& name, std::size_t index);
 
