@@ -262,58 +262,62 @@
     "quizzQuestions": [
       {
         "id": 9001,
-        "roundAnswer": "CHOCOLAT",
+        "roundAnswer": "TOMATE",
         "roundRings": [
-          {"displayOrder": 0, "syllab": "CHO"},
-          {"displayOrder": 1, "syllab": "CO"},
-          {"displayOrder": 2, "syllab": "LAT"}
+          {"displayOrder": 0, "syllab": "TO"},
+          {"displayOrder": 1, "syllab": "MA"},
+          {"displayOrder": 2, "syllab": "TE"}
         ],
-        "roundTips": "Les fèves de cacao mûrissent dans des cabosses, les fruits du cacaoyer, un arbre des régions chaudes et humides proches de l'équateur.",
-        "roundListIndices": ["Quelle gourmandise prépare-t-on avec les fèves du cacaoyer ?", "On le croque en tablette ou on le boit chaud au petit déjeuner."],
+        "roundTips": "Venue d'Amérique, la tomate est arrivée en Europe au XVIe siècle ; on l'y a longtemps crue toxique.",
+        "roundListIndices": ["Quel fruit rouge, souvent pris pour un légume, garnit les salades d'été ?", "On en fait le ketchup et la sauce des pizzas."],
         "difficulty": 1
       },
       {
         "id": 9002,
-        "roundAnswer": "ÉLÉPHANT",
+        "roundAnswer": "TROMPETTE",
         "roundRings": [
-          {"displayOrder": 0, "syllab": "É"},
-          {"displayOrder": 1, "syllab": "LÉ"},
-          {"displayOrder": 2, "syllab": "PHANT"}
+          {"displayOrder": 0, "syllab": "TROM"},
+          {"displayOrder": 1, "syllab": "PET"},
+          {"displayOrder": 2, "syllab": "TE"}
         ],
-        "roundTips": "L'éléphant d'Afrique est le plus grand animal terrestre : un mâle adulte peut dépasser six tonnes.",
-        "roundListIndices": ["Quel grand animal possède une trompe et de longues défenses ?", "Ses défenses sont en ivoire, et il vit en Afrique ou en Asie."],
+        "roundTips": "La trompette moderne a trois pistons : en les enfonçant, on allonge le chemin de l'air et la note change.",
+        "roundListIndices": ["Quel instrument en cuivre à pistons Louis Armstrong a-t-il rendu célèbre ?", "On en joue en soufflant dans une embouchure, les lèvres serrées."],
         "difficulty": 2
       },
       {
         "id": 9003,
-        "roundAnswer": "TORTUE",
-        "roundRings": [{"displayOrder": 0, "syllab": "TOR"}, {"displayOrder": 1, "syllab": "TUE"}],
-        "roundTips": "Certaines tortues géantes des îles Galápagos vivent plus de cent ans.",
-        "roundListIndices": ["Quel animal très lent porte sa carapace sur le dos ?", "Dans une fable de La Fontaine, elle gagne la course contre le lièvre."],
+        "roundAnswer": "HIRONDELLE",
+        "roundRings": [
+          {"displayOrder": 0, "syllab": "HI"},
+          {"displayOrder": 1, "syllab": "RON"},
+          {"displayOrder": 2, "syllab": "DELLE"}
+        ],
+        "roundTips": "Chaque automne, les hirondelles de nos régions parcourent des milliers de kilomètres pour passer l'hiver en Afrique.",
+        "roundListIndices": ["Quel petit oiseau migrateur annonce, dit-on, le retour des beaux jours ?", "Elle bâtit son nid de boue sous les toits et les poutres des granges."],
         "difficulty": 3
       },
       {
         "id": 9004,
-        "roundAnswer": "PIANO",
+        "roundAnswer": "LUNETTES",
         "roundRings": [
-          {"displayOrder": 0, "syllab": "PI"},
-          {"displayOrder": 1, "syllab": "A"},
-          {"displayOrder": 2, "syllab": "NO"}
+          {"displayOrder": 0, "syllab": "LU"},
+          {"displayOrder": 1, "syllab": "NET"},
+          {"displayOrder": 2, "syllab": "TES"}
         ],
-        "roundTips": "Son nom abrège « pianoforte » : il joue aussi bien doux (piano) que fort (forte), selon la force avec laquelle on enfonce les touches.",
-        "roundListIndices": ["Quel instrument de musique a un clavier de touches blanches et noires ?", "Ses cordes sont frappées par de petits marteaux recouverts de feutre."],
+        "roundTips": "Les premières lunettes de lecture sont apparues en Italie à la fin du XIIIe siècle.",
+        "roundListIndices": ["Que pose-t-on sur son nez pour mieux voir ?", "Leurs verres corrigent la vue ou protègent du soleil."],
         "difficulty": 4
       },
       {
         "id": 9005,
-        "roundAnswer": "BANANE",
+        "roundAnswer": "ANANAS",
         "roundRings": [
-          {"displayOrder": 0, "syllab": "BA"},
+          {"displayOrder": 0, "syllab": "A"},
           {"displayOrder": 1, "syllab": "NA"},
-          {"displayOrder": 2, "syllab": "NE"}
+          {"displayOrder": 2, "syllab": "NAS"}
         ],
-        "roundTips": "Le bananier n'est pas un arbre mais une herbe géante : son « tronc » est fait de feuilles serrées les unes contre les autres.",
-        "roundListIndices": ["Quel fruit jaune et allongé faut-il éplucher avant de le manger ?", "Il pousse en grappes appelées régimes."],
+        "roundTips": "Un plant d'ananas met environ deux ans à donner son fruit, et n'en porte qu'un à la fois.",
+        "roundListIndices": ["Quel fruit tropical porte une couronne de feuilles ?", "Sa peau est couverte d'écailles et sa chair est jaune et sucrée."],
         "difficulty": 5
       },
       {
@@ -372,14 +376,14 @@
       },
       {
         "id": 9505,
-        "roundAnswer": "MARMOTTE",
+        "roundAnswer": "TÉLÉSIÈGE",
         "roundRings": [
-          {"displayOrder": 0, "syllab": "MAR"},
-          {"displayOrder": 1, "syllab": "MOT"},
-          {"displayOrder": 2, "syllab": "TE"}
+          {"displayOrder": 0, "syllab": "TÉ"},
+          {"displayOrder": 1, "syllab": "LÉ"},
+          {"displayOrder": 2, "syllab": "SIÈGE"}
         ],
-        "roundTips": "Pendant son hibernation, le cœur de la marmotte ne bat plus que quelques fois par minute.",
-        "roundListIndices": ["Petit animal des alpages qui siffle pour prévenir d'un danger.", "Elle dort tout l'hiver au fond de son terrier."],
+        "roundTips": "Le premier télésiège a été construit en 1936 aux États-Unis, dans la station de Sun Valley.",
+        "roundListIndices": ["Il hisse les skieurs en haut des pistes, assis au-dessus du vide.", "Avant le départ, on baisse devant soi une barre de sécurité."],
         "clueQuestionNumber": 5,
         "secretWordId": 900,
         "roundRingEasy": []
