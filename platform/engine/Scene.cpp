@@ -79,11 +79,7 @@ void Scene::Advance(double realSeconds) {
             node->Update(time);
         }
     }
-    for (Node* node : nodes) {
-        if (isLive(node) && node->routines) {
-            node->routines->Step();
-        }
-    }
+    // Tweens before routines: a routine that waited a tween's duration finds it at its end.
     for (Node* node : nodes) {
         if (!isLive(node)) {
             continue;
@@ -91,6 +87,11 @@ void Scene::Advance(double realSeconds) {
         // Indexed: a component may add components to its own node while stepping.
         for (std::size_t i = 0; i < node->components.size() && isLive(node); ++i) {
             node->components[i]->Step(time);
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node) && node->routines) {
+            node->routines->Step();
         }
     }
     for (Node* node : nodes) {
