@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "services/StringInfos.h"
+#include "services/TranslationManagerGameSources.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,12 @@ std::optional<std::string> Decimal(std::optional<int> value) {
         return std::nullopt;
     }
     return std::to_string(*value);
+}
+
+// Stateless: every read goes to the game's own objects.
+const TranslationManagerSources& GameSources() {
+    static const TranslationManagerGameSources sources;
+    return sources;
 }
 
 } // namespace
@@ -36,6 +43,9 @@ std::string TranslationManager::FormatRemainingTime(std::chrono::seconds remaini
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, seconds);
     return text;
 }
+
+TranslationManager::TranslationManager(Localization& kit)
+    : TranslationManager(kit, GameSources()) {}
 
 TranslationManager::TranslationManager(Localization& kit, const TranslationManagerSources& sources)
     : kit(kit), sources(sources) {

@@ -42,7 +42,9 @@ public:
     // ("01:05:09", "27:00:00"). A time already past reads 00:00:00.
     static std::string FormatRemainingTime(std::chrono::seconds remaining);
 
-    // Enabled from the start.
+    // Enabled from the start; reads the game's own state.
+    explicit TranslationManager(Localization& kit);
+    // Enabled from the start; reads the state from sources, which must outlive it.
     TranslationManager(Localization& kit, const TranslationManagerSources& sources);
     ~TranslationManager() override;
     TranslationManager(const TranslationManager&) = delete;
