@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavik {
 
@@ -42,7 +43,7 @@ public:
     // ("01:05:09", "27:00:00"). A time already past reads 00:00:00.
     static std::string FormatRemainingTime(std::chrono::seconds remaining);
 
-    // Enabled from the start; reads the game's own state.
+    // Enabled from the start; reads the game's own state. The kit must outlive it.
     explicit TranslationManager(Localization& kit);
     // Enabled from the start; reads the state from sources, which must outlive it.
     TranslationManager(Localization& kit, const TranslationManagerSources& sources);

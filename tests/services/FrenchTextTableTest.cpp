@@ -3,6 +3,8 @@
 #include "platform/i18n/TextTable.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
+#include "services/TranslationUpdater.h"
+#include "tests/services/FakeTranslationSources.h"
 
 #include <algorithm>
 #include <set>
@@ -54,6 +56,33 @@ TEST_F(FrenchTextTableTest, EveryParameterInATextHasSomeoneToAnswerIt) {
             EXPECT_TRUE(known.contains(name)) << term << " uses unknown parameter {" << name << "}";
         }
     }
+}
+
+TEST_F(FrenchTextTableTest, LabelsFollowTheParametersTheyShow) {
+    using namespace std::chrono_literals;
+    Localization kit(table);
+    testing::FakeTranslationSources sources;
+    TranslationManager manager(kit, sources);
+    sources.timeBeforeLife = 1h + 5min + 10s;
+
+    std::string countdownShown;
+    std::string levelShown;
+    LocalizedText countdown(kit, std::string(terms::TOP_BAR_LIFE_COUNTDOWN));
+    LocalizedText level(kit, std::string(terms::CHOSE_LEVEL_MENU_TITLE));
+    countdown.SetListener([&](const std::string& text) { countdownShown = text; });
+    level.SetListener([&](const std::string& text) { levelShown = text; });
+    TranslationUpdater countdownUpdater(countdown);
+    TranslationUpdater levelUpdater(level);
+    EXPECT_EQ(countdownShown, "01:05:10");
+    EXPECT_EQ(levelShown, "Niveau ");
+
+    sources.timeBeforeLife = 1h + 5min + 9s;
+    sources.numSequence = 0;
+    TranslationManager::TranslationParamUpdated("REMAINING TIME");
+    EXPECT_EQ(countdownShown, "01:05:09");
+    EXPECT_EQ(levelShown, "Niveau ");
+    TranslationManager::TranslationParamUpdated("NUM LEVEL");
+    EXPECT_EQ(levelShown, "Niveau 1");
 }
 
 } // namespace
