@@ -2,6 +2,7 @@
 
 #include "tools/devserver/DevServerOptions.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -28,8 +29,8 @@ public:
     void Run();
     // Makes Run return. Safe from another thread and from a signal handler.
     void Stop();
-    // Forms appended to the output file so far (read from the Run thread or after it).
-    std::size_t FormsWritten() const { return formsWritten; }
+    // Forms appended to the output file so far.
+    std::size_t FormsWritten() const { return formsWritten.load(); }
 
 private:
     struct Connection;
@@ -47,7 +48,7 @@ private:
     int outFd = -1;
     int wakePipe[2] = {-1, -1};
     int port = 0;
-    std::size_t formsWritten = 0;
+    std::atomic<std::size_t> formsWritten = 0;
     std::vector<std::unique_ptr<Connection>> connections;
 };
 
