@@ -2,11 +2,11 @@
 
 #include "platform/LogCapture.h"
 #include "platform/ManualWallClock.h"
+#include "tests/support/TempDirectory.h"
 
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,8 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 
 class JsonLinesAnalyticsTest : public ::testing::Test {
 protected:
-    JsonLinesAnalyticsTest()
-        : directory(fs::temp_directory_path() /
-                    ("tavik-analytics-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(directory);
-    }
-    ~JsonLinesAnalyticsTest() override { fs::remove_all(directory); }
-
-    fs::path directory;
+    testing::TempDirectory temp;
+    const fs::path& directory = temp.Path();
     // 2024-12-17 16:05:03 UTC.
     ManualWallClock clock{UtcTime{std::chrono::seconds{1734451503}}};
 };

@@ -1,10 +1,10 @@
 #include "tools/devserver/DevServer.h"
 
 #include "platform/net/CurlHttpClient.h"
+#include "tests/support/TempDirectory.h"
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -56,17 +56,11 @@ private:
 
 class DevServerTest : public ::testing::Test {
 protected:
-    DevServerTest()
-        : directory(fs::temp_directory_path() /
-                    ("tavik-devserver-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(directory);
-    }
     ~DevServerTest() override {
         if (thread.joinable()) {
             server->Stop();
             thread.join();
         }
-        fs::remove_all(directory);
     }
 
     void StartServer(DevServerOptions options = {}) {
@@ -103,7 +97,8 @@ protected:
         return "http://127.0.0.1:" + std::to_string(server->Port()) + "/api.php";
     }
 
-    fs::path directory;
+    testing::TempDirectory temp;
+    const fs::path& directory = temp.Path();
     std::optional<DevServer> server;
     std::thread thread;
 };
