@@ -1,6 +1,7 @@
 // Event reporting end to end: APIManager forms through the curl client to the local game-server
 // stand-in, which stores each one. Prints events per second and the process's peak memory
 // (client and server together, as both run here).
+#include "content/LevelsLoader.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/ScopedServices.h"
@@ -8,8 +9,8 @@
 #include "platform/SystemWallClock.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/store/MemoryPreferenceStore.h"
+#include "progression/PlayerManager.h"
 #include "services/APIManager.h"
-#include "services/PlayerResourcesView.h"
 #include "tools/devserver/DevServer.h"
 
 #include <filesystem>
@@ -23,14 +24,6 @@ namespace tavik {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct BenchPlayer final : PlayerResourcesView {
-    int RemainingKey() override { return 3; }
-    int RemainingLife() override { return 5; }
-    int RemainingBonus() override { return 20; }
-    bool HasEndedTuto() override { return true; }
-    std::optional<std::string> UserId() override { return "1734451503AbCdEf"; }
-};
 
 double PeakMemoryMegabytes() {
     rusage usage{};
@@ -66,9 +59,12 @@ void BM_ReportEventsToTheLocalServer(benchmark::State& state) {
     services.random = &random;
     services.http = &client;
     ScopedServices installed(services);
-    BenchPlayer player;
+    LevelsLoader loader;
+    ProgressionDatas record;
+    record.userId = "1734451503AbCdEf";
+    LevelsLoader::ProgressionSave(record);
+    PlayerManager player;
     APIManager manager("http://127.0.0.1:" + std::to_string(server.Port()) + "/api.php");
-    manager.SetPlayerResources(&player);
 
     for (auto _ : state) {
         int sent = 0;

@@ -1,7 +1,7 @@
 #include "services/APIManager.h"
 
+#include "content/LevelsLoader.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/WallClock.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -9,9 +9,10 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/PreferenceStore.h"
+#include "presentation/Tools.h"
+#include "progression/PlayerManager.h"
 #include "services/EndValue.h"
 #include "services/LoginValue.h"
-#include "services/PlayerResourcesView.h"
 #include "services/RessourceSolde.h"
 #include "services/RoundUsageSource.h"
 #include "services/SecretWordProposition.h"
@@ -33,16 +34,6 @@ template <typename Value>
 std::string CompactJson(const Value& value) {
     const nlohmann::ordered_json json = value;
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-std::string RandomLetters(int count) {
-    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    Random& random = Services::Get().Rng();
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += LETTERS[random.Range(0, static_cast<int>(sizeof LETTERS) - 1)];
-    }
-    return text;
 }
 
 // "yyyy-MM-dd HH:mm:ss" in local time.
@@ -86,10 +77,8 @@ APIManager::~APIManager() {
 
 HttpFields APIManager::GetBaseForm(const std::string& eventType) {
     HttpFields form;
-    if (instance != nullptr && instance->player != nullptr) {
-        if (auto user = instance->player->UserId()) {
-            form.emplace_back("user", std::move(*user));
-        }
+    if (const ProgressionDatas* progression = LevelsLoader::ProgressionSave()) {
+        form.emplace_back("user", progression->userId);
     }
     form.emplace_back("datecreated", LocalDateTime());
     form.emplace_back("event", eventType);
@@ -126,7 +115,7 @@ void APIManager::LoginEvent() {
     if (!store.HasKey(NB_LOGIN_KEY)) {
         Log::Info("Creating key NbLogin");
         store.SetInt(NB_LOGIN_KEY, 1);
-    } else if (instance->player != nullptr && instance->player->HasEndedTuto()) {
+    } else if (PlayerManager::HasEndedTuto()) {
         Log::Info("Incrementing key NbLogin");
         store.SetInt(NB_LOGIN_KEY, store.GetInt(NB_LOGIN_KEY) + 1);
         reachedTwo = store.GetInt(NB_LOGIN_KEY) == 2;
@@ -154,10 +143,10 @@ void APIManager::LoginEvent() {
 }
 
 void APIManager::SoldeEvent() {
-    if (instance == nullptr || instance->player == nullptr) {
+    if (instance == nullptr || PlayerManager::instance == nullptr) {
         return;
     }
-    PlayerResourcesView& player = *instance->player;
+    PlayerManager& player = *PlayerManager::instance;
     HttpFields form = GetBaseForm("ressource_solde");
     const int key = player.RemainingKey();
     const int life = player.RemainingLife();
@@ -171,7 +160,7 @@ void APIManager::StartRoundEvent(int numLevel, const std::string& wordToGuess,
     if (instance == nullptr) {
         return;
     }
-    instance->roundHash = RandomLetters(15);
+    instance->roundHash = Tools::GenerateRandomString(15);
     HttpFields form = GetBaseForm("start_game");
     form.emplace_back("value",
                       CompactJson(StartValue(numLevel, wordToGuess, type, instance->roundHash)));
@@ -247,6 +236,11 @@ void APIManager::RoueEvent(const std::string& gain, int amount) {
     form.emplace_back("value", std::to_string(amount));
     SendRequest(std::move(form), "roue_chance");
     ReportFlow(ResourceFlow::Source, gain, amount, "roue_chance");
+}
+
+std::string APIManager::GenerateUserId() {
+    return std::to_string(Tools::timestamp(Services::Get().Wall().NowUtc())) +
+           Tools::GenerateRandomString(6);
 }
 
 } // namespace tavik

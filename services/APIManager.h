@@ -7,13 +7,13 @@
 
 namespace tavik {
 
-class PlayerResourcesView;
 class RoundUsageSource;
 
 // Reports what the player does to the game server, one URL-encoded form POST per event; fire and
 // forget: nothing waits for an answer and a failure is only logged. Every operation is static
 // and does nothing while no manager exists. Bonus, life, key and wheel events also report a
-// resource flow to the analytics service.
+// resource flow to the analytics service. The user id comes from the progression record of
+// LevelsLoader, the resource balance and the tutorial flag from PlayerManager.
 class APIManager {
 public:
     static inline APIManager* instance = nullptr;
@@ -28,9 +28,6 @@ public:
     APIManager(const APIManager&) = delete;
     APIManager& operator=(const APIManager&) = delete;
 
-    // Where the resource counts, the tutorial flag and the user id are read; until set, events
-    // carry no "user", the tutorial counts as not ended and no resource balance is sent.
-    void SetPlayerResources(PlayerResourcesView* view) { player = view; }
     // The round screen registers itself here while it lives (nullptr to leave).
     void SetRoundUsage(const RoundUsageSource* source) { roundUsage = source; }
 
@@ -62,7 +59,6 @@ public:
 private:
     static void SendRequest(HttpFields form, const std::string& eventType);
 
-    PlayerResourcesView* player = nullptr;
     const RoundUsageSource* roundUsage = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 #include <utility>
 
@@ -22,14 +23,6 @@ struct EndValue {
           points_pourcent(points_pourcent), proposition(std::move(proposition)) {}
 };
 
-// Keys in declaration order.
-inline void to_json(nlohmann::ordered_json& json, const EndValue& value) {
-    json = {{"win", value.win},
-            {"hash", value.hash},
-            {"nb_use_bonus", value.nb_use_bonus},
-            {"nb_use_help", value.nb_use_help},
-            {"points_pourcent", value.points_pourcent},
-            {"proposition", value.proposition}};
-}
+TAVIK_JSON_RECORD(EndValue, win, hash, nb_use_bonus, nb_use_help, points_pourcent, proposition)
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 #include <utility>
 
@@ -19,12 +20,6 @@ struct LoginValue {
           origin(origin) {}
 };
 
-// Keys in declaration order.
-inline void to_json(nlohmann::ordered_json& json, const LoginValue& value) {
-    json = {{"os", value.os},
-            {"device_name", value.device_name},
-            {"udid", value.udid},
-            {"origin", value.origin}};
-}
+TAVIK_JSON_RECORD(LoginValue, os, device_name, udid, origin)
 
 } // namespace tavik

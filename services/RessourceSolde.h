@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
 
 namespace tavik {
 
@@ -14,9 +14,6 @@ struct RessourceSolde {
     RessourceSolde(int key, int life, int bonus) : key(key), life(life), bonus(bonus) {}
 };
 
-// Keys in declaration order.
-inline void to_json(nlohmann::ordered_json& json, const RessourceSolde& value) {
-    json = {{"key", value.key}, {"life", value.life}, {"bonus", value.bonus}};
-}
+TAVIK_JSON_RECORD(RessourceSolde, key, life, bonus)
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 #include <utility>
 
@@ -18,12 +19,6 @@ struct SecretWordProposition {
         : niveau(niveau), win(win), proposition(std::move(proposition)), id(id) {}
 };
 
-// Keys in declaration order.
-inline void to_json(nlohmann::ordered_json& json, const SecretWordProposition& value) {
-    json = {{"niveau", value.niveau},
-            {"win", value.win},
-            {"proposition", value.proposition},
-            {"id", value.id}};
-}
+TAVIK_JSON_RECORD(SecretWordProposition, niveau, win, proposition, id)
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 #include <utility>
 
@@ -18,10 +19,6 @@ struct StartValue {
         : niveau(niveau), word(std::move(word)), type(std::move(type)), hash(std::move(hash)) {}
 };
 
-// Keys in declaration order.
-inline void to_json(nlohmann::ordered_json& json, const StartValue& value) {
-    json = {
-        {"niveau", value.niveau}, {"word", value.word}, {"type", value.type}, {"hash", value.hash}};
-}
+TAVIK_JSON_RECORD(StartValue, niveau, word, type, hash)
 
 } // namespace tavik

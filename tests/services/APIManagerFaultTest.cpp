@@ -1,7 +1,7 @@
 #include "platform/LogCapture.h"
 #include "platform/net/CurlHttpClient.h"
 #include "services/APIManager.h"
-#include "tests/services/FakePlayerResources.h"
+#include "tests/services/ReportingPlayer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestServices.h"
 
@@ -44,9 +44,8 @@ TEST_P(APIManagerFaultTest, LogsTheErrorLineWhileNoFrameWaitsAndNothingGrows) {
     CurlHttpClient client(options);
     testing::TestServices services;
     services.services.http = &client;
-    testing::FakePlayerResources player;
+    testing::ReportingPlayer player(services.store);
     APIManager manager(url);
-    manager.SetPlayerResources(&player);
     LogCapture log;
 
     constexpr int EVENTS = 30;

@@ -1,7 +1,8 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/FormEncoding.h"
 #include "services/APIManager.h"
-#include "tests/services/FakePlayerResources.h"
+#include "tests/services/FakeRoundUsage.h"
+#include "tests/services/ReportingPlayer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestServices.h"
 
@@ -35,7 +36,6 @@ protected:
         services.services.http = &client;
         services.wallClock.SetLocalOffset(std::chrono::hours{1});
         services.device.model = "Téléphone \"Pro\" & co";
-        manager.SetPlayerResources(&player);
     }
 
     // Every form received, decoded, sorted: requests run in parallel and may arrive in any order.
@@ -59,7 +59,7 @@ protected:
     LoopbackHttpServer server;
     CurlHttpClient client;
     testing::TestServices services;
-    testing::FakePlayerResources player;
+    testing::ReportingPlayer player{services.store};
     testing::FakeRoundUsage roundUsage;
     APIManager manager;
 };
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(APIManagerLoopbackTest, EventsBeforeAnyProgressionCarryNoUser) {
-    player.userId.reset();
+    LevelsLoader withoutRecord; // a fresh loader holds no progression record yet
 
     APIManager::SoldeEvent();
     APIManager::EndGameEvent(0, 0, "");

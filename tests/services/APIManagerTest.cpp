@@ -1,7 +1,7 @@
 #include "services/APIManager.h"
 
 #include "platform/LogCapture.h"
-#include "tests/services/FakePlayerResources.h"
+#include "tests/services/ReportingPlayer.h"
 #include "tests/support/TestServices.h"
 
 #include <optional>
@@ -24,10 +24,8 @@ std::string Field(const HttpFields& form, const std::string& name) {
 
 class APIManagerTest : public ::testing::Test {
 protected:
-    APIManagerTest() { manager.SetPlayerResources(&player); }
-
     testing::TestServices services;
-    testing::FakePlayerResources player;
+    testing::ReportingPlayer player{services.store};
     APIManager manager{"https://jeu.example/api.php", "https://jeu.example/retours"};
 };
 
@@ -74,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(APIManagerOffTest, AnEmptyAddressSendsNothingAndSaysSoOnce) {
     testing::TestServices services;
     LogCapture log;
+    testing::ReportingPlayer player(services.store, false);
     APIManager manager("");
-    testing::FakePlayerResources player;
-    manager.SetPlayerResources(&player);
 
     APIManager::LoginEvent();
     APIManager::StartRoundEvent(1, "mot", "MotQuizz");
@@ -126,10 +123,8 @@ TEST(APIManagerLoginTest, CountsLoginsOnceTheTutorialIsOverAndInvitesFeedbackAtT
     };
     for (std::size_t run = 0; run < runs.size(); ++run) {
         SCOPED_TRACE(run);
-        testing::FakePlayerResources player;
-        player.hasEndedTuto = runs[run].hasEndedTuto;
+        testing::ReportingPlayer player(services.store, runs[run].hasEndedTuto);
         APIManager manager("https://jeu.example/api.php", "https://jeu.example/retours");
-        manager.SetPlayerResources(&player);
         services.browser.pages.clear();
         services.http.sent.clear();
         LogCapture log;
@@ -148,9 +143,8 @@ TEST(APIManagerLoginTest, CountsLoginsOnceTheTutorialIsOverAndInvitesFeedbackAtT
 TEST(APIManagerLoginTest, TheFeedbackPageHasItsTitleButtonAndColours) {
     testing::TestServices services;
     services.store.SetInt("NbLogin", 1);
-    testing::FakePlayerResources player;
+    testing::ReportingPlayer player(services.store);
     APIManager manager("https://jeu.example/api.php", "https://jeu.example/retours");
-    manager.SetPlayerResources(&player);
 
     APIManager::LoginEvent();
 
@@ -167,10 +161,8 @@ TEST(APIManagerLoginTest, TheFeedbackPageHasItsTitleButtonAndColours) {
 TEST(APIManagerLoginTest, ACountHeldAtTwoByAReplayedTutorialDoesNotInviteAgain) {
     testing::TestServices services;
     services.store.SetInt("NbLogin", 2);
-    testing::FakePlayerResources player;
-    player.hasEndedTuto = false;
+    testing::ReportingPlayer player(services.store, false);
     APIManager manager("https://jeu.example/api.php", "https://jeu.example/retours");
-    manager.SetPlayerResources(&player);
 
     APIManager::LoginEvent();
 
