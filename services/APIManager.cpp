@@ -143,7 +143,8 @@ void APIManager::LoginEvent() {
 }
 
 void APIManager::SoldeEvent() {
-    if (instance == nullptr || PlayerManager::instance == nullptr) {
+    // With reporting off the counts are not even read: a first read has side effects.
+    if (instance == nullptr || instance->URL.empty() || PlayerManager::instance == nullptr) {
         return;
     }
     PlayerManager& player = *PlayerManager::instance;
