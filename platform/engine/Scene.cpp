@@ -74,8 +74,10 @@ void Scene::Advance(double realSeconds) {
             node->Start();
         }
     }
+    // A node that missed its Start (switched off and on again by another's Start) waits for
+    // the next frame, so Update never comes before Start.
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->started) {
             node->Update(time);
         }
     }
@@ -95,7 +97,7 @@ void Scene::Advance(double realSeconds) {
         }
     }
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->started) {
             node->LateUpdate(time);
         }
     }
