@@ -14,12 +14,18 @@ SoundLibrary::SoundLibrary(std::filesystem::path folder, int sampleRate)
     : folder(std::move(folder)), sampleRate(sampleRate) {}
 
 const Pcm* SoundLibrary::Get(const std::string& name) {
-    std::lock_guard lock(mutex);
-    auto found = clips.find(name);
-    if (found == clips.end()) {
-        found = clips.emplace(name, Make(name)).first;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = clips.find(name); found != clips.end()) {
+            return found->second.get();
+        }
     }
-    return found->second.get();
+    // Synthesised outside the lock, so a clip asked for on the main thread never waits for a
+    // long one being prepared in the background; when both make the same clip, the first kept
+    // wins.
+    auto made = Make(name);
+    std::lock_guard lock(mutex);
+    return clips.try_emplace(name, std::move(made)).first->second.get();
 }
 
 std::vector<std::string> SoundLibrary::Names() const {

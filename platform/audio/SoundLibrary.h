@@ -12,7 +12,7 @@
 namespace tavik {
 
 // The sound recipes of a folder ("NAME.json" each), synthesised on first use and kept. A missing
-// or broken recipe logs one error line and plays as silence. Safe to use from several threads,
+// or broken recipe logs an error line and plays as silence. Safe to use from several threads,
 // so clips can be prepared in the background while the game starts.
 class SoundLibrary {
 public:
