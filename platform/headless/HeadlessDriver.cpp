@@ -306,9 +306,8 @@ HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
     if (!target.Valid()) {
         return {false, "cannot make an offscreen target"};
     }
-    DrawListRenderer renderer(target.Renderer(), *atlas, *fonts);
-    renderer.Render(app.CurrentScene().BuildDrawList());
-    SDL_RenderPresent(target.Renderer());
+    DrawListRenderer renderer(*atlas, *fonts);
+    renderer.Render(target.Canvas(), app.CurrentScene().BuildDrawList());
     const std::filesystem::path path(file);
     std::error_code error;
     if (path.has_parent_path()) {

@@ -7,13 +7,14 @@
 namespace tavik {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width(width), height(height) {
-    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (surface) {
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        Log::Error(std::string("[Render] Cannot make an offscreen picture: ") + SDL_GetError());
+        return;
     }
-    if (!renderer) {
-        Log::Error(std::string("[Render] Cannot make an offscreen target: ") + SDL_GetError());
-    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    canvas = std::make_unique<SoftwareCanvas>(surface.get());
+    canvas->Clear(Color::Black());
 }
 
 Uint32 OffscreenTarget::PixelAt(int x, int y) const {
@@ -21,14 +22,20 @@ Uint32 OffscreenTarget::PixelAt(int x, int y) const {
         return 0;
     }
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 pixel = *reinterpret_cast<const Uint32*>(row + x * 4);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
-    return (Uint32{r} << 24) | (Uint32{g} << 16) | (Uint32{b} << 8) | a;
+    const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    // The canvas keeps the picture opaque whatever the alpha bits say.
+    return (pixel << 8) | 0xffu;
 }
 
 bool OffscreenTarget::SavePng(const std::string& path) const {
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    if (!surface) {
+        return false;
+    }
+    // The canvas leaves the alpha bits unspecified: write an opaque copy.
+    SurfacePtr opaque(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                     SDL_PIXELFORMAT_RGB888));
+    if (!opaque || SDL_BlitSurface(surface.get(), nullptr, opaque.get(), nullptr) != 0 ||
+        IMG_SavePNG(opaque.get(), path.c_str()) != 0) {
         Log::Error("[Render] Cannot write the screenshot " + path + ": " + IMG_GetError());
         return false;
     }

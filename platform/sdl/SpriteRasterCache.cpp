@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteRasterCache.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,8 @@ constexpr double MIN_SCALE = 1.0 / 64;
 
 } // namespace
 
-SpriteRasterCache::SpriteRasterCache(SDL_Renderer* renderer, const SpriteAtlas& atlas,
-                                     std::size_t byteBudget)
-    : renderer(renderer), atlas(atlas), textures(byteBudget) {}
+SpriteRasterCache::SpriteRasterCache(const SpriteAtlas& atlas, std::size_t byteBudget)
+    : atlas(atlas), pictures(byteBudget) {}
 
 double SpriteRasterCache::RasterScale(double requested, const SpriteInfo& info) {
     const double largest = std::max(info.width, info.height);
@@ -45,7 +45,7 @@ const std::vector<char>* SpriteRasterCache::FileOf(const std::string& name,
     return found->second.empty() ? nullptr : &found->second;
 }
 
-SDL_Texture* SpriteRasterCache::Get(const std::string& name, double scale) {
+const PixelImage* SpriteRasterCache::Get(const std::string& name, double scale) {
     const SpriteInfo* info = atlas.Find(name);
     if (info == nullptr || !(scale > 0)) {
         if (info == nullptr && !reported[name]) {
@@ -58,8 +58,8 @@ SDL_Texture* SpriteRasterCache::Get(const std::string& name, double scale) {
     const int width = std::max(1, static_cast<int>(std::lround(info->width * raster)));
     const int height = std::max(1, static_cast<int>(std::lround(info->height * raster)));
     const std::string key = name + '@' + std::to_string(width) + 'x' + std::to_string(height);
-    if (TexturePtr* cached = textures.Find(key)) {
-        return cached->get();
+    if (const PixelImage* cached = pictures.Find(key)) {
+        return cached;
     }
     const std::vector<char>* file = FileOf(name, *info);
     SurfacePtr surface;
@@ -68,21 +68,26 @@ SDL_Texture* SpriteRasterCache::Get(const std::string& name, double scale) {
         surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
         SDL_RWclose(source);
     }
-    TexturePtr texture;
+    PixelImage picture;
     if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        picture.width = surface->w;
+        picture.height = surface->h;
+        picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        if (SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels,
+                                 surface->pitch, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                                 picture.width * 4) != 0) {
+            picture = {};
+        }
     }
-    if (!texture) {
+    if (picture.Empty()) {
         if (!reported[name]) {
             reported[name] = true;
             Log::Error("[Sprites] Cannot draw sprite " + name + " from " + info->file.string());
         }
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const auto bytes =
-        static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return textures.Insert(key, std::move(texture), bytes).get();
+    const std::size_t bytes = picture.pixels.size() * 4;
+    return &pictures.Insert(key, std::move(picture), bytes);
 }
 
 } // namespace tavik

@@ -1,40 +1,48 @@
 #include "platform/sdl/TextRasterCache.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace tavik {
 
-TextRasterCache::TextRasterCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t byteBudget)
-    : renderer(renderer), fonts(fonts), runs(byteBudget) {}
+TextRasterCache::TextRasterCache(FontLibrary& fonts, std::size_t byteBudget)
+    : fonts(fonts), runs(byteBudget) {}
 
-TextRasterCache::Run TextRasterCache::Get(const std::string& text, int pixelSize) {
+const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize) {
     if (text.empty() || pixelSize <= 0) {
-        return {};
+        return nullptr;
     }
     std::string key = std::to_string(pixelSize);
     key += '\x1f';
     key += text;
-    if (Entry* cached = runs.Find(key)) {
-        return {cached->texture.get(), cached->width, cached->height};
+    if (const MaskImage* cached = runs.Find(key)) {
+        return cached;
     }
     TTF_Font* font = fonts.At(pixelSize);
     if (font == nullptr) {
-        return {};
+        return nullptr;
     }
-    SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr);
     if (!surface) {
         Log::Warning(std::string("[Font] Cannot draw text: ") + TTF_GetError());
-        return {};
+        return nullptr;
     }
-    Entry entry{TexturePtr(SDL_CreateTextureFromSurface(renderer, surface.get())), surface->w,
-                surface->h};
-    if (!entry.texture) {
-        return {};
+    MaskImage mask;
+    mask.width = surface->w;
+    mask.height = surface->h;
+    mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+    for (int y = 0; y < mask.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < mask.width; ++x) {
+            mask.coverage[static_cast<std::size_t>(y) * mask.width + x] =
+                static_cast<std::uint8_t>(row[x] >> 24);
+        }
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    const auto bytes = static_cast<std::size_t>(entry.width) * entry.height * 4;
-    Entry& stored = runs.Insert(key, std::move(entry), bytes);
-    return {stored.texture.get(), stored.width, stored.height};
+    const std::size_t bytes = mask.coverage.size();
+    return &runs.Insert(key, std::move(mask), bytes);
 }
 
 } // namespace tavik

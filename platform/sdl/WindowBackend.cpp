@@ -49,7 +49,7 @@ WindowBackend::~WindowBackend() {
     drawer.reset();
     audio.reset();
     fonts.reset();
-    renderer.reset();
+    staging.reset();
     window.reset();
     if (videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -80,19 +80,14 @@ bool WindowBackend::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window.get(), 270, 480);
-    renderer.reset(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!renderer) {
+    if (SDL_GetWindowSurface(window.get()) == nullptr) {
         Log::Error(std::string("[Window] Cannot draw in the window: ") + SDL_GetError());
         return false;
     }
 
     atlas = SpriteAtlas::Load(options.assetFolder / "sprites");
     fonts = std::make_unique<FontLibrary>(FindFontFile());
-    drawer = std::make_unique<DrawListRenderer>(renderer.get(), atlas, *fonts);
+    drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
     audio = std::make_unique<MixerAudio>(options.audio ? (options.assetFolder / "sounds").string()
                                                        : std::string());
     UpdateGeometry();
@@ -104,7 +99,7 @@ bool WindowBackend::Open() {
 void WindowBackend::UpdateGeometry() {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
+    SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
     input.SetGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
     needsRedraw = true;
 }
@@ -164,8 +159,29 @@ void WindowBackend::Draw(Scene& scene) {
     if (!needsRedraw && SameDrawing(list, lastDrawn)) {
         return;
     }
-    drawer->Render(list);
-    SDL_RenderPresent(renderer.get());
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (surface == nullptr) {
+        return;
+    }
+    if (SoftwareCanvas::Supports(surface)) {
+        SDL_LockSurface(surface);
+        SoftwareCanvas canvas(surface);
+        drawer->Render(canvas, list);
+        SDL_UnlockSurface(surface);
+    } else {
+        if (!staging || staging->w != surface->w || staging->h != surface->h) {
+            staging.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+            if (!staging) {
+                return;
+            }
+            SDL_SetSurfaceBlendMode(staging.get(), SDL_BLENDMODE_NONE);
+        }
+        SoftwareCanvas canvas(staging.get());
+        drawer->Render(canvas, list);
+        SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
+    }
+    SDL_UpdateWindowSurface(window.get());
     lastDrawn = std::move(list);
     needsRedraw = false;
 }

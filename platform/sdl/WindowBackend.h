@@ -67,7 +67,8 @@ private:
     Options options;
     bool videoStarted = false;
     WindowPtr window;
-    RendererPtr renderer;
+    // Drawn into when the window's own surface has another pixel layout, then copied over.
+    SurfacePtr staging;
     SpriteAtlas atlas;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<MixerAudio> audio;

@@ -29,11 +29,10 @@ protected:
     explicit DrawListRendererTest(int width = 540, int height = 960)
         : target(width, height),
           atlas(SpriteAtlas::Load(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets/sprites")),
-          fonts(FindFontFile()), renderer(target.Renderer(), atlas, fonts) {}
+          fonts(FindFontFile()), renderer(atlas, fonts) {}
 
     void Draw(const DrawList& list) {
-        renderer.Render(list, Color::Black(), Color::FromBytes(0, 255, 0));
-        SDL_RenderPresent(target.Renderer());
+        renderer.Render(target.Canvas(), list, Color::Black(), Color::FromBytes(0, 255, 0));
     }
     Uint32 At(int x, int y) const { return target.PixelAt(x, y); }
 

@@ -1,8 +1,8 @@
 #include "platform/LogCapture.h"
-#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/SpriteRasterCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -25,21 +25,10 @@ std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Counts pixels of a texture drawn alone that are not fully transparent.
-int OpaquePixels(OffscreenTarget& target, SDL_Texture* texture) {
-    SDL_SetRenderDrawColor(target.Renderer(), 0, 0, 0, 0);
-    SDL_RenderClear(target.Renderer());
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect area{0, 0, w, h};
-    SDL_RenderCopy(target.Renderer(), texture, nullptr, &area);
-    int count = 0;
-    for (int y = 0; y < h; y += 2) {
-        for (int x = 0; x < w; x += 2) {
-            count += (target.PixelAt(x, y) & 0xff) != 0;
-        }
-    }
-    return count;
+// Pixels of a picture that are not fully transparent.
+int OpaquePixels(const PixelImage& picture) {
+    return static_cast<int>(std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                                          [](std::uint32_t p) { return (p >> 24) != 0; }));
 }
 
 TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
@@ -53,9 +42,7 @@ TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
     }
     ASSERT_EQ(atlas.All().size(), files.size());
 
-    OffscreenTarget target(512, 512);
-    ASSERT_TRUE(target.Valid());
-    SpriteRasterCache cache(target.Renderer(), atlas);
+    SpriteRasterCache cache(atlas);
     const std::regex width(R"X(<svg[^>]*\swidth="(\d+)")X");
     const std::regex height(R"X(<svg[^>]*\sheight="(\d+)")X");
     for (const auto& [name, info] : atlas.All()) {
@@ -67,13 +54,12 @@ TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
         ASSERT_TRUE(std::regex_search(svg, match, height)) << name;
         EXPECT_EQ(std::stoi(match[1]), info.height) << name;
 
-        SDL_Texture* texture = cache.Get(name, 1.0);
-        ASSERT_NE(texture, nullptr) << name;
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        EXPECT_EQ(w, info.width) << name;
-        EXPECT_EQ(h, info.height) << name;
-        EXPECT_GT(OpaquePixels(target, texture), w * h / 40) << name << " draws nothing";
+        const PixelImage* picture = cache.Get(name, 1.0);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->width, info.width) << name;
+        EXPECT_EQ(picture->height, info.height) << name;
+        EXPECT_GT(OpaquePixels(*picture), picture->width * picture->height / 10)
+            << name << " draws nothing";
     }
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     // Names the game reaches for by content name must stay as they are.
@@ -155,14 +141,13 @@ TEST(SpriteRasterCacheTest, ScalesClimbAShortLadderNeverBelowTheRequest) {
 }
 
 TEST(SpriteRasterCacheTest, CachesBySizeWithinItsBudgetAndReportsUnknownSpritesOnce) {
-    OffscreenTarget target(64, 64);
     const SpriteAtlas atlas = SpriteAtlas::Load(SPRITES);
     // Room for two 200 x 200 rings (160 kB each), not three.
-    SpriteRasterCache cache(target.Renderer(), atlas, 400000);
-    SDL_Texture* ring = cache.Get("ring", 1.0);
+    SpriteRasterCache cache(atlas, 400000);
+    const PixelImage* ring = cache.Get("ring", 1.0);
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(cache.Get("ring", 0.99), ring); // same rung of the ladder
-    EXPECT_NE(cache.Get("ring", 0.5), ring);
+    EXPECT_EQ(cache.Get("ring", 0.5)->width, 100);
     EXPECT_EQ(cache.CachedCount(), 2u);
     cache.Get("heart", 1.0);
     EXPECT_LE(cache.CachedBytes(), 400000u);

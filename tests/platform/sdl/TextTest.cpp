@@ -1,9 +1,9 @@
 #include "platform/LogCapture.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FontLocator.h"
-#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextRasterCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -33,27 +33,28 @@ TEST(FontLocatorTest, FindsAFontThatHasEveryFrenchLetter) {
 }
 
 TEST(TextRasterCacheTest, DrawsEachRunOnceAndGrowsWithTextAndSize) {
-    OffscreenTarget target(64, 64);
     FontLibrary fonts(FindFontFile());
-    TextRasterCache cache(target.Renderer(), fonts);
-    const auto small = cache.Get("Noël", 20);
-    ASSERT_NE(small.texture, nullptr);
-    EXPECT_EQ(cache.Get("Noël", 20).texture, small.texture);
-    const auto large = cache.Get("Noël", 40);
-    EXPECT_GT(large.width, small.width * 3 / 2);
-    EXPECT_GT(large.height, small.height * 3 / 2);
-    EXPECT_GT(cache.Get("Noël à Paris", 20).width, small.width);
-    EXPECT_EQ(cache.Get("", 20).texture, nullptr);
+    TextRasterCache cache(fonts);
+    const MaskImage* small = cache.Get("Noël", 20);
+    ASSERT_NE(small, nullptr);
+    const int smallWidth = small->width;
+    const int smallHeight = small->height;
+    EXPECT_GT(std::count(small->coverage.begin(), small->coverage.end(), 255), 10);
+    EXPECT_EQ(cache.Get("Noël", 20), small);
+    const MaskImage* large = cache.Get("Noël", 40);
+    EXPECT_GT(large->width, smallWidth * 3 / 2);
+    EXPECT_GT(large->height, smallHeight * 3 / 2);
+    EXPECT_GT(cache.Get("Noël à Paris", 20)->width, smallWidth);
+    EXPECT_EQ(cache.Get("", 20), nullptr);
     EXPECT_EQ(cache.CachedCount(), 3u);
 }
 
 TEST(TextRasterCacheTest, MissingFontDrawsNothingAndSaysSoOnce) {
-    OffscreenTarget target(64, 64);
     LogCapture log;
     FontLibrary fonts("/nonexistent/font.ttf");
-    TextRasterCache cache(target.Renderer(), fonts);
-    EXPECT_EQ(cache.Get("a", 20).texture, nullptr);
-    EXPECT_EQ(cache.Get("b", 20).texture, nullptr);
+    TextRasterCache cache(fonts);
+    EXPECT_EQ(cache.Get("a", 20), nullptr);
+    EXPECT_EQ(cache.Get("b", 20), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 
