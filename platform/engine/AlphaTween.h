@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/PropertyTween.h"
+
+namespace tavik {
+
+// Fades its widget (and so everything under it): alpha from From() to To(). No effect on a node
+// that is not a widget.
+class AlphaTween final : public PropertyTween<float> {
+public:
+    using PropertyTween<float>::PropertyTween;
+    float Current() const override;
+
+protected:
+    void Write(const float& value) override;
+};
+
+} // namespace tavik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/PropertyTween.h"
+
+namespace tavik {
+
+// Moves its widget's colour, alpha included. No effect on a node that is not a widget.
+class ColorTween final : public PropertyTween<Color> {
+public:
+    using PropertyTween<Color>::PropertyTween;
+    Color Current() const override;
+
+protected:
+    void Write(const Color& value) override;
+};
+
+} // namespace tavik

@@ -1,0 +1,74 @@
+#include "platform/engine/DrawContext.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/Widget.h"
+#include "platform/engine/WidgetWalk.h"
+
+namespace tavik {
+
+namespace {
+// Below this the command would not show; leaving it out spares the renderer.
+constexpr float INVISIBLE_ALPHA = 0.001f;
+} // namespace
+
+Color DrawContext::Tint() const {
+    return widget.widget->GetColor().WithAlpha(widget.alpha);
+}
+
+Vec2 DrawContext::Scale() const {
+    return widget.world.Scale();
+}
+
+DrawCommand* DrawContext::Add(DrawCommand::Kind kind, const Rect& local, Color color) {
+    if (color.a <= INVISIBLE_ALPHA || local.IsEmpty()) {
+        return nullptr;
+    }
+    std::optional<Rect> clip;
+    if (widget.clip) {
+        if (widget.clip->IsEmpty()) {
+            return nullptr;
+        }
+        const Vec2 topLeft = scene.WorldToScreen({widget.clip->MinX(), widget.clip->MaxY()});
+        clip = Rect{topLeft.x, topLeft.y, widget.clip->width, widget.clip->height};
+    }
+    const Vec2 center = scene.WorldToScreen(widget.world.Apply(local.Center()));
+    const Vec2 scale = widget.world.Scale();
+    const float width = local.width * scale.x;
+    const float height = local.height * scale.y;
+    DrawCommand command;
+    command.kind = kind;
+    command.node = widget.widget;
+    command.rect = {center.x - width / 2, center.y - height / 2, width, height};
+    command.rotation = -widget.world.Rotation();
+    command.color = color;
+    command.clip = clip;
+    if (clip && command.rotation == 0 && Rect::Intersection(*clip, command.rect).IsEmpty()) {
+        return nullptr; // wholly clipped away
+    }
+    out.push_back(std::move(command));
+    return &out.back();
+}
+
+void DrawContext::AddRect(const Rect& local, Color color) {
+    Add(DrawCommand::Kind::Rect, local, color);
+}
+
+void DrawContext::AddSprite(std::string_view sprite, const Rect& local, const Rect& source,
+                            Color color) {
+    if (DrawCommand* command = Add(DrawCommand::Kind::Sprite, local, color)) {
+        command->sprite = sprite;
+        command->source = source;
+    }
+}
+
+void DrawContext::AddText(std::string_view text, const Rect& local, float fontSize, Color color) {
+    if (text.empty()) {
+        return;
+    }
+    if (DrawCommand* command = Add(DrawCommand::Kind::Text, local, color)) {
+        command->text = text;
+        command->fontSize = fontSize * widget.world.Scale().y;
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/PropertyTween.h"
+
+namespace tavik {
+
+// Turns its node: local rotation in degrees, counter-clockwise.
+class RotationTween final : public PropertyTween<float> {
+public:
+    using PropertyTween<float>::PropertyTween;
+    float Current() const override;
+
+protected:
+    void Write(const float& value) override;
+};
+
+} // namespace tavik

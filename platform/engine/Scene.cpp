@@ -1,0 +1,212 @@
+#include "platform/engine/Scene.h"
+
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/engine/FixedTextMeasurer.h"
+#include "platform/engine/RoutineRunner.h"
+
+#include <utility>
+
+namespace tavik {
+
+namespace {
+const FixedTextMeasurer DEFAULT_MEASURER;
+} // namespace
+
+Scene::ScopedWalk::ScopedWalk(Scene* scene) : scene(scene) {
+    if (scene != nullptr) {
+        ++scene->walkDepth;
+    }
+}
+
+Scene::ScopedWalk::~ScopedWalk() {
+    if (scene != nullptr && --scene->walkDepth == 0) {
+        scene->ApplyPendingChanges();
+    }
+}
+
+Scene::Scene(GameClock& clock, Vec2 screenSize)
+    : clock(clock), screenSize(screenSize), root(std::make_unique<Node>("Root")) {
+    root->sceneRoot = true;
+    root->SetSceneRecursive(this);
+    root->RefreshLive();
+}
+
+Scene::~Scene() {
+    // Every node gets its OnDisable and OnDestroy (listeners unsubscribe there) before the tree
+    // is freed.
+    ++walkDepth;
+    for (Node* top : root->Children()) {
+        top->destroyRequested = true;
+        top->RefreshLive();
+        top->CallOnDestroyRecursive();
+    }
+    pending.clear();
+    root.reset();
+}
+
+void Scene::Advance(double realSeconds) {
+    ScopedWalk walk(this);
+    clock.Advance(realSeconds);
+    time.deltaTime = clock.DeltaTime();
+    time.realDeltaTime = clock.RealDeltaTime();
+    time.now = clock.Now();
+    time.realNow = clock.RealNow();
+    ++time.frame;
+
+    touch.Process(*this);
+    {
+        // Taken as a copy: listeners may queue more input, handled next frame.
+        const auto texts = std::exchange(queuedText, {});
+        const auto keys = std::exchange(queuedKeys, {});
+        for (const auto& text : texts) {
+            textInputEvent.Invoke(text);
+        }
+        for (const Key key : keys) {
+            keyDownEvent.Invoke(key);
+        }
+    }
+
+    const auto isLive = [](const Node* node) { return node->live && !node->destroyRequested; };
+    const std::vector<Node*> nodes = LiveNodes();
+    for (Node* node : nodes) {
+        if (isLive(node) && !node->started) {
+            node->started = true;
+            node->Start();
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node)) {
+            node->Update(time);
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node) && node->routines) {
+            node->routines->Step();
+        }
+    }
+    for (Node* node : nodes) {
+        if (!isLive(node)) {
+            continue;
+        }
+        // Indexed: a component may add components to its own node while stepping.
+        for (std::size_t i = 0; i < node->components.size() && isLive(node); ++i) {
+            node->components[i]->Step(time);
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node)) {
+            node->LateUpdate(time);
+        }
+    }
+    contacts.Step();
+    // Fresh list: nodes built during this frame are laid out before they are first drawn.
+    for (Node* node : LiveNodes()) {
+        if (isLive(node)) {
+            node->OnLayout();
+        }
+    }
+}
+
+std::vector<Node*> Scene::LiveNodes() const {
+    std::vector<Node*> nodes;
+    std::vector<Node*> stack{root.get()};
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (!node->live || node->destroyRequested) {
+            continue;
+        }
+        nodes.push_back(node);
+        for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    return nodes;
+}
+
+void Scene::QueueDestroy(Node& node) {
+    pending.push_back({PendingChange::Kind::Destroy, &node, node.lifeToken, {}, false});
+}
+
+void Scene::QueueReparent(Node& node, Node& newParent, bool keepWorldPosition) {
+    pending.push_back(
+        {PendingChange::Kind::Reparent, &node, node.lifeToken, &newParent, keepWorldPosition});
+}
+
+void Scene::ApplyPendingChanges() {
+    ++walkDepth;
+    // Applying a change runs OnDisable/OnDestroy, which may ask for more: loop until none.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingChange change = pending[i];
+        if (change.nodeAlive.expired()) {
+            continue; // freed with an ancestor
+        }
+        if (change.kind == PendingChange::Kind::Destroy) {
+            change.node->ApplyDestroy();
+        } else if (Node* newParent = change.newParent.Get()) {
+            change.node->ApplySetParent(*newParent, change.keepWorldPosition);
+        }
+    }
+    pending.clear();
+    --walkDepth;
+}
+
+Vec2 Scene::ScreenToWorld(Vec2 screen) const {
+    return {screen.x - screenSize.x / 2, screenSize.y / 2 - screen.y};
+}
+
+Vec2 Scene::WorldToScreen(Vec2 world) const {
+    return {world.x + screenSize.x / 2, screenSize.y / 2 - world.y};
+}
+
+void Scene::PointerDown(Vec2 screen) {
+    touch.Queue(TouchInput::Kind::Down, screen);
+}
+
+void Scene::PointerMove(Vec2 screen) {
+    touch.Queue(TouchInput::Kind::Move, screen);
+}
+
+void Scene::PointerUp(Vec2 screen) {
+    touch.Queue(TouchInput::Kind::Up, screen);
+}
+
+void Scene::PointerLeave() {
+    touch.Queue(TouchInput::Kind::Leave, {});
+}
+
+void Scene::Tap(Vec2 screen) {
+    PointerDown(screen);
+    PointerUp(screen);
+    PointerLeave();
+}
+
+void Scene::TextInput(std::string utf8) {
+    queuedText.push_back(std::move(utf8));
+}
+
+void Scene::KeyDown(Key key) {
+    queuedKeys.push_back(key);
+}
+
+Button* Scene::ButtonAt(Vec2 screen) const {
+    return TouchInput::HitTest(*this, screen);
+}
+
+void Scene::SetTextMeasurer(const TextMeasurer* newMeasurer) {
+    measurer = newMeasurer;
+}
+
+const TextMeasurer& Scene::Measurer() const {
+    return measurer != nullptr ? *measurer : DEFAULT_MEASURER;
+}
+
+void Scene::SetSpriteAtlas(const SpriteAtlas* newAtlas) {
+    atlas = newAtlas;
+}
+
+DrawList Scene::BuildDrawList() const {
+    return DrawListBuilder(*this).Build();
+}
+
+} // namespace tavik

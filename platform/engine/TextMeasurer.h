@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavik {
+
+// Measures text as the renderer will draw it. The SDL backend measures with its font; headless
+// runs and tests use FixedTextMeasurer.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Width of one line of UTF-8 text at the font size, in UI units.
+    virtual float Width(std::string_view utf8, float fontSize) const = 0;
+    // Height of one line (from one line's top to the next) at the font size.
+    virtual float LineHeight(float fontSize) const = 0;
+};
+
+} // namespace tavik

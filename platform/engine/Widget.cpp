@@ -1,0 +1,215 @@
+#include "platform/engine/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavik {
+
+void Widget::SetWidth(float width) {
+    if (keepAspect != KeepAspect::Free && aspectRatio > 0) {
+        ApplySize({width, width / aspectRatio});
+    } else {
+        ApplySize({width, size.y});
+    }
+}
+
+void Widget::SetHeight(float height) {
+    if (keepAspect != KeepAspect::Free && aspectRatio > 0) {
+        ApplySize({height * aspectRatio, height});
+    } else {
+        ApplySize({size.x, height});
+    }
+}
+
+void Widget::SetSize(float width, float height) {
+    if (keepAspect == KeepAspect::BasedOnHeight) {
+        SetHeight(height);
+    } else if (keepAspect == KeepAspect::BasedOnWidth) {
+        SetWidth(width);
+    } else {
+        ApplySize({width, height});
+    }
+}
+
+void Widget::ApplySize(Vec2 newSize) {
+    newSize = {std::max(0.0f, newSize.x), std::max(0.0f, newSize.y)};
+    if (newSize == size) {
+        return;
+    }
+    size = newSize;
+    OnSizeChanged();
+}
+
+void Widget::SetKeepAspect(KeepAspect mode) {
+    if (mode != KeepAspect::Free && keepAspect == KeepAspect::Free && size.y > 0) {
+        aspectRatio = size.x / size.y;
+    }
+    keepAspect = mode;
+}
+
+void Widget::SetAspectRatio(float widthOverHeight) {
+    if (widthOverHeight <= 0 || !std::isfinite(widthOverHeight)) {
+        return;
+    }
+    aspectRatio = widthOverHeight;
+    if (keepAspect == KeepAspect::BasedOnHeight) {
+        ApplySize({size.y * aspectRatio, size.y});
+    } else if (keepAspect == KeepAspect::BasedOnWidth) {
+        ApplySize({size.x, size.x / aspectRatio});
+    }
+}
+
+float Widget::FinalAlpha() const {
+    float alpha = color.a;
+    for (const Node* up = Parent(); up != nullptr; up = up->Parent()) {
+        if (const auto* widget = dynamic_cast<const Widget*>(up)) {
+            alpha *= widget->color.a;
+        }
+    }
+    return alpha;
+}
+
+void Widget::SetDrawOrderReference(const Widget* reference, int side) {
+    orderReference = reference;
+    orderSide = side < 0 ? -1 : (side > 0 ? 1 : 0);
+}
+
+std::array<Vec2, 4> Widget::WorldCorners() const {
+    const Affine2D world = WorldTransform();
+    const Rect r = LocalRect();
+    return {world.Apply({r.MinX(), r.MinY()}), world.Apply({r.MinX(), r.MaxY()}),
+            world.Apply({r.MaxX(), r.MaxY()}), world.Apply({r.MaxX(), r.MinY()})};
+}
+
+Rect Widget::WorldBounds() const {
+    return Rect::Bounding(WorldCorners());
+}
+
+bool Widget::ContainsWorldPoint(Vec2 world) const {
+    const Affine2D transform = WorldTransform();
+    if (!transform.IsInvertible()) {
+        return false;
+    }
+    return LocalRect().Contains(transform.Inverse().Apply(world));
+}
+
+void Widget::SetAnchor(Node& target, float left, float bottom, float right, float top) {
+    anchors[0] = Anchor::To(target, 0, left);
+    anchors[1] = Anchor::To(target, 1, right);
+    anchors[2] = Anchor::To(target, 0, bottom);
+    anchors[3] = Anchor::To(target, 1, top);
+}
+
+void Widget::ClearAnchors() {
+    anchors = {};
+}
+
+bool Widget::HasAnchors() const {
+    return std::any_of(anchors.begin(), anchors.end(),
+                       [](const Anchor& anchor) { return anchor.IsSet(); });
+}
+
+std::optional<float> Widget::Edge(const Anchor& anchor, bool horizontal) const {
+    const auto axis = [horizontal](Vec2 point) { return horizontal ? point.x : point.y; };
+    if (anchor.fixed) {
+        return anchor.absolute;
+    }
+    if (anchor.line) {
+        const float world = anchor.line();
+        const Vec2 point = horizontal ? Vec2{world, 0} : Vec2{0, world};
+        return axis(WorldToParent(point)) + anchor.absolute;
+    }
+    const Node* target = anchor.target.Get();
+    if (target == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* widget = dynamic_cast<const Widget*>(target)) {
+        float low = 0;
+        float high = 0;
+        bool first = true;
+        for (const Vec2& corner : widget->WorldCorners()) {
+            const float value = axis(WorldToParent(corner));
+            low = first ? value : std::min(low, value);
+            high = first ? value : std::max(high, value);
+            first = false;
+        }
+        return low + (high - low) * anchor.relative + anchor.absolute;
+    }
+    return axis(WorldToParent(target->WorldPosition())) + anchor.absolute;
+}
+
+void Widget::UpdateAnchors() {
+    const auto left = Edge(anchors[0], true);
+    const auto right = Edge(anchors[1], true);
+    const auto bottom = Edge(anchors[2], false);
+    const auto top = Edge(anchors[3], false);
+    if (!left && !right && !bottom && !top) {
+        return;
+    }
+    Vec2 newSize = size;
+    Vec2 newPosition = LocalPosition();
+
+    // The side that drives the size goes first, so the other one can follow it.
+    const auto placeVertical = [&] {
+        if (bottom && top) {
+            newSize.y = *top - *bottom;
+            newPosition.y = *bottom + pivot.y * newSize.y;
+        } else if (bottom) {
+            newPosition.y = *bottom + pivot.y * newSize.y;
+        } else if (top) {
+            newPosition.y = *top - (1 - pivot.y) * newSize.y;
+        }
+    };
+    const auto placeHorizontal = [&] {
+        if (left && right) {
+            newSize.x = *right - *left;
+            newPosition.x = *left + pivot.x * newSize.x;
+        } else if (left) {
+            newPosition.x = *left + pivot.x * newSize.x;
+        } else if (right) {
+            newPosition.x = *right - (1 - pivot.x) * newSize.x;
+        }
+    };
+    if (keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0) {
+        placeVertical();
+        const float width = newSize.y * aspectRatio;
+        if (left && right) {
+            // Both horizontal edges given but the width is fixed by the height: keep the pivot
+            // where it would fall between them.
+            newPosition.x = *left + pivot.x * (*right - *left);
+            newSize.x = width;
+        } else {
+            newSize.x = width;
+            placeHorizontal();
+        }
+    } else if (keepAspect == KeepAspect::BasedOnWidth && aspectRatio > 0) {
+        placeHorizontal();
+        const float height = newSize.x / aspectRatio;
+        if (bottom && top) {
+            newPosition.y = *bottom + pivot.y * (*top - *bottom);
+            newSize.y = height;
+        } else {
+            newSize.y = height;
+            placeVertical();
+        }
+    } else {
+        placeHorizontal();
+        placeVertical();
+    }
+    SetLocalPosition(newPosition);
+    ApplySize(newSize);
+}
+
+void Widget::OnActivation(bool active) {
+    if (active && HasAnchors()) {
+        UpdateAnchors();
+    }
+}
+
+void Widget::OnLayout() {
+    if (anchorUpdate == AnchorUpdate::EveryFrame && HasAnchors()) {
+        UpdateAnchors();
+    }
+}
+
+} // namespace tavik
