@@ -85,7 +85,7 @@ bool WindowBackend::Open() {
         return false;
     }
 
-    atlas = SpriteAtlas::Load(options.assetFolder / "sprites");
+    atlas = SvgSpriteAtlas::Load(options.assetFolder / "sprites");
     fonts = std::make_unique<FontLibrary>(FindFontFile());
     drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
     audio = std::make_unique<MixerAudio>(options.audio ? (options.assetFolder / "sounds").string()

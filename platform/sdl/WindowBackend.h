@@ -6,7 +6,7 @@
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +41,7 @@ public:
     // Opens the window and its renderer. False (with an error line) when there is no display.
     bool Open();
 
-    const SpriteAtlas& Atlas() const { return atlas; }
+    const SvgSpriteAtlas& Atlas() const { return atlas; }
     FontLibrary& Fonts() { return *fonts; }
     // Sound output; silent (never null) when audio is off or has no device.
     MixerAudio& Audio() { return *audio; }
@@ -69,7 +69,7 @@ private:
     WindowPtr window;
     // Drawn into when the window's own surface has another pixel layout, then copied over.
     SurfacePtr staging;
-    SpriteAtlas atlas;
+    SvgSpriteAtlas atlas;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<DrawListRenderer> drawer;
