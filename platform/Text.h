@@ -11,6 +11,9 @@ namespace tavik::text {
 // Upper-cases French text as a French reader expects (é → É, ç → Ç, œ → Œ, ß stays one letter).
 std::string ToUpper(std::string_view utf8);
 
+// Lower-cases text the same way, one code point for one (É → é, Œ → œ).
+std::string ToLower(std::string_view utf8);
+
 // The text as code points; invalid bytes come out as U+FFFD.
 std::vector<char32_t> CodePoints(std::string_view utf8);
 std::string FromCodePoints(const std::vector<char32_t>& codePoints);

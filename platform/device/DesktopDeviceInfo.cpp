@@ -1,0 +1,159 @@
+#include "platform/device/DesktopDeviceInfo.h"
+
+#include "platform/Log.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace tavik {
+namespace {
+
+constexpr std::size_t ID_LENGTH = 32;
+
+std::string Trimmed(std::string text) {
+    const auto notSpace = [](unsigned char c) { return c > ' '; };
+    while (!text.empty() && !notSpace(text.back())) {
+        text.pop_back();
+    }
+    std::size_t start = 0;
+    while (start < text.size() && !notSpace(text[start])) {
+        ++start;
+    }
+    return text.substr(start);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReadModel(const std::filesystem::path& productNameFile) {
+    const std::string model = Trimmed(ReadFile(productNameFile).value_or(""));
+    return model.empty() ? "Desktop" : model;
+}
+
+std::string ReadOperatingSystem() {
+    utsname names{};
+    if (uname(&names) != 0) {
+        return "Linux";
+    }
+    return std::string(names.sysname) + " " + names.release + " " + names.machine;
+}
+
+int ReadMemoryMegabytes() {
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0) {
+        return 0;
+    }
+    const unsigned long long megabytes =
+        static_cast<unsigned long long>(info.totalram) * info.mem_unit / (1024 * 1024);
+    return megabytes > INT_MAX ? INT_MAX : static_cast<int>(megabytes);
+}
+
+bool IsIdentifier(const std::string& text) {
+    return text.size() == ID_LENGTH &&
+           text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string NewIdentifier() {
+    std::random_device entropy;
+    std::string id;
+    for (int part = 0; part < 4; ++part) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(entropy()));
+        id += hex;
+    }
+    return id;
+}
+
+// Written beside the target and renamed over it, so that a crash never leaves a half-written id.
+bool WritePrivateFile(const std::filesystem::path& file, const std::string& text,
+                      std::string& reason) {
+    const std::string partial = file.string() + ".new";
+    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    bool saved = fchmod(fd, 0600) == 0 &&
+                 write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                 fsync(fd) == 0;
+    int error = saved ? 0 : errno;
+    close(fd);
+    if (saved && std::rename(partial.c_str(), file.c_str()) != 0) {
+        saved = false;
+        error = errno;
+    }
+    if (!saved) {
+        reason = std::strerror(error);
+        std::remove(partial.c_str());
+    }
+    return saved;
+}
+
+std::string LoadOrCreateIdentifier(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) {
+        Log::Error("Device: no data directory; the device id lasts for this run only");
+        return NewIdentifier();
+    }
+    const std::filesystem::path file = dataDir / DesktopDeviceInfo::ID_FILE_NAME;
+    const std::optional<std::string> stored = ReadFile(file);
+    if (stored) {
+        const std::string id = Trimmed(*stored);
+        if (IsIdentifier(id)) {
+            return id;
+        }
+        Log::Warning("Device: the device id in " + file.string() +
+                     " is unreadable; made a new one");
+    }
+    const std::string id = NewIdentifier();
+    std::string reason;
+    if (!WritePrivateFile(file, id + "\n", reason)) {
+        Log::Error("Device: cannot save the device id in " + file.string() + ": " + reason);
+    }
+    return id;
+}
+
+} // namespace
+
+DesktopDeviceInfo::DesktopDeviceInfo(const std::filesystem::path& dataDir,
+                                     const std::filesystem::path& productNameFile)
+    : model(ReadModel(productNameFile)), operatingSystem(ReadOperatingSystem()),
+      uniqueIdentifier(LoadOrCreateIdentifier(dataDir)), memoryMegabytes(ReadMemoryMegabytes()) {}
+
+void DesktopDeviceInfo::SetKeepAwake(bool value) {
+    keepAwake = value;
+    if (keepAwakeHook) {
+        keepAwakeHook(keepAwake);
+    }
+}
+
+void DesktopDeviceInfo::SetScreen(int width, int height, float dpi) {
+    widthPixels = width;
+    heightPixels = height;
+    dotsPerInch = dpi;
+}
+
+void DesktopDeviceInfo::SetKeepAwakeHook(std::function<void(bool)> hook) {
+    keepAwakeHook = std::move(hook);
+    if (keepAwakeHook) {
+        keepAwakeHook(keepAwake);
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,24 @@
+#include "platform/store/OpenPreferenceStore.h"
+
+#include "platform/Log.h"
+#include "platform/SystemWallClock.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace tavik {
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir,
+                                                     const WallClock& clock) {
+    if (auto store = SqlitePreferenceStore::Open(dataDir, clock)) {
+        return store;
+    }
+    Log::Error("Preferences: the game runs without saving; nothing will be kept after it closes");
+    return std::make_unique<MemoryPreferenceStore>();
+}
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir) {
+    const SystemWallClock clock;
+    return OpenPreferenceStore(dataDir, clock);
+}
+
+} // namespace tavik

@@ -1,0 +1,145 @@
+#include "platform/device/DesktopDeviceInfo.h"
+
+#include "platform/LogCapture.h"
+#include "tests/support/TempDirectory.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tavik {
+namespace {
+
+const std::regex IDENTIFIER("[0-9a-f]{32}");
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DesktopDeviceInfoTest : public ::testing::Test {
+protected:
+    DesktopDeviceInfoTest() { Log::SetConsoleEnabled(false); }
+
+    DesktopDeviceInfo Make() { return DesktopDeviceInfo(temp.Path(), temp / "product_name"); }
+
+    testing::TempDirectory temp;
+    std::filesystem::path idFile = temp / "device-id";
+    LogCapture log;
+};
+
+TEST_F(DesktopDeviceInfoTest, KeepsOneIdentifierPerInstallation) {
+    const mode_t previous = umask(0);
+    const std::string id = Make().UniqueIdentifier();
+    umask(previous);
+
+    EXPECT_TRUE(std::regex_match(id, IDENTIFIER)) << id;
+    EXPECT_EQ(ReadFile(idFile), id + "\n");
+    struct stat info {};
+    ASSERT_EQ(stat(idFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Make().UniqueIdentifier(), id);
+
+    testing::TempDirectory otherInstallation;
+    EXPECT_NE(DesktopDeviceInfo(otherInstallation.Path()).UniqueIdentifier(), id);
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST_F(DesktopDeviceInfoTest, ReplacesAnUnreadableIdentifier) {
+    const std::vector<std::string> contents{
+        "",
+        "\n",
+        "not an identifier",
+        std::string(31, 'a'),
+        std::string(33, 'a'),
+        "0123456789ABCDEF0123456789ABCDEF", // ours are lower case
+        std::string("0123456789abcdef\0"
+                    "123456789abcdef",
+                    32),
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        std::ofstream(idFile, std::ios::binary | std::ios::trunc) << content;
+        log.Clear();
+        const std::string id = Make().UniqueIdentifier();
+        EXPECT_TRUE(std::regex_match(id, IDENTIFIER)) << id;
+        EXPECT_EQ(ReadFile(idFile), id + "\n");
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  std::vector<std::string>{"Device: the device id in " + idFile.string() +
+                                           " is unreadable; made a new one"});
+    }
+}
+
+TEST_F(DesktopDeviceInfoTest, AcceptsAStoredIdentifierWithSurroundingSpace) {
+    const std::string id = "00112233445566778899aabbccddeeff";
+    std::ofstream(idFile) << "  " << id << "\r\n";
+    EXPECT_EQ(Make().UniqueIdentifier(), id);
+}
+
+TEST_F(DesktopDeviceInfoTest, WithoutAWritableDirectoryTheIdentifierLastsOneRun) {
+    std::ofstream(temp / "a-file") << "in the way";
+    const auto dataDir = temp / "a-file" / "tavik";
+    const DesktopDeviceInfo device(dataDir, temp / "product_name");
+    EXPECT_TRUE(std::regex_match(device.UniqueIdentifier(), IDENTIFIER));
+    EXPECT_EQ(device.UniqueIdentifier(), device.UniqueIdentifier());
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Device: cannot save the device id in " +
+                                       (dataDir / "device-id").string() + ": Not a directory"});
+}
+
+TEST_F(DesktopDeviceInfoTest, NamesTheModelFromTheFirmwareOrFallsBack) {
+    struct Case {
+        std::optional<std::string> productName;
+        std::string model;
+    };
+    const std::vector<Case> cases{
+        {"ThinkPad X1 Carbon Gen 9\n", "ThinkPad X1 Carbon Gen 9"},
+        {"  OptiPlex 7090 \n", "OptiPlex 7090"},
+        {"", "Desktop"},
+        {" \n", "Desktop"},
+        {std::nullopt, "Desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        std::filesystem::remove(temp / "product_name");
+        if (c.productName) {
+            std::ofstream(temp / "product_name") << *c.productName;
+        }
+        EXPECT_EQ(Make().Model(), c.model);
+    }
+}
+
+TEST_F(DesktopDeviceInfoTest, DescribesThisMachine) {
+    const DesktopDeviceInfo device = Make();
+    EXPECT_EQ(device.Platform(), DevicePlatform::Desktop);
+    EXPECT_EQ(device.OperatingSystem().rfind("Linux ", 0), 0u) << device.OperatingSystem();
+    EXPECT_GT(device.SystemMemoryMegabytes(), 0);
+}
+
+TEST_F(DesktopDeviceInfoTest, ReportsTheScreenTheWindowSets) {
+    DesktopDeviceInfo device = Make();
+    EXPECT_EQ(device.ScreenWidthPixels(), 1080);
+    EXPECT_EQ(device.ScreenHeightPixels(), 1920);
+    EXPECT_EQ(device.DotsPerInch(), 160.0f);
+    device.SetScreen(1536, 2048, 264);
+    EXPECT_EQ(device.ScreenWidthPixels(), 1536);
+    EXPECT_EQ(device.ScreenHeightPixels(), 2048);
+    EXPECT_EQ(device.DotsPerInch(), 264.0f);
+}
+
+TEST_F(DesktopDeviceInfoTest, HandsTheKeepAwakeWishToTheWindowEvenWhenItComesLater) {
+    DesktopDeviceInfo device = Make();
+    device.SetKeepAwake(true);
+    std::vector<bool> applied;
+    device.SetKeepAwakeHook([&](bool keepAwake) { applied.push_back(keepAwake); });
+    device.SetKeepAwake(false);
+    device.SetKeepAwake(true);
+    EXPECT_EQ(applied, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(device.KeepAwake());
+}
+
+} // namespace
+} // namespace tavik
