@@ -1,17 +1,18 @@
-#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
 
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace tavik {
 
 namespace {
 
-std::optional<SpriteInfo> ReadEntry(const std::filesystem::path& folder,
-                                    const nlohmann::json& entry, std::string& error) {
+std::optional<SvgSpriteAtlas::Entry> ReadEntry(const std::filesystem::path& folder,
+                                               const nlohmann::json& entry, std::string& error) {
     if (!entry.is_object() || !entry.value("file", nlohmann::json()).is_string() ||
         !entry.value("width", nlohmann::json()).is_number_integer() ||
         !entry.value("height", nlohmann::json()).is_number_integer()) {
@@ -23,14 +24,15 @@ std::optional<SpriteInfo> ReadEntry(const std::filesystem::path& folder,
         error = "file must be a plain name in the sprite folder";
         return std::nullopt;
     }
-    SpriteInfo info;
-    info.file = folder / file;
-    info.width = entry["width"].get<int>();
-    info.height = entry["height"].get<int>();
-    if (info.width <= 0 || info.height <= 0) {
+    SvgSpriteAtlas::Entry sprite;
+    sprite.file = folder / file;
+    const int width = entry["width"].get<int>();
+    const int height = entry["height"].get<int>();
+    if (width <= 0 || height <= 0) {
         error = "size must be above 0";
         return std::nullopt;
     }
+    sprite.info.size = {static_cast<float>(width), static_cast<float>(height)};
     if (entry.contains("border")) {
         const auto& border = entry["border"];
         if (!border.is_array() || border.size() != 4 ||
@@ -39,23 +41,21 @@ std::optional<SpriteInfo> ReadEntry(const std::filesystem::path& folder,
             error = "border must be four whole numbers (left, top, right, bottom)";
             return std::nullopt;
         }
-        info.borderLeft = border[0];
-        info.borderTop = border[1];
-        info.borderRight = border[2];
-        info.borderBottom = border[3];
-        if (info.borderLeft + info.borderRight > info.width ||
-            info.borderTop + info.borderBottom > info.height) {
+        const int left = border[0], top = border[1], right = border[2], bottom = border[3];
+        if (left + right > width || top + bottom > height) {
             error = "border is larger than the sprite";
             return std::nullopt;
         }
+        sprite.info.border = {static_cast<float>(left), static_cast<float>(right),
+                              static_cast<float>(bottom), static_cast<float>(top)};
     }
-    return info;
+    return sprite;
 }
 
 } // namespace
 
-SpriteAtlas SpriteAtlas::Load(const std::filesystem::path& folder) {
-    SpriteAtlas atlas;
+SvgSpriteAtlas SvgSpriteAtlas::Load(const std::filesystem::path& folder) {
+    SvgSpriteAtlas atlas;
     const auto path = folder / "atlas.json";
     std::ifstream file(path);
     const nlohmann::json root = file ? nlohmann::json::parse(file, nullptr, false)
@@ -67,8 +67,8 @@ SpriteAtlas SpriteAtlas::Load(const std::filesystem::path& folder) {
     }
     for (const auto& [name, entry] : root["sprites"].items()) {
         std::string error;
-        if (auto info = ReadEntry(folder, entry, error)) {
-            atlas.sprites[name] = std::move(*info);
+        if (auto sprite = ReadEntry(folder, entry, error)) {
+            atlas.entries[name] = std::move(*sprite);
         } else {
             Log::Error("[Sprites] " + path.string() + " : sprite " + name + " skipped, " + error);
         }
@@ -76,9 +76,14 @@ SpriteAtlas SpriteAtlas::Load(const std::filesystem::path& folder) {
     return atlas;
 }
 
-const SpriteInfo* SpriteAtlas::Find(const std::string& name) const {
-    const auto found = sprites.find(name);
-    return found == sprites.end() ? nullptr : &found->second;
+const SvgSpriteAtlas::Entry* SvgSpriteAtlas::EntryOf(std::string_view name) const {
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+const SpriteInfo* SvgSpriteAtlas::Find(std::string_view name) const {
+    const Entry* entry = EntryOf(name);
+    return entry == nullptr ? nullptr : &entry->info;
 }
 
 } // namespace tavik
