@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 
 namespace tavik {
@@ -11,6 +12,6 @@ struct Bonus {
     std::string name{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Bonus, id, name)
+TAVIK_JSON_RECORD(Bonus, id, name)
 
 } // namespace tavik

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/RoundCategory.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace tavik {
@@ -14,8 +14,7 @@ struct ClueCategory : RoundCategory {
     int variationParam = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClueCategory, id, roundUseTimer, roundTimerMaxValue,
-                                                roundDifficulty, roundBonusesType, rewardId,
-                                                clueHelpRewardId, variationName, variationParam)
+TAVIK_JSON_RECORD(ClueCategory, id, roundUseTimer, roundTimerMaxValue, roundDifficulty,
+                  roundBonusesType, rewardId, clueHelpRewardId, variationName, variationParam)
 
 } // namespace tavik

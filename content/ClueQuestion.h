@@ -2,8 +2,8 @@
 
 #include "content/Question.h"
 #include "content/Ring.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace tavik {
@@ -15,8 +15,7 @@ struct ClueQuestion : Question {
     std::vector<Ring> roundRingEasy{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClueQuestion, id, roundAnswer, roundRings,
-                                                roundTips, roundListIndices, clueQuestionNumber,
-                                                secretWordId, roundRingEasy)
+TAVIK_JSON_RECORD(ClueQuestion, id, roundAnswer, roundRings, roundTips, roundListIndices,
+                  clueQuestionNumber, secretWordId, roundRingEasy)
 
 } // namespace tavik

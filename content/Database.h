@@ -3,8 +3,8 @@
 #include "content/ClueQuestion.h"
 #include "content/QuizzQuestion.h"
 #include "content/SecretQuestion.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace tavik {
@@ -16,7 +16,6 @@ struct Database {
     std::vector<SecretQuestion> secretQuestions{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Database, quizzQuestions, clueQuestions,
-                                                secretQuestions)
+TAVIK_JSON_RECORD(Database, quizzQuestions, clueQuestions, secretQuestions)
 
 } // namespace tavik

@@ -8,8 +8,9 @@
 #include "content/RewardPattern.h"
 #include "content/SecretCategory.h"
 #include "content/Sequence.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace tavik {
@@ -35,12 +36,22 @@ struct LevelDesign {
     const Penalty* FindPenalty(int id) const;
     const Bonus* FindBonus(int id) const;
     const SecretQuestion* FindSecretWord(int id) const;
+    const Bonus* FindBonusWithName(const std::string& name) const;
     // All clue questions leading to that secret word, in list order.
     std::vector<const ClueQuestion*> GetClueQuestions(int secretWordId) const;
+
+    // An unplayed quiz question of that difficulty (see the progression record): a uniform pick
+    // once the tutorial is over, the one with the smallest id while it runs, so the tutorial
+    // always plays the same question. With none left, reports the failure through the guarded
+    // call and returns nullptr.
+    const QuizzQuestion* DrawQuizzQuestion(int difficulty) const;
+    // A uniform pick among the secret words of that difficulty not yet given to a level. When
+    // every one has been given, one of them is given again rather than none; nullptr only when
+    // the content has no secret word of that difficulty.
+    const SecretQuestion* DrawSecretQuestion(int difficulty) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelDesign, sequences, quizzCategories,
-                                                clueCategories, secretCategories, penalties,
-                                                rewards, bonuses, database)
+TAVIK_JSON_RECORD(LevelDesign, sequences, quizzCategories, clueCategories, secretCategories,
+                  penalties, rewards, bonuses, database)
 
 } // namespace tavik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
 
 namespace tavik {
 
@@ -12,7 +12,6 @@ struct Penalty {
     int quizzRingPercent = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Penalty, id, quizzRingPoints, quizzRingTimer,
-                                                quizzRingPercent)
+TAVIK_JSON_RECORD(Penalty, id, quizzRingPoints, quizzRingTimer, quizzRingPercent)
 
 } // namespace tavik

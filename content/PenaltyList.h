@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <vector>
 
 namespace tavik {
@@ -12,7 +13,6 @@ struct PenaltyList {
     int penaltySecret = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PenaltyList, penaltiesQuizz, penaltiesClue,
-                                                penaltySecret)
+TAVIK_JSON_RECORD(PenaltyList, penaltiesQuizz, penaltiesClue, penaltySecret)
 
 } // namespace tavik

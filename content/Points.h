@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <vector>
 
 namespace tavik {
@@ -12,6 +13,6 @@ struct Points {
     int secretPoints = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Points, quizzPoints, cluePoints, secretPoints)
+TAVIK_JSON_RECORD(Points, quizzPoints, cluePoints, secretPoints)
 
 } // namespace tavik

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Ring.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,6 @@ struct Question {
     std::vector<std::string> roundListIndices{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Question, id, roundAnswer, roundRings, roundTips,
-                                                roundListIndices)
+TAVIK_JSON_RECORD(Question, id, roundAnswer, roundRings, roundTips, roundListIndices)
 
 } // namespace tavik

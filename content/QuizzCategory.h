@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/RoundCategory.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
 
 namespace tavik {
 
@@ -15,10 +14,8 @@ struct QuizzCategory : RoundCategory {
     int quizzBonusTimerAddNumber = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizzCategory, id, roundUseTimer,
-                                                roundTimerMaxValue, roundDifficulty,
-                                                roundBonusesType, rewardId, quizzAvailableRingBegin,
-                                                quizzLetterNumber, quizzRingHelp,
-                                                quizzBonusRingAddNumber, quizzBonusTimerAddNumber)
+TAVIK_JSON_RECORD(QuizzCategory, id, roundUseTimer, roundTimerMaxValue, roundDifficulty,
+                  roundBonusesType, rewardId, quizzAvailableRingBegin, quizzLetterNumber,
+                  quizzRingHelp, quizzBonusRingAddNumber, quizzBonusTimerAddNumber)
 
 } // namespace tavik

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/Question.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
 
 namespace tavik {
 
@@ -11,7 +10,7 @@ struct QuizzQuestion : Question {
     int difficulty = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizzQuestion, id, roundAnswer, roundRings,
-                                                roundTips, roundListIndices, difficulty)
+TAVIK_JSON_RECORD(QuizzQuestion, id, roundAnswer, roundRings, roundTips, roundListIndices,
+                  difficulty)
 
 } // namespace tavik

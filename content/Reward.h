@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 
 namespace tavik {
@@ -15,7 +16,6 @@ struct Reward {
     int secretWordStep = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Reward, id, name, timerStep, pointStep, percentStep,
-                                                secretWordStep)
+TAVIK_JSON_RECORD(Reward, id, name, timerStep, pointStep, percentStep, secretWordStep)
 
 } // namespace tavik

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Reward.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace tavik {
@@ -13,6 +13,6 @@ struct RewardPattern {
     std::vector<Reward> rewardStep{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RewardPattern, id, rewardStep)
+TAVIK_JSON_RECORD(RewardPattern, id, rewardStep)
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 
 namespace tavik {
@@ -11,6 +12,6 @@ struct Ring {
     std::string syllab{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ring, displayOrder, syllab)
+TAVIK_JSON_RECORD(Ring, displayOrder, syllab)
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <vector>
 
 namespace tavik {
@@ -16,8 +17,7 @@ struct RoundCategory {
     int rewardId = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoundCategory, id, roundUseTimer,
-                                                roundTimerMaxValue, roundDifficulty,
-                                                roundBonusesType, rewardId)
+TAVIK_JSON_RECORD(RoundCategory, id, roundUseTimer, roundTimerMaxValue, roundDifficulty,
+                  roundBonusesType, rewardId)
 
 } // namespace tavik

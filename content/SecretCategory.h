@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
 
 namespace tavik {
 
@@ -13,7 +13,7 @@ struct SecretCategory {
     int rewardId = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SecretCategory, id, secretLetterNumber,
-                                                secretBonusLetterNumber, roundDifficulty, rewardId)
+TAVIK_JSON_RECORD(SecretCategory, id, secretLetterNumber, secretBonusLetterNumber, roundDifficulty,
+                  rewardId)
 
 } // namespace tavik

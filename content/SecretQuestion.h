@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonRecord.h"
+
 #include <string>
 
 namespace tavik {
@@ -12,6 +13,6 @@ struct SecretQuestion {
     int difficulty = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SecretQuestion, motSecret, secretWordId, difficulty)
+TAVIK_JSON_RECORD(SecretQuestion, motSecret, secretWordId, difficulty)
 
 } // namespace tavik

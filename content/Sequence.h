@@ -2,8 +2,8 @@
 
 #include "content/PenaltyList.h"
 #include "content/Points.h"
+#include "platform/JsonRecord.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace tavik {
@@ -19,8 +19,7 @@ struct Sequence {
     int nbSequenceRewards = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sequence, numSequence, quizzList, clueList,
-                                                secretWordCategory, pointsList, penaltyList,
-                                                nbSequenceRewards)
+TAVIK_JSON_RECORD(Sequence, numSequence, quizzList, clueList, secretWordCategory, pointsList,
+                  penaltyList, nbSequenceRewards)
 
 } // namespace tavik

@@ -1,5 +1,9 @@
 #include "services/APIManager.h"
 
+#include "platform/Services.h"
+#include "platform/WallClock.h"
+#include "presentation/Tools.h"
+
 // Placeholder until event reporting lands: every report is dropped.
 namespace tavik {
 
@@ -12,5 +16,10 @@ void APIManager::EndGameEvent(int, int, const std::string&) {}
 void APIManager::LifeKeyEvent(const std::string&, const std::string&, int) {}
 void APIManager::SecretWordPropositionEvent(int, int, const std::string&, int) {}
 void APIManager::RoueEvent(const std::string&, int) {}
+
+std::string APIManager::GenerateUserId() {
+    return std::to_string(Tools::timestamp(Services::Get().Wall().NowUtc())) +
+           Tools::GenerateRandomString(6);
+}
 
 } // namespace tavik

@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+namespace tavik {
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& argument = arguments[i];
+        auto value = [&](std::optional<std::string>& into) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
+                line.error = argument + " needs a value";
+                return;
+            }
+            into = arguments[++i];
+        };
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--data-dir") {
+            value(line.dataDir);
+        } else if (argument == "--content") {
+            value(line.contentDir);
+        } else if (argument == "--script") {
+            value(line.script);
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else {
+            line.error = "unknown argument: " + argument;
+        }
+        if (!line.error.empty()) {
+            break;
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: tavik [--headless] [--data-dir DIR] [--content DIR] [--script FILE]\n"
+           "  --headless      run without a window\n"
+           "  --data-dir DIR  keep the player's data in DIR\n"
+           "  --content DIR   read the content documents (Tavik/*.js) from DIR\n"
+           "  --script FILE   play a driver script (headless)\n";
+}
+
+} // namespace tavik

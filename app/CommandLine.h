@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavik {
+
+// What the game was asked to do on its command line.
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> contentDir;
+    std::optional<std::string> script;
+    bool help = false;
+    // Set when the arguments cannot be understood; nothing else is then meaningful.
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+} // namespace tavik

@@ -1,0 +1,252 @@
+#include "content/LevelsLoader.h"
+
+#include "content/ContentReader.h"
+#include "platform/GameClock.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/store/PreferenceStore.h"
+#include "progression/PlayerManager.h"
+#include "progression/PreferenceKeys.h"
+#include "services/APIManager.h"
+
+#include <filesystem>
+
+namespace tavik {
+namespace {
+
+StartupHooks& NoHooks() {
+    static StartupHooks none;
+    return none;
+}
+
+PreferenceStore& Store() {
+    return Services::Get().Store();
+}
+
+std::string Join(const std::string& folder, const char* document) {
+    return (std::filesystem::path(folder) / document).string();
+}
+
+} // namespace
+
+LevelsLoader::LevelsLoader(StartupHooks* startupHooks)
+    : hooks(startupHooks != nullptr ? startupHooks : &NoHooks()) {
+    LD = nullptr;
+    save_STANDARD_LD = {};
+    save_FTUE_LD = {};
+    CurrentSequence = {};
+    CurrentRoundPattern = {};
+    CurrentSecretQuestion.reset();
+    currentQuestion = std::monostate{};
+    instance = this;
+}
+
+LevelsLoader::~LevelsLoader() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+LevelsLoader::StartResult LevelsLoader::Start(const std::string& contentFolder) {
+    if (auto* device = Services::Get().device) {
+        device->SetKeepAwake(true);
+    }
+    instance = this;
+    Log::Info("Content folder: " + contentFolder);
+
+    std::string error;
+    auto sequences = ContentReader::ReadLevelDesign(Join(contentFolder, SEQUENCES_DOCUMENT), error);
+    if (!sequences) {
+        Log::Error(error);
+        return StartResult::Failed;
+    }
+    SetStandardLD(std::move(*sequences));
+    auto database = ContentReader::ReadDatabase(Join(contentFolder, DATABASE_DOCUMENT), error);
+    if (!database) {
+        Log::Error(error);
+        return StartResult::Failed;
+    }
+    save_STANDARD_LD.database = std::move(*database);
+    auto ftue = ContentReader::ReadLevelDesign(Join(contentFolder, FTUE_DOCUMENT), error);
+    if (!ftue) {
+        Log::Error(error);
+        return StartResult::Failed;
+    }
+    SetFtueLD(std::move(*ftue));
+
+    if (!PlayerManager::HasEndedTuto()) {
+        hooks->InitializeLevelGradient(static_cast<int>(LD->sequences.size()));
+        UseFtueLD();
+        tutorialStartAt = Services::Get().Clock().Now() + TUTORIAL_START_DELAY;
+        return StartResult::TutorialStarted;
+    }
+
+    UseStandardLD();
+    auto result = StartResult::RecordCreated;
+    if (Store().HasKey(prefs::PLAYER_PROGRESSION_SAVE) && RestoreStoredRecord()) {
+        if (mProgressionSave->userId.empty()) {
+            mProgressionSave->userId = APIManager::GenerateUserId();
+        }
+        mProgressionSave->UpdateSaveWithNewLD(*LD);
+        result = StartResult::RecordRestored;
+    } else {
+        if (Store().HasKey(prefs::STILL_TUTO)) {
+            Store().DeleteKey(prefs::STILL_TUTO);
+        }
+        CreateRecord();
+    }
+    SaveProgression();
+    hooks->InitLevelList(*LD);
+    hooks->InitAds();
+    return result;
+}
+
+void LevelsLoader::Update() {
+    if (tutorialStartAt && Services::Get().Clock().Now() >= *tutorialStartAt) {
+        tutorialStartAt.reset();
+        hooks->StartTuto(false);
+        hooks->InitAds();
+    }
+}
+
+ProgressionDatas* LevelsLoader::ProgressionSave() {
+    if (instance == nullptr || !instance->mProgressionSave) {
+        return nullptr;
+    }
+    if (instance->mProgressionSave->sequencesDatas.size() == 1 && PlayerManager::HasEndedTuto() &&
+        !Store().HasKey(prefs::STILL_TUTO)) {
+        instance->ForceQuitTutorial();
+    }
+    return &*instance->mProgressionSave;
+}
+
+void LevelsLoader::ProgressionSave(ProgressionDatas record) {
+    if (instance != nullptr) {
+        instance->mProgressionSave = std::move(record);
+    }
+}
+
+const Question* LevelsLoader::CurrentQuestion() {
+    if (const auto* quizz = CurrentQuizzQuestion()) {
+        return quizz;
+    }
+    return CurrentClueQuestion();
+}
+
+const QuizzQuestion* LevelsLoader::CurrentQuizzQuestion() {
+    return std::get_if<QuizzQuestion>(&currentQuestion);
+}
+
+const ClueQuestion* LevelsLoader::CurrentClueQuestion() {
+    return std::get_if<ClueQuestion>(&currentQuestion);
+}
+
+void LevelsLoader::CurrentQuizzQuestion(const QuizzQuestion& question) {
+    currentQuestion = question;
+}
+
+void LevelsLoader::CurrentClueQuestion(const ClueQuestion& question) {
+    currentQuestion = question;
+}
+
+void LevelsLoader::SetStandardLD(LevelDesign content) {
+    save_STANDARD_LD = std::move(content);
+    LD = &save_STANDARD_LD;
+}
+
+void LevelsLoader::SetFtueLD(LevelDesign content) {
+    save_FTUE_LD = std::move(content);
+    LD = &save_FTUE_LD;
+}
+
+void LevelsLoader::UseStandardLD() {
+    LD = &save_STANDARD_LD;
+}
+
+void LevelsLoader::UseFtueLD() {
+    LD = &save_FTUE_LD;
+}
+
+bool LevelsLoader::SavingSuspended() {
+    // The tutorial's own record is never written under the standard key.
+    return !PlayerManager::HasEndedTuto() || Store().HasKey(prefs::STILL_TUTO);
+}
+
+void LevelsLoader::SaveProgression() {
+    if (SavingSuspended() || !mProgressionSave) {
+        return;
+    }
+    Log::Info("Saving...");
+    saver.SaveInBackground(*mProgressionSave);
+}
+
+void LevelsLoader::SaveProgressionNotThread() {
+    if (SavingSuspended() || !mProgressionSave) {
+        return;
+    }
+    saver.SaveNow(*mProgressionSave);
+}
+
+void LevelsLoader::QuitTutorial() {
+    UseStandardLD();
+    if (Store().HasKey(prefs::PLAYER_PROGRESSION_SAVE) && RestoreStoredRecord()) {
+        mProgressionSave->UpdateSaveWithNewLD(*LD);
+        SaveProgression();
+        if (Store().HasKey(prefs::HAS_ENDED_TUTO_ONCE)) {
+            // The level list exists from an earlier run of the tutorial.
+            return;
+        }
+    } else {
+        CreateRecord();
+        SaveProgression();
+    }
+    hooks->InitLevelList(*LD);
+}
+
+void LevelsLoader::ForceQuitTutorial() {
+    UseStandardLD();
+    CreateRecord();
+    SaveProgression();
+}
+
+void LevelsLoader::RestartTuto() {
+    UseFtueLD();
+    Store().DeleteKey(prefs::HAS_ENDED_TUTO);
+    hooks->StartTuto(true);
+}
+
+void LevelsLoader::UpdateLevels() {
+    hooks->UpdateLevelList();
+}
+
+bool LevelsLoader::RestoreStoredRecord() {
+    const auto text = Store().GetString(prefs::PLAYER_PROGRESSION_SAVE);
+    std::string error;
+    auto record = ProgressionSaver::Parse(text, error);
+    if (!record) {
+        // Never lose the player's record: keep the text aside and go on with a new one.
+        Store().SetString(prefs::PLAYER_PROGRESSION_SAVE_BROKEN, text);
+        Log::Error(std::string("The stored progression cannot be read (") + error +
+                   "); it is kept under \"" + prefs::PLAYER_PROGRESSION_SAVE_BROKEN +
+                   "\" and a new record is made");
+        return false;
+    }
+    mProgressionSave = std::move(*record);
+    return true;
+}
+
+void LevelsLoader::CreateRecord() {
+    ProgressionDatas record;
+    record.Init(*LD, HeldOrNewUserId());
+    mProgressionSave = std::move(record);
+}
+
+std::string LevelsLoader::HeldOrNewUserId() const {
+    if (mProgressionSave && !mProgressionSave->userId.empty()) {
+        return mProgressionSave->userId;
+    }
+    return APIManager::GenerateUserId();
+}
+
+} // namespace tavik

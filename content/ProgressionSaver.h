@@ -1,0 +1,56 @@
+#pragma once
+
+#include "progression/ProgressionDatas.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace tavik {
+
+// Writes the progression record as JSON under "PlayerProgressionSave". A background save copies
+// the record on the main thread, serialises the copy on a worker (so the main thread may go on
+// changing the record) and stores the text on the main thread in a later frame. Saves are
+// numbered: a save that finishes after a newer one has been stored is dropped, so an older
+// record never replaces a newer one.
+class ProgressionSaver {
+public:
+    // Runs its first function on a worker and its second on the main thread afterwards.
+    using ThreadStarter = std::function<void(std::function<void()>, std::function<void()>)>;
+
+    // Workers serialise one at a time under this lock; MultiThreadHandler runs them unless
+    // another starter is given.
+    explicit ProgressionSaver(std::mutex& serialisationLock, ThreadStarter starter = {});
+
+    void SaveInBackground(const ProgressionDatas& record);
+    // Serialises and stores on the calling thread. False when serialisation or storage failed.
+    bool SaveNow(const ProgressionDatas& record);
+
+    // The last text stored.
+    std::string CurrentSaveJSON() const { return state->currentSaveJSON; }
+
+    // The record as its JSON document (keys in member order). Throws on a text that is not
+    // valid UTF-8.
+    static std::string Serialise(const ProgressionDatas& record);
+    // Reads a stored document; none (with the reason) when it cannot be read.
+    static std::optional<ProgressionDatas> Parse(const std::string& text, std::string& error);
+
+private:
+    struct State {
+        std::string currentSaveJSON;
+        std::uint64_t issued = 0;
+        std::uint64_t stored = 0;
+    };
+
+    // Stores the text of save number `sequence` unless a newer one is stored already.
+    static bool Store(State& state, std::uint64_t sequence, const std::string& text);
+
+    std::mutex& lock;
+    ThreadStarter startThread;
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+} // namespace tavik

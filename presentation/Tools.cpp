@@ -1,0 +1,83 @@
+#include "presentation/Tools.h"
+
+#include "platform/Random.h"
+#include "platform/SeededRandom.h"
+#include "platform/Services.h"
+
+namespace tavik {
+namespace {
+
+// The platform's generator when one is installed: a generator made afresh from the clock for
+// each call would give two calls in the same instant the same letters.
+Random& Generator() {
+    if (Services::Installed() && Services::Get().random != nullptr) {
+        return *Services::Get().random;
+    }
+    static SeededRandom fallback;
+    return fallback;
+}
+
+// The value of one hexadecimal digit, or -1.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+Tools::Color Tools::HexToColor(std::string_view hexa) {
+    std::string digits;
+    for (char c : hexa) {
+        if (c != '#') {
+            digits += c;
+        }
+    }
+    if (digits.size() == 3) {
+        digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    }
+    if (digits.size() != 6) {
+        return {};
+    }
+    float channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const int high = HexDigit(digits[static_cast<std::size_t>(2 * i)]);
+        const int low = HexDigit(digits[static_cast<std::size_t>(2 * i + 1)]);
+        if (high < 0 || low < 0) {
+            return {};
+        }
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], 1.0f};
+}
+
+Tools::Color Tools::ChangeColorBrightness(Color color, float correctionFactor) {
+    auto change = [correctionFactor](float channel) {
+        return correctionFactor < 0 ? channel * (1 + correctionFactor)
+                                    : channel + (1 - channel) * correctionFactor;
+    };
+    return {change(color.r), change(color.g), change(color.b), color.a};
+}
+
+std::string Tools::GenerateRandomString(int stringLength) {
+    auto& random = Generator();
+    std::string text;
+    for (int i = 0; i < stringLength; ++i) {
+        text += AllowedChars[static_cast<std::size_t>(
+            random.Range(0, static_cast<int>(AllowedChars.size())))];
+    }
+    return text;
+}
+
+std::int64_t Tools::timestamp(std::chrono::system_clock::time_point date) {
+    return std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
+}
+
+} // namespace tavik

@@ -1,0 +1,158 @@
+#include "progression/DateText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+namespace tavik::datetext {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                      "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> MONTHS = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+struct Parts {
+    year_month_day date;
+    hh_mm_ss<seconds> time;
+};
+
+Parts Split(UtcTime time) {
+    const auto day = floor<days>(time);
+    return {year_month_day{day}, hh_mm_ss<seconds>{time - day}};
+}
+
+// Reads text from the front of a string, one field at a time; any mismatch spoils the reader.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : rest(text) {}
+
+    void Literal(std::string_view expected) {
+        if (rest.substr(0, expected.size()) != expected) {
+            ok = false;
+        }
+        Skip(expected.size());
+    }
+
+    // Exactly `digits` decimal digits.
+    int Number(std::size_t digits) {
+        const auto field = rest.substr(0, digits);
+        int value = 0;
+        if (field.size() != digits ||
+            !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            ok = false;
+        } else {
+            std::from_chars(field.data(), field.data() + field.size(), value);
+        }
+        Skip(digits);
+        return value;
+    }
+
+    // The position of the name that the text starts with, or -1.
+    template <std::size_t N>
+    int Name(const std::array<std::string_view, N>& names) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (rest.substr(0, names[i].size()) == names[i]) {
+                Skip(names[i].size());
+                return static_cast<int>(i);
+            }
+        }
+        ok = false;
+        return -1;
+    }
+
+    bool Done() const { return ok && rest.empty(); }
+
+private:
+    void Skip(std::size_t count) { rest.remove_prefix(std::min(count, rest.size())); }
+
+    std::string_view rest;
+    bool ok = true;
+};
+
+std::optional<UtcTime> Combine(int yearValue, int monthValue, int dayValue, int hours, int minutes,
+                               int secondsValue) {
+    const year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)},
+                              day{static_cast<unsigned>(dayValue)}};
+    if (!date.ok() || hours > 23 || minutes > 59 || secondsValue > 59) {
+        return std::nullopt;
+    }
+    return UtcTime{sys_days{date}} + std::chrono::hours{hours} + std::chrono::minutes{minutes} +
+           std::chrono::seconds{secondsValue};
+}
+
+} // namespace
+
+std::string FormatFullDateTime(UtcTime time) {
+    const auto [date, clock] = Split(time);
+    const weekday dayOfWeek{sys_days{date}};
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d",
+                  WEEKDAYS[dayOfWeek.c_encoding()].data(), static_cast<unsigned>(date.day()),
+                  MONTHS[static_cast<unsigned>(date.month()) - 1].data(),
+                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return buffer;
+}
+
+std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
+    Reader reader(text);
+    const int dayOfWeek = reader.Name(WEEKDAYS);
+    reader.Literal(", ");
+    const int dayValue = reader.Number(2);
+    reader.Literal(" ");
+    const int monthIndex = reader.Name(MONTHS);
+    reader.Literal(" ");
+    const int yearValue = reader.Number(4);
+    reader.Literal(" ");
+    const int hours = reader.Number(2);
+    reader.Literal(":");
+    const int minutes = reader.Number(2);
+    reader.Literal(":");
+    const int secondsValue = reader.Number(2);
+    if (!reader.Done()) {
+        return std::nullopt;
+    }
+    const auto time = Combine(yearValue, monthIndex + 1, dayValue, hours, minutes, secondsValue);
+    if (!time || weekday{floor<days>(*time)}.c_encoding() != static_cast<unsigned>(dayOfWeek)) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+std::string FormatGeneralDateTime(UtcTime time) {
+    const auto [date, clock] = Split(time);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d",
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return buffer;
+}
+
+std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {
+    Reader reader(text);
+    const int monthValue = reader.Number(2);
+    reader.Literal("/");
+    const int dayValue = reader.Number(2);
+    reader.Literal("/");
+    const int yearValue = reader.Number(4);
+    reader.Literal(" ");
+    const int hours = reader.Number(2);
+    reader.Literal(":");
+    const int minutes = reader.Number(2);
+    reader.Literal(":");
+    const int secondsValue = reader.Number(2);
+    if (!reader.Done() || monthValue < 1) {
+        return std::nullopt;
+    }
+    return Combine(yearValue, monthValue, dayValue, hours, minutes, secondsValue);
+}
+
+} // namespace tavik::datetext

@@ -1,0 +1,246 @@
+#include "progression/PlayerManager.h"
+
+#include "content/LevelsLoader.h"
+#include "platform/GameClock.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/store/PreferenceStore.h"
+#include "progression/DateText.h"
+#include "progression/NotificationManager.h"
+#include "progression/PreferenceKeys.h"
+#include "services/APIManager.h"
+#include "services/TranslationManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavik {
+namespace {
+
+constexpr int INITIAL_LIVES = 5;
+constexpr int INITIAL_BONUS_COPY = 30;
+
+PreferenceStore& Store() {
+    return Services::Get().Store();
+}
+
+UtcTime NowUtc() {
+    return Services::Get().Wall().NowUtc();
+}
+
+double GameNow() {
+    return Services::Get().Clock().Now();
+}
+
+// The stored integer; the default is written on the first read.
+int ReadOrCreate(const char* key, int defaultValue) {
+    if (!Store().HasKey(key)) {
+        Store().SetInt(key, defaultValue);
+        return defaultValue;
+    }
+    return Store().GetInt(key);
+}
+
+} // namespace
+
+PlayerManager::PlayerManager() {
+    instance = this;
+}
+
+PlayerManager::~PlayerManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+bool PlayerManager::HasEndedTuto() {
+    return ReadOrCreate(prefs::HAS_ENDED_TUTO, 0) == 1;
+}
+
+void PlayerManager::HasEndedTuto(bool ended) {
+    Store().SetInt(prefs::HAS_ENDED_TUTO, ended ? 1 : 0);
+}
+
+int PlayerManager::RemainingLife() {
+    return ReadOrCreate(prefs::REMAINING_LIFE, INITIAL_LIVES);
+}
+
+void PlayerManager::RemainingLife(int lives) {
+    LastSaved(NowUtc());
+    Store().SetInt(prefs::REMAINING_LIFE, lives);
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+}
+
+int PlayerManager::RemainingKey() {
+    return ReadOrCreate(prefs::REMAINING_KEY, 0);
+}
+
+void PlayerManager::RemainingKey(int keys) {
+    Store().SetInt(prefs::REMAINING_KEY, keys);
+    TranslationManager::TranslationParamUpdated("NB KEYS");
+}
+
+int PlayerManager::RemainingBonus() {
+    if (!Store().HasKey(prefs::BONUS_REMAINING)) {
+        Store().SetInt(prefs::BONUS_REMAINING, INITIAL_BONUS_COPY);
+        return 0;
+    }
+    return Store().GetInt(prefs::BONUS_REMAINING);
+}
+
+void PlayerManager::AddLife(int nbLifeToAdd, const std::string& from) {
+    lastLifeTimeUpdate = GameNow();
+    RemainingLife(RemainingLife() + nbLifeToAdd);
+    if (NotificationManager::instance != nullptr) {
+        NotificationManager::instance->CancelNotification(FULL_LIVES_NOTIFICATION);
+    }
+    APIManager::LifeKeyEvent("life", from, nbLifeToAdd);
+}
+
+void PlayerManager::WinLife() {
+    if (!HasEndedTuto() || RemainingLife() > MAX_FREE_LIFE - 1) {
+        return;
+    }
+    lastLifeTimeUpdate = GameNow() - 1;
+    RemainingLife(RemainingLife() + 1);
+    const int lives = RemainingLife();
+    if (lives != MAX_FREE_LIFE) {
+        ScheduleFullLivesNotification(lives);
+    } else if (NotificationManager::instance != nullptr) {
+        NotificationManager::instance->CancelNotification(FULL_LIVES_NOTIFICATION);
+    }
+    APIManager::LifeKeyEvent("life", "game", 1);
+}
+
+void PlayerManager::LooseLife() {
+    if (!HasEndedTuto() || RemainingLife() <= 0) {
+        return;
+    }
+    Log::Info("Lost a life");
+    lastLifeTimeUpdate = GameNow() - 1;
+    RemainingLife(RemainingLife() - 1);
+    const int lives = RemainingLife();
+    if (lives == MAX_FREE_LIFE) {
+        return;
+    }
+    ScheduleFullLivesNotification(lives);
+    APIManager::LifeKeyEvent("life", "game", -1);
+}
+
+void PlayerManager::AddKey(int amount, const std::string& from) {
+    RemainingKey(RemainingKey() + amount);
+    if (from != "roue_chance") {
+        APIManager::LifeKeyEvent("key", from, amount);
+    }
+}
+
+bool PlayerManager::TryConsumeKey(int amount, const std::string& from) {
+    if (RemainingKey() <= 0) {
+        return false;
+    }
+    RemainingKey(RemainingKey() - amount);
+    APIManager::LifeKeyEvent("key", from, -amount);
+    return true;
+}
+
+void PlayerManager::Start() {
+    instance = this;
+    APIManager::LoginEvent();
+    Log::Info("Executing PlayerManager Start");
+    RemainingTimeBeforeEarningLife = std::chrono::seconds{0};
+
+    const double intervals =
+        std::floor(static_cast<double>(SinceLastSaved().count()) / NB_SECOND_TO_WIN_A_LIFE);
+    const int grants = static_cast<int>(std::clamp(intervals, 0.0, double{MAX_FREE_LIFE}));
+    for (int i = 0; i < grants; ++i) {
+        Log::Info("Win Life");
+        WinLife();
+    }
+
+    RefreshLifeLabel();
+    lastLifeTimeUpdate = GameNow() - 1.1;
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Update();
+}
+
+void PlayerManager::Update() {
+    if (RemainingLife() > MAX_FREE_LIFE || GameNow() - lastLifeTimeUpdate < 1) {
+        return;
+    }
+    RemainingTimeBeforeEarningLife =
+        std::chrono::seconds{NB_SECOND_TO_WIN_A_LIFE} - SinceLastSaved();
+    TranslationManager::TranslationParamUpdated("REMAINING TIME");
+    lastLifeTimeUpdate = GameNow();
+    // The wall clock counts whole seconds: a remaining time of 0 is already past the life's due
+    // instant.
+    if (RemainingTimeBeforeEarningLife <= std::chrono::seconds{0}) {
+        WinLife();
+    }
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+    RefreshLifeLabel();
+}
+
+void PlayerManager::OnApplicationPause(bool paused) {
+    if (paused && LevelsLoader::instance != nullptr) {
+        LevelsLoader::instance->SaveProgressionNotThread();
+    }
+}
+
+void PlayerManager::OnApplicationQuit() {
+    if (LevelsLoader::instance != nullptr) {
+        LevelsLoader::instance->SaveProgressionNotThread();
+    }
+}
+
+UtcTime PlayerManager::LastSaved() {
+    const auto now = NowUtc();
+    if (!cachedTime) {
+        if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
+            LastSaved(now);
+            return now;
+        }
+        const auto text = Store().GetString(prefs::LAST_SAVED_DATE);
+        const auto stored = datetext::ParseFullDateTime(text);
+        if (!stored) {
+            Log::Error("Unreadable LastSavedDate \"" + text +
+                       "\": life regeneration starts again from now");
+            LastSaved(now);
+            return now;
+        }
+        cachedTime = stored;
+    }
+    if (*cachedTime > now) {
+        // The clock was moved back: waiting for the old time would stop regeneration.
+        Log::Warning("LastSavedDate lies in the future: life regeneration starts again from now");
+        LastSaved(now);
+    }
+    return *cachedTime;
+}
+
+void PlayerManager::LastSaved(UtcTime time) {
+    cachedTime = time;
+    Store().SetString(prefs::LAST_SAVED_DATE, datetext::FormatFullDateTime(time));
+}
+
+std::chrono::seconds PlayerManager::SinceLastSaved() {
+    return NowUtc() - LastSaved();
+}
+
+void PlayerManager::ScheduleFullLivesNotification(int lives) {
+    const auto delay =
+        static_cast<std::int64_t>(MAX_FREE_LIFE - 1 - lives) * NB_SECOND_TO_WIN_A_LIFE +
+        (NB_SECOND_TO_WIN_A_LIFE - SinceLastSaved().count());
+    Log::Info("Time Remaining before displaying notification:" + std::to_string(delay));
+    if (NotificationManager::instance != nullptr) {
+        NotificationManager::instance->ScheduleNotification(FULL_LIVES_NOTIFICATION, delay,
+                                                            FULL_LIVES_TITLE, FULL_LIVES_BODY);
+    }
+}
+
+void PlayerManager::RefreshLifeLabel() {
+    if (RemainingLife() >= MAX_FREE_LIFE && LifeCounterLabel) {
+        LifeCounterLabel("");
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace tavik {
+namespace {
+
+TEST(CommandLine, ReadsTheHeadlessStartUpOptions) {
+    const auto line = CommandLine::Parse(
+        {"--headless", "--data-dir", "/tmp/d", "--content", "/tmp/c", "--script", "a.tvk"});
+    EXPECT_TRUE(line.error.empty());
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.dataDir, "/tmp/d");
+    EXPECT_EQ(line.contentDir, "/tmp/c");
+    EXPECT_EQ(line.script, "a.tvk");
+}
+
+TEST(CommandLine, NothingGivenMeansDefaults) {
+    const auto line = CommandLine::Parse({});
+    EXPECT_TRUE(line.error.empty());
+    EXPECT_FALSE(line.headless);
+    EXPECT_FALSE(line.dataDir);
+    EXPECT_FALSE(line.contentDir);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--data-dir"}, {"--content", "--headless"}, {"--fullscreen"}, {"extra"}}) {
+        EXPECT_FALSE(CommandLine::Parse(arguments).error.empty()) << arguments[0];
+    }
+}
+
+} // namespace
+} // namespace tavik
