@@ -1,0 +1,93 @@
+#include "platform/sdl/SpriteRasterCache.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <SDL_image.h>
+
+namespace tavik {
+
+namespace {
+
+// Raster scales follow a geometric ladder of this many steps per octave.
+constexpr double STEPS_PER_OCTAVE = 8;
+constexpr double MIN_SCALE = 1.0 / 64;
+
+} // namespace
+
+SpriteRasterCache::SpriteRasterCache(const SpriteAtlas& atlas, std::size_t byteBudget)
+    : atlas(atlas), pictures(byteBudget) {}
+
+double SpriteRasterCache::RasterScale(double requested, const SpriteInfo& info) {
+    const double largest = std::max(info.width, info.height);
+    const double cap = largest > 0 ? MAX_RASTER / largest : 1;
+    const double wanted = std::clamp(requested, MIN_SCALE, std::max(cap, MIN_SCALE));
+    const double step = std::ceil(std::log2(wanted) * STEPS_PER_OCTAVE - 1e-6);
+    return std::min(std::exp2(step / STEPS_PER_OCTAVE), std::max(cap, MIN_SCALE));
+}
+
+const std::vector<char>* SpriteRasterCache::FileOf(const std::string& name,
+                                                   const SpriteInfo& info) {
+    auto found = files.find(name);
+    if (found == files.end()) {
+        std::ifstream file(info.file, std::ios::binary);
+        std::vector<char> bytes;
+        if (file) {
+            bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        found = files.emplace(name, std::move(bytes)).first;
+    }
+    return found->second.empty() ? nullptr : &found->second;
+}
+
+const PixelImage* SpriteRasterCache::Get(const std::string& name, double scale) {
+    const SpriteInfo* info = atlas.Find(name);
+    if (info == nullptr || !(scale > 0)) {
+        if (info == nullptr && !reported[name]) {
+            reported[name] = true;
+            Log::Error("[Sprites] Sprite not in the atlas : " + name);
+        }
+        return nullptr;
+    }
+    const double raster = RasterScale(scale, *info);
+    const int width = std::max(1, static_cast<int>(std::lround(info->width * raster)));
+    const int height = std::max(1, static_cast<int>(std::lround(info->height * raster)));
+    const std::string key = name + '@' + std::to_string(width) + 'x' + std::to_string(height);
+    if (const PixelImage* cached = pictures.Find(key)) {
+        return cached;
+    }
+    const std::vector<char>* file = FileOf(name, *info);
+    SurfacePtr surface;
+    if (file) {
+        SDL_RWops* source = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    }
+    PixelImage picture;
+    if (surface) {
+        picture.width = surface->w;
+        picture.height = surface->h;
+        picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        if (SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels,
+                                 surface->pitch, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                                 picture.width * 4) != 0) {
+            picture = {};
+        }
+    }
+    if (picture.Empty()) {
+        if (!reported[name]) {
+            reported[name] = true;
+            Log::Error("[Sprites] Cannot draw sprite " + name + " from " + info->file.string());
+        }
+        return nullptr;
+    }
+    const std::size_t bytes = picture.pixels.size() * 4;
+    return &pictures.Insert(key, std::move(picture), bytes);
+}
+
+} // namespace tavik
