@@ -7,9 +7,9 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/PopupOpeningAnimation.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
-#include "shell/StagedPopupOpening.h"
 
 namespace tavik {
 
@@ -34,20 +34,25 @@ Sprite& AddBody(Panel& form, float height, float y) {
     return body;
 }
 
-// Background fades in, then the body grows in, then the listed parts fade in.
-std::unique_ptr<StagedPopupOpening> StageOpening(Widget& background, Widget& body,
-                                                 std::initializer_list<Widget*> content) {
-    auto opening = std::make_unique<StagedPopupOpening>();
-    auto& fade = background.AddComponent<AlphaTween>(0.0f, background.Alpha(), BACKGROUND_SECONDS);
-    opening->Add(fade);
+// Background fades in, then the body grows in, then the picture, the text and the buttons fade
+// in.
+PopupOpeningAnimation& StageOpening(Panel& form, Widget& background, Widget& body, Widget* picture,
+                                    Widget& text, std::initializer_list<Widget*> buttons) {
+    auto& opening = form.AddComponent<PopupOpeningAnimation>();
+    opening.backgroundTween =
+        &background.AddComponent<AlphaTween>(0.0f, background.Alpha(), BACKGROUND_SECONDS);
     auto& grow = body.AddComponent<ScaleTween>(Vec2{0.6f, 0.6f}, Vec2{1, 1}, BODY_SECONDS);
     grow.SetCurve(Overshoot());
-    grow.SetDelay(BACKGROUND_SECONDS * 0.5);
-    opening->Add(grow);
-    for (Widget* part : content) {
-        auto& show = part->AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_SECONDS);
-        show.SetDelay(BACKGROUND_SECONDS * 0.5 + BODY_SECONDS * 0.7);
-        opening->Add(show);
+    opening.popupBackgroundTween = &grow;
+    const auto fadeIn = [](Widget& part) -> Tween* {
+        return &part.AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_SECONDS);
+    };
+    if (picture != nullptr) {
+        opening.popupSpriteTween = fadeIn(*picture);
+    }
+    opening.popupTextTween = fadeIn(text);
+    for (Widget* button : buttons) {
+        opening.buttonsTween.push_back(fadeIn(*button));
     }
     return opening;
 }
@@ -88,8 +93,8 @@ void AlertManager::BuildPlainForm() {
 
     TweenToAppear = &form.AddComponent<AlphaTween>(0.0f, 1.0f, APPEAR_SECONDS);
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[0] = StageOpening(*background, body, {AlertContentLabel, &first, &second});
-    rootOpening = ownOpenings[0].get();
+    rootOpening =
+        &StageOpening(form, *background, body, nullptr, *AlertContentLabel, {&first, &second});
 }
 
 void AlertManager::BuildShinyForm() {
@@ -144,8 +149,8 @@ void AlertManager::BuildShinyForm() {
     bits.SetDepth(15);
 
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[1] = StageOpening(*background, body, {&glow, AlertContentShinyLabel, &only});
-    rootShinyOpening = ownOpenings[1].get();
+    rootShinyOpening =
+        &StageOpening(form, *background, body, &glow, *AlertContentShinyLabel, {&only});
 }
 
 void AlertManager::BuildShortageForm() {
@@ -179,9 +184,8 @@ void AlertManager::BuildShortageForm() {
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};
 
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[2] = StageOpening(*background, body,
-                                  {&halo, &picture, AlertContentShortageLabel, &video, &close});
-    rootShortageOpening = ownOpenings[2].get();
+    rootShortageOpening = &StageOpening(form, *background, body, &halo, *AlertContentShortageLabel,
+                                        {&picture, &video, &close});
 }
 
 } // namespace tavik
