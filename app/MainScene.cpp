@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/AlertDemo.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
@@ -35,7 +36,7 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize)
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     : Node("Main"), managers(std::move(contentFolder)) {
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
@@ -47,6 +48,10 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize)
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    if (alertDemo) {
+        auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
+    }
 }
 
 MainScene::~MainScene() {

@@ -18,7 +18,8 @@ class Panel;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    MainScene(std::string contentFolder, Vec2 screenSize);
+    // With alertDemo, the main menu carries the strip of buttons that open each alert form.
+    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }
