@@ -310,6 +310,11 @@ void SoftwareCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const
         const Pixel* from =
             image.pixels.data() +
             static_cast<std::size_t>(source.y + std::min(local, source.h - 1)) * image.width;
+        if (aligned.w == source.w) {
+            // Stretched up and down only (the sides of sliced sprites): rows are read as they are.
+            BlendRow(Row(y) + box.x, from + source.x + (box.x - aligned.x), box.w, tint, plain);
+            continue;
+        }
         for (int x = 0; x < box.w; ++x) {
             gathered[static_cast<std::size_t>(x)] = from[columns[static_cast<std::size_t>(x)]];
         }
