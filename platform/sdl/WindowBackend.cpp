@@ -45,6 +45,9 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The picture is drawn by the CPU: hand it to the display as it is, not through a GPU
+    // renderer (which, without a GPU, is a second software rasteriser on every frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("[Window] No display: ") + SDL_GetError());
         return false;
