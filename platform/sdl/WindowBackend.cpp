@@ -95,7 +95,13 @@ void WindowBackend::Attach(Scene& scene) {
 void WindowBackend::UpdateGeometry() {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-    SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    // Taps map onto the picture as drawn: the window surface's own size in pixels.
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
+        pixelWidth = surface->w;
+        pixelHeight = surface->h;
+    } else {
+        SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    }
     input.SetGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
     needsRedraw = true;
 }
