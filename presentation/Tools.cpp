@@ -33,7 +33,7 @@ int HexDigit(char c) {
 
 } // namespace
 
-Tools::Color Tools::HexToColor(std::string_view hexa) {
+Color Tools::HexToColor(std::string_view hexa) {
     std::string digits;
     for (char c : hexa) {
         if (c != '#') {
@@ -44,21 +44,21 @@ Tools::Color Tools::HexToColor(std::string_view hexa) {
         digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
     }
     if (digits.size() != 6) {
-        return {};
+        return Color::Black();
     }
     float channels[3];
     for (int i = 0; i < 3; ++i) {
         const int high = HexDigit(digits[static_cast<std::size_t>(2 * i)]);
         const int low = HexDigit(digits[static_cast<std::size_t>(2 * i + 1)]);
         if (high < 0 || low < 0) {
-            return {};
+            return Color::Black();
         }
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], 1.0f};
 }
 
-Tools::Color Tools::ChangeColorBrightness(Color color, float correctionFactor) {
+Color Tools::ChangeColorBrightness(Color color, float correctionFactor) {
     auto change = [correctionFactor](float channel) {
         return correctionFactor < 0 ? channel * (1 + correctionFactor)
                                     : channel + (1 - channel) * correctionFactor;

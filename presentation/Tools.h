@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WallClock.h"
+#include "platform/engine/Color.h"
 
 #include <cstdint>
 #include <string>
@@ -11,15 +12,6 @@ namespace tavik {
 // Small helpers shared by several screens and services.
 class Tools {
 public:
-    // A colour with channels from 0 to 1.
-    struct Color {
-        float r = 0;
-        float g = 0;
-        float b = 0;
-        float a = 1;
-        bool operator==(const Color&) const = default;
-    };
-
     static constexpr std::string_view AllowedChars =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 

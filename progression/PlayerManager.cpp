@@ -4,6 +4,7 @@
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/engine/Label.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
@@ -238,8 +239,8 @@ void PlayerManager::ScheduleFullLivesNotification(int lives) {
 }
 
 void PlayerManager::RefreshLifeLabel() {
-    if (RemainingLife() >= MAX_FREE_LIFE && LifeCounterLabel) {
-        LifeCounterLabel("");
+    if (RemainingLife() >= MAX_FREE_LIFE && LifeCounterLabel != nullptr) {
+        LifeCounterLabel->SetText("");
     }
 }
 

@@ -3,11 +3,12 @@
 #include "platform/WallClock.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace tavik {
+
+class Label;
 
 // The player's lives and keys, kept in the preference store. Lives come back one every 24
 // minutes of real time up to 5, also while the app is closed; a notification tells when all
@@ -24,8 +25,8 @@ public:
 
     // The time left before the next life.
     std::chrono::seconds RemainingTimeBeforeEarningLife{0};
-    // Sets the text of the life countdown label (set up with the scene).
-    std::function<void(const std::string&)> LifeCounterLabel;
+    // The life countdown label, set up with the scene.
+    Label* LifeCounterLabel = nullptr;
     // Game time of the last countdown refresh.
     double lastLifeTimeUpdate = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ManualWallClock.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
 #include "platform/headless/NodeProbe.h"
@@ -9,7 +10,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
-#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <cmath>
@@ -298,8 +299,9 @@ HeadlessDriver::Outcome HeadlessDriver::ExpectShown(const std::string& path, boo
 
 HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
     if (!atlas) {
-        atlas = std::make_unique<SpriteAtlas>(
-            options.spriteFolder.empty() ? SpriteAtlas() : SpriteAtlas::Load(options.spriteFolder));
+        atlas = std::make_unique<SvgSpriteAtlas>(options.spriteFolder.empty()
+                                                     ? SvgSpriteAtlas()
+                                                     : SvgSpriteAtlas::Load(options.spriteFolder));
         fonts = std::make_unique<FontLibrary>(FindFontFile());
     }
     OffscreenTarget target(options.screenshotWidth, options.screenshotHeight);

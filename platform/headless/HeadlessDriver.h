@@ -11,7 +11,7 @@ namespace tavik {
 
 class FontLibrary;
 class Node;
-class SpriteAtlas;
+class SvgSpriteAtlas;
 
 // Runs driver scripts against an app: each command is carried out, then echoed on one line as
 // "COMMAND -> RESULT". A failed expectation, an unknown path or a command that cannot be carried
@@ -65,7 +65,7 @@ private:
     Options options;
     bool running = false;
     // Loaded on the first screenshot.
-    std::unique_ptr<SpriteAtlas> atlas;
+    std::unique_ptr<SvgSpriteAtlas> atlas;
     std::unique_ptr<FontLibrary> fonts;
 };
 

@@ -20,11 +20,12 @@ SDL_Rect Aligned(const SDL_FRect& area) {
 
 } // namespace
 
-DrawListRenderer::DrawListRenderer(const SpriteAtlas& atlas, FontLibrary& fonts)
+DrawListRenderer::DrawListRenderer(const SvgSpriteAtlas& atlas, FontLibrary& fonts)
     : sprites(atlas), texts(fonts) {}
 
 SDL_FRect DrawListRenderer::PixelArea(const Rect& logical) const {
-    return {static_cast<float>(box.ToPixelX(logical.x)), static_cast<float>(box.ToPixelY(logical.y)),
+    return {static_cast<float>(box.ToPixelX(logical.x)),
+            static_cast<float>(box.ToPixelY(logical.y)),
             static_cast<float>(logical.width * box.scale),
             static_cast<float>(logical.height * box.scale)};
 }
@@ -79,7 +80,7 @@ void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& com
     const SpriteInfo* info = sprites.Atlas().Find(command.sprite);
     Rect source = command.source;
     if (info != nullptr && source.IsEmpty()) {
-        source = {0, 0, static_cast<float>(info->width), static_cast<float>(info->height)};
+        source = {0, 0, info->size.x, info->size.y};
     }
     if (info == nullptr || source.IsEmpty()) {
         sprites.Get(command.sprite, 1); // reports the unknown sprite once
@@ -88,15 +89,16 @@ void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& com
     const double stretchX = command.rect.width / source.width;
     const double stretchY = command.rect.height / source.height;
     double stretch = std::max(stretchX, stretchY);
-    if (info->HasBorder()) {
+    const SpriteBorder& border = info->border;
+    if (border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0) {
         stretch = std::min({stretchX, stretchY, MAX_SLICED_STRETCH});
     }
     const PixelImage* picture = sprites.Get(command.sprite, stretch * box.scale);
     if (picture == nullptr) {
         return;
     }
-    const double toPictureX = static_cast<double>(picture->width) / info->width;
-    const double toPictureY = static_cast<double>(picture->height) / info->height;
+    const double toPictureX = picture->width / static_cast<double>(info->size.x);
+    const double toPictureY = picture->height / static_cast<double>(info->size.y);
     SDL_Rect from{static_cast<int>(std::lround(source.x * toPictureX)),
                   static_cast<int>(std::lround(source.y * toPictureY)),
                   std::max(1, static_cast<int>(std::lround(source.width * toPictureX))),

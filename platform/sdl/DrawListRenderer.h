@@ -15,7 +15,7 @@ namespace tavik {
 // they stay sharp at any window size; the rasters are kept between frames.
 class DrawListRenderer {
 public:
-    DrawListRenderer(const SpriteAtlas& atlas, FontLibrary& fonts);
+    DrawListRenderer(const SvgSpriteAtlas& atlas, FontLibrary& fonts);
 
     // Fills the bars with barColor and the logical space with background, then draws the list.
     void Render(SoftwareCanvas& canvas, const DrawList& list, Color background = Color::Black(),

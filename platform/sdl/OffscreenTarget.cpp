@@ -32,8 +32,7 @@ bool OffscreenTarget::SavePng(const std::string& path) const {
         return false;
     }
     // The canvas leaves the alpha bits unspecified: write an opaque copy.
-    SurfacePtr opaque(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                     SDL_PIXELFORMAT_RGB888));
+    SurfacePtr opaque(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     if (!opaque || SDL_BlitSurface(surface.get(), nullptr, opaque.get(), nullptr) != 0 ||
         IMG_SavePNG(opaque.get(), path.c_str()) != 0) {
         Log::Error("[Render] Cannot write the screenshot " + path + ": " + IMG_GetError());

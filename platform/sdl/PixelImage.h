@@ -13,9 +13,7 @@ struct PixelImage {
     std::vector<std::uint32_t> pixels;
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    std::uint32_t At(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * width + x];
-    }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // A coverage mask (text): one byte a pixel, 0 transparent to 255 covered, rows packed.

@@ -117,8 +117,8 @@ bool SoftwareCanvas::Supports(const SDL_Surface* surface) {
 }
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface)
-    : pixels(static_cast<std::uint8_t*>(surface->pixels)), pitch(surface->pitch),
-      width(surface->w), height(surface->h), clip{0, 0, surface->w, surface->h} {}
+    : pixels(static_cast<std::uint8_t*>(surface->pixels)), pitch(surface->pitch), width(surface->w),
+      height(surface->h), clip{0, 0, surface->w, surface->h} {}
 
 std::uint32_t* SoftwareCanvas::Row(int y) const {
     return reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
@@ -140,8 +140,8 @@ bool SoftwareCanvas::Clipped(const SDL_FRect& area, SDL_Rect& out) const {
 
 void SoftwareCanvas::Clear(Color color) {
     const Pixel pixel = Premultiplied(color.WithAlpha(1));
-    for (int y = 0; y < height; ++y) {
-        std::fill_n(Row(y), width, pixel);
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        std::fill_n(Row(y) + clip.x, clip.w, pixel);
     }
 }
 
@@ -237,9 +237,9 @@ void SoftwareCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const
     const bool plain = tint.IsNone();
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int local = static_cast<int>((y - aligned.y + 0.5) * stepY);
-        const Pixel* from = image.pixels.data() +
-                            static_cast<std::size_t>(source.y + std::min(local, source.h - 1)) *
-                                image.width;
+        const Pixel* from =
+            image.pixels.data() +
+            static_cast<std::size_t>(source.y + std::min(local, source.h - 1)) * image.width;
         Pixel* row = Row(y) + box.x;
         if (plain) {
             for (int x = 0; x < box.w; ++x) {
@@ -293,9 +293,8 @@ void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color col
                     const int mx = static_cast<int>(u + offsetX);
                     const int my = static_cast<int>(v + offsetY);
                     if (mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {
-                        row[px] = blend(row[px], mask.coverage[static_cast<std::size_t>(my) *
-                                                                   mask.width +
-                                                               mx]);
+                        row[px] = blend(
+                            row[px], mask.coverage[static_cast<std::size_t>(my) * mask.width + mx]);
                     }
                 }
             }

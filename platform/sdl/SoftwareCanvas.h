@@ -26,6 +26,7 @@ public:
     // Drawing stays within this rectangle (clamped to the surface); none = the whole surface.
     void SetClip(const SDL_Rect* clip);
 
+    // Fills the clip rectangle with an opaque colour.
     void Clear(Color color);
     // A rectangle of colour (straight alpha), or a turned one (degrees clockwise, around its
     // centre) when rotation is not 0.

@@ -6,7 +6,8 @@
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
+#include "platform/sdl/TtfTextMeasurer.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +42,12 @@ public:
     // Opens the window and its renderer. False (with an error line) when there is no display.
     bool Open();
 
-    const SpriteAtlas& Atlas() const { return atlas; }
+    // Gives the scene this window's text measurer and sprite atlas (before building screens, so
+    // labels lay out with the real font).
+    void Attach(Scene& scene);
+
+    const SvgSpriteAtlas& Atlas() const { return atlas; }
+    const TextMeasurer& Measurer() const { return *measurer; }
     FontLibrary& Fonts() { return *fonts; }
     // Sound output; silent (never null) when audio is off or has no device.
     MixerAudio& Audio() { return *audio; }
@@ -69,8 +75,9 @@ private:
     WindowPtr window;
     // Drawn into when the window's own surface has another pixel layout, then copied over.
     SurfacePtr staging;
-    SpriteAtlas atlas;
+    SvgSpriteAtlas atlas;
     std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TtfTextMeasurer> measurer;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono;
 
-void ExpectColor(const Tools::Color& actual, const Tools::Color& expected) {
+void ExpectColor(const Color& actual, const Color& expected) {
     EXPECT_FLOAT_EQ(actual.r, expected.r);
     EXPECT_FLOAT_EQ(actual.g, expected.g);
     EXPECT_FLOAT_EQ(actual.b, expected.b);

@@ -2,6 +2,7 @@
 
 #include "content/LevelsLoader.h"
 #include "platform/LogCapture.h"
+#include "platform/engine/Label.h"
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
 #include "progression/PreferenceKeys.h"
@@ -164,14 +165,15 @@ TEST_F(PlayerManagerTest, ChangesAnnounceTheirDisplayParameters) {
 }
 
 TEST_F(PlayerManagerTest, TheLifeLabelEmptiesAtFullLives) {
-    std::vector<std::string> texts;
-    player.LifeCounterLabel = [&texts](const std::string& text) { texts.push_back(text); };
+    Label label;
+    label.SetText("00:23:59");
+    player.LifeCounterLabel = &label;
     ClosedWith(3, seconds{0});
     player.Start();
-    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(label.Text(), "00:23:59");
     player.AddLife(2, "gift");
     Play(seconds{1});
-    EXPECT_EQ(texts, (std::vector<std::string>{""}));
+    EXPECT_EQ(label.Text(), "");
 }
 
 struct BadLastSavedCase {

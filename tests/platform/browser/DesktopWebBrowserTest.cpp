@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -61,12 +62,11 @@ TEST_F(DesktopWebBrowserTest, HandsTheLinkOverAsOneArgumentWithoutAShell) {
     browser.OpenMail("support@tavik.example", "Tavik - Support", "Bonjour");
     browser.WaitForOpeners();
 
-    EXPECT_EQ(Received(), (std::vector<std::string>{
-                              "https://tavik.example/credits",
-                              tricky,
-                              "mailto:support@tavik.example?subject=Tavik%20-%20Support&body="
-                              "Bonjour",
-                          }));
+    // Each link gets its own opener process, so they may finish in any order.
+    EXPECT_THAT(Received(),
+                ::testing::UnorderedElementsAre(
+                    "https://tavik.example/credits", tricky,
+                    "mailto:support@tavik.example?subject=Tavik%20-%20Support&body=Bonjour"));
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 

@@ -28,7 +28,7 @@ class DrawListRendererTest : public ::testing::Test {
 protected:
     explicit DrawListRendererTest(int width = 540, int height = 960)
         : target(width, height),
-          atlas(SpriteAtlas::Load(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets/sprites")),
+          atlas(SvgSpriteAtlas::Load(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets/sprites")),
           fonts(FindFontFile()), renderer(atlas, fonts) {}
 
     void Draw(const DrawList& list) {
@@ -48,7 +48,7 @@ protected:
     }
 
     OffscreenTarget target;
-    SpriteAtlas atlas;
+    SvgSpriteAtlas atlas;
     FontLibrary fonts;
     DrawListRenderer renderer;
 };

@@ -1,6 +1,6 @@
 #include "platform/LogCapture.h"
-#include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/SpriteRasterCache.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,7 +33,7 @@ int OpaquePixels(const PixelImage& picture) {
 
 TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
     LogCapture log;
-    const SpriteAtlas atlas = SpriteAtlas::Load(SPRITES);
+    const SvgSpriteAtlas atlas = SvgSpriteAtlas::Load(SPRITES);
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(SPRITES)) {
         if (entry.path().extension() == ".svg") {
@@ -45,19 +45,19 @@ TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
     SpriteRasterCache cache(atlas);
     const std::regex width(R"X(<svg[^>]*\swidth="(\d+)")X");
     const std::regex height(R"X(<svg[^>]*\sheight="(\d+)")X");
-    for (const auto& [name, info] : atlas.All()) {
-        ASSERT_TRUE(files.count(info.file.filename().string())) << name;
-        const std::string svg = ReadAll(info.file);
+    for (const auto& [name, entry] : atlas.All()) {
+        ASSERT_TRUE(files.count(entry.file.filename().string())) << name;
+        const std::string svg = ReadAll(entry.file);
         std::smatch match;
         ASSERT_TRUE(std::regex_search(svg, match, width)) << name;
-        EXPECT_EQ(std::stoi(match[1]), info.width) << name;
+        EXPECT_EQ(std::stoi(match[1]), entry.info.size.x) << name;
         ASSERT_TRUE(std::regex_search(svg, match, height)) << name;
-        EXPECT_EQ(std::stoi(match[1]), info.height) << name;
+        EXPECT_EQ(std::stoi(match[1]), entry.info.size.y) << name;
 
         const PixelImage* picture = cache.Get(name, 1.0);
         ASSERT_NE(picture, nullptr) << name;
-        EXPECT_EQ(picture->width, info.width) << name;
-        EXPECT_EQ(picture->height, info.height) << name;
+        EXPECT_EQ(picture->width, entry.info.size.x) << name;
+        EXPECT_EQ(picture->height, entry.info.size.y) << name;
         EXPECT_GT(OpaquePixels(*picture), picture->width * picture->height / 10)
             << name << " draws nothing";
     }
@@ -90,12 +90,13 @@ TEST_F(SpriteAtlasErrorTest, BadEntriesAreReportedAndSkipped) {
         "badborder": {"file": "a.svg", "width": 10, "height": 10, "border": [1, 2]}
     }})";
     LogCapture log;
-    const SpriteAtlas atlas = SpriteAtlas::Load(folder);
+    const SvgSpriteAtlas atlas = SvgSpriteAtlas::Load(folder);
     ASSERT_EQ(atlas.All().size(), 1u);
     const SpriteInfo* good = atlas.Find("good");
     ASSERT_NE(good, nullptr);
-    EXPECT_TRUE(good->HasBorder());
-    EXPECT_EQ(good->borderBottom, 5);
+    EXPECT_EQ(good->size, (Vec2{10, 20}));
+    // Written left, top, right, bottom.
+    EXPECT_EQ(good->border, (SpriteBorder{2, 4, 5, 3}));
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 5u);
     const std::string index = (folder / "atlas.json").string();
     struct Case {
@@ -117,18 +118,16 @@ TEST_F(SpriteAtlasErrorTest, BadEntriesAreReportedAndSkipped) {
 TEST_F(SpriteAtlasErrorTest, UnreadableIndexGivesAnEmptyAtlasAndOneLine) {
     std::ofstream(folder / "atlas.json") << "{ nope";
     LogCapture log;
-    EXPECT_TRUE(SpriteAtlas::Load(folder).All().empty());
+    EXPECT_TRUE(SvgSpriteAtlas::Load(folder).All().empty());
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 
 TEST(SpriteRasterCacheTest, ScalesClimbAShortLadderNeverBelowTheRequest) {
-    SpriteInfo info;
-    info.width = 200;
-    info.height = 100;
+    const Vec2 natural{200, 100};
     double previous = 0;
     int distinct = 0;
     for (double scale = 0.5; scale <= 4.0; scale += 0.01) {
-        const double raster = SpriteRasterCache::RasterScale(scale, info);
+        const double raster = SpriteRasterCache::RasterScale(scale, natural);
         EXPECT_GE(raster, scale - 1e-9);
         EXPECT_LE(raster, scale * 1.0906) << scale;
         distinct += raster != previous;
@@ -136,12 +135,12 @@ TEST(SpriteRasterCacheTest, ScalesClimbAShortLadderNeverBelowTheRequest) {
     }
     // Three octaves, eight steps each: a tween over that range rasterises about 24 times, not 350.
     EXPECT_LE(distinct, 26);
-    EXPECT_LE(SpriteRasterCache::RasterScale(100, info) * info.width,
+    EXPECT_LE(SpriteRasterCache::RasterScale(100, natural) * natural.x,
               SpriteRasterCache::MAX_RASTER + 1e-6);
 }
 
 TEST(SpriteRasterCacheTest, CachesBySizeWithinItsBudgetAndReportsUnknownSpritesOnce) {
-    const SpriteAtlas atlas = SpriteAtlas::Load(SPRITES);
+    const SvgSpriteAtlas atlas = SvgSpriteAtlas::Load(SPRITES);
     // Room for two 200 x 200 rings (160 kB each), not three.
     SpriteRasterCache cache(atlas, 400000);
     const PixelImage* ring = cache.Get("ring", 1.0);

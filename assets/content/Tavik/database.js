@@ -1,0 +1,7650 @@
+{
+  "quizzQuestions": [
+    {
+      "id": 1001,
+      "roundAnswer": "ÉLÉPHANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "PHANT"}
+      ],
+      "roundTips": "L'éléphant d'Afrique est le plus grand animal terrestre actuel : un mâle peut dépasser six tonnes.",
+      "roundListIndices": ["Quel grand mammifère d'Afrique ou d'Asie possède une trompe ?", "Ses défenses sont en ivoire."],
+      "difficulty": 1
+    },
+    {
+      "id": 1002,
+      "roundAnswer": "CHOCOLAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHO"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "LAT"}
+      ],
+      "roundTips": "Les Aztèques buvaient déjà une boisson amère à base de cacao, bien avant que les Européens n'y ajoutent du sucre.",
+      "roundListIndices": ["Quelle gourmandise est fabriquée à partir des fèves du cacaoyer ?", "À Pâques, on l'offre en forme d'œufs, de poules ou de cloches."],
+      "difficulty": 1
+    },
+    {
+      "id": 1003,
+      "roundAnswer": "PAPILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Ses ailes sont couvertes de minuscules écailles qui leur donnent leurs couleurs et restent collées aux doigts quand on le touche.",
+      "roundListIndices": ["Quel insecte aux grandes ailes colorées naît d'une chenille ?", "Il butine les fleurs grâce à une longue trompe qu'il garde enroulée au repos."],
+      "difficulty": 1
+    },
+    {
+      "id": 1004,
+      "roundAnswer": "PARIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "RIS"}],
+      "roundTips": "À l'époque gallo-romaine, la ville s'appelait Lutèce ; elle doit son nom actuel au peuple gaulois des Parisii.",
+      "roundListIndices": ["Quelle est la capitale de la France ?", "On la surnomme la Ville Lumière."],
+      "difficulty": 1
+    },
+    {
+      "id": 1005,
+      "roundAnswer": "SOLEIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "LEIL"}],
+      "roundTips": "Il contient à lui seul plus de 99 % de la masse du système solaire.",
+      "roundListIndices": ["Quelle étoile éclaire et réchauffe la Terre ?", "Sa lumière met environ huit minutes à nous parvenir."],
+      "difficulty": 1
+    },
+    {
+      "id": 1006,
+      "roundAnswer": "LUNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LU"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Elle nous montre toujours la même face, car elle tourne sur elle-même au même rythme qu'elle tourne autour de la Terre.",
+      "roundListIndices": ["Quel astre, satellite naturel de la Terre, éclaire nos nuits ?", "Neil Armstrong y a posé le pied en 1969."],
+      "difficulty": 1
+    },
+    {
+      "id": 1007,
+      "roundAnswer": "POMPIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "POM"}, {"displayOrder": 1, "syllab": "PIER"}],
+      "roundTips": "À Paris et à Marseille, ce sont des militaires : une brigade de l'armée de terre à Paris, un bataillon de la Marine à Marseille.",
+      "roundListIndices": ["Quel métier consiste à éteindre les incendies et à porter secours aux victimes ?", "En France, on les appelle en composant le 18."],
+      "difficulty": 1
+    },
+    {
+      "id": 1008,
+      "roundAnswer": "CAROTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "ROT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les premières carottes cultivées étaient violettes ou jaunes ; la carotte orange s'est répandue à partir des Pays-Bas au XVIIe siècle.",
+      "roundListIndices": ["Quel légume orange pousse sous la terre et fait le bonheur des lapins ?", "On la mange souvent râpée, en entrée."],
+      "difficulty": 1
+    },
+    {
+      "id": 1009,
+      "roundAnswer": "GIRAFE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "FE"}
+      ],
+      "roundTips": "Malgré son long cou, elle n'a que sept vertèbres cervicales, exactement comme l'être humain.",
+      "roundListIndices": ["Quel animal d'Afrique est le plus haut de tous les animaux terrestres, grâce à son très long cou ?", "Elle broute les feuilles des acacias avec une langue qui peut mesurer près d'un demi-mètre."],
+      "difficulty": 1
+    },
+    {
+      "id": 1010,
+      "roundAnswer": "PIANO",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIA"}, {"displayOrder": 1, "syllab": "NO"}],
+      "roundTips": "Son nom abrège « pianoforte », car, contrairement au clavecin, il peut jouer doucement (piano) ou fort (forte).",
+      "roundListIndices": ["Quel instrument de musique possède 88 touches blanches et noires ?", "À l'intérieur, des petits marteaux frappent des cordes."],
+      "difficulty": 1
+    },
+    {
+      "id": 1011,
+      "roundAnswer": "TENNIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "NIS"}],
+      "roundTips": "Il descend du jeu de paume, auquel on jouait en France dès le Moyen Âge, d'abord à main nue.",
+      "roundListIndices": ["Quel sport se joue avec une raquette et une balle jaune sur un court, comme à Roland-Garros ?", "On y compte les points 15, 30, 40, puis jeu."],
+      "difficulty": 1
+    },
+    {
+      "id": 1012,
+      "roundAnswer": "ESCARGOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "GOT"}
+      ],
+      "roundTips": "C'est un mollusque ; chaque escargot possède à la fois des organes mâles et femelles.",
+      "roundListIndices": ["Quel petit animal lent porte sa coquille sur son dos ?", "En Bourgogne, on le cuisine avec du beurre à l'ail et au persil."],
+      "difficulty": 1
+    },
+    {
+      "id": 1013,
+      "roundAnswer": "BOULANGER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "GER"}
+      ],
+      "roundTips": "En France, seul un artisan qui pétrit, façonne et cuit lui-même son pain sur place a le droit de porter ce nom.",
+      "roundListIndices": ["Quel artisan fabrique le pain ?", "Il se lève souvent en pleine nuit pour que les baguettes soient prêtes le matin."],
+      "difficulty": 1
+    },
+    {
+      "id": 1014,
+      "roundAnswer": "HIVER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HI"}, {"displayOrder": 1, "syllab": "VER"}],
+      "roundTips": "Dans l'hémisphère sud, cette saison a lieu de juin à septembre : à Noël, c'est l'été en Australie.",
+      "roundListIndices": ["Quelle saison vient juste après l'automne ?", "Dans l'hémisphère nord, elle commence vers le 21 décembre."],
+      "difficulty": 1
+    },
+    {
+      "id": 1015,
+      "roundAnswer": "ARAIGNÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "GNÉE"}
+      ],
+      "roundTips": "À poids égal, le fil de soie de certaines espèces est plus résistant que l'acier.",
+      "roundListIndices": ["Quel animal à huit pattes tisse une toile pour attraper ses proies ?", "Ce n'est pas un insecte : elle appartient à la famille des arachnides."],
+      "difficulty": 1
+    },
+    {
+      "id": 1016,
+      "roundAnswer": "DAUPHIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAU"}, {"displayOrder": 1, "syllab": "PHIN"}],
+      "roundTips": "Il dort en ne mettant au repos qu'une moitié de son cerveau à la fois, pour continuer à remonter respirer.",
+      "roundListIndices": ["Quel mammifère marin très joueur saute hors de l'eau et communique par des sifflements ?", "Il respire par un évent situé sur le dessus de sa tête."],
+      "difficulty": 1
+    },
+    {
+      "id": 1017,
+      "roundAnswer": "CITROUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TROUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "On la confond souvent avec le potiron, mais sa tige est dure et anguleuse, alors que celle du potiron est ronde et tendre.",
+      "roundListIndices": ["Dans le conte de Cendrillon, quelle grosse courge la marraine fée change-t-elle en carrosse ?", "On la creuse et on y allume une bougie pour Halloween."],
+      "difficulty": 1
+    },
+    {
+      "id": 1018,
+      "roundAnswer": "BANANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le bananier n'est pas un arbre mais une herbe géante : son « tronc » est fait de feuilles serrées les unes contre les autres.",
+      "roundListIndices": ["Quel fruit jaune et allongé se pèle avant d'être mangé ?", "Elle pousse en grandes grappes appelées régimes."],
+      "difficulty": 1
+    },
+    {
+      "id": 1019,
+      "roundAnswer": "SIRÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Dans la mythologie grecque, ces créatures étaient d'abord des femmes-oiseaux dont le chant attirait les marins sur les récifs.",
+      "roundListIndices": ["Quelle créature des légendes marines a un corps de femme et une queue de poisson ?", "Une statue d'elle, héroïne d'un conte d'Andersen, est assise sur un rocher du port de Copenhague."],
+      "difficulty": 1
+    },
+    {
+      "id": 1020,
+      "roundAnswer": "ZÈBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZÈ"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Les rayures de chaque individu sont uniques, comme nos empreintes digitales.",
+      "roundListIndices": ["Quel animal d'Afrique ressemble à un cheval rayé de noir et de blanc ?", "Les lions et les crocodiles comptent parmi ses prédateurs."],
+      "difficulty": 1
+    },
+    {
+      "id": 1021,
+      "roundAnswer": "VOLCAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOL"}, {"displayOrder": 1, "syllab": "CAN"}],
+      "roundTips": "Son nom vient de Vulcain, le dieu romain du feu et de la forge.",
+      "roundListIndices": ["Comment appelle-t-on la montagne qui peut cracher de la lave et des cendres ?", "En Auvergne, on en compte des dizaines, tous endormis depuis des milliers d'années."],
+      "difficulty": 1
+    },
+    {
+      "id": 1022,
+      "roundAnswer": "BIBLIOTHÈQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "BLI"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "THÈ"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Depuis le dépôt légal créé par François Ier en 1537, un exemplaire de chaque livre publié en France doit être remis à la bibliothèque du roi, aujourd'hui la Bibliothèque nationale.",
+      "roundListIndices": ["Comment appelle-t-on le lieu où l'on peut lire et emprunter des livres ?", "On y demande souvent de parler à voix basse."],
+      "difficulty": 1
+    },
+    {
+      "id": 1023,
+      "roundAnswer": "ABEILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BEIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Une butineuse indique à ses sœurs où se trouvent les fleurs en exécutant une danse devant elles.",
+      "roundListIndices": ["Quel insecte fabrique le miel ?", "Elle vit dans une ruche, autour d'une reine."],
+      "difficulty": 1
+    },
+    {
+      "id": 1024,
+      "roundAnswer": "NOËL",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "ËL"}],
+      "roundTips": "Son nom viendrait du latin « natalis », « de naissance » : on y fête la naissance de Jésus.",
+      "roundListIndices": ["Quelle fête chrétienne célèbre-t-on le 25 décembre ?", "Les enfants attendent cette nuit-là le passage d'un vieil homme habillé de rouge."],
+      "difficulty": 1
+    },
+    {
+      "id": 1025,
+      "roundAnswer": "CROISSANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CROIS"}, {"displayOrder": 1, "syllab": "SANT"}],
+      "roundTips": "Le mot « viennoiserie » rappelle la boulangerie viennoise qui fit connaître ces pâtisseries à Paris au XIXe siècle.",
+      "roundListIndices": ["Quelle viennoiserie dorée et feuilletée a la forme d'un quartier de lune ?", "On la trempe volontiers dans son café ou son chocolat chaud."],
+      "difficulty": 1
+    },
+    {
+      "id": 1026,
+      "roundAnswer": "KANGOUROU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAN"},
+        {"displayOrder": 1, "syllab": "GOU"},
+        {"displayOrder": 2, "syllab": "ROU"}
+      ],
+      "roundTips": "À la naissance, le petit mesure à peine deux centimètres et rampe seul jusqu'à la poche de sa mère.",
+      "roundListIndices": ["Quel animal d'Australie se déplace en sautant et porte son petit dans une poche ?", "Il s'appuie sur sa grosse queue comme sur une cinquième patte."],
+      "difficulty": 1
+    },
+    {
+      "id": 1027,
+      "roundAnswer": "CHÂTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÂ"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "La vallée de la Loire compte des dizaines de châteaux célèbres, comme Chambord et Chenonceau.",
+      "roundListIndices": ["Comment appelle-t-on la demeure fortifiée d'un seigneur au Moyen Âge ?", "Il est souvent entouré de douves, que l'on franchit par un pont-levis."],
+      "difficulty": 1
+    },
+    {
+      "id": 1028,
+      "roundAnswer": "CROCODILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRO"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "La femelle transporte délicatement ses petits dans sa gueule pour les emmener jusqu'à l'eau.",
+      "roundListIndices": ["Quel grand reptile aux mâchoires puissantes guette ses proies dans le Nil ?", "On parle de ses « larmes » pour désigner un chagrin faux."],
+      "difficulty": 1
+    },
+    {
+      "id": 1029,
+      "roundAnswer": "TÉLÉPHONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Alexander Graham Bell a déposé le premier brevet de cet appareil en 1876.",
+      "roundListIndices": ["Quel appareil, inventé au XIXe siècle, permet de parler avec quelqu'un qui se trouve loin ?", "Aujourd'hui, il tient dans la poche et sert aussi d'appareil photo."],
+      "difficulty": 1
+    },
+    {
+      "id": 1030,
+      "roundAnswer": "PARAPLUIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "PLUIE"}
+      ],
+      "roundTips": "Son cousin, l'ombrelle, sert au contraire à se protéger du soleil.",
+      "roundListIndices": ["Quel objet ouvre-t-on au-dessus de sa tête pour se protéger de l'averse ?", "Jacques Demy en a fait le titre d'un film musical qui se passe à Cherbourg."],
+      "difficulty": 1
+    },
+    {
+      "id": 1031,
+      "roundAnswer": "FOURMI",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOUR"}, {"displayOrder": 1, "syllab": "MI"}],
+      "roundTips": "Certaines espèces d'Amérique cultivent des champignons dans leur nid pour se nourrir.",
+      "roundListIndices": ["Dans la fable de La Fontaine, quel insecte refuse de prêter à manger à la cigale qui a chanté tout l'été ?", "Elle vit en colonie autour d'une reine et peut porter bien plus que son propre poids."],
+      "difficulty": 1
+    },
+    {
+      "id": 1032,
+      "roundAnswer": "MARMOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "MOT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Pendant ses longs mois d'hibernation, son cœur ne bat plus que quelques fois par minute.",
+      "roundListIndices": ["Quel rongeur des montagnes siffle pour prévenir ses congénères d'un danger ?", "On dit de quelqu'un qui dort beaucoup qu'il dort comme elle."],
+      "difficulty": 1
+    },
+    {
+      "id": 1033,
+      "roundAnswer": "GUITARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUI"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le flamenco espagnol en a fait l'un de ses instruments emblématiques.",
+      "roundListIndices": ["Quel instrument à six cordes se joue en les pinçant ou en les grattant ?", "Sa version électrique est la reine du rock."],
+      "difficulty": 1
+    },
+    {
+      "id": 1034,
+      "roundAnswer": "PIRATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les corsaires, eux, attaquaient les navires ennemis avec l'autorisation officielle de leur roi.",
+      "roundListIndices": ["Comment appelle-t-on le bandit des mers qui attaque les navires pour les piller ?", "Son drapeau noir à tête de mort porte le nom de Jolly Roger."],
+      "difficulty": 1
+    },
+    {
+      "id": 1035,
+      "roundAnswer": "ÉCUREUIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "REUIL"}
+      ],
+      "roundTips": "Il oublie une partie de ses cachettes, et les graines qu'il a enterrées donnent parfois naissance à de nouveaux arbres.",
+      "roundListIndices": ["Quel petit rongeur roux à la queue touffue cache des noisettes pour l'hiver ?", "Il saute de branche en branche dans les forêts et les parcs."],
+      "difficulty": 1
+    },
+    {
+      "id": 1036,
+      "roundAnswer": "NUAGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NUA"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Un gros cumulus de beau temps contient plusieurs centaines de tonnes d'eau, réparties dans un immense volume d'air.",
+      "roundListIndices": ["Comment appelle-t-on l'amas de fines gouttelettes d'eau qui flotte dans le ciel ?", "Les cumulus, les cirrus et les stratus en sont différents types."],
+      "difficulty": 1
+    },
+    {
+      "id": 1037,
+      "roundAnswer": "FROMAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "La France en produit plusieurs centaines de variétés, au lait de vache, de chèvre ou de brebis.",
+      "roundListIndices": ["Quel aliment obtient-on en faisant cailler du lait, puis en égouttant et souvent en affinant le caillé ?", "Le comté, le brie et le reblochon en sont des exemples."],
+      "difficulty": 1
+    },
+    {
+      "id": 1038,
+      "roundAnswer": "AFRIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "FRI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "C'est le continent qui compte le plus de pays : cinquante-quatre États y sont membres de l'ONU.",
+      "roundListIndices": ["Sur quel continent se trouvent l'Égypte, le Sénégal et le Kenya ?", "Le Sahara, le plus grand désert chaud du monde, en occupe le nord."],
+      "difficulty": 1
+    },
+    {
+      "id": 1039,
+      "roundAnswer": "ITALIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LIE"}
+      ],
+      "roundTips": "Deux petits États indépendants se trouvent à l'intérieur de ses frontières : le Vatican et Saint-Marin.",
+      "roundListIndices": ["Quel pays européen a la forme d'une botte ?", "Sa capitale est Rome."],
+      "difficulty": 1
+    },
+    {
+      "id": 1040,
+      "roundAnswer": "NATATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le crawl est la nage la plus rapide : c'est celle que choisissent presque tous les nageurs dans les courses de nage libre.",
+      "roundListIndices": ["Quel sport pratique-t-on en crawl, en brasse, en dos ou en papillon ?", "Aux Jeux olympiques, on le pratique dans un bassin de cinquante mètres."],
+      "difficulty": 1
+    },
+    {
+      "id": 1041,
+      "roundAnswer": "HÉRISSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Un adulte porte plusieurs milliers de piquants, qui sont des poils durcis.",
+      "roundListIndices": ["Quel petit mammifère couvert de piquants se roule en boule quand il a peur ?", "Il sort la nuit pour manger des limaces, des vers et des insectes."],
+      "difficulty": 1
+    },
+    {
+      "id": 1042,
+      "roundAnswer": "DICTIONNAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIC"},
+        {"displayOrder": 1, "syllab": "TION"},
+        {"displayOrder": 2, "syllab": "NAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "L'Académie française a publié la première édition du sien en 1694.",
+      "roundListIndices": ["Quel livre donne la définition et l'orthographe des mots, rangés par ordre alphabétique ?", "Le Larousse et le Robert sont les plus connus en France."],
+      "difficulty": 1
+    },
+    {
+      "id": 1043,
+      "roundAnswer": "TORTUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOR"}, {"displayOrder": 1, "syllab": "TUE"}],
+      "roundTips": "Certaines tortues géantes des îles Galápagos vivent plus de cent ans.",
+      "roundListIndices": ["Quel reptile se protège en rentrant la tête dans sa carapace ?", "Dans une fable de La Fontaine, elle bat le lièvre à la course."],
+      "difficulty": 1
+    },
+    {
+      "id": 1044,
+      "roundAnswer": "GRENOUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRE"},
+        {"displayOrder": 1, "syllab": "NOUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle respire aussi par la peau, qu'elle doit garder humide.",
+      "roundListIndices": ["Quel amphibien vert coasse au bord des mares et commence sa vie sous forme de têtard ?", "Dans les contes, un baiser la change parfois en prince."],
+      "difficulty": 1
+    },
+    {
+      "id": 1045,
+      "roundAnswer": "THERMOMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Au XVIIIe siècle, l'astronome suédois Anders Celsius a proposé l'échelle de température en degrés qui porte son nom.",
+      "roundListIndices": ["Quel instrument sert à mesurer la température ?", "On s'en sert pour savoir si l'on a de la fièvre."],
+      "difficulty": 1
+    },
+    {
+      "id": 1046,
+      "roundAnswer": "CRÊPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÊ"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "La tradition veut qu'on la fasse sauter en tenant une pièce dans l'autre main pour avoir de la chance toute l'année.",
+      "roundListIndices": ["Quelle fine galette de farine de froment fait-on sauter dans la poêle à la Chandeleur ?", "On la garnit volontiers de sucre, de confiture ou de chocolat."],
+      "difficulty": 1
+    },
+    {
+      "id": 1047,
+      "roundAnswer": "BAGUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le savoir-faire artisanal de ce pain est inscrit au patrimoine culturel immatériel de l'UNESCO depuis 2022.",
+      "roundListIndices": ["Quel pain long et croustillant est l'un des symboles de la France ?", "À la boulangerie, certains la demandent « bien cuite », d'autres « pas trop cuite »."],
+      "difficulty": 1
+    },
+    {
+      "id": 1048,
+      "roundAnswer": "CANADA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DA"}
+      ],
+      "roundTips": "C'est le pays qui possède le plus long littoral du monde.",
+      "roundListIndices": ["Quel pays, le deuxième plus vaste du monde, porte une feuille d'érable sur son drapeau ?", "On y parle anglais et français, notamment au Québec."],
+      "difficulty": 1
+    },
+    {
+      "id": 1049,
+      "roundAnswer": "JAPON",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "PON"}],
+      "roundTips": "Il compte des milliers d'îles, mais les quatre plus grandes rassemblent presque toute la population.",
+      "roundListIndices": ["Quel pays d'Asie est surnommé « le pays du Soleil-Levant » ?", "Sa capitale est Tokyo."],
+      "difficulty": 1
+    },
+    {
+      "id": 1050,
+      "roundAnswer": "ÉGYPTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "GYP"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La grande majorité de ses habitants vivent dans la vallée et le delta du Nil, qui ne couvrent qu'une petite partie du pays.",
+      "roundListIndices": ["Dans quel pays se dressent les pyramides de Gizeh ?", "Le Nil le traverse du sud au nord."],
+      "difficulty": 1
+    },
+    {
+      "id": 1051,
+      "roundAnswer": "SEINE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEI"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Plus de trente ponts le franchissent dans Paris, le plus ancien étant, malgré son nom, le Pont-Neuf.",
+      "roundListIndices": ["Quel fleuve traverse Paris ?", "Il se jette dans la Manche, entre Le Havre et Honfleur."],
+      "difficulty": 1
+    },
+    {
+      "id": 1052,
+      "roundAnswer": "CORSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Napoléon Bonaparte est né à Ajaccio en 1769, un an après le rattachement de l'île à la France.",
+      "roundListIndices": ["Quelle île française de la Méditerranée est surnommée « l'île de Beauté » ?", "Ajaccio et Bastia en sont les plus grandes villes."],
+      "difficulty": 1
+    },
+    {
+      "id": 1053,
+      "roundAnswer": "SATURNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "TUR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est si peu dense qu'elle flotterait sur l'eau, si l'on trouvait une baignoire assez grande pour la contenir.",
+      "roundListIndices": ["Quelle planète est célèbre pour ses magnifiques anneaux ?", "C'est la sixième planète à partir du Soleil."],
+      "difficulty": 1
+    },
+    {
+      "id": 1054,
+      "roundAnswer": "ARBITRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Les cartons jaune et rouge ont été utilisés pour la première fois lors de la Coupe du monde de 1970.",
+      "roundListIndices": ["Comment appelle-t-on la personne qui fait respecter les règles pendant un match ?", "Au football, il peut sortir un carton jaune ou un carton rouge."],
+      "difficulty": 1
+    },
+    {
+      "id": 1055,
+      "roundAnswer": "MARSEILLAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "SEIL"},
+        {"displayOrder": 2, "syllab": "LAI"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle doit son nom aux volontaires venus de Marseille, qui la chantèrent en arrivant à Paris.",
+      "roundListIndices": ["Quel est l'hymne national de la France ?", "Rouget de Lisle l'a composé à Strasbourg en 1792."],
+      "difficulty": 1
+    },
+    {
+      "id": 1056,
+      "roundAnswer": "ASTÉRIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "RIX"}
+      ],
+      "roundTips": "Il a été créé en 1959 par le scénariste René Goscinny et le dessinateur Albert Uderzo.",
+      "roundListIndices": ["Quel petit guerrier gaulois tire sa force d'une potion magique ?", "Son meilleur ami, très gros, est tombé dans la marmite de potion quand il était petit."],
+      "difficulty": 1
+    },
+    {
+      "id": 1057,
+      "roundAnswer": "TINTIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TIN"}, {"displayOrder": 1, "syllab": "TIN"}],
+      "roundTips": "Dans l'album « On a marché sur la Lune », paru en 1954, il pose le pied sur la Lune quinze ans avant Neil Armstrong.",
+      "roundListIndices": ["Quel jeune reporter à la houppe parcourt le monde avec son chien Milou ?", "Il a été créé par le dessinateur belge Hergé."],
+      "difficulty": 1
+    },
+    {
+      "id": 1058,
+      "roundAnswer": "PINOCCHIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "NOC"},
+        {"displayOrder": 2, "syllab": "CHIO"}
+      ],
+      "roundTips": "Ses aventures ont été écrites par l'Italien Carlo Collodi au début des années 1880.",
+      "roundListIndices": ["Quel pantin de bois voit son nez s'allonger chaque fois qu'il ment ?", "Il a été sculpté par un vieux menuisier nommé Geppetto."],
+      "difficulty": 1
+    },
+    {
+      "id": 1059,
+      "roundAnswer": "AUBERGINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "BER"},
+        {"displayOrder": 2, "syllab": "GI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "En anglais américain, on l'appelle « eggplant », car certaines variétés sont blanches et ressemblent à des œufs.",
+      "roundListIndices": ["Quel légume à la peau violette et brillante entre dans la ratatouille et la moussaka ?", "Pour les botanistes, c'est un fruit, cousin de la tomate."],
+      "difficulty": 1
+    },
+    {
+      "id": 1060,
+      "roundAnswer": "CANARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "NARD"}],
+      "roundTips": "L'expression viendrait de la chasse à cet oiseau, que l'on pratiquait à l'affût, immobile dans le froid.",
+      "roundListIndices": ["Selon l'expression, quel froid fait-il quand il fait très, très froid ?", "C'est un oiseau aquatique au bec plat."],
+      "difficulty": 1
+    },
+    {
+      "id": 1061,
+      "roundAnswer": "ASCENSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "CEN"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "En supprimant le risque de chute, ce frein de sécurité, présenté à New York en 1854, a rendu possibles les gratte-ciel.",
+      "roundListIndices": ["Quel appareil permet de monter d'étage en étage sans emprunter l'escalier ?", "Elisha Otis l'a rendu sûr en inventant un frein qui bloque la cabine si le câble casse."],
+      "difficulty": 1
+    },
+    {
+      "id": 1062,
+      "roundAnswer": "BOUGIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "GIE"}],
+      "roundTips": "Son nom vient de Béjaïa, une ville d'Algérie autrefois appelée Bougie, d'où l'on importait de la cire au Moyen Âge.",
+      "roundListIndices": ["Quel objet de cire, muni d'une mèche, éclaire quand on l'allume ?", "On en souffle sur les gâteaux d'anniversaire."],
+      "difficulty": 1
+    },
+    {
+      "id": 1063,
+      "roundAnswer": "TOBOGGAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TO"},
+        {"displayOrder": 1, "syllab": "BOG"},
+        {"displayOrder": 2, "syllab": "GAN"}
+      ],
+      "roundTips": "Le mot vient d'une langue amérindienne du Canada, où il désignait un traîneau.",
+      "roundListIndices": ["Sur quelle piste en pente glisse-t-on dans les aires de jeux ?", "Les parcs aquatiques en ont des géants, qui finissent dans l'eau."],
+      "difficulty": 1
+    },
+    {
+      "id": 1064,
+      "roundAnswer": "MARIONNETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RION"},
+        {"displayOrder": 2, "syllab": "NET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Guignol a été créé vers 1808 par Laurent Mourguet, un ancien ouvrier de la soie lyonnais.",
+      "roundListIndices": ["Quelle figurine anime-t-on avec des fils ou en y glissant la main ?", "Guignol, né à Lyon, en est la plus célèbre en France."],
+      "difficulty": 1
+    },
+    {
+      "id": 1065,
+      "roundAnswer": "SAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "L'une des plus anciennes mentions d'un arbre de Noël décoré se trouve à Sélestat, en Alsace, en 1521.",
+      "roundListIndices": ["Quel conifère décore-t-on pour les fêtes de fin d'année ?", "Ses aiguilles restent vertes tout l'hiver."],
+      "difficulty": 1
+    },
+    {
+      "id": 1066,
+      "roundAnswer": "IGLOO",
+      "roundRings": [{"displayOrder": 0, "syllab": "I"}, {"displayOrder": 1, "syllab": "GLOO"}],
+      "roundTips": "La neige contient beaucoup d'air, ce qui en fait un bon isolant : à l'intérieur, il fait bien moins froid que dehors.",
+      "roundListIndices": ["Quel abri en blocs de neige les Inuits construisaient-ils pour leurs voyages de chasse ?", "Il a la forme d'un dôme."],
+      "difficulty": 1
+    },
+    {
+      "id": 1067,
+      "roundAnswer": "PANDA",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAN"}, {"displayOrder": 1, "syllab": "DA"}],
+      "roundTips": "Le bambou étant peu nourrissant, il passe plus de dix heures par jour à manger.",
+      "roundListIndices": ["Quel ours noir et blanc des montagnes de Chine se nourrit presque uniquement de bambou ?", "Il est l'emblème du WWF, une grande association de protection de la nature."],
+      "difficulty": 1
+    },
+    {
+      "id": 1068,
+      "roundAnswer": "KOALA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KO"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "LA"}
+      ],
+      "roundTips": "Les feuilles d'eucalyptus lui apportent si peu d'énergie qu'il dort jusqu'à vingt heures par jour.",
+      "roundListIndices": ["Quel marsupial australien vit dans les eucalyptus et dort presque toute la journée ?", "On le prend souvent pour un ours, ce qu'il n'est pas."],
+      "difficulty": 1
+    },
+    {
+      "id": 1069,
+      "roundAnswer": "CASTOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "TOR"}],
+      "roundTips": "Il est l'un des emblèmes du Canada et figure sur la pièce de cinq cents.",
+      "roundListIndices": ["Quel rongeur construit des barrages de branches sur les rivières ?", "Sa queue est plate et couverte d'écailles."],
+      "difficulty": 1
+    },
+    {
+      "id": 1070,
+      "roundAnswer": "CHAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Ses bosses ne contiennent pas d'eau, mais des réserves de graisse.",
+      "roundListIndices": ["Quel animal du désert possède deux bosses ?", "Son cousin à une seule bosse s'appelle le dromadaire."],
+      "difficulty": 1
+    },
+    {
+      "id": 1071,
+      "roundAnswer": "COCCINELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COC"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Elle dévore les pucerons : une seule peut en manger des dizaines par jour.",
+      "roundListIndices": ["Quel petit insecte rouge à points noirs est l'ami des jardiniers ?", "On la surnomme la « bête à bon Dieu »."],
+      "difficulty": 1
+    },
+    {
+      "id": 1072,
+      "roundAnswer": "TOURNESOL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOUR"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "SOL"}
+      ],
+      "roundTips": "Ce sont surtout les jeunes plants qui suivent le soleil ; une fois épanouie, la fleur reste en général tournée vers l'est.",
+      "roundListIndices": ["Quelle grande fleur jaune suit la course du soleil dans le ciel ?", "On tire de l'huile de ses graines."],
+      "difficulty": 1
+    },
+    {
+      "id": 1073,
+      "roundAnswer": "COQUELICOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "COT"}
+      ],
+      "roundTips": "Au Royaume-Uni, elle est le symbole du souvenir des soldats morts à la guerre.",
+      "roundListIndices": ["Quelle fleur rouge aux pétales fragiles pousse au bord des champs de blé ?", "Ses pétales ressemblent à du papier de soie froissé."],
+      "difficulty": 1
+    },
+    {
+      "id": 1074,
+      "roundAnswer": "MUGUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "MU"}, {"displayOrder": 1, "syllab": "GUET"}],
+      "roundTips": "Toute la plante est toxique : il ne faut jamais la manger.",
+      "roundListIndices": ["Quelle petite fleur blanche en clochettes offre-t-on le 1er mai ?", "Elle est censée porter bonheur à celui qui la reçoit."],
+      "difficulty": 1
+    },
+    {
+      "id": 1075,
+      "roundAnswer": "DINOSAURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "SAU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Leur disparition serait due en grande partie à la chute d'un astéroïde dans l'actuel Mexique.",
+      "roundListIndices": ["Comment appelle-t-on les grands reptiles disparus il y a environ 66 millions d'années, comme le tyrannosaure ?", "Les oiseaux d'aujourd'hui sont leurs descendants."],
+      "difficulty": 1
+    },
+    {
+      "id": 1076,
+      "roundAnswer": "CHEVALIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Lors de la cérémonie de l'adoubement, le futur chevalier recevait son épée et ses éperons.",
+      "roundListIndices": ["Comment appelait-on, au Moyen Âge, le guerrier noble qui combattait à cheval ?", "Il portait une armure et combattait à la lance et à l'épée."],
+      "difficulty": 1
+    },
+    {
+      "id": 1077,
+      "roundAnswer": "MOMIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "MIE"}],
+      "roundTips": "Selon l'historien grec Hérodote, l'embaumement durait soixante-dix jours.",
+      "roundListIndices": ["Comment appelle-t-on un corps embaumé et entouré de bandelettes, comme ceux de l'Égypte ancienne ?", "Pour la préparer, les embaumeurs retiraient le cerveau par le nez."],
+      "difficulty": 1
+    },
+    {
+      "id": 1078,
+      "roundAnswer": "FLAMANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "MANT"}],
+      "roundTips": "Sa couleur rose vient des pigments des petites crevettes et des algues qu'il mange.",
+      "roundListIndices": ["Quel grand échassier rose dort souvent sur une seule patte ?", "Il filtre sa nourriture la tête à l'envers, le bec dans l'eau."],
+      "difficulty": 1
+    },
+    {
+      "id": 1079,
+      "roundAnswer": "CIGALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Sa larve vit plusieurs années sous terre avant d'en sortir pour devenir adulte.",
+      "roundListIndices": ["Quel insecte chante tout l'été dans le Midi en faisant vibrer des membranes de son abdomen ?", "Seuls les mâles chantent, pour attirer les femelles."],
+      "difficulty": 1
+    },
+    {
+      "id": 1080,
+      "roundAnswer": "DENTISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEN"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "L'émail qui recouvre nos dents est la matière la plus dure du corps humain.",
+      "roundListIndices": ["Quel spécialiste soigne les caries ?", "On lui rend visite au moins une fois par an pour un contrôle."],
+      "difficulty": 1
+    },
+    {
+      "id": 1081,
+      "roundAnswer": "CONFITURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le sucre, en grande quantité, empêche les microbes de se développer : c'est pourquoi elle se conserve longtemps.",
+      "roundListIndices": ["Comment appelle-t-on les fruits cuits longuement avec du sucre, que l'on étale sur une tartine ?", "On la conserve dans des pots de verre."],
+      "difficulty": 1
+    },
+    {
+      "id": 1082,
+      "roundAnswer": "MARSEILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "SEIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle a été fondée vers 600 av. J.-C. par des Grecs venus de Phocée, qui l'appelèrent Massalia.",
+      "roundListIndices": ["Quelle grande ville française, fondée par des marins grecs, est célèbre pour son Vieux-Port ?", "La basilique Notre-Dame-de-la-Garde, surnommée « la Bonne Mère », veille sur elle."],
+      "difficulty": 2
+    },
+    {
+      "id": 1083,
+      "roundAnswer": "CAMEMBERT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MEM"},
+        {"displayOrder": 2, "syllab": "BERT"}
+      ],
+      "roundTips": "La tradition attribue son invention à Marie Harel, une fermière normande de la fin du XVIIIe siècle.",
+      "roundListIndices": ["Quel fromage normand à pâte molle et à croûte fleurie est vendu dans une boîte ronde en bois ?", "Il porte le nom d'un petit village de l'Orne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1084,
+      "roundAnswer": "PYRAMIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PY"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "La grande pyramide de Khéops, à Gizeh, est la seule des Sept Merveilles du monde antique encore debout.",
+      "roundListIndices": ["Quel monument de l'Égypte ancienne servait de tombeau à des pharaons comme Khéops ?", "Sa base est carrée et ses quatre faces sont des triangles."],
+      "difficulty": 2
+    },
+    {
+      "id": 1085,
+      "roundAnswer": "NAPOLÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "LÉ"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il fit rédiger le Code civil de 1804, qui inspire encore le droit de nombreux pays.",
+      "roundListIndices": ["Quel empereur des Français fut définitivement vaincu à Waterloo en 1815 ?", "Il fut sacré empereur à Notre-Dame de Paris en 1804."],
+      "difficulty": 2
+    },
+    {
+      "id": 1086,
+      "roundAnswer": "MERCURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MER"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle n'a aucune lune et fait le tour du Soleil en seulement 88 jours.",
+      "roundListIndices": ["Quelle est la planète la plus proche du Soleil ?", "Elle porte le nom du messager des dieux romains."],
+      "difficulty": 2
+    },
+    {
+      "id": 1087,
+      "roundAnswer": "JUPITER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "TER"}
+      ],
+      "roundTips": "C'est une géante gazeuse, composée surtout d'hydrogène et d'hélium.",
+      "roundListIndices": ["Quelle est la plus grosse planète du système solaire ?", "Sa Grande Tache rouge est une tempête plus large que la Terre."],
+      "difficulty": 2
+    },
+    {
+      "id": 1088,
+      "roundAnswer": "OXYGÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "XY"},
+        {"displayOrder": 2, "syllab": "GÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "C'est le chimiste Antoine Lavoisier qui lui a donné son nom, à la fin du XVIIIe siècle.",
+      "roundListIndices": ["Quel gaz, indispensable à notre respiration, forme environ 21 % de l'air ?", "Les plantes vertes le rejettent quand elles sont exposées à la lumière."],
+      "difficulty": 2
+    },
+    {
+      "id": 1089,
+      "roundAnswer": "CIGOGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "La plupart des individus d'Europe migrent chaque automne vers l'Afrique pour y passer l'hiver.",
+      "roundListIndices": ["Quel grand oiseau blanc aux pattes rouges, emblème de l'Alsace, installe son nid sur les toits et les clochers ?", "Selon la légende, c'est lui qui apporte les bébés."],
+      "difficulty": 2
+    },
+    {
+      "id": 1090,
+      "roundAnswer": "BOUILLABAISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOUIL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "BAIS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom viendrait du provençal : quand ça bout, on baisse le feu.",
+      "roundListIndices": ["Quelle soupe de poissons de roche est la grande spécialité de Marseille ?", "On la sert avec des croûtons frottés d'ail et une sauce appelée rouille."],
+      "difficulty": 2
+    },
+    {
+      "id": 1091,
+      "roundAnswer": "RATATOUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TOUIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Dans la recette traditionnelle, chaque légume est d'abord revenu à part avant d'être mijoté avec les autres.",
+      "roundListIndices": ["Quel plat provençal fait mijoter ensemble aubergines, courgettes, poivrons et tomates ?", "Un film d'animation de Pixar porte son nom, avec un rat qui rêve d'être cuisinier."],
+      "difficulty": 2
+    },
+    {
+      "id": 1092,
+      "roundAnswer": "MOZART",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "ZART"}],
+      "roundTips": "Il a composé plus de six cents œuvres avant de mourir à seulement 35 ans.",
+      "roundListIndices": ["Quel compositeur autrichien, enfant prodige, a écrit l'opéra « La Flûte enchantée » ?", "Il est né à Salzbourg en 1756."],
+      "difficulty": 2
+    },
+    {
+      "id": 1093,
+      "roundAnswer": "PICASSO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SO"}
+      ],
+      "roundTips": "Il a passé la plus grande partie de sa vie en France, où il est mort en 1973.",
+      "roundListIndices": ["Quel peintre espagnol a inventé le cubisme avec Georges Braque ?", "Il a peint « Guernica » en 1937, après le bombardement d'une ville basque."],
+      "difficulty": 2
+    },
+    {
+      "id": 1094,
+      "roundAnswer": "CATHÉDRALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "THÉ"},
+        {"displayOrder": 2, "syllab": "DRA"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le mot vient de « cathèdre », le nom du siège de l'évêque.",
+      "roundListIndices": ["Comment appelle-t-on l'église principale d'un diocèse, où siège l'évêque ?", "Celle de Chartres est célèbre pour ses vitraux d'un bleu profond."],
+      "difficulty": 2
+    },
+    {
+      "id": 1095,
+      "roundAnswer": "MARATHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "THON"}
+      ],
+      "roundTips": "Sa distance officielle a été reprise du parcours des Jeux olympiques de Londres, en 1908.",
+      "roundListIndices": ["Quelle course à pied mesure 42,195 kilomètres ?", "Elle porte le nom d'une ville grecque où les Athéniens vainquirent les Perses."],
+      "difficulty": 2
+    },
+    {
+      "id": 1096,
+      "roundAnswer": "RUGBY",
+      "roundRings": [{"displayOrder": 0, "syllab": "RUG"}, {"displayOrder": 1, "syllab": "BY"}],
+      "roundTips": "Selon la légende, il serait né en 1823, quand un élève d'une école anglaise prit le ballon à la main pendant un match de football.",
+      "roundListIndices": ["Quel sport se joue avec un ballon ovale que l'on ne peut passer à la main que vers l'arrière ?", "Le Tournoi des Six Nations en est la grande compétition européenne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1097,
+      "roundAnswer": "VERSAILLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "SAIL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "Le traité de paix qui mit fin à la Première Guerre mondiale y fut signé en 1919, dans la galerie des Glaces.",
+      "roundListIndices": ["Dans quel château Louis XIV installa-t-il la cour en 1682 ?", "Sa galerie des Glaces compte 357 miroirs."],
+      "difficulty": 2
+    },
+    {
+      "id": 1098,
+      "roundAnswer": "VENISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VE"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle est bâtie sur plus d'une centaine de petites îles, reliées entre elles par des centaines de ponts.",
+      "roundListIndices": ["Quelle ville italienne est construite sur une lagune, avec des canaux en guise de rues ?", "On s'y déplace en gondole ou en vaporetto."],
+      "difficulty": 2
+    },
+    {
+      "id": 1099,
+      "roundAnswer": "AMAZONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "ZO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Il doit son nom aux guerrières de la mythologie grecque, auxquelles un explorateur espagnol compara des combattantes rencontrées sur ses rives.",
+      "roundListIndices": ["Quel fleuve d'Amérique du Sud est le plus puissant du monde par son débit ?", "Il traverse la plus grande forêt tropicale de la planète."],
+      "difficulty": 2
+    },
+    {
+      "id": 1100,
+      "roundAnswer": "SAHARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "HA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Son nom vient de l'arabe et signifie tout simplement « désert ».",
+      "roundListIndices": ["Quel est le plus grand désert chaud du monde ?", "Il s'étend sur une grande partie du nord de l'Afrique."],
+      "difficulty": 2
+    },
+    {
+      "id": 1101,
+      "roundAnswer": "EVEREST",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "E"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "REST"}
+      ],
+      "roundTips": "Edmund Hillary et Tenzing Norgay en atteignirent le sommet pour la première fois en 1953.",
+      "roundListIndices": ["Quel est le plus haut sommet du monde ?", "Il se dresse à la frontière du Népal et de la Chine."],
+      "difficulty": 2
+    },
+    {
+      "id": 1102,
+      "roundAnswer": "BALEINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LEI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La baleine bleue est le plus grand animal ayant jamais vécu : elle peut atteindre trente mètres de long.",
+      "roundListIndices": ["Quel mammifère marin géant filtre l'eau de mer avec ses fanons pour se nourrir de krill ?", "La plus grande de ses espèces est dite « bleue »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1103,
+      "roundAnswer": "PHARE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PHA"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Le mot vient de l'île de Pharos, près d'Alexandrie, où se dressait la plus célèbre de ces tours dans l'Antiquité.",
+      "roundListIndices": ["Quelle tour, construite sur la côte ou sur un rocher, guide les navires la nuit grâce à sa lumière ?", "Ses gardiens vivaient autrefois isolés, parfois en pleine mer."],
+      "difficulty": 2
+    },
+    {
+      "id": 1104,
+      "roundAnswer": "LAVANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "VAN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son nom viendrait du latin « lavare », laver, car on en parfumait l'eau de la toilette.",
+      "roundListIndices": ["Quelle plante aux fleurs violettes et parfumées colore les champs de Provence en été ?", "On en glisse des sachets dans les armoires pour parfumer le linge."],
+      "difficulty": 2
+    },
+    {
+      "id": 1105,
+      "roundAnswer": "HIPPOPOTAME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "TA"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Sa peau sécrète un liquide rougeâtre qui la protège du soleil.",
+      "roundListIndices": ["Quel gros mammifère africain passe ses journées dans l'eau et sort brouter la nuit ?", "Son nom grec signifie « cheval de rivière »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1106,
+      "roundAnswer": "VERCINGÉTORIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "CIN"},
+        {"displayOrder": 2, "syllab": "GÉ"},
+        {"displayOrder": 3, "syllab": "TO"},
+        {"displayOrder": 4, "syllab": "RIX"}
+      ],
+      "roundTips": "Emmené à Rome, il y fut exécuté quelques années plus tard, après le triomphe de César.",
+      "roundListIndices": ["Quel chef gaulois rendit les armes à Jules César après le siège d'Alésia ?", "Il avait d'abord repoussé les Romains à Gergovie."],
+      "difficulty": 2
+    },
+    {
+      "id": 1107,
+      "roundAnswer": "IMPRIMERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IM"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "ME"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "La Bible de Gutenberg, achevée vers 1455, est l'un des premiers grands livres imprimés en Europe.",
+      "roundListIndices": ["Quelle technique Gutenberg a-t-il mise au point vers 1450 avec ses caractères mobiles en métal ?", "Elle a permis de reproduire les livres bien plus vite qu'en les copiant à la main."],
+      "difficulty": 2
+    },
+    {
+      "id": 1108,
+      "roundAnswer": "PASTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAS"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Le premier à recevoir ce vaccin fut Joseph Meister, un jeune garçon mordu par un chien enragé.",
+      "roundListIndices": ["Quel savant français a mis au point le vaccin contre la rage en 1885 ?", "Un procédé de conservation des aliments par la chaleur porte son nom."],
+      "difficulty": 2
+    },
+    {
+      "id": 1109,
+      "roundAnswer": "CURIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CU"}, {"displayOrder": 1, "syllab": "RIE"}],
+      "roundTips": "En 1903, elle est devenue la première femme à recevoir un prix Nobel.",
+      "roundListIndices": ["Quel est le nom de famille de Marie, la savante née en Pologne qui reçut deux prix Nobel, en physique puis en chimie ?", "Avec son mari Pierre, elle a découvert le polonium et le radium."],
+      "difficulty": 2
+    },
+    {
+      "id": 1110,
+      "roundAnswer": "BEETHOVEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BEE"},
+        {"displayOrder": 1, "syllab": "THO"},
+        {"displayOrder": 2, "syllab": "VEN"}
+      ],
+      "roundTips": "L'« Hymne à la joie », tiré de cette symphonie, est devenu l'hymne de l'Union européenne.",
+      "roundListIndices": ["Quel compositeur allemand a écrit sa Neuvième Symphonie alors qu'il était devenu sourd ?", "Il est né à Bonn en 1770."],
+      "difficulty": 2
+    },
+    {
+      "id": 1111,
+      "roundAnswer": "JUDO",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "DO"}],
+      "roundTips": "Son nom signifie « la voie de la souplesse ».",
+      "roundListIndices": ["Quel art martial japonais, fondé par Jigoro Kano, est devenu sport olympique en 1964 ?", "Les combattants portent un kimono et une ceinture dont la couleur indique le niveau."],
+      "difficulty": 2
+    },
+    {
+      "id": 1112,
+      "roundAnswer": "PÉTANQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "TAN"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Son nom vient du provençal « pè tancat », qui signifie « pieds ancrés ».",
+      "roundListIndices": ["Quel jeu de boules, né à La Ciotat en 1907, se joue les pieds joints dans un cercle ?", "Il faut placer ses boules le plus près possible du cochonnet."],
+      "difficulty": 2
+    },
+    {
+      "id": 1113,
+      "roundAnswer": "BOUSSOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOUS"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son aiguille indique le nord magnétique, qui ne se trouve pas exactement au pôle Nord géographique.",
+      "roundListIndices": ["Quel instrument muni d'une aiguille aimantée indique le nord ?", "Les randonneurs s'en servent avec une carte."],
+      "difficulty": 2
+    },
+    {
+      "id": 1114,
+      "roundAnswer": "MÉDUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Il n'a ni cerveau, ni cœur, ni os, et son corps est composé à plus de 95 % d'eau.",
+      "roundListIndices": ["Quel animal marin gélatineux peut piquer les baigneurs avec ses filaments ?", "Il porte le nom d'une Gorgone dont le regard changeait les hommes en pierre."],
+      "difficulty": 2
+    },
+    {
+      "id": 1115,
+      "roundAnswer": "CAMÉLÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "LÉ"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il change surtout de couleur pour communiquer ou régler sa température, bien plus que pour se camoufler.",
+      "roundListIndices": ["Quel reptile peut changer de couleur et bouger ses deux yeux indépendamment l'un de l'autre ?", "Il attrape les insectes d'un coup de langue plus longue que son corps."],
+      "difficulty": 2
+    },
+    {
+      "id": 1116,
+      "roundAnswer": "MONTGOLFIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MONT"},
+        {"displayOrder": 1, "syllab": "GOL"},
+        {"displayOrder": 2, "syllab": "FIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "En 1783, à Versailles, un mouton, un canard et un coq furent ses tout premiers passagers.",
+      "roundListIndices": ["Comment appelle-t-on le ballon à air chaud qui emporte une nacelle dans les airs ?", "Il porte le nom de deux frères papetiers d'Annonay."],
+      "difficulty": 2
+    },
+    {
+      "id": 1117,
+      "roundAnswer": "BRUXELLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "XEL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "Elle accueille plusieurs grandes institutions de l'Union européenne, dont la Commission européenne.",
+      "roundListIndices": ["Quelle est la capitale de la Belgique ?", "Sa Grand-Place est bordée de maisons richement décorées."],
+      "difficulty": 2
+    },
+    {
+      "id": 1118,
+      "roundAnswer": "AUSTRALIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AUS"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "LIE"}
+      ],
+      "roundTips": "La Grande Barrière de corail, au large de ses côtes, est le plus grand ensemble de récifs coralliens du monde.",
+      "roundListIndices": ["Quel pays occupe à lui seul tout un continent, entre l'océan Indien et l'océan Pacifique ?", "Les koalas et les kangourous y vivent à l'état sauvage."],
+      "difficulty": 2
+    },
+    {
+      "id": 1119,
+      "roundAnswer": "ESPAGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "On y parle le castillan, mais aussi le catalan, le basque et le galicien dans certaines régions.",
+      "roundListIndices": ["Quel pays occupe la plus grande partie de la péninsule Ibérique ?", "Le flamenco et la paella en sont des symboles."],
+      "difficulty": 2
+    },
+    {
+      "id": 1120,
+      "roundAnswer": "GRÈCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRÈ"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Les Jeux antiques avaient lieu tous les quatre ans à Olympie, en l'honneur de Zeus.",
+      "roundListIndices": ["Dans quel pays sont nés les Jeux olympiques de l'Antiquité ?", "Sa capitale est Athènes."],
+      "difficulty": 2
+    },
+    {
+      "id": 1121,
+      "roundAnswer": "LOIRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOI"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Il prend sa source au mont Gerbier-de-Jonc, en Ardèche, et se jette dans l'océan Atlantique.",
+      "roundListIndices": ["Quel est le plus long fleuve de France ?", "Ses châteaux attirent des visiteurs du monde entier."],
+      "difficulty": 2
+    },
+    {
+      "id": 1122,
+      "roundAnswer": "BASTILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAS"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le jour de sa prise, elle ne comptait que sept prisonniers.",
+      "roundListIndices": ["Quelle forteresse parisienne, devenue prison, fut prise par le peuple le 14 juillet 1789 ?", "Une grande place de l'est de Paris porte toujours son nom."],
+      "difficulty": 2
+    },
+    {
+      "id": 1123,
+      "roundAnswer": "CHARLEMAGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAR"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "GNE"}
+      ],
+      "roundTips": "Il n'a pas inventé l'école, comme le dit la chanson, mais il a beaucoup encouragé l'enseignement.",
+      "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son nom signifie « Charles le Grand »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1124,
+      "roundAnswer": "JOCONDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JO"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le tableau fut volé au Louvre en 1911 et ne fut retrouvé qu'en 1913, en Italie.",
+      "roundListIndices": ["Quel portrait de Léonard de Vinci, au sourire énigmatique, est exposé au musée du Louvre ?", "Son modèle serait Lisa Gherardini, l'épouse d'un marchand de Florence."],
+      "difficulty": 2
+    },
+    {
+      "id": 1125,
+      "roundAnswer": "LOUVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "Sa pyramide de verre, conçue par l'architecte Ieoh Ming Pei, a été inaugurée en 1989.",
+      "roundListIndices": ["Quel musée parisien, ancien palais des rois, est précédé d'une pyramide de verre ?", "La Vénus de Milo y est exposée."],
+      "difficulty": 2
+    },
+    {
+      "id": 1126,
+      "roundAnswer": "RODIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "DIN"}],
+      "roundTips": "« Le Penseur » devait d'abord représenter le poète Dante, assis au sommet de « La Porte de l'Enfer ».",
+      "roundListIndices": ["Quel sculpteur français est l'auteur du « Penseur » ?", "La sculptrice Camille Claudel fut son élève et sa compagne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1127,
+      "roundAnswer": "MOLIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le français est souvent surnommé « la langue de Molière ».",
+      "roundListIndices": ["Quel auteur de théâtre a écrit « Le Malade imaginaire » et « L'Avare » ?", "Son vrai nom était Jean-Baptiste Poquelin."],
+      "difficulty": 2
+    },
+    {
+      "id": 1128,
+      "roundAnswer": "HUGO",
+      "roundRings": [{"displayOrder": 0, "syllab": "HU"}, {"displayOrder": 1, "syllab": "GO"}],
+      "roundTips": "À sa mort, en 1885, il eut droit à des funérailles nationales, suivies par une foule immense, puis fut inhumé au Panthéon.",
+      "roundListIndices": ["Quel écrivain a écrit « Les Misérables » et « Notre-Dame de Paris » ?", "Opposé à Napoléon III, il vécut près de vingt ans en exil, notamment sur l'île de Guernesey."],
+      "difficulty": 2
+    },
+    {
+      "id": 1129,
+      "roundAnswer": "MINOTAURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "TAU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le Labyrinthe avait été construit par Dédale, le père d'Icare.",
+      "roundListIndices": ["Quel monstre mi-homme mi-taureau était enfermé dans le Labyrinthe de Crète ?", "Thésée le tua, puis retrouva la sortie grâce au fil d'Ariane."],
+      "difficulty": 2
+    },
+    {
+      "id": 1130,
+      "roundAnswer": "PÉGASE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Une constellation de l'hémisphère nord porte son nom.",
+      "roundListIndices": ["Comment s'appelle le cheval ailé de la mythologie grecque ?", "Il naquit du sang de Méduse, tuée par le héros Persée."],
+      "difficulty": 2
+    },
+    {
+      "id": 1131,
+      "roundAnswer": "ACHILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CHIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le tendon qui relie le mollet au talon porte son nom.",
+      "roundListIndices": ["Quel héros grec de la guerre de Troie n'était vulnérable qu'au talon ?", "Sa mère l'avait plongé dans le fleuve Styx en le tenant par le pied."],
+      "difficulty": 2
+    },
+    {
+      "id": 1132,
+      "roundAnswer": "GALAXIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "XIE"}
+      ],
+      "roundTips": "Le mot vient du grec « gala », le lait, à cause de la traînée laiteuse que forme la Voie lactée dans le ciel.",
+      "roundListIndices": ["Comment appelle-t-on un immense ensemble d'étoiles, de gaz et de poussières, comme la Voie lactée ?", "Celle d'Andromède est notre grande voisine."],
+      "difficulty": 2
+    },
+    {
+      "id": 1133,
+      "roundAnswer": "ÉCLIPSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CLIP"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Quand c'est la Terre qui passe entre le Soleil et la Lune, son ombre obscurcit la Lune : on parle alors d'éclipse de Lune.",
+      "roundListIndices": ["Comment appelle-t-on le phénomène pendant lequel la Lune cache le Soleil ?", "Il ne faut jamais l'observer sans lunettes spéciales."],
+      "difficulty": 2
+    },
+    {
+      "id": 1134,
+      "roundAnswer": "NEWTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEW"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Il a aussi montré que la lumière blanche est un mélange de toutes les couleurs de l'arc-en-ciel.",
+      "roundListIndices": ["Quel savant anglais a formulé la loi de la gravitation universelle, inspiré, dit-on, par la chute d'une pomme ?", "Une unité de force porte son nom."],
+      "difficulty": 2
+    },
+    {
+      "id": 1135,
+      "roundAnswer": "EINSTEIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "EIN"}, {"displayOrder": 1, "syllab": "STEIN"}],
+      "roundTips": "Il a reçu le prix Nobel de physique pour ses travaux sur l'effet photoélectrique, et non pour la relativité.",
+      "roundListIndices": ["Quel physicien d'origine allemande a formulé la théorie de la relativité ?", "Sa formule la plus célèbre relie l'énergie, la masse et la vitesse de la lumière."],
+      "difficulty": 2
+    },
+    {
+      "id": 1136,
+      "roundAnswer": "SLALOM",
+      "roundRings": [{"displayOrder": 0, "syllab": "SLA"}, {"displayOrder": 1, "syllab": "LOM"}],
+      "roundTips": "Sa version « géant » est plus rapide, avec des portes plus espacées.",
+      "roundListIndices": ["Quelle épreuve de ski consiste à descendre en passant entre des portes rapprochées ?", "Son nom vient du norvégien."],
+      "difficulty": 2
+    },
+    {
+      "id": 1137,
+      "roundAnswer": "BIATHLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "ATH"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Selon l'épreuve, chaque cible manquée coûte un tour de pénalité ou une minute ajoutée au temps.",
+      "roundListIndices": ["Quel sport d'hiver associe le ski de fond et le tir à la carabine ?", "Le Français Martin Fourcade en fut l'un des plus grands champions."],
+      "difficulty": 2
+    },
+    {
+      "id": 1138,
+      "roundAnswer": "ESCRIME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CRI"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son vocabulaire est français dans le monde entier : l'arbitre lance « En garde ! Prêts ? Allez ! ».",
+      "roundListIndices": ["Quel sport de combat se pratique au fleuret, à l'épée ou au sabre ?", "Les tireurs portent un masque grillagé et une tenue blanche."],
+      "difficulty": 2
+    },
+    {
+      "id": 1139,
+      "roundAnswer": "CASSOULET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "SOU"},
+        {"displayOrder": 2, "syllab": "LET"}
+      ],
+      "roundTips": "Il doit son nom à la « cassole », le plat en terre cuite dans lequel on le fait cuire.",
+      "roundListIndices": ["Quel plat du Sud-Ouest fait mijoter des haricots blancs avec du confit de canard et des saucisses ?", "Castelnaudary, Carcassonne et Toulouse s'en disputent la paternité."],
+      "difficulty": 2
+    },
+    {
+      "id": 1140,
+      "roundAnswer": "TARTIFLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "FLET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Contrairement à ce que l'on croit, c'est une recette récente, popularisée dans les années 1980 pour faire vendre le reblochon.",
+      "roundListIndices": ["Quel plat savoyard gratine des pommes de terre, des lardons, des oignons et du reblochon ?", "On la déguste volontiers au retour d'une journée de ski."],
+      "difficulty": 2
+    },
+    {
+      "id": 1141,
+      "roundAnswer": "CHOUCROUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHOU"},
+        {"displayOrder": 1, "syllab": "CROU"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Riche en vitamine C, le chou fermenté était emporté par les marins pour lutter contre le scorbut.",
+      "roundListIndices": ["Quel plat alsacien se compose de chou fermenté servi avec de la charcuterie ?", "On l'accompagne de pommes de terre et de saucisses de Strasbourg."],
+      "difficulty": 2
+    },
+    {
+      "id": 1142,
+      "roundAnswer": "BAOBAB",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAO"}, {"displayOrder": 1, "syllab": "BAB"}],
+      "roundTips": "Son fruit, surnommé « pain de singe », est très riche en vitamine C.",
+      "roundListIndices": ["Quel arbre africain au tronc énorme peut stocker de grandes quantités d'eau ?", "Dans « Le Petit Prince », ses racines menacent de faire éclater la petite planète."],
+      "difficulty": 2
+    },
+    {
+      "id": 1143,
+      "roundAnswer": "ORQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Elle vit en groupes familiaux souvent menés par les femelles les plus âgées.",
+      "roundListIndices": ["Quel grand cétacé noir et blanc est parfois surnommé « baleine tueuse » ?", "C'est en réalité le plus grand membre de la famille des dauphins."],
+      "difficulty": 2
+    },
+    {
+      "id": 1144,
+      "roundAnswer": "MIGRATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Chaque année, la sterne arctique parcourt des dizaines de milliers de kilomètres entre l'Arctique et l'Antarctique.",
+      "roundListIndices": ["Comment appelle-t-on le voyage saisonnier de certains animaux, comme les hirondelles qui partent vers l'Afrique à l'automne ?", "La sterne arctique détient le record du plus long voyage de ce type."],
+      "difficulty": 2
+    },
+    {
+      "id": 1145,
+      "roundAnswer": "CHRYSALIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRY"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot vient du grec « khrusos », l'or, à cause des reflets dorés de certaines d'entre elles.",
+      "roundListIndices": ["Comment appelle-t-on la nymphe du papillon, le stade entre la chenille et l'adulte ?", "Chez certains papillons de nuit, elle est protégée par un cocon de soie."],
+      "difficulty": 2
+    },
+    {
+      "id": 1146,
+      "roundAnswer": "KILIMANDJARO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KI"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "DJA"},
+        {"displayOrder": 4, "syllab": "RO"}
+      ],
+      "roundTips": "Bien qu'il soit proche de l'équateur, son sommet porte des glaciers, qui reculent rapidement.",
+      "roundListIndices": ["Quel est le plus haut sommet d'Afrique ?", "Ce volcan se dresse en Tanzanie, près de la frontière du Kenya."],
+      "difficulty": 2
+    },
+    {
+      "id": 1147,
+      "roundAnswer": "ISTANBUL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IS"},
+        {"displayOrder": 1, "syllab": "TAN"},
+        {"displayOrder": 2, "syllab": "BUL"}
+      ],
+      "roundTips": "Elle fut la capitale de l'Empire ottoman ; depuis 1923, la capitale de la Turquie est Ankara.",
+      "roundListIndices": ["Quelle ville, à cheval sur l'Europe et l'Asie, s'est appelée Byzance puis Constantinople ?", "Sa basilique Sainte-Sophie date du VIe siècle."],
+      "difficulty": 2
+    },
+    {
+      "id": 1148,
+      "roundAnswer": "MADAGASCAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "GAS"},
+        {"displayOrder": 3, "syllab": "CAR"}
+      ],
+      "roundTips": "La plupart de ses espèces animales et végétales ne vivent nulle part ailleurs sur Terre.",
+      "roundListIndices": ["Quelle grande île de l'océan Indien est le pays des lémuriens ?", "Sa capitale est Antananarivo."],
+      "difficulty": 2
+    },
+    {
+      "id": 1149,
+      "roundAnswer": "ISLANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IS"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot « geyser » vient du nom d'une source chaude de ce pays, le Geysir.",
+      "roundListIndices": ["Quel pays de l'Atlantique Nord est surnommé « la terre de glace et de feu » ?", "Sa capitale, Reykjavik, est la plus septentrionale des capitales d'États."],
+      "difficulty": 2
+    },
+    {
+      "id": 1150,
+      "roundAnswer": "NORVÈGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOR"},
+        {"displayOrder": 1, "syllab": "VÈ"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le prix Nobel de la paix est remis dans sa capitale, alors que les autres prix Nobel sont remis à Stockholm.",
+      "roundListIndices": ["Quel pays scandinave est célèbre pour ses fjords ?", "Sa capitale est Oslo."],
+      "difficulty": 2
+    },
+    {
+      "id": 1151,
+      "roundAnswer": "HIMALAYA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HI"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "YA"}
+      ],
+      "roundTips": "Elle continue de s'élever de quelques millimètres par an, car l'Inde pousse toujours contre le reste de l'Asie.",
+      "roundListIndices": ["Quelle chaîne de montagnes d'Asie abrite les plus hauts sommets du monde ?", "Son nom signifie « demeure des neiges » en sanskrit."],
+      "difficulty": 2
+    },
+    {
+      "id": 1152,
+      "roundAnswer": "ANTARCTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TARC"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "C'est là qu'a été relevée la température naturelle la plus basse jamais mesurée sur Terre, près de -89 °C.",
+      "roundListIndices": ["Quel continent glacé entoure le pôle Sud ?", "Aucun État n'en est propriétaire : un traité de 1959 le réserve à la paix et à la science."],
+      "difficulty": 2
+    },
+    {
+      "id": 1153,
+      "roundAnswer": "MÉDITERRANÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TER"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "NÉE"}
+      ],
+      "roundTips": "Elle communique avec l'océan Atlantique par le détroit de Gibraltar, large d'environ quatorze kilomètres.",
+      "roundListIndices": ["Quelle mer est bordée par l'Europe du Sud, le Proche-Orient et l'Afrique du Nord ?", "Son nom latin signifie « au milieu des terres »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1154,
+      "roundAnswer": "PHARAON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "ON"}
+      ],
+      "roundTips": "Le mot signifiait à l'origine « grande maison », c'est-à-dire le palais royal.",
+      "roundListIndices": ["Quel titre portaient les rois de l'Égypte ancienne ?", "Khéops et Ramsès II en sont des exemples célèbres."],
+      "difficulty": 2
+    },
+    {
+      "id": 1155,
+      "roundAnswer": "CLÉOPÂTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "PÂ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Selon Plutarque, elle fut la première de sa dynastie, d'origine macédonienne, à parler la langue égyptienne.",
+      "roundListIndices": ["Quelle reine d'Égypte fut l'alliée de Jules César, puis de Marc Antoine ?", "Elle fut la dernière souveraine de la dynastie des Ptolémées."],
+      "difficulty": 2
+    },
+    {
+      "id": 1156,
+      "roundAnswer": "GLADIATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLA"},
+        {"displayOrder": 1, "syllab": "DIA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Leur nom vient du « gladius », l'épée courte des Romains.",
+      "roundListIndices": ["Comment appelait-on les combattants qui s'affrontaient dans les arènes de la Rome antique ?", "Le Colisée pouvait accueillir des dizaines de milliers de spectateurs venus les voir."],
+      "difficulty": 2
+    },
+    {
+      "id": 1157,
+      "roundAnswer": "VIKING",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "KING"}],
+      "roundTips": "En 911, le roi Charles le Simple céda à leur chef Rollon une terre qui devint la Normandie.",
+      "roundListIndices": ["Comment appelle-t-on les navigateurs et guerriers scandinaves qui pillaient les côtes de l'Europe du VIIIe au XIe siècle ?", "Leurs longs navires, à la proue parfois ornée d'une tête de dragon, sont appelés des drakkars."],
+      "difficulty": 2
+    },
+    {
+      "id": 1158,
+      "roundAnswer": "CROISADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CROI"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le roi de France Saint Louis mourut de maladie devant Tunis pendant l'une d'elles, en 1270.",
+      "roundListIndices": ["Comment appelle-t-on les expéditions militaires chrétiennes vers Jérusalem au Moyen Âge ?", "La première fut lancée par le pape Urbain II en 1095."],
+      "difficulty": 2
+    },
+    {
+      "id": 1159,
+      "roundAnswer": "COLOMB",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "LOMB"}],
+      "roundTips": "Il pensait avoir atteint les Indes, d'où le nom d'« Indiens » donné aux peuples d'Amérique.",
+      "roundListIndices": ["Quel navigateur génois atteignit l'Amérique en 1492 pour le compte des rois d'Espagne ?", "Ses trois navires s'appelaient la Santa María, la Pinta et la Niña."],
+      "difficulty": 2
+    },
+    {
+      "id": 1160,
+      "roundAnswer": "MOUSQUETAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "D'Artagnan a vraiment existé : Charles de Batz de Castelmore commanda ces soldats sous Louis XIV.",
+      "roundListIndices": ["Dans le roman d'Alexandre Dumas, quel métier exercent Athos, Porthos, Aramis et d'Artagnan ?", "Ils servent dans une compagnie de la garde du roi Louis XIII."],
+      "difficulty": 2
+    },
+    {
+      "id": 1161,
+      "roundAnswer": "RAVEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "VEL"}],
+      "roundTips": "Le « Boléro » répète le même thème en crescendo pendant environ un quart d'heure, sur un rythme de caisse claire immuable.",
+      "roundListIndices": ["Quel compositeur français a écrit le « Boléro » en 1928 ?", "Il est né à Ciboure, au Pays basque."],
+      "difficulty": 2
+    },
+    {
+      "id": 1162,
+      "roundAnswer": "VIVALDI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "VAL"},
+        {"displayOrder": 2, "syllab": "DI"}
+      ],
+      "roundTips": "Il enseigna la musique aux jeunes filles de l'Ospedale della Pietà, un orphelinat de Venise.",
+      "roundListIndices": ["Quel compositeur vénitien a écrit « Les Quatre Saisons » ?", "Ce prêtre était surnommé « le Prêtre roux »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1163,
+      "roundAnswer": "ACROPOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le Parthénon était dédié à Athéna, la déesse protectrice de la cité.",
+      "roundListIndices": ["Comment appelle-t-on la colline fortifiée d'Athènes où se dresse le Parthénon ?", "Son nom signifie « ville haute » en grec."],
+      "difficulty": 2
+    },
+    {
+      "id": 1164,
+      "roundAnswer": "NARCISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NAR"},
+        {"displayOrder": 1, "syllab": "CIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Il a donné le mot « narcissisme », l'admiration excessive de soi-même.",
+      "roundListIndices": ["Quel jeune homme de la mythologie grecque tomba amoureux de son propre reflet dans l'eau ?", "Une fleur printanière, jaune ou blanche, porte son nom."],
+      "difficulty": 2
+    },
+    {
+      "id": 1165,
+      "roundAnswer": "ONOMATOPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "TO"},
+        {"displayOrder": 4, "syllab": "PÉE"}
+      ],
+      "roundTips": "Elles varient selon les langues : le coq français fait « cocorico », le coq anglais « cock-a-doodle-doo ».",
+      "roundListIndices": ["Comment appelle-t-on un mot qui imite un bruit, comme « boum » ou « miaou » ?", "Les bandes dessinées en sont remplies."],
+      "difficulty": 2
+    },
+    {
+      "id": 1166,
+      "roundAnswer": "SYNONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SY"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les synonymes parfaits sont rares : deux mots diffèrent presque toujours par une nuance ou par le registre de langue.",
+      "roundListIndices": ["Comment appelle-t-on un mot qui a le même sens qu'un autre, comme « vélo » et « bicyclette » ?", "Son contraire, qui désigne un mot de sens opposé, est l'antonyme."],
+      "difficulty": 2
+    },
+    {
+      "id": 1167,
+      "roundAnswer": "BÉCHAMEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "CHA"},
+        {"displayOrder": 2, "syllab": "MEL"}
+      ],
+      "roundTips": "Louis de Béchameil, qui lui a laissé son nom, n'en était sans doute pas l'inventeur.",
+      "roundListIndices": ["Quelle sauce blanche, faite de beurre, de farine et de lait, nappe les lasagnes et les gratins ?", "Elle porte le nom d'un financier, maître d'hôtel de Louis XIV."],
+      "difficulty": 2
+    },
+    {
+      "id": 1168,
+      "roundAnswer": "MAYONNAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "YON"},
+        {"displayOrder": 2, "syllab": "NAI"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle « prend » parce que la lécithine du jaune d'œuf enrobe les gouttelettes d'huile et les empêche de se regrouper.",
+      "roundListIndices": ["Quelle sauce froide est une émulsion de jaune d'œuf et d'huile ?", "Son nom rappellerait la prise de Port-Mahon, sur l'île de Minorque, en 1756."],
+      "difficulty": 2
+    },
+    {
+      "id": 1169,
+      "roundAnswer": "MADELEINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "LEI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "On appelle aujourd'hui « madeleine de Proust » un goût ou une odeur qui fait resurgir un souvenir.",
+      "roundListIndices": ["Quel petit gâteau en forme de coquillage, spécialité de Commercy, réveille les souvenirs d'enfance du narrateur de Proust ?", "Le narrateur la trempe dans une tasse de thé."],
+      "difficulty": 2
+    },
+    {
+      "id": 1170,
+      "roundAnswer": "MACARON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Nancy et Saint-Émilion ont chacune leur propre recette traditionnelle, sans garniture.",
+      "roundListIndices": ["Quelle petite pâtisserie ronde est faite de deux coques à la poudre d'amande collées par une garniture ?", "La maison parisienne Ladurée l'a rendue célèbre dans toutes les couleurs."],
+      "difficulty": 2
+    },
+    {
+      "id": 1171,
+      "roundAnswer": "ARTICHAUT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CHAUT"}
+      ],
+      "roundTips": "On dit d'une personne qui tombe facilement amoureuse qu'elle a « un cœur d'artichaut ».",
+      "roundListIndices": ["Quel légume se mange feuille à feuille, jusqu'à son cœur ?", "C'est en réalité le bouton d'une grande fleur, cousine du chardon."],
+      "difficulty": 2
+    },
+    {
+      "id": 1172,
+      "roundAnswer": "BADMINTON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAD"},
+        {"displayOrder": 1, "syllab": "MIN"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Son nom vient d'un château anglais, Badminton House, où l'on y jouait au XIXe siècle.",
+      "roundListIndices": ["Quel sport de raquette se joue avec un volant ?", "Il est extrêmement populaire en Asie, notamment en Chine et en Indonésie."],
+      "difficulty": 2
+    },
+    {
+      "id": 1173,
+      "roundAnswer": "PELOTON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Rouler à l'abri du vent, au milieu des autres, permet d'économiser une grande partie de son énergie.",
+      "roundListIndices": ["Comment appelle-t-on le groupe principal de coureurs qui roulent ensemble pendant une course cycliste ?", "Les échappés tentent de lui fausser compagnie."],
+      "difficulty": 2
+    },
+    {
+      "id": 1174,
+      "roundAnswer": "SUMO",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "MO"}],
+      "roundTips": "Avant le combat, les lutteurs jettent du sel dans le cercle pour le purifier.",
+      "roundListIndices": ["Quelle lutte traditionnelle japonaise oppose des lutteurs très lourds dans un cercle de terre battue ?", "Le plus haut grade de ce sport s'appelle yokozuna."],
+      "difficulty": 2
+    },
+    {
+      "id": 1175,
+      "roundAnswer": "TRIATHLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "ATH"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Il est entré au programme des Jeux olympiques à Sydney, en 2000.",
+      "roundListIndices": ["Quel sport enchaîne natation, cyclisme et course à pied ?", "Sa version la plus longue, l'Ironman, se termine par un marathon."],
+      "difficulty": 2
+    },
+    {
+      "id": 1176,
+      "roundAnswer": "HOQUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "QUET"}],
+      "roundTips": "L'Américain Charles Osborne l'a eu sans interruption pendant 68 ans, un record.",
+      "roundListIndices": ["Comment appelle-t-on la contraction involontaire et répétée du diaphragme qui produit un petit bruit dans la gorge ?", "On conseille souvent de retenir sa respiration pour le faire passer."],
+      "difficulty": 2
+    },
+    {
+      "id": 1177,
+      "roundAnswer": "MÉTÉORITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "TE"}
+      ],
+      "roundTips": "L'étoile filante est la traînée lumineuse d'un fragment qui brûle dans l'atmosphère ; ce qui en atteint le sol porte ce nom.",
+      "roundListIndices": ["Comment appelle-t-on un fragment de roche venu de l'espace qui atteint le sol terrestre ?", "Celle tombée à Ensisheim, en Alsace, en 1492, est la plus ancienne d'Europe dont on connaît la date de chute."],
+      "difficulty": 2
+    },
+    {
+      "id": 1178,
+      "roundAnswer": "COMÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "MÈ"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Sa queue pointe toujours à l'opposé du Soleil, repoussée par le vent solaire et la lumière.",
+      "roundListIndices": ["Quel petit corps de glace et de poussière se pare d'une longue queue lumineuse en s'approchant du Soleil ?", "Celle de Halley revient nous rendre visite tous les 76 ans environ."],
+      "difficulty": 2
+    },
+    {
+      "id": 1179,
+      "roundAnswer": "CONSTELLATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CONS"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "La célèbre « casserole » n'est qu'une partie de la Grande Ourse : une telle figure s'appelle un astérisme.",
+      "roundListIndices": ["Comment appelle-t-on un groupe d'étoiles formant une figure dans le ciel, comme Orion ou Cassiopée ?", "L'Union astronomique internationale en reconnaît officiellement 88."],
+      "difficulty": 2
+    },
+    {
+      "id": 1180,
+      "roundAnswer": "SOLSTICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOL"},
+        {"displayOrder": 1, "syllab": "STI"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le mot vient du latin « sol », le soleil, et « sistere », s'arrêter : le Soleil semble s'arrêter dans sa course vers le nord ou le sud.",
+      "roundListIndices": ["Comment appelle-t-on le jour le plus long ou le jour le plus court de l'année ?", "La Fête de la musique a lieu le jour de celui d'été."],
+      "difficulty": 2
+    },
+    {
+      "id": 1181,
+      "roundAnswer": "LAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "L'expression est apparue au XIXe siècle ; son origine exacte reste discutée.",
+      "roundListIndices": ["Que pose-t-on, selon l'expression, à quelqu'un quand on ne vient pas au rendez-vous fixé ?", "C'est un animal aux longues oreilles."],
+      "difficulty": 2
+    },
+    {
+      "id": 1182,
+      "roundAnswer": "CAFARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "FARD"}],
+      "roundTips": "Ses ancêtres existaient déjà il y a plus de trois cents millions d'années, bien avant les dinosaures.",
+      "roundListIndices": ["Quel insecte a-t-on, selon l'expression, quand on se sent triste et mélancolique ?", "On l'appelle aussi blatte."],
+      "difficulty": 2
+    },
+    {
+      "id": 1183,
+      "roundAnswer": "PUCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PU"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Le marché aux puces tirerait son nom des vieux vêtements qu'on y vendait, parfois infestés de ces insectes.",
+      "roundListIndices": ["Quel petit insecte met-on à l'oreille de quelqu'un quand on éveille ses soupçons ?", "Les chiens et les chats en attrapent parfois."],
+      "difficulty": 2
+    },
+    {
+      "id": 1184,
+      "roundAnswer": "SINGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SIN"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Au Moyen Âge, les montreurs de cet animal passaient gratuitement le péage d'un pont de Paris en lui faisant faire des tours.",
+      "roundListIndices": ["En monnaie de quel animal paie-t-on, selon l'expression, quand on ne paie pas du tout ?", "Il est réputé pour ses grimaces."],
+      "difficulty": 2
+    },
+    {
+      "id": 1185,
+      "roundAnswer": "BUISSONNIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BUIS"},
+        {"displayOrder": 1, "syllab": "SON"},
+        {"displayOrder": 2, "syllab": "NIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "L'adjectif vient de « buisson » : l'élève fugueur court la campagne au lieu d'aller en classe.",
+      "roundListIndices": ["Quelle école fait-on, selon l'expression, quand on sèche les cours pour aller se promener ?", "Son nom évoque les haies et les taillis de la campagne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1186,
+      "roundAnswer": "MANCHOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "CHOT"}],
+      "roundTips": "On le confond souvent avec le pingouin, qui vit dans l'hémisphère nord et, lui, sait voler.",
+      "roundListIndices": ["Quel oiseau de l'hémisphère sud, incapable de voler, se dandine sur la glace en habit noir et blanc ?", "L'empereur est la plus grande de ses espèces."],
+      "difficulty": 2
+    },
+    {
+      "id": 1187,
+      "roundAnswer": "HIBOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "HI"}, {"displayOrder": 1, "syllab": "BOU"}],
+      "roundTips": "Au pluriel, il prend un x, comme bijou, caillou, chou, genou, joujou et pou.",
+      "roundListIndices": ["Quel rapace nocturne se distingue de la chouette par ses aigrettes de plumes, comme de petites oreilles ?", "Le grand-duc, le plus grand d'Europe, en est une espèce."],
+      "difficulty": 2
+    },
+    {
+      "id": 1188,
+      "roundAnswer": "LIBELLULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "BEL"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Il y a 300 millions d'années, certains de ses lointains cousins atteignaient 70 centimètres d'envergure.",
+      "roundListIndices": ["Quel insecte aux quatre ailes transparentes chasse au-dessus des étangs ?", "Sa larve vit sous l'eau pendant des mois, voire des années."],
+      "difficulty": 2
+    },
+    {
+      "id": 1189,
+      "roundAnswer": "ÉRABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "Il faut environ quarante litres de sève pour obtenir un seul litre de sirop.",
+      "roundListIndices": ["De quel arbre tire-t-on un sirop sucré, grande spécialité du Québec ?", "On récolte sa sève au printemps, dans des « cabanes à sucre »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1190,
+      "roundAnswer": "BAMBOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAM"}, {"displayOrder": 1, "syllab": "BOU"}],
+      "roundTips": "Léger et solide, il sert encore à construire des échafaudages en Asie.",
+      "roundListIndices": ["Quelle plante, une herbe géante, peut pousser de près d'un mètre en une seule journée ?", "Le panda en fait presque toute sa nourriture."],
+      "difficulty": 2
+    },
+    {
+      "id": 1191,
+      "roundAnswer": "NÉNUPHAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "NU"},
+        {"displayOrder": 2, "syllab": "PHAR"}
+      ],
+      "roundTips": "Les célèbres « Nymphéas » de Claude Monet, exposés au musée de l'Orangerie, à Paris, représentent cette plante.",
+      "roundListIndices": ["Quelle plante aquatique étale ses larges feuilles rondes à la surface des étangs ?", "Les grenouilles aiment se poser sur ses feuilles."],
+      "difficulty": 2
+    },
+    {
+      "id": 1192,
+      "roundAnswer": "CHAMPIGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAM"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Dans l'Oregon, un seul individu d'armillaire forme sous terre un réseau qui s'étend sur près de dix kilomètres carrés.",
+      "roundListIndices": ["Quel être vivant, ni plante ni animal, pousse souvent au pied des arbres après la pluie ?", "Le cèpe et la girolle en sont des variétés recherchées."],
+      "difficulty": 2
+    },
+    {
+      "id": 1193,
+      "roundAnswer": "MAMMOUTH",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAM"}, {"displayOrder": 1, "syllab": "MOUTH"}],
+      "roundTips": "Les derniers survivaient encore sur l'île Wrangel il y a environ quatre mille ans, alors que les pyramides d'Égypte existaient déjà.",
+      "roundListIndices": ["Quel grand éléphant couvert de longs poils vivait pendant la dernière période glaciaire ?", "On a retrouvé des spécimens congelés dans le sol de Sibérie."],
+      "difficulty": 2
+    },
+    {
+      "id": 1194,
+      "roundAnswer": "LASCAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAS"}, {"displayOrder": 1, "syllab": "CAUX"}],
+      "roundTips": "Pour la protéger, la grotte originale est fermée au public : les visiteurs découvrent des reproductions fidèles.",
+      "roundListIndices": ["Quelle grotte de Dordogne est célèbre pour ses peintures préhistoriques d'animaux ?", "Elle a été découverte par quatre adolescents en 1940."],
+      "difficulty": 2
+    },
+    {
+      "id": 1195,
+      "roundAnswer": "BERLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "Le mur fut ouvert dans la nuit du 9 au 10 novembre 1989.",
+      "roundListIndices": ["Quelle ville fut coupée en deux par un mur de 1961 à 1989 ?", "C'est aujourd'hui la capitale de l'Allemagne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1196,
+      "roundAnswer": "ARMISTICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "MIS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "En juin 1940, Hitler exigea que celui qu'il imposa à la France soit signé dans le même wagon, au même endroit.",
+      "roundListIndices": ["Comment appelle-t-on l'accord qui suspend les combats, comme celui signé à Rethondes le 11 novembre 1918 ?", "Il fut signé dans un wagon, en forêt de Compiègne."],
+      "difficulty": 2
+    },
+    {
+      "id": 1197,
+      "roundAnswer": "TRANCHÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAN"}, {"displayOrder": 1, "syllab": "CHÉE"}],
+      "roundTips": "Sur le front de l'Ouest, ces fossés formaient une ligne continue de la mer du Nord à la Suisse.",
+      "roundListIndices": ["Comment appelle-t-on le long fossé où les soldats de la Première Guerre mondiale vivaient et combattaient ?", "Les soldats français qui y vivaient étaient surnommés les « poilus »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1198,
+      "roundAnswer": "HYPOTÉNUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "TÉ"},
+        {"displayOrder": 3, "syllab": "NU"},
+        {"displayOrder": 4, "syllab": "SE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui se tend sous » l'angle droit.",
+      "roundListIndices": ["Comment appelle-t-on le plus long côté d'un triangle rectangle, celui qui est opposé à l'angle droit ?", "Son carré est égal à la somme des carrés des deux autres côtés."],
+      "difficulty": 2
+    },
+    {
+      "id": 1199,
+      "roundAnswer": "HEXAGONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HE"},
+        {"displayOrder": 1, "syllab": "XA"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Cette forme permet aux abeilles de stocker le plus de miel possible en utilisant le moins de cire possible.",
+      "roundListIndices": ["Quel polygone a six côtés et sert de surnom à la France métropolitaine ?", "Les alvéoles des abeilles ont cette forme."],
+      "difficulty": 2
+    },
+    {
+      "id": 1200,
+      "roundAnswer": "MICROSCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "CROS"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Le mot vient du grec « mikros », petit, et « skopein », observer.",
+      "roundListIndices": ["Quel instrument permet d'observer des objets invisibles à l'œil nu, comme les cellules ?", "Au XVIIe siècle, le Néerlandais Antoni van Leeuwenhoek fut l'un des premiers à y observer des bactéries."],
+      "difficulty": 2
+    },
+    {
+      "id": 1201,
+      "roundAnswer": "TSUNAMI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TSU"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "MI"}
+      ],
+      "roundTips": "En pleine mer, elle est à peine visible, mais elle peut s'élever de plusieurs dizaines de mètres en arrivant sur la côte.",
+      "roundListIndices": ["Quel mot japonais désigne la vague géante provoquée par un séisme sous-marin ?", "En japonais, il signifie « vague du port »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1202,
+      "roundAnswer": "GROENLAND",
+      "roundRings": [{"displayOrder": 0, "syllab": "GROEN"}, {"displayOrder": 1, "syllab": "LAND"}],
+      "roundTips": "Son nom, « terre verte », aurait été choisi par Erik le Rouge pour y attirer des colons.",
+      "roundListIndices": ["Quelle est la plus grande île du monde, territoire autonome rattaché au Danemark ?", "Une calotte de glace en recouvre environ les quatre cinquièmes."],
+      "difficulty": 2
+    },
+    {
+      "id": 1203,
+      "roundAnswer": "LUMIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "MIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La séance historique eut lieu le 28 décembre 1895, au Salon indien du Grand Café, à Paris.",
+      "roundListIndices": ["Quel est le nom de famille des deux frères lyonnais qui organisèrent en 1895 la première projection publique et payante du cinématographe ?", "Leur film « L'Arrivée d'un train en gare de La Ciotat » est resté célèbre."],
+      "difficulty": 2
+    },
+    {
+      "id": 1204,
+      "roundAnswer": "OSCAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "OS"}, {"displayOrder": 1, "syllab": "CAR"}],
+      "roundTips": "La première cérémonie de remise de ces statuettes eut lieu en 1929.",
+      "roundListIndices": ["Quel est le surnom de la statuette dorée qui récompense chaque année les meilleurs films à Hollywood ?", "Les César en sont l'équivalent français."],
+      "difficulty": 2
+    },
+    {
+      "id": 1205,
+      "roundAnswer": "PALME",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAL"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Elle a remplacé en 1955 le « Grand Prix du Festival ».",
+      "roundListIndices": ["Complétez le nom de la récompense suprême du Festival de Cannes : « la ... d'or ».", "Son dessin s'inspire des armoiries de la ville de Cannes."],
+      "difficulty": 2
+    },
+    {
+      "id": 1206,
+      "roundAnswer": "CHANTILLY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAN"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LY"}
+      ],
+      "roundTips": "La légende l'attribue à Vatel, maître d'hôtel du château au XVIIe siècle, mais rien ne le prouve.",
+      "roundListIndices": ["Quelle crème fouettée et sucrée porte le nom d'un château de l'Oise ?", "Ce domaine abrite aussi un célèbre hippodrome et le musée Condé."],
+      "difficulty": 2
+    },
+    {
+      "id": 1207,
+      "roundAnswer": "NOUGAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOU"}, {"displayOrder": 1, "syllab": "GAT"}],
+      "roundTips": "Son nom vient de l'occitan « nogat », lui-même tiré du latin « nux », la noix.",
+      "roundListIndices": ["Quelle confiserie à base d'amandes, de miel et de blancs d'œufs fait la réputation de Montélimar ?", "Il fait partie des treize desserts du Noël provençal."],
+      "difficulty": 2
+    },
+    {
+      "id": 1208,
+      "roundAnswer": "TRUFFE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRUF"}, {"displayOrder": 1, "syllab": "FE"}],
+      "roundTips": "La confiserie au chocolat du même nom doit son nom à sa ressemblance avec ce champignon.",
+      "roundListIndices": ["Quel champignon souterrain très recherché se cherche avec un chien ou un cochon ?", "La noire du Périgord est l'une des plus réputées."],
+      "difficulty": 2
+    },
+    {
+      "id": 1209,
+      "roundAnswer": "CHRYSANTHÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRY"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "THÈ"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Elle s'est imposée pour la Toussaint parce qu'elle fleurit en automne et résiste bien au froid.",
+      "roundListIndices": ["Quelle fleur dépose-t-on traditionnellement sur les tombes en France à la Toussaint ?", "Au Japon, elle est l'emblème de la famille impériale."],
+      "difficulty": 2
+    },
+    {
+      "id": 1210,
+      "roundAnswer": "SAVANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle connaît une saison sèche et une saison des pluies.",
+      "roundListIndices": ["Comment appelle-t-on la vaste prairie tropicale parsemée d'arbres, où vivent les lions et les zèbres ?", "On en trouve de très grandes étendues en Afrique de l'Est."],
+      "difficulty": 2
+    },
+    {
+      "id": 1211,
+      "roundAnswer": "COLIBRI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "BRI"}
+      ],
+      "roundTips": "Ses ailes peuvent battre plus de cinquante fois par seconde.",
+      "roundListIndices": ["Quel minuscule oiseau d'Amérique peut voler sur place et même à reculons ?", "On l'appelle aussi oiseau-mouche."],
+      "difficulty": 2
+    },
+    {
+      "id": 1212,
+      "roundAnswer": "CAMARGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Ses poulains naissent bruns ou noirs et ne deviennent blancs qu'au bout de plusieurs années.",
+      "roundListIndices": ["Quelle région du delta du Rhône est célèbre pour ses chevaux blancs, ses taureaux noirs et ses flamants roses ?", "Les Saintes-Maries-de-la-Mer en sont la capitale."],
+      "difficulty": 2
+    },
+    {
+      "id": 1213,
+      "roundAnswer": "HERMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les mouchetures noires du drapeau breton représentent le bout noir de sa queue.",
+      "roundListIndices": ["Quel petit carnivore, dont le pelage devient blanc en hiver sauf le bout de la queue, figure sur le drapeau breton ?", "Sa fourrure d'hiver bordait les manteaux des rois."],
+      "difficulty": 2
+    },
+    {
+      "id": 1214,
+      "roundAnswer": "CHAMOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MOIS"}],
+      "roundTips": "Sa peau, très douce, a donné son nom à un cuir qui sert à faire briller les vitres.",
+      "roundListIndices": ["Quelle antilope des montagnes, agile sur les rochers, porte de petites cornes recourbées en crochet ?", "Son cousin des Pyrénées s'appelle l'isard."],
+      "difficulty": 2
+    },
+    {
+      "id": 1215,
+      "roundAnswer": "CÉDILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "DIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom vient de l'espagnol « zedilla », qui signifie « petit z ».",
+      "roundListIndices": ["Comment appelle-t-on le petit signe placé sous le c pour qu'il se prononce « s » devant a, o ou u ?", "On la trouve dans « garçon » et dans « leçon »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1216,
+      "roundAnswer": "TRÉMA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÉ"}, {"displayOrder": 1, "syllab": "MA"}],
+      "roundTips": "Dans « capharnaüm », il fait entendre le u séparément du a.",
+      "roundListIndices": ["Comment appelle-t-on les deux points placés sur une voyelle pour qu'elle se prononce séparément, comme dans « maïs » ?", "On le trouve aussi dans « Noël »."],
+      "difficulty": 2
+    },
+    {
+      "id": 1217,
+      "roundAnswer": "MENHIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEN"}, {"displayOrder": 1, "syllab": "HIR"}],
+      "roundTips": "Le mot vient du breton « men », pierre, et « hir », longue.",
+      "roundListIndices": ["Comment appelle-t-on la grande pierre dressée verticalement par les hommes de la Préhistoire ?", "Obélix en livre volontiers."],
+      "difficulty": 2
+    },
+    {
+      "id": 1218,
+      "roundAnswer": "NORMANDIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOR"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "DIE"}
+      ],
+      "roundTips": "Ce débarquement reste la plus grande opération amphibie de l'histoire.",
+      "roundListIndices": ["Sur les plages de quelle région française les Alliés ont-ils débarqué le 6 juin 1944 ?", "Omaha Beach et Utah Beach se trouvent sur ses côtes."],
+      "difficulty": 2
+    },
+    {
+      "id": 1219,
+      "roundAnswer": "STALACTITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STA"},
+        {"displayOrder": 1, "syllab": "LAC"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Pour ne pas les confondre, on dit que celle-ci « tombe » (t), tandis que la stalagmite « monte » (m).",
+      "roundListIndices": ["Comment appelle-t-on la concrétion calcaire qui pend du plafond d'une grotte ?", "Sa cousine, qui monte du sol, s'appelle la stalagmite."],
+      "difficulty": 2
+    },
+    {
+      "id": 1220,
+      "roundAnswer": "ARCHIPEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "PEL"}
+      ],
+      "roundTips": "L'Indonésie est le plus grand du monde, avec plus de dix-sept mille îles.",
+      "roundListIndices": ["Comment appelle-t-on un groupe d'îles proches les unes des autres ?", "Les Açores ou les îles Glénan en sont des exemples."],
+      "difficulty": 2
+    },
+    {
+      "id": 1221,
+      "roundAnswer": "MISTRAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MIS"}, {"displayOrder": 1, "syllab": "TRAL"}],
+      "roundTips": "Il chasse les nuages, ce qui donne à la Provence son ciel si souvent dégagé.",
+      "roundListIndices": ["Quel vent froid et violent souffle du nord dans la vallée du Rhône jusqu'à la Méditerranée ?", "Son nom signifie « magistral » en provençal."],
+      "difficulty": 2
+    },
+    {
+      "id": 1222,
+      "roundAnswer": "AURORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Dans l'hémisphère sud, on parle d'aurore australe.",
+      "roundListIndices": ["Quel phénomène lumineux coloré, dit boréal au nord, illumine le ciel des régions polaires ?", "Il naît de particules venues du Soleil qui heurtent la haute atmosphère."],
+      "difficulty": 2
+    },
+    {
+      "id": 1223,
+      "roundAnswer": "FÉMUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FÉ"}, {"displayOrder": 1, "syllab": "MUR"}],
+      "roundTips": "Le plus petit os du corps, l'étrier, se trouve dans l'oreille moyenne.",
+      "roundListIndices": ["Quel est l'os le plus long du corps humain ?", "Il se trouve dans la cuisse."],
+      "difficulty": 2
+    },
+    {
+      "id": 1224,
+      "roundAnswer": "DIAMANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIA"}, {"displayOrder": 1, "syllab": "MANT"}],
+      "roundTips": "Le graphite des mines de crayon est lui aussi fait de carbone pur, mais ses atomes sont disposés autrement.",
+      "roundListIndices": ["Quelle pierre précieuse, la plus dure des matières naturelles, est faite de carbone pur ?", "On le taille souvent en brillant pour les bagues de fiançailles."],
+      "difficulty": 2
+    },
+    {
+      "id": 1225,
+      "roundAnswer": "HÉLIUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "HÉ"}, {"displayOrder": 1, "syllab": "LIUM"}],
+      "roundTips": "C'est le deuxième élément le plus abondant de l'Univers, après l'hydrogène.",
+      "roundListIndices": ["Quel gaz plus léger que l'air gonfle les ballons de fête et rend la voix aiguë quand on l'inspire ?", "Il a d'abord été découvert dans la lumière du Soleil, d'où son nom."],
+      "difficulty": 2
+    },
+    {
+      "id": 1226,
+      "roundAnswer": "DANUBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "NU"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "C'est le fleuve qui traverse ou longe le plus de pays au monde : dix.",
+      "roundListIndices": ["Quel fleuve d'Europe traverse Vienne, Bratislava, Budapest et Belgrade ?", "Il prend sa source dans la Forêt-Noire et se jette dans la mer Noire."],
+      "difficulty": 2
+    },
+    {
+      "id": 1227,
+      "roundAnswer": "CURLING",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUR"}, {"displayOrder": 1, "syllab": "LING"}],
+      "roundTips": "Les pierres des grandes compétitions sont souvent taillées dans le granit d'une petite île écossaise, Ailsa Craig.",
+      "roundListIndices": ["Quel sport d'hiver consiste à faire glisser de lourdes pierres de granit vers une cible, en balayant la glace devant elles ?", "Il est né en Écosse au XVIe siècle."],
+      "difficulty": 2
+    },
+    {
+      "id": 1228,
+      "roundAnswer": "GAULOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAU"}, {"displayOrder": 1, "syllab": "LOIS"}],
+      "roundTips": "Les casques à ailes qu'on leur prête souvent sont une invention d'artistes du XIXe siècle.",
+      "roundListIndices": ["Comment appelle-t-on les peuples celtes qui vivaient sur le territoire de la France avant la conquête romaine ?", "Ils formaient des dizaines de peuples, comme les Arvernes, les Éduens ou les Parisii."],
+      "difficulty": 2
+    },
+    {
+      "id": 1229,
+      "roundAnswer": "PHOTOSYNTHÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHO"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "SYN"},
+        {"displayOrder": 3, "syllab": "THÈ"},
+        {"displayOrder": 4, "syllab": "SE"}
+      ],
+      "roundTips": "Il consomme du gaz carbonique et de l'eau, et rejette de l'oxygène.",
+      "roundListIndices": ["Comment appelle-t-on le processus par lequel les plantes fabriquent leur matière grâce à la lumière du soleil ?", "Il a lieu surtout dans les feuilles, grâce à un pigment vert, la chlorophylle."],
+      "difficulty": 3
+    },
+    {
+      "id": 1230,
+      "roundAnswer": "ARCHIMÈDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Son principe : tout corps plongé dans un liquide subit une poussée vers le haut égale au poids du liquide qu'il déplace.",
+      "roundListIndices": ["Quel savant grec se serait écrié « Eurêka ! » en sortant de son bain ?", "Il vivait à Syracuse, en Sicile, au IIIe siècle av. J.-C."],
+      "difficulty": 3
+    },
+    {
+      "id": 1231,
+      "roundAnswer": "PYTHAGORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PY"},
+        {"displayOrder": 1, "syllab": "THA"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les Babyloniens connaissaient déjà cette relation plus de mille ans avant lui.",
+      "roundListIndices": ["Quel mathématicien grec a donné son nom au théorème sur les côtés du triangle rectangle ?", "Il fonda une communauté de disciples à Crotone, dans le sud de l'Italie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1232,
+      "roundAnswer": "HIÉROGLYPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "GLY"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Jean-François Champollion annonça leur déchiffrement en 1822.",
+      "roundListIndices": ["Comment appelle-t-on les signes de l'écriture sacrée des anciens Égyptiens ?", "La pierre de Rosette, qui porte un même texte en trois écritures, a permis de les déchiffrer."],
+      "difficulty": 3
+    },
+    {
+      "id": 1233,
+      "roundAnswer": "GUILLOTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIL"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "La dernière exécution capitale en France eut lieu en 1977 ; la peine de mort a été abolie en 1981.",
+      "roundListIndices": ["Quelle machine d'exécution fut adoptée en France pendant la Révolution ?", "Elle porte le nom d'un médecin député qui en avait proposé l'usage."],
+      "difficulty": 3
+    },
+    {
+      "id": 1234,
+      "roundAnswer": "RENAISSANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "NAIS"},
+        {"displayOrder": 2, "syllab": "SAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Invité par François Ier, Léonard de Vinci finit sa vie au Clos Lucé, près d'Amboise, où il mourut en 1519.",
+      "roundListIndices": ["Comment appelle-t-on le grand renouveau des arts et des sciences né en Italie aux XIVe et XVe siècles ?", "Léonard de Vinci et Michel-Ange en sont des figures majeures."],
+      "difficulty": 3
+    },
+    {
+      "id": 1235,
+      "roundAnswer": "MONET",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Le mot « impressionnisme » est né d'un article moqueur du critique Louis Leroy, en 1874.",
+      "roundListIndices": ["Quel peintre, avec son tableau « Impression, soleil levant », a donné sans le vouloir son nom à l'impressionnisme ?", "Il a aménagé un jardin d'eau à Giverny, en Normandie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1236,
+      "roundAnswer": "ODYSSÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "DYS"},
+        {"displayOrder": 2, "syllab": "SÉE"}
+      ],
+      "roundTips": "Son titre est devenu un nom commun pour désigner un long voyage plein d'aventures.",
+      "roundListIndices": ["Quel poème d'Homère raconte le long retour d'Ulysse vers son île d'Ithaque ?", "Le héros y affronte le cyclope Polyphème et résiste au chant des sirènes."],
+      "difficulty": 3
+    },
+    {
+      "id": 1237,
+      "roundAnswer": "PROMÉTHÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "THÉE"}
+      ],
+      "roundTips": "Son foie repoussait chaque nuit, si bien que son supplice recommençait chaque jour, jusqu'à ce qu'Héraclès le délivre.",
+      "roundListIndices": ["Quel Titan de la mythologie grecque vola le feu aux dieux pour le donner aux hommes ?", "Pour le punir, Zeus le fit enchaîner à un rocher où un aigle venait lui dévorer le foie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1238,
+      "roundAnswer": "ÉLECTRON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TRON"}
+      ],
+      "roundTips": "Il a été découvert en 1897 par le physicien britannique Joseph John Thomson.",
+      "roundListIndices": ["Quelle particule de charge électrique négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant électrique."],
+      "difficulty": 3
+    },
+    {
+      "id": 1239,
+      "roundAnswer": "VOLTAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VOL"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Ce nom est un pseudonyme : il s'appelait en réalité François-Marie Arouet.",
+      "roundListIndices": ["Quel philosophe des Lumières a écrit le conte « Candide » ?", "Il passa les vingt dernières années de sa vie à Ferney, tout près de la frontière suisse."],
+      "difficulty": 3
+    },
+    {
+      "id": 1240,
+      "roundAnswer": "DESCARTES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DES"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "TES"}
+      ],
+      "roundTips": "Les coordonnées qui repèrent un point sur un plan sont dites « cartésiennes » en son honneur.",
+      "roundListIndices": ["Quel philosophe français a écrit « Je pense, donc je suis » ?", "Il est l'auteur du « Discours de la méthode », paru en 1637."],
+      "difficulty": 3
+    },
+    {
+      "id": 1241,
+      "roundAnswer": "DÉCATHLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "CATH"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Le Français Kevin Mayer en a établi le record du monde en 2018, avec 9 126 points.",
+      "roundListIndices": ["Quelle épreuve d'athlétisme réunit dix disciplines disputées sur deux jours ?", "Chez les femmes, l'épreuve combinée des grands championnats n'en compte que sept."],
+      "difficulty": 3
+    },
+    {
+      "id": 1242,
+      "roundAnswer": "BÉARNAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "AR"},
+        {"displayOrder": 2, "syllab": "NAI"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom rend hommage au Béarn, la région natale du roi Henri IV.",
+      "roundListIndices": ["Quelle sauce à l'estragon et à l'échalote, cousine de la hollandaise, accompagne souvent la viande grillée ?", "Malgré son nom, elle aurait été créée près de Paris, à Saint-Germain-en-Laye, dans les années 1830."],
+      "difficulty": 3
+    },
+    {
+      "id": 1243,
+      "roundAnswer": "SAFRAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "FRAN"}],
+      "roundTips": "Il faut récolter à la main plus de cent mille fleurs pour en obtenir un seul kilo.",
+      "roundListIndices": ["Quelle épice, la plus chère du monde, est faite des stigmates séchés d'une fleur de crocus ?", "Elle donne sa couleur jaune orangé à la paella et à la bouillabaisse."],
+      "difficulty": 3
+    },
+    {
+      "id": 1244,
+      "roundAnswer": "VANILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "NIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "En 1841, un jeune esclave de l'île de La Réunion, Edmond Albius, découvrit comment polliniser sa fleur à la main.",
+      "roundListIndices": ["Quelle épice provient de la gousse d'une orchidée originaire du Mexique ?", "Ses gousses vertes deviennent noires et parfumées en séchant pendant plusieurs mois."],
+      "difficulty": 3
+    },
+    {
+      "id": 1245,
+      "roundAnswer": "SÉQUOIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "QUOI"},
+        {"displayOrder": 2, "syllab": "A"}
+      ],
+      "roundTips": "Le plus haut connu, surnommé Hyperion, dépasse 115 mètres.",
+      "roundListIndices": ["Quel conifère géant de Californie compte parmi les arbres les plus hauts du monde ?", "Il porterait le nom d'un savant cherokee qui inventa une écriture pour sa langue."],
+      "difficulty": 3
+    },
+    {
+      "id": 1246,
+      "roundAnswer": "NARVAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAR"}, {"displayOrder": 1, "syllab": "VAL"}],
+      "roundTips": "Au Moyen Âge, ses défenses se vendaient à prix d'or comme de prétendues cornes de licorne.",
+      "roundListIndices": ["Quel cétacé de l'Arctique porte une longue défense torsadée, qui a nourri la légende de la licorne ?", "Cette défense est en réalité une dent qui traverse sa lèvre supérieure."],
+      "difficulty": 3
+    },
+    {
+      "id": 1247,
+      "roundAnswer": "PANGOLIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "LIN"}
+      ],
+      "roundTips": "Ses écailles sont faites de kératine, la même matière que nos ongles.",
+      "roundListIndices": ["Quel mammifère couvert d'écailles se roule en boule et se nourrit de fourmis et de termites ?", "Il vit en Afrique et en Asie, et il est l'un des mammifères les plus braconnés du monde."],
+      "difficulty": 3
+    },
+    {
+      "id": 1248,
+      "roundAnswer": "ORNITHORYNQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "THO"},
+        {"displayOrder": 3, "syllab": "RYN"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Les premiers savants européens qui en reçurent un spécimen crurent à une farce d'empailleur.",
+      "roundListIndices": ["Quel mammifère australien à bec de canard pond des œufs ?", "Le mâle porte sur les pattes arrière un ergot venimeux."],
+      "difficulty": 3
+    },
+    {
+      "id": 1249,
+      "roundAnswer": "MISSISSIPPI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MIS"},
+        {"displayOrder": 1, "syllab": "SIS"},
+        {"displayOrder": 2, "syllab": "SIP"},
+        {"displayOrder": 3, "syllab": "PI"}
+      ],
+      "roundTips": "En 1682, le Français Cavelier de La Salle le descendit jusqu'à la mer et nomma la région Louisiane, en l'honneur de Louis XIV.",
+      "roundListIndices": ["Quel grand fleuve d'Amérique du Nord se jette dans le golfe du Mexique près de La Nouvelle-Orléans ?", "Mark Twain y a fait naviguer Tom Sawyer et Huckleberry Finn."],
+      "difficulty": 3
+    },
+    {
+      "id": 1250,
+      "roundAnswer": "TOUTÂNKHAMON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOU"},
+        {"displayOrder": 1, "syllab": "TÂN"},
+        {"displayOrder": 2, "syllab": "KHA"},
+        {"displayOrder": 3, "syllab": "MON"}
+      ],
+      "roundTips": "Son tombeau fut découvert par l'archéologue britannique Howard Carter, dans la Vallée des Rois.",
+      "roundListIndices": ["Quel jeune pharaon est célèbre pour son tombeau retrouvé presque intact en 1922 ?", "Son masque funéraire en or est l'un des trésors de l'Égypte."],
+      "difficulty": 3
+    },
+    {
+      "id": 1251,
+      "roundAnswer": "MAGELLAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GEL"},
+        {"displayOrder": 2, "syllab": "LAN"}
+      ],
+      "roundTips": "Il fut tué aux Philippines en 1521 ; un seul navire, commandé par Elcano, revint en Espagne en 1522.",
+      "roundListIndices": ["Quel navigateur portugais dirigea la première expédition autour du monde, sans en voir la fin ?", "Un détroit de l'extrême sud de l'Amérique porte son nom."],
+      "difficulty": 3
+    },
+    {
+      "id": 1252,
+      "roundAnswer": "CYRANO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Le personnage s'inspire d'un véritable écrivain du XVIIe siècle, Savinien de Cyrano de Bergerac.",
+      "roundListIndices": ["Quel héros d'Edmond Rostand, au nez démesuré, prête sa plume à Christian pour séduire Roxane ?", "La pièce a été créée à Paris en 1897, avec un immense succès."],
+      "difficulty": 3
+    },
+    {
+      "id": 1253,
+      "roundAnswer": "GAVROCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "VRO"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Dans le roman, il est le fils des Thénardier, qui l'ont abandonné.",
+      "roundListIndices": ["Quel gamin de Paris, personnage des « Misérables », meurt sur une barricade en chantant ?", "Son nom est devenu un nom commun pour désigner un enfant des rues, malicieux et effronté."],
+      "difficulty": 3
+    },
+    {
+      "id": 1254,
+      "roundAnswer": "ROBESPIERRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "BES"},
+        {"displayOrder": 2, "syllab": "PIER"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Sa chute, le 9 Thermidor an II, marqua la fin de la Terreur.",
+      "roundListIndices": ["Quel révolutionnaire, surnommé « l'Incorruptible », fut guillotiné en juillet 1794 ?", "Il était l'une des principales figures du Comité de salut public pendant la Terreur."],
+      "difficulty": 3
+    },
+    {
+      "id": 1255,
+      "roundAnswer": "RICHELIEU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "LIEU"}
+      ],
+      "roundTips": "Les membres de l'Académie française sont surnommés les « Immortels », d'après la devise « À l'immortalité » inscrite sur son sceau.",
+      "roundListIndices": ["Quel cardinal, principal ministre de Louis XIII, fonda l'Académie française en 1635 ?", "Il est l'adversaire des héros dans « Les Trois Mousquetaires » d'Alexandre Dumas."],
+      "difficulty": 3
+    },
+    {
+      "id": 1256,
+      "roundAnswer": "CHROMOSOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRO"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "La trisomie 21 est due à la présence de trois exemplaires du numéro 21 au lieu de deux.",
+      "roundListIndices": ["Comment appelle-t-on chacun des bâtonnets d'ADN du noyau de la cellule, dont l'être humain possède 23 paires ?", "La paire X et Y détermine le sexe."],
+      "difficulty": 3
+    },
+    {
+      "id": 1257,
+      "roundAnswer": "HÉMOGLOBINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "GLO"},
+        {"displayOrder": 3, "syllab": "BI"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Chez la pieuvre, c'est une autre protéine, à base de cuivre, qui transporte l'oxygène : son sang est bleu.",
+      "roundListIndices": ["Quelle protéine des globules rouges transporte l'oxygène dans le sang ?", "Elle contient du fer, qui donne au sang sa couleur rouge."],
+      "difficulty": 3
+    },
+    {
+      "id": 1258,
+      "roundAnswer": "PANCRÉAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "CRÉ"},
+        {"displayOrder": 2, "syllab": "AS"}
+      ],
+      "roundTips": "Le diabète de type 1 survient quand il ne produit plus assez d'insuline.",
+      "roundListIndices": ["Quel organe situé derrière l'estomac produit l'insuline ?", "Il fabrique aussi des sucs qui aident à digérer les aliments."],
+      "difficulty": 3
+    },
+    {
+      "id": 1259,
+      "roundAnswer": "ALUMINIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NIUM"}
+      ],
+      "roundTips": "Au milieu du XIXe siècle, il était plus précieux que l'or, et Napoléon III en fit faire des couverts pour ses invités de marque.",
+      "roundListIndices": ["Quel métal léger, tiré de la bauxite, sert à fabriquer les canettes ?", "La bauxite doit son nom au village des Baux-de-Provence."],
+      "difficulty": 3
+    },
+    {
+      "id": 1260,
+      "roundAnswer": "TECTONIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TEC"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Ces mouvements expliquent la formation des montagnes, les séismes et la plupart des volcans.",
+      "roundListIndices": ["Comment appelle-t-on la théorie, dite « des plaques », qui décrit le mouvement des grandes plaques de l'écorce terrestre ?", "Alfred Wegener avait proposé l'idée de la dérive des continents dès 1912."],
+      "difficulty": 3
+    },
+    {
+      "id": 1261,
+      "roundAnswer": "RICHTER",
+      "roundRings": [{"displayOrder": 0, "syllab": "RICH"}, {"displayOrder": 1, "syllab": "TER"}],
+      "roundTips": "Cette échelle est logarithmique : un degré de plus correspond à des ondes dix fois plus amples.",
+      "roundListIndices": ["Quel sismologue américain a donné son nom à une échelle de magnitude des séismes ?", "Il l'a mise au point en 1935, en Californie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1262,
+      "roundAnswer": "ESTUAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TUAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "L'eau douce du fleuve s'y mêle à l'eau salée, au rythme des marées.",
+      "roundListIndices": ["Comment appelle-t-on l'embouchure d'un fleuve qui s'élargit en forme d'entonnoir vers la mer ?", "Celui de la Gironde est le plus vaste d'Europe occidentale."],
+      "difficulty": 3
+    },
+    {
+      "id": 1263,
+      "roundAnswer": "MOUSSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOUS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "En Inde, son arrivée, attendue chaque année vers le mois de juin, est vitale pour les récoltes.",
+      "roundListIndices": ["Comment appelle-t-on le vent saisonnier d'Asie du Sud qui apporte de fortes pluies en été ?", "Son nom vient d'un mot arabe qui signifie « saison »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1264,
+      "roundAnswer": "SAXOPHONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "XO"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Bien qu'il soit en métal, il appartient à la famille des bois, car son son naît de la vibration d'une anche.",
+      "roundListIndices": ["Quel instrument à anche, en métal, inventé dans les années 1840 par un facteur belge, est un pilier du jazz ?", "Son inventeur, Adolphe, lui a donné son propre nom de famille."],
+      "difficulty": 3
+    },
+    {
+      "id": 1265,
+      "roundAnswer": "VIOLONCELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VIO"},
+        {"displayOrder": 1, "syllab": "LON"},
+        {"displayOrder": 2, "syllab": "CEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Sa tessiture est souvent comparée à celle de la voix humaine masculine.",
+      "roundListIndices": ["Quel instrument de la famille du violon, entre l'alto et la contrebasse, se joue assis, calé entre les genoux ?", "Jean-Sébastien Bach a écrit six suites pour cet instrument seul."],
+      "difficulty": 3
+    },
+    {
+      "id": 1266,
+      "roundAnswer": "ALEXANDRIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "XAN"},
+        {"displayOrder": 3, "syllab": "DRIN"}
+      ],
+      "roundTips": "Son nom viendrait du « Roman d'Alexandre », un long poème du XIIe siècle écrit dans ce mètre.",
+      "roundListIndices": ["Comment appelle-t-on le vers de douze syllabes de la poésie classique française ?", "Les grandes tragédies du XVIIe siècle sont écrites dans ce vers."],
+      "difficulty": 3
+    },
+    {
+      "id": 1267,
+      "roundAnswer": "SONNET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SON"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Cette forme est née en Italie et fut rendue célèbre par Pétrarque au XIVe siècle.",
+      "roundListIndices": ["Comment appelle-t-on le poème de quatorze vers, formé de deux quatrains et de deux tercets ?", "Ronsard et José-Maria de Heredia en ont écrit de célèbres."],
+      "difficulty": 3
+    },
+    {
+      "id": 1268,
+      "roundAnswer": "HAÏKU",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAÏ"}, {"displayOrder": 1, "syllab": "KU"}],
+      "roundTips": "Bashō, poète japonais du XVIIe siècle, en est le maître le plus célèbre.",
+      "roundListIndices": ["Comment s'appelle le très court poème japonais de dix-sept syllabes, réparties en trois vers ?", "Il évoque souvent une saison ou un instant de la nature."],
+      "difficulty": 3
+    },
+    {
+      "id": 1269,
+      "roundAnswer": "BAUDELAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAU"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "LAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le recueil valut à son auteur un procès pour outrage à la morale publique, et six poèmes durent en être retirés.",
+      "roundListIndices": ["Quel poète a publié « Les Fleurs du mal » en 1857 ?", "Il a aussi traduit en français les nouvelles d'Edgar Allan Poe."],
+      "difficulty": 3
+    },
+    {
+      "id": 1270,
+      "roundAnswer": "RIMBAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RIM"}, {"displayOrder": 1, "syllab": "BAUD"}],
+      "roundTips": "Il vécut une relation orageuse avec le poète Paul Verlaine, qui finit par lui tirer dessus à Bruxelles en 1873.",
+      "roundListIndices": ["Quel poète a écrit « Le Bateau ivre » à seize ans, avant de renoncer à la poésie et de partir commercer en Afrique ?", "Il est né à Charleville, dans les Ardennes, en 1854."],
+      "difficulty": 3
+    },
+    {
+      "id": 1271,
+      "roundAnswer": "SOCRATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "CRA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Sa méthode, qui aide l'interlocuteur à découvrir lui-même la vérité par des questions, s'appelle la maïeutique.",
+      "roundListIndices": ["Quel philosophe athénien, condamné à boire la ciguë en 399 av. J.-C., n'a laissé aucun écrit ?", "Son disciple Platon a rapporté ses dialogues."],
+      "difficulty": 3
+    },
+    {
+      "id": 1272,
+      "roundAnswer": "HANNIBAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAN"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "BAL"}
+      ],
+      "roundTips": "Il fut finalement vaincu par le Romain Scipion l'Africain à Zama, en 202 av. J.-C.",
+      "roundListIndices": ["Quel général carthaginois franchit les Alpes avec des éléphants pour attaquer Rome ?", "Il remporta une victoire écrasante à Cannes, en Italie, en 216 av. J.-C."],
+      "difficulty": 3
+    },
+    {
+      "id": 1273,
+      "roundAnswer": "CLOVIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLO"}, {"displayOrder": 1, "syllab": "VIS"}],
+      "roundTips": "Il fit de Paris la capitale de son royaume.",
+      "roundListIndices": ["Quel roi des Francs fut baptisé à Reims par l'évêque Remi, vers l'an 500 ?", "Une célèbre anecdote raconte sa vengeance à propos d'un vase brisé à Soissons."],
+      "difficulty": 3
+    },
+    {
+      "id": 1274,
+      "roundAnswer": "ORLÉANS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "ANS"}
+      ],
+      "roundTips": "La ville fête chaque année sa libération, au début du mois de mai, et Jeanne d'Arc est surnommée « la Pucelle » de cette cité.",
+      "roundListIndices": ["Quelle ville Jeanne d'Arc délivra-t-elle du siège des Anglais en 1429 ?", "Elle est traversée par la Loire."],
+      "difficulty": 3
+    },
+    {
+      "id": 1275,
+      "roundAnswer": "VAUBAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAU"}, {"displayOrder": 1, "syllab": "BAN"}],
+      "roundTips": "Devenu maréchal de France, il proposa un impôt plus juste, la « dîme royale », ce qui lui valut la disgrâce.",
+      "roundListIndices": ["Quel ingénieur militaire de Louis XIV entoura la France d'une « ceinture de fer » de places fortes ?", "Douze sites fortifiés de sa main sont inscrits au patrimoine mondial de l'UNESCO."],
+      "difficulty": 3
+    },
+    {
+      "id": 1276,
+      "roundAnswer": "ENCYCLOPÉDIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "CY"},
+        {"displayOrder": 2, "syllab": "CLO"},
+        {"displayOrder": 3, "syllab": "PÉ"},
+        {"displayOrder": 4, "syllab": "DIE"}
+      ],
+      "roundTips": "Son titre complet la présentait comme un « dictionnaire raisonné des sciences, des arts et des métiers ».",
+      "roundListIndices": ["Quel grand ouvrage du siècle des Lumières fut dirigé par Diderot et d'Alembert ?", "Son premier volume parut en 1751."],
+      "difficulty": 3
+    },
+    {
+      "id": 1277,
+      "roundAnswer": "AUSTERLITZ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AUS"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "LITZ"}
+      ],
+      "roundTips": "Une gare et un pont de Paris portent son nom.",
+      "roundListIndices": ["Quelle victoire de Napoléon, le 2 décembre 1805, est aussi appelée « bataille des Trois Empereurs » ?", "Elle eut lieu en Moravie, dans l'actuelle Tchéquie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1278,
+      "roundAnswer": "TRAFALGAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRA"},
+        {"displayOrder": 1, "syllab": "FAL"},
+        {"displayOrder": 2, "syllab": "GAR"}
+      ],
+      "roundTips": "Une grande place de Londres, où se dresse la colonne de Nelson, porte le nom de cette bataille.",
+      "roundListIndices": ["Près de quel cap espagnol la flotte de l'amiral Nelson vainquit-elle les flottes française et espagnole en 1805 ?", "Nelson y fut mortellement blessé par un tireur d'un navire français."],
+      "difficulty": 3
+    },
+    {
+      "id": 1279,
+      "roundAnswer": "DREYFUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DREY"}, {"displayOrder": 1, "syllab": "FUS"}],
+      "roundTips": "Il fut réhabilité en 1906 et réintégré dans l'armée.",
+      "roundListIndices": ["Quel capitaine, accusé à tort de trahison en 1894, fut au cœur d'une affaire qui divisa la France ?", "Un célèbre romancier prit sa défense dans un article intitulé « J'accuse... ! »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1280,
+      "roundAnswer": "VERDUN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DUN"}],
+      "roundTips": "Elle dura environ dix mois et fit plus de trois cent mille morts.",
+      "roundListIndices": ["Quelle bataille de 1916, l'une des plus longues de la Première Guerre mondiale, opposa Français et Allemands dans la Meuse ?", "Les forts de Douaumont et de Vaux en furent des enjeux majeurs."],
+      "difficulty": 3
+    },
+    {
+      "id": 1281,
+      "roundAnswer": "LAVOISIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "VOI"},
+        {"displayOrder": 2, "syllab": "SIER"}
+      ],
+      "roundTips": "Il était fermier général, c'est-à-dire collecteur d'impôts, ce qui lui valut d'être exécuté sous la Terreur.",
+      "roundListIndices": ["Quel chimiste français, guillotiné en 1794, est considéré comme le père de la chimie moderne ?", "On lui attribue la formule « Rien ne se perd, rien ne se crée, tout se transforme »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1282,
+      "roundAnswer": "COPERNIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "PER"},
+        {"displayOrder": 2, "syllab": "NIC"}
+      ],
+      "roundTips": "On parle de « révolution copernicienne » pour désigner un renversement complet de point de vue.",
+      "roundListIndices": ["Quel astronome polonais a défendu au XVIe siècle l'idée que la Terre tourne autour du Soleil ?", "Son grand livre parut en 1543, l'année de sa mort."],
+      "difficulty": 3
+    },
+    {
+      "id": 1283,
+      "roundAnswer": "GALILÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "LÉE"}
+      ],
+      "roundTips": "Ces quatre satellites, Io, Europe, Ganymède et Callisto, sont appelés les lunes galiléennes.",
+      "roundListIndices": ["Quel savant italien découvrit en 1610, avec sa lunette, les quatre plus grosses lunes de Jupiter ?", "Condamné par l'Inquisition, il aurait murmuré : « Et pourtant, elle tourne ! »"],
+      "difficulty": 3
+    },
+    {
+      "id": 1284,
+      "roundAnswer": "PLANCTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLANC"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Sa partie végétale, le phytoplancton, produit une grande partie de l'oxygène de la planète.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des êtres vivants, souvent minuscules, qui dérivent au gré des courants marins ?", "Les baleines à fanons s'en nourrissent."],
+      "difficulty": 3
+    },
+    {
+      "id": 1285,
+      "roundAnswer": "LICHEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "CHEN"}],
+      "roundTips": "Le champignon apporte l'eau et les sels minéraux ; l'algue fabrique les sucres grâce à la lumière.",
+      "roundListIndices": ["Quel organisme résulte de l'association d'un champignon et d'une algue ?", "On le voit souvent sur les rochers et les troncs ; la plupart des espèces ne supportent pas l'air pollué."],
+      "difficulty": 3
+    },
+    {
+      "id": 1286,
+      "roundAnswer": "OUAGADOUGOU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OUA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "DOU"},
+        {"displayOrder": 3, "syllab": "GOU"}
+      ],
+      "roundTips": "Le Burkina Faso s'appelait la Haute-Volta jusqu'en 1984.",
+      "roundListIndices": ["Quelle est la capitale du Burkina Faso ?", "Elle accueille tous les deux ans le Fespaco, grand festival du cinéma africain."],
+      "difficulty": 3
+    },
+    {
+      "id": 1287,
+      "roundAnswer": "CANBERRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "BER"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Ses plans ont été dessinés par les architectes américains Walter Burley Griffin et Marion Mahony Griffin.",
+      "roundListIndices": ["Quelle est la capitale de l'Australie ?", "Elle a été bâtie pour départager Sydney et Melbourne, qui se disputaient ce titre."],
+      "difficulty": 3
+    },
+    {
+      "id": 1288,
+      "roundAnswer": "WELLINGTON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WEL"},
+        {"displayOrder": 1, "syllab": "LING"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "C'est la capitale d'État la plus australe du monde.",
+      "roundListIndices": ["Quelle est la capitale de la Nouvelle-Zélande ?", "Elle porte le nom d'un duc britannique, vainqueur de Napoléon à Waterloo."],
+      "difficulty": 3
+    },
+    {
+      "id": 1289,
+      "roundAnswer": "BOSPHORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOS"},
+        {"displayOrder": 1, "syllab": "PHO"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Trois ponts suspendus et des tunnels le franchissent aujourd'hui.",
+      "roundListIndices": ["Quel détroit relie la mer Noire à la mer de Marmara et coupe Istanbul en deux ?", "Son nom grec signifierait « passage de la vache », en souvenir d'Io, changée en génisse."],
+      "difficulty": 3
+    },
+    {
+      "id": 1290,
+      "roundAnswer": "GIBRALTAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "BRAL"},
+        {"displayOrder": 2, "syllab": "TAR"}
+      ],
+      "roundTips": "Son nom vient de l'arabe « Djebel Tariq », la montagne de Tariq, chef de la conquête musulmane de l'Espagne en 711.",
+      "roundListIndices": ["Quel détroit sépare l'Espagne du Maroc ?", "Dans l'Antiquité, on y plaçait les Colonnes d'Hercule, limite du monde connu."],
+      "difficulty": 3
+    },
+    {
+      "id": 1291,
+      "roundAnswer": "BAÏKAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAÏ"}, {"displayOrder": 1, "syllab": "KAL"}],
+      "roundTips": "Il abrite un phoque d'eau douce qu'on ne trouve nulle part ailleurs, le nerpa.",
+      "roundListIndices": ["Quel lac de Sibérie est le plus profond du monde ?", "Il contient à lui seul environ un cinquième de l'eau douce liquide de surface de la planète."],
+      "difficulty": 3
+    },
+    {
+      "id": 1292,
+      "roundAnswer": "TITICACA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "CA"}
+      ],
+      "roundTips": "Il se trouve à plus de 3 800 mètres d'altitude.",
+      "roundListIndices": ["Quel lac des Andes, partagé entre le Pérou et la Bolivie, est l'un des plus hauts lacs navigables du monde ?", "Le peuple des Uros y vit sur des îles flottantes faites de roseaux."],
+      "difficulty": 3
+    },
+    {
+      "id": 1293,
+      "roundAnswer": "VERMEER",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "MEER"}],
+      "roundTips": "On ne lui attribue aujourd'hui qu'environ trente-cinq tableaux.",
+      "roundListIndices": ["Quel peintre hollandais du XVIIe siècle a peint « La Jeune Fille à la perle » ?", "Il a passé toute sa vie à Delft."],
+      "difficulty": 3
+    },
+    {
+      "id": 1294,
+      "roundAnswer": "REMBRANDT",
+      "roundRings": [{"displayOrder": 0, "syllab": "REM"}, {"displayOrder": 1, "syllab": "BRANDT"}],
+      "roundTips": "« La Ronde de nuit » représente en fait une scène de jour, assombrie par un vernis qui a noirci avec le temps.",
+      "roundListIndices": ["Quel peintre néerlandais du XVIIe siècle est l'auteur de « La Ronde de nuit » ?", "Il a réalisé des dizaines d'autoportraits au fil de sa vie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1295,
+      "roundAnswer": "BOTTICELLI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOT"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CEL"},
+        {"displayOrder": 3, "syllab": "LI"}
+      ],
+      "roundTips": "Son surnom, qui signifie « petit tonneau », aurait d'abord été donné à son frère aîné.",
+      "roundListIndices": ["Quel peintre florentin de la Renaissance a peint « La Naissance de Vénus » ?", "Ce tableau est conservé à la galerie des Offices, à Florence."],
+      "difficulty": 3
+    },
+    {
+      "id": 1296,
+      "roundAnswer": "CÉZANNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "ZAN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Par sa façon de construire les formes, il est considéré comme l'un des précurseurs du cubisme.",
+      "roundListIndices": ["Quel peintre d'Aix-en-Provence a représenté des dizaines de fois la montagne Sainte-Victoire ?", "Il a aussi peint une série de « Joueurs de cartes »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1297,
+      "roundAnswer": "DEBUSSY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "BUS"},
+        {"displayOrder": 2, "syllab": "SY"}
+      ],
+      "roundTips": "On le rattache souvent à l'impressionnisme musical, une étiquette qu'il n'aimait pourtant pas.",
+      "roundListIndices": ["Quel compositeur français a écrit « Clair de lune » et « La Mer » ?", "Son « Prélude à l'après-midi d'un faune » s'inspire d'un poème de Mallarmé."],
+      "difficulty": 3
+    },
+    {
+      "id": 1298,
+      "roundAnswer": "BIZET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BI"}, {"displayOrder": 1, "syllab": "ZET"}],
+      "roundTips": "Mal accueilli à sa création, « Carmen » est devenu l'un des opéras les plus joués au monde.",
+      "roundListIndices": ["Quel compositeur français a écrit l'opéra « Carmen » ?", "Il est mort en 1875, trois mois après la création de cet opéra."],
+      "difficulty": 3
+    },
+    {
+      "id": 1299,
+      "roundAnswer": "VERDI",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DI"}],
+      "roundTips": "« La Traviata » s'inspire de « La Dame aux camélias », d'Alexandre Dumas fils.",
+      "roundListIndices": ["Quel compositeur italien a écrit les opéras « La Traviata » et « Aida » ?", "Le chœur des esclaves de son opéra « Nabucco » est devenu un chant patriotique italien."],
+      "difficulty": 3
+    },
+    {
+      "id": 1300,
+      "roundAnswer": "GARGOUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "GOUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les célèbres chimères de Notre-Dame de Paris, qui n'évacuent pas l'eau, n'en sont pas à proprement parler.",
+      "roundListIndices": ["Comment appelle-t-on la sculpture, souvent monstrueuse, qui rejette l'eau de pluie loin des murs d'une cathédrale ?", "Son nom évoque le bruit de l'eau qui passe dans la gorge."],
+      "difficulty": 3
+    },
+    {
+      "id": 1301,
+      "roundAnswer": "ROSACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Pour le vitrail, on dit aussi une rose ; Notre-Dame de Paris en possède trois.",
+      "roundListIndices": ["Quel mot désigne à la fois le grand vitrail circulaire des cathédrales gothiques et l'ornement circulaire en plâtre au centre d'un plafond ?", "Ce mot est formé sur le nom d'une fleur."],
+      "difficulty": 3
+    },
+    {
+      "id": 1302,
+      "roundAnswer": "ZOLA",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZO"}, {"displayOrder": 1, "syllab": "LA"}],
+      "roundTips": "La série compte vingt romans, publiés entre 1871 et 1893.",
+      "roundListIndices": ["Quel écrivain a raconté l'histoire d'une famille sous le Second Empire dans la série des « Rougon-Macquart » ?", "Son roman « Germinal » décrit la vie des mineurs du Nord."],
+      "difficulty": 3
+    },
+    {
+      "id": 1303,
+      "roundAnswer": "FLAUBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLAU"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "On lui prête la phrase « Madame Bovary, c'est moi », sans aucune preuve qu'il l'ait vraiment prononcée.",
+      "roundListIndices": ["Quel écrivain normand a publié « Madame Bovary » en 1857 ?", "Il a aussi écrit « Salammbô » et « L'Éducation sentimentale »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1304,
+      "roundAnswer": "BALZAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAL"}, {"displayOrder": 1, "syllab": "ZAC"}],
+      "roundTips": "Il buvait des quantités impressionnantes de café pour écrire la nuit.",
+      "roundListIndices": ["Quel romancier a rassemblé ses œuvres sous le titre « La Comédie humaine » ?", "« Le Père Goriot » et « Eugénie Grandet » en font partie."],
+      "difficulty": 3
+    },
+    {
+      "id": 1305,
+      "roundAnswer": "RACINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il devint plus tard historiographe du roi Louis XIV, chargé d'écrire l'histoire de son règne.",
+      "roundListIndices": ["Quel auteur du XVIIe siècle a écrit les tragédies « Phèdre » et « Andromaque » ?", "Il fut élevé par les jansénistes de l'abbaye de Port-Royal."],
+      "difficulty": 3
+    },
+    {
+      "id": 1306,
+      "roundAnswer": "SISYPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "SY"},
+        {"displayOrder": 2, "syllab": "PHE"}
+      ],
+      "roundTips": "Camus conclut son essai par ces mots : « Il faut imaginer Sisyphe heureux. »",
+      "roundListIndices": ["Quel personnage de la mythologie grecque fut condamné à pousser éternellement un rocher jusqu'au sommet d'une colline ?", "Albert Camus lui a consacré un essai en 1942."],
+      "difficulty": 3
+    },
+    {
+      "id": 1307,
+      "roundAnswer": "CASSANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "DRE"}
+      ],
+      "roundTips": "On appelle encore ainsi une personne qui annonce des malheurs sans être écoutée.",
+      "roundListIndices": ["Quelle princesse troyenne avait le don de prophétie, mais était condamnée à ne jamais être crue ?", "C'est le dieu Apollon qui lui avait fait ce don, avant de la maudire."],
+      "difficulty": 3
+    },
+    {
+      "id": 1308,
+      "roundAnswer": "PANDORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Chez le poète Hésiode, il s'agissait d'une jarre : la « boîte » n'est apparue qu'à la Renaissance.",
+      "roundListIndices": ["Selon la mythologie grecque, quelle première femme ouvrit le récipient qui répandit les maux sur le monde ?", "Au fond du récipient, seule resta l'espérance."],
+      "difficulty": 3
+    },
+    {
+      "id": 1309,
+      "roundAnswer": "ATLAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "AT"}, {"displayOrder": 1, "syllab": "LAS"}],
+      "roundTips": "Au XVIe siècle, le géographe Mercator donna son nom à un recueil de cartes, et l'usage est resté.",
+      "roundListIndices": ["Quel Titan fut condamné par Zeus à porter la voûte du ciel sur ses épaules ?", "Son nom désigne aussi un recueil de cartes et la première vertèbre du cou."],
+      "difficulty": 3
+    },
+    {
+      "id": 1310,
+      "roundAnswer": "PALINDROME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LIN"},
+        {"displayOrder": 2, "syllab": "DRO"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "La phrase « Ésope reste ici et se repose » en est un exemple célèbre.",
+      "roundListIndices": ["Comment appelle-t-on un mot qui se lit de la même façon dans les deux sens, comme « radar » ?", "« Kayak » et « ressasser » en sont d'autres exemples."],
+      "difficulty": 3
+    },
+    {
+      "id": 1311,
+      "roundAnswer": "ANAGRAMME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "GRAM"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Rabelais publia ses premiers livres sous le nom d'Alcofribas Nasier, obtenu en mélangeant les lettres de « François Rabelais ».",
+      "roundListIndices": ["Comment appelle-t-on un mot obtenu en mélangeant les lettres d'un autre, comme « niche » et « chien » ?", "« Marie » et « aimer » en sont un autre exemple."],
+      "difficulty": 3
+    },
+    {
+      "id": 1312,
+      "roundAnswer": "POUBELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POU"},
+        {"displayOrder": 1, "syllab": "BEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le préfet Eugène Poubelle imposait déjà le tri : une boîte pour les déchets, une pour les papiers et chiffons, une pour le verre et la vaisselle.",
+      "roundListIndices": ["Quel objet du quotidien doit son nom au préfet de la Seine qui l'imposa aux Parisiens en 1884 ?", "On la sort souvent le soir, avant le passage des éboueurs."],
+      "difficulty": 3
+    },
+    {
+      "id": 1313,
+      "roundAnswer": "CLAFOUTIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "FOU"},
+        {"displayOrder": 2, "syllab": "TIS"}
+      ],
+      "roundTips": "Les noyaux, laissés dans les cerises, donnent au dessert un léger goût d'amande.",
+      "roundListIndices": ["Quel dessert du Limousin est traditionnellement fait avec des cerises noires non dénoyautées ?", "Les fruits sont noyés dans une pâte proche de celle des crêpes, puis cuits au four."],
+      "difficulty": 3
+    },
+    {
+      "id": 1314,
+      "roundAnswer": "ROQUEFORT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "FORT"}
+      ],
+      "roundTips": "En 1925, il fut le premier fromage français à recevoir une appellation d'origine.",
+      "roundListIndices": ["Quel fromage de brebis à pâte persillée est affiné dans les caves d'un village de l'Aveyron ?", "Il doit ses veines bleues à un champignon microscopique, un pénicillium."],
+      "difficulty": 3
+    },
+    {
+      "id": 1315,
+      "roundAnswer": "PARMENTIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "TIER"}
+      ],
+      "roundTips": "Selon la légende, il fit garder un champ de pommes de terre le jour pour attiser la curiosité des voleurs la nuit.",
+      "roundListIndices": ["Quel pharmacien militaire fit adopter la pomme de terre par les Français à la fin du XVIIIe siècle ?", "Un plat gratiné de viande hachée et de purée porte son nom."],
+      "difficulty": 3
+    },
+    {
+      "id": 1316,
+      "roundAnswer": "EDELWEISS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "E"},
+        {"displayOrder": 1, "syllab": "DEL"},
+        {"displayOrder": 2, "syllab": "WEISS"}
+      ],
+      "roundTips": "Elle est protégée dans de nombreuses régions des Alpes, où il est interdit de la cueillir.",
+      "roundListIndices": ["Quelle petite fleur blanche et duveteuse, en forme d'étoile, pousse en haute montagne ?", "Son nom allemand signifie « noble et blanche »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1317,
+      "roundAnswer": "MANGROVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "GRO"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle protège les côtes de l'érosion et abrite de nombreux jeunes poissons.",
+      "roundListIndices": ["Comment appelle-t-on la forêt de palétuviers qui pousse dans l'eau saumâtre des côtes tropicales ?", "Ses arbres se dressent sur des racines aériennes, comme sur des échasses."],
+      "difficulty": 3
+    },
+    {
+      "id": 1318,
+      "roundAnswer": "TOUNDRA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUN"}, {"displayOrder": 1, "syllab": "DRA"}],
+      "roundTips": "Ce sol gelé en permanence s'appelle le pergélisol ; en dégelant, il libère des gaz à effet de serre.",
+      "roundListIndices": ["Comment appelle-t-on la végétation rase des régions arctiques, faite de mousses, d'herbes et d'arbustes nains ?", "Son sol reste gelé en profondeur toute l'année."],
+      "difficulty": 3
+    },
+    {
+      "id": 1319,
+      "roundAnswer": "ALBATROS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "TROS"}
+      ],
+      "roundTips": "Le grand albatros, ou albatros hurleur, peut dépasser trois mètres d'envergure.",
+      "roundListIndices": ["Quel grand oiseau de mer possède la plus grande envergure de tous les oiseaux actuels ?", "Un poème des « Fleurs du mal » le compare au poète, « prince des nuées »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1320,
+      "roundAnswer": "BOUQUETIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Il a failli disparaître au XIXe siècle : il n'en restait qu'une petite population en Italie, dans le massif du Grand-Paradis.",
+      "roundListIndices": ["Quelle chèvre sauvage des Alpes porte de grandes cornes annelées, recourbées vers l'arrière ?", "Il est l'emblème du parc national de la Vanoise."],
+      "difficulty": 3
+    },
+    {
+      "id": 1321,
+      "roundAnswer": "COUBERTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "BER"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "C'est lui qui dessina en 1913 le symbole des cinq anneaux entrelacés.",
+      "roundListIndices": ["Quel baron français a fait renaître les Jeux olympiques, dont les premiers de l'ère moderne eurent lieu à Athènes en 1896 ?", "Son cœur repose à Olympie, en Grèce."],
+      "difficulty": 3
+    },
+    {
+      "id": 1322,
+      "roundAnswer": "ÉPHÉMÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PHÉ"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du grec « ephêmeros », qui ne dure qu'un jour.",
+      "roundListIndices": ["Quel insecte, dont l'adulte ne vit parfois qu'une journée, a donné un adjectif signifiant « de courte durée » ?", "Sa larve, elle, peut vivre plus d'un an dans l'eau."],
+      "difficulty": 3
+    },
+    {
+      "id": 1323,
+      "roundAnswer": "SUPERNOVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "PER"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "VA"}
+      ],
+      "roundTips": "Pendant quelques semaines, une telle explosion peut briller autant qu'une galaxie entière.",
+      "roundListIndices": ["Comment appelle-t-on l'explosion spectaculaire d'une étoile massive en fin de vie ?", "Celle de 1054, observée par des astronomes chinois, a laissé la nébuleuse du Crabe."],
+      "difficulty": 3
+    },
+    {
+      "id": 1324,
+      "roundAnswer": "ÉQUINOXE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "XE"}
+      ],
+      "roundTips": "Son nom vient du latin « aequa nox », qui signifie « nuit égale ».",
+      "roundListIndices": ["Comment appelle-t-on le moment de l'année où le jour et la nuit ont presque la même durée partout sur Terre ?", "Il y en a deux par an, vers le 20 mars et vers le 22 septembre."],
+      "difficulty": 3
+    },
+    {
+      "id": 1325,
+      "roundAnswer": "LATITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Les pôles sont à 90 degrés de cette coordonnée, l'équateur à 0.",
+      "roundListIndices": ["Quelle coordonnée géographique indique, en degrés, la distance d'un lieu à l'équateur, vers le nord ou le sud ?", "Sa compagne, la longitude, indique la position vers l'est ou l'ouest."],
+      "difficulty": 3
+    },
+    {
+      "id": 1326,
+      "roundAnswer": "PÉNICILLINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CIL"},
+        {"displayOrder": 3, "syllab": "LI"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Fleming partagea le prix Nobel de médecine de 1945 avec Howard Florey et Ernst Chain, qui permirent sa production en grand.",
+      "roundListIndices": ["Quel médicament, découvert par Alexander Fleming en 1928, a ouvert l'ère des antibiotiques ?", "Elle est produite par une moisissure qui avait envahi une de ses boîtes de culture."],
+      "difficulty": 3
+    },
+    {
+      "id": 1327,
+      "roundAnswer": "NÉOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Les menhirs et les dolmens de Bretagne, comme les alignements de Carnac, datent de cette époque.",
+      "roundListIndices": ["Comment appelle-t-on la période de la Préhistoire pendant laquelle les humains ont inventé l'agriculture et l'élevage ?", "Son nom signifie « âge de la pierre nouvelle », car on y polissait la pierre."],
+      "difficulty": 3
+    },
+    {
+      "id": 1328,
+      "roundAnswer": "LAÏCITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "Ï"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le mot vient du grec « laos », le peuple.",
+      "roundListIndices": ["Quel principe de la République française garantit la neutralité de l'État envers toutes les religions ?", "La loi de 1905 sur la séparation des Églises et de l'État en est un pilier."],
+      "difficulty": 3
+    },
+    {
+      "id": 1329,
+      "roundAnswer": "SUFFRAGETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUF"},
+        {"displayOrder": 1, "syllab": "FRA"},
+        {"displayOrder": 2, "syllab": "GET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "En France, les femmes ont voté pour la première fois en 1945.",
+      "roundListIndices": ["Comment appelait-on les militantes britanniques qui réclamaient le droit de vote des femmes au début du XXe siècle ?", "Emmeline Pankhurst fut leur grande figure."],
+      "difficulty": 3
+    },
+    {
+      "id": 1330,
+      "roundAnswer": "APARTHEID",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PAR"},
+        {"displayOrder": 2, "syllab": "THEID"}
+      ],
+      "roundTips": "Le mot signifie « séparation » en afrikaans.",
+      "roundListIndices": ["Comment s'appelait le régime de ségrégation raciale de l'Afrique du Sud, aboli au début des années 1990 ?", "Nelson Mandela passa vingt-sept ans en prison pour l'avoir combattu."],
+      "difficulty": 3
+    },
+    {
+      "id": 1331,
+      "roundAnswer": "ALGORITHME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "RITH"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du nom du mathématicien persan al-Khwârizmî, qui vécut au IXe siècle.",
+      "roundListIndices": ["Comment appelle-t-on une suite finie d'instructions permettant de résoudre un problème ?", "Une recette de cuisine en est un exemple simple."],
+      "difficulty": 3
+    },
+    {
+      "id": 1332,
+      "roundAnswer": "NEURONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NEU"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ces cellules communiquent entre elles par des jonctions appelées synapses.",
+      "roundListIndices": ["Comment appelle-t-on la cellule du système nerveux qui transmet l'influx nerveux ?", "Le cerveau humain en compte environ 86 milliards."],
+      "difficulty": 3
+    },
+    {
+      "id": 1333,
+      "roundAnswer": "RÉTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "L'image s'y forme à l'envers ; c'est le cerveau qui la remet à l'endroit.",
+      "roundListIndices": ["Comment appelle-t-on la fine membrane du fond de l'œil qui capte la lumière ?", "Elle contient des cellules appelées cônes et bâtonnets."],
+      "difficulty": 3
+    },
+    {
+      "id": 1334,
+      "roundAnswer": "ADRÉNALINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "DRÉ"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "LI"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Elle prépare le corps à combattre ou à fuir en accélérant le rythme cardiaque et la respiration.",
+      "roundListIndices": ["Quelle hormone, sécrétée par les glandes surrénales, accélère le cœur face au danger ?", "Les amateurs de sensations fortes disent en rechercher la « montée »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1335,
+      "roundAnswer": "MÉSOPOTAMIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "TA"},
+        {"displayOrder": 4, "syllab": "MIE"}
+      ],
+      "roundTips": "Elle correspond pour l'essentiel à l'Irak actuel.",
+      "roundListIndices": ["Quelle région antique, entre le Tigre et l'Euphrate, vit naître les premières villes et l'écriture ?", "Son nom grec signifie « entre les fleuves »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1336,
+      "roundAnswer": "PÉTRA",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "TRA"}],
+      "roundTips": "Son monument le plus célèbre, appelé le Trésor, est en réalité un tombeau.",
+      "roundListIndices": ["Quelle cité antique de Jordanie, taillée dans le grès rose, fut la capitale des Nabatéens ?", "On y accède par un étroit défilé, le Siq."],
+      "difficulty": 3
+    },
+    {
+      "id": 1337,
+      "roundAnswer": "ANGKOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "ANG"}, {"displayOrder": 1, "syllab": "KOR"}],
+      "roundTips": "Ce grand temple, Angkor Vat, est le plus vaste monument religieux du monde.",
+      "roundListIndices": ["Quel site du Cambodge abrite les ruines de l'ancienne capitale de l'Empire khmer ?", "Son grand temple figure sur le drapeau du pays."],
+      "difficulty": 3
+    },
+    {
+      "id": 1338,
+      "roundAnswer": "FRESQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRES"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Michel-Ange en a couvert le plafond de la chapelle Sixtine entre 1508 et 1512.",
+      "roundListIndices": ["Comment appelle-t-on une peinture murale réalisée sur un enduit encore frais ?", "Celles de la chapelle Sixtine, au Vatican, sont parmi les plus célèbres."],
+      "difficulty": 3
+    },
+    {
+      "id": 1339,
+      "roundAnswer": "MÉCÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "CÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "L'ami d'Auguste qui a laissé ce nom protégea notamment les poètes Virgile et Horace.",
+      "roundListIndices": ["Comment appelle-t-on une personne qui soutient financièrement les artistes, d'après le nom d'un ami de l'empereur Auguste ?", "Les Médicis de Florence furent parmi les plus célèbres."],
+      "difficulty": 3
+    },
+    {
+      "id": 1340,
+      "roundAnswer": "TAPISSERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "PIS"},
+        {"displayOrder": 2, "syllab": "SE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Malgré son nom, c'est en réalité une broderie de laines sur une toile de lin.",
+      "roundListIndices": ["Quelle célèbre œuvre brodée, longue de près de soixante-dix mètres, raconte à Bayeux la conquête de l'Angleterre ?", "Elle relate la bataille d'Hastings, en 1066."],
+      "difficulty": 3
+    },
+    {
+      "id": 1341,
+      "roundAnswer": "REQUIEM",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "QUIEM"}],
+      "roundTips": "Celui de Mozart fut achevé après sa mort par son élève Franz Xaver Süssmayr.",
+      "roundListIndices": ["Comment appelle-t-on la messe des morts mise en musique, comme celle que Mozart laissa inachevée ?", "Le mot latin signifie « repos »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1342,
+      "roundAnswer": "MÉLIÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "LIÈS"}],
+      "roundTips": "Il a tourné plus de cinq cents films, dont beaucoup ont été perdus.",
+      "roundListIndices": ["Quel cinéaste et illusionniste français a réalisé « Le Voyage dans la Lune » en 1902 ?", "Il fut l'un des inventeurs des trucages au cinéma."],
+      "difficulty": 3
+    },
+    {
+      "id": 1343,
+      "roundAnswer": "CIRCONFLEXE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CIR"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "FLE"},
+        {"displayOrder": 3, "syllab": "XE"}
+      ],
+      "roundTips": "On retrouve le s disparu dans des mots de la même famille, comme « forestier » ou « hospitalier ».",
+      "roundListIndices": ["Quel accent en forme de petit toit remplace souvent un s disparu, comme dans « forêt » ?", "« Hôpital » et « château » le portent aussi."],
+      "difficulty": 3
+    },
+    {
+      "id": 1344,
+      "roundAnswer": "AROBASE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "BA"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "On le trouve dès la fin du Moyen Âge ; en Espagne, il servit longtemps à noter une unité de poids, l'arroba.",
+      "roundListIndices": ["Comment appelle-t-on le signe @ des adresses électroniques ?", "En anglais, on le lit « at », qui signifie « chez »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1345,
+      "roundAnswer": "ÉTYMOLOGIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TY"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "LO"},
+        {"displayOrder": 4, "syllab": "GIE"}
+      ],
+      "roundTips": "Le mot vient du grec « etumos », vrai : elle cherche le sens premier des mots.",
+      "roundListIndices": ["Comment appelle-t-on l'étude de l'origine et de l'histoire des mots ?", "Elle nous apprend, par exemple, que « salaire » vient du latin « sal », le sel."],
+      "difficulty": 3
+    },
+    {
+      "id": 1346,
+      "roundAnswer": "HALTÉROPHILIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAL"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "PHI"},
+        {"displayOrder": 4, "syllab": "LIE"}
+      ],
+      "roundTips": "À l'épaulé-jeté, la barre est d'abord amenée aux épaules, puis projetée au-dessus de la tête.",
+      "roundListIndices": ["Quel sport olympique consiste à soulever une barre chargée de disques, à l'arraché et à l'épaulé-jeté ?", "Son nom vient des « haltères », les poids que tenaient en main les sauteurs de la Grèce antique."],
+      "difficulty": 3
+    },
+    {
+      "id": 1347,
+      "roundAnswer": "POLLINISATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "SA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Les trois quarts environ des principales cultures alimentaires mondiales profitent, au moins en partie, du travail des animaux pollinisateurs.",
+      "roundListIndices": ["Comment appelle-t-on le transport du pollen d'une fleur à une autre, qui permet la formation des fruits ?", "Les abeilles, le vent et même certaines chauves-souris s'en chargent."],
+      "difficulty": 3
+    },
+    {
+      "id": 1348,
+      "roundAnswer": "MIMÉTISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "TIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le phasme, qui ressemble à une brindille, en pratique une autre forme en imitant son milieu.",
+      "roundListIndices": ["Comment appelle-t-on le phénomène par lequel un animal inoffensif imite l'apparence d'une espèce dangereuse pour tromper ses prédateurs ?", "Certaines mouches arborent ainsi les rayures jaunes et noires des guêpes."],
+      "difficulty": 3
+    },
+    {
+      "id": 1349,
+      "roundAnswer": "VICHY",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "CHY"}],
+      "roundTips": "Elle fut choisie notamment pour ses nombreux hôtels, capables d'accueillir les ministères.",
+      "roundListIndices": ["Dans quelle ville d'Auvergne siégea le gouvernement du maréchal Pétain de 1940 à 1944 ?", "C'est une station thermale célèbre pour ses eaux et ses pastilles."],
+      "difficulty": 3
+    },
+    {
+      "id": 1350,
+      "roundAnswer": "TOMBOUCTOU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOM"},
+        {"displayOrder": 1, "syllab": "BOUC"},
+        {"displayOrder": 2, "syllab": "TOU"}
+      ],
+      "roundTips": "Ses mosquées de terre crue et ses manuscrits anciens en font un trésor du patrimoine mondial.",
+      "roundListIndices": ["Quelle ville du Mali, aux portes du Sahara, fut un grand centre de savoir et de commerce au Moyen Âge ?", "En 1828, le Français René Caillié fut le premier Européen à en revenir vivant."],
+      "difficulty": 3
+    },
+    {
+      "id": 1351,
+      "roundAnswer": "ZIGGOURAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZIG"},
+        {"displayOrder": 1, "syllab": "GOU"},
+        {"displayOrder": 2, "syllab": "RAT"}
+      ],
+      "roundTips": "Celle d'Ur, bâtie en briques il y a plus de quatre mille ans, a été en partie restaurée au XXe siècle.",
+      "roundListIndices": ["Comment appelle-t-on la haute tour à étages des temples de Sumer et de Babylone ?", "La tour de Babel de la Bible en garderait le souvenir."],
+      "difficulty": 4
+    },
+    {
+      "id": 1352,
+      "roundAnswer": "HAMMURABI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAM"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "BI"}
+      ],
+      "roundTips": "Son code applique souvent la loi du talion : « œil pour œil, dent pour dent ».",
+      "roundListIndices": ["Quel roi de Babylone fit graver un célèbre recueil de lois sur une stèle de basalte ?", "Cette stèle, découverte à Suse en 1901, est aujourd'hui exposée à Paris."],
+      "difficulty": 4
+    },
+    {
+      "id": 1353,
+      "roundAnswer": "CUNÉIFORME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CU"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "I"},
+        {"displayOrder": 3, "syllab": "FOR"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Apparue il y a plus de cinq mille ans, c'est l'une des plus anciennes écritures connues.",
+      "roundListIndices": ["Comment qualifie-t-on l'écriture en forme de clous ou de coins que les Sumériens traçaient sur des tablettes d'argile ?", "Son nom vient du latin « cuneus », le coin."],
+      "difficulty": 4
+    },
+    {
+      "id": 1354,
+      "roundAnswer": "THERMOPYLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "PY"},
+        {"displayOrder": 3, "syllab": "LES"}
+      ],
+      "roundTips": "Les Grecs furent pris à revers après qu'un habitant de la région, Éphialtès, eut montré aux Perses un sentier de montagne.",
+      "roundListIndices": ["Dans quel défilé grec le roi Léonidas et ses Spartiates tentèrent-ils d'arrêter l'armée perse en 480 av. J.-C. ?", "Son nom signifie « portes chaudes », à cause de sources chaudes voisines."],
+      "difficulty": 4
+    },
+    {
+      "id": 1355,
+      "roundAnswer": "PÉRICLÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CLÈS"}
+      ],
+      "roundTips": "Il mourut en 429 av. J.-C., emporté par l'épidémie qui frappa Athènes au début de la guerre du Péloponnèse.",
+      "roundListIndices": ["Quel homme d'État athénien du Ve siècle av. J.-C. fit bâtir le Parthénon ?", "Son époque, l'apogée d'Athènes, est souvent appelée « le siècle » qui porte son nom."],
+      "difficulty": 4
+    },
+    {
+      "id": 1356,
+      "roundAnswer": "JUSTINIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JUS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NIEN"}
+      ],
+      "roundTips": "Il fit aussi rassembler le droit romain dans un vaste recueil qui inspira les juristes européens pendant des siècles.",
+      "roundListIndices": ["Quel empereur byzantin du VIe siècle fit bâtir la basilique Sainte-Sophie de Constantinople ?", "Son épouse, l'impératrice Théodora, avait été actrice."],
+      "difficulty": 4
+    },
+    {
+      "id": 1357,
+      "roundAnswer": "BOUVINES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "Cette victoire, remportée un dimanche de juillet, est souvent vue comme un moment fondateur du sentiment national.",
+      "roundListIndices": ["Près de quel village des Flandres Philippe Auguste remporta-t-il en 1214 une victoire décisive sur l'empereur Otton IV ?", "Ce village se trouve aujourd'hui dans le département du Nord, près de Lille."],
+      "difficulty": 4
+    },
+    {
+      "id": 1358,
+      "roundAnswer": "AZINCOURT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "ZIN"},
+        {"displayOrder": 2, "syllab": "COURT"}
+      ],
+      "roundTips": "Shakespeare a fait de cette bataille le sommet de sa pièce « Henri V ».",
+      "roundListIndices": ["Quelle bataille de 1415, pendant la guerre de Cent Ans, vit la chevalerie française écrasée par les archers anglais ?", "Le roi d'Angleterre Henri V y commandait en personne."],
+      "difficulty": 4
+    },
+    {
+      "id": 1359,
+      "roundAnswer": "HUGUENOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HU"},
+        {"displayOrder": 1, "syllab": "GUE"},
+        {"displayOrder": 2, "syllab": "NOT"}
+      ],
+      "roundTips": "Après la révocation de l'édit de Nantes, en 1685, beaucoup s'exilèrent en Suisse, en Prusse, en Angleterre ou aux Pays-Bas.",
+      "roundListIndices": ["Quel surnom donnait-on aux protestants français aux XVIe et XVIIe siècles ?", "Des milliers d'entre eux furent tués lors du massacre de la Saint-Barthélemy, en 1572."],
+      "difficulty": 4
+    },
+    {
+      "id": 1360,
+      "roundAnswer": "RAVAILLAC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "VAIL"},
+        {"displayOrder": 2, "syllab": "LAC"}
+      ],
+      "roundTips": "Le carrosse du roi avait été immobilisé par un embarras de charrettes, ce qui permit à l'assassin de frapper.",
+      "roundListIndices": ["Qui assassina le roi Henri IV, rue de la Ferronnerie à Paris, en 1610 ?", "C'était un catholique exalté, originaire d'Angoulême."],
+      "difficulty": 4
+    },
+    {
+      "id": 1361,
+      "roundAnswer": "COLBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "COL"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "Sa politique économique, qui protège et encourage l'industrie nationale, a reçu le nom de colbertisme.",
+      "roundListIndices": ["Quel ministre de Louis XIV, contrôleur général des finances, développa les manufactures royales et la marine de guerre ?", "Il contribua à la chute du surintendant Fouquet, en 1661."],
+      "difficulty": 4
+    },
+    {
+      "id": 1362,
+      "roundAnswer": "MONTESQUIEU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TES"},
+        {"displayOrder": 2, "syllab": "QUIEU"}
+      ],
+      "roundTips": "Baron de La Brède, près de Bordeaux, il siégea comme magistrat au parlement de Bordeaux.",
+      "roundListIndices": ["Quel philosophe des Lumières a défendu la séparation des pouvoirs dans « De l'esprit des lois » ?", "Il a aussi écrit les « Lettres persanes », en 1721."],
+      "difficulty": 4
+    },
+    {
+      "id": 1363,
+      "roundAnswer": "TALLEYRAND",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAL"},
+        {"displayOrder": 1, "syllab": "LEY"},
+        {"displayOrder": 2, "syllab": "RAND"}
+      ],
+      "roundTips": "On le surnommait « le Diable boiteux », car il avait un pied bot.",
+      "roundListIndices": ["Quel diplomate, ancien évêque d'Autun, servit la Révolution, Napoléon, puis la Restauration ?", "Il représenta la France au congrès de Vienne, en 1814 et 1815."],
+      "difficulty": 4
+    },
+    {
+      "id": 1364,
+      "roundAnswer": "COMMUNARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "NARD"}
+      ],
+      "roundTips": "Le mur des Fédérés, au cimetière du Père-Lachaise, rappelle l'exécution de nombreux insurgés.",
+      "roundListIndices": ["Comment appelait-on les insurgés qui gouvernèrent Paris de mars à mai 1871 ?", "Leur révolte s'acheva par la « Semaine sanglante »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1365,
+      "roundAnswer": "CLEMENCEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLE"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "CEAU"}
+      ],
+      "roundTips": "Journaliste à « L'Aurore », c'est lui qui trouva le titre « J'accuse... ! » de l'article de Zola, en 1898.",
+      "roundListIndices": ["Quel président du Conseil, surnommé « le Tigre », dirigea la France à la fin de la Première Guerre mondiale ?", "On le surnommait aussi « le Père la Victoire »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1366,
+      "roundAnswer": "KEPLER",
+      "roundRings": [{"displayOrder": 0, "syllab": "KE"}, {"displayOrder": 1, "syllab": "PLER"}],
+      "roundTips": "Un télescope spatial lancé en 2009 pour chercher des planètes hors du système solaire porte son nom.",
+      "roundListIndices": ["Quel astronome allemand découvrit que les planètes décrivent des ellipses autour du Soleil ?", "Il fut l'assistant de Tycho Brahe à Prague."],
+      "difficulty": 4
+    },
+    {
+      "id": 1367,
+      "roundAnswer": "FOUCAULT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "CAULT"}],
+      "roundTips": "Le plan d'oscillation du pendule semble tourner lentement : c'est en réalité la Terre qui tourne sous lui.",
+      "roundListIndices": ["Quel physicien démontra en 1851 la rotation de la Terre grâce à un grand pendule, présenté au Panthéon de Paris ?", "Il mesura aussi la vitesse de la lumière à l'aide d'un miroir tournant."],
+      "difficulty": 4
+    },
+    {
+      "id": 1368,
+      "roundAnswer": "BECQUEREL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BEC"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "REL"}
+      ],
+      "roundTips": "Une unité de mesure de la radioactivité porte son nom.",
+      "roundListIndices": ["Quel physicien français découvrit la radioactivité en 1896, grâce à des sels d'uranium ?", "Il partagea le prix Nobel de physique de 1903 avec un couple de savants."],
+      "difficulty": 4
+    },
+    {
+      "id": 1369,
+      "roundAnswer": "ISOTOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "La datation au carbone 14 permet de remonter jusqu'à environ cinquante mille ans.",
+      "roundListIndices": ["Comment appelle-t-on les atomes d'un même élément chimique qui n'ont pas le même nombre de neutrons ?", "Le carbone 14 en est un, utilisé pour dater les restes organiques."],
+      "difficulty": 4
+    },
+    {
+      "id": 1370,
+      "roundAnswer": "ENTROPIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "PIE"}
+      ],
+      "roundTips": "Son augmentation est au cœur du deuxième principe de la thermodynamique.",
+      "roundListIndices": ["Quelle grandeur physique mesure le désordre d'un système et ne peut qu'augmenter dans un système isolé ?", "Le physicien allemand Rudolf Clausius lui donna son nom en 1865."],
+      "difficulty": 4
+    },
+    {
+      "id": 1371,
+      "roundAnswer": "CATALYSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LY"},
+        {"displayOrder": 3, "syllab": "SEUR"}
+      ],
+      "roundTips": "Dans les êtres vivants, ce rôle est tenu par des protéines appelées enzymes.",
+      "roundListIndices": ["Comment appelle-t-on une substance qui accélère une réaction chimique sans être consommée par elle ?", "Dans les pots d'échappement, des métaux comme le platine jouent ce rôle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1372,
+      "roundAnswer": "MITOCHONDRIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "CHON"},
+        {"displayOrder": 3, "syllab": "DRIE"}
+      ],
+      "roundTips": "Ces éléments descendraient de bactéries installées dans des cellules il y a plus d'un milliard d'années.",
+      "roundListIndices": ["Quel élément de la cellule, surnommé sa « centrale énergétique », produit l'énergie à partir des nutriments ?", "Elle possède son propre ADN, transmis uniquement par la mère."],
+      "difficulty": 4
+    },
+    {
+      "id": 1373,
+      "roundAnswer": "TUNGSTÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUNG"},
+        {"displayOrder": 1, "syllab": "STÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il ne fond qu'au-delà de 3 400 °C.",
+      "roundListIndices": ["Quel métal, au point de fusion le plus élevé de tous, formait le filament des ampoules à incandescence ?", "Son symbole chimique est W, d'après son autre nom, le wolfram."],
+      "difficulty": 4
+    },
+    {
+      "id": 1374,
+      "roundAnswer": "MONTEVIDEO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "VI"},
+        {"displayOrder": 3, "syllab": "DEO"}
+      ],
+      "roundTips": "C'est là que se joua la finale de la toute première Coupe du monde de football, en 1930, remportée par l'Uruguay.",
+      "roundListIndices": ["Quelle est la capitale de l'Uruguay ?", "Elle se trouve sur le Río de la Plata, face à Buenos Aires."],
+      "difficulty": 4
+    },
+    {
+      "id": 1375,
+      "roundAnswer": "TASMANIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAS"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NIE"}
+      ],
+      "roundTips": "Son nom rend hommage au navigateur néerlandais Abel Tasman, qui l'atteignit en 1642.",
+      "roundListIndices": ["Quelle grande île au sud de l'Australie a donné son nom à un petit marsupial carnivore surnommé « diable » ?", "Elle est séparée du continent australien par le détroit de Bass."],
+      "difficulty": 4
+    },
+    {
+      "id": 1376,
+      "roundAnswer": "PATAGONIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "NIE"}
+      ],
+      "roundTips": "Les compagnons de Magellan auraient appelé « Patagons » les habitants qu'ils y rencontrèrent, et qu'ils décrivirent comme des géants.",
+      "roundListIndices": ["Quelle vaste région du sud de l'Amérique, partagée entre l'Argentine et le Chili, est réputée pour ses steppes ventées et ses glaciers ?", "Le glacier Perito Moreno en est l'une des merveilles."],
+      "difficulty": 4
+    },
+    {
+      "id": 1377,
+      "roundAnswer": "ANATOLIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "LIE"}
+      ],
+      "roundTips": "Son nom vient du grec « anatolê », le levant, car elle se trouve à l'est de la Grèce.",
+      "roundListIndices": ["Comment appelle-t-on la grande péninsule qui forme la partie asiatique de la Turquie ?", "On l'appelait aussi l'Asie Mineure."],
+      "difficulty": 4
+    },
+    {
+      "id": 1378,
+      "roundAnswer": "ZAMBÈZE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZAM"},
+        {"displayOrder": 1, "syllab": "BÈ"},
+        {"displayOrder": 2, "syllab": "ZE"}
+      ],
+      "roundTips": "Les habitants appellent ces chutes « Mosi-oa-Tunya », « la fumée qui gronde ».",
+      "roundListIndices": ["Quel fleuve d'Afrique australe forme les chutes Victoria ?", "Il se jette dans l'océan Indien, au Mozambique."],
+      "difficulty": 4
+    },
+    {
+      "id": 1379,
+      "roundAnswer": "CARAVAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Sa manière a fait école dans toute l'Europe : on parle de caravagisme.",
+      "roundListIndices": ["Quel peintre italien du début du XVIIe siècle est célèbre pour ses violents contrastes d'ombre et de lumière ?", "Il a peint « La Vocation de saint Matthieu » pour une église de Rome."],
+      "difficulty": 4
+    },
+    {
+      "id": 1380,
+      "roundAnswer": "CONTREPOINT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "POINT"}
+      ],
+      "roundTips": "La fugue en est l'une des formes les plus savantes.",
+      "roundListIndices": ["Quelle technique de composition, dont Jean-Sébastien Bach fut un maître, enseigne à superposer des lignes mélodiques indépendantes selon des règles strictes ?", "Son nom vient du latin « punctus contra punctum », note contre note."],
+      "difficulty": 4
+    },
+    {
+      "id": 1381,
+      "roundAnswer": "PIZZICATO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIZ"},
+        {"displayOrder": 1, "syllab": "ZI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "TO"}
+      ],
+      "roundTips": "Pour reprendre l'archet, la partition indique « arco ».",
+      "roundListIndices": ["Quel terme italien demande aux violonistes de pincer les cordes avec les doigts au lieu d'utiliser l'archet ?", "Il vient d'un verbe italien qui signifie « pincer »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1382,
+      "roundAnswer": "TYMPAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TYM"}, {"displayOrder": 1, "syllab": "PAN"}],
+      "roundTips": "Celui de la basilique de Vézelay représente le Christ envoyant ses apôtres annoncer l'Évangile au monde.",
+      "roundListIndices": ["Comment appelle-t-on l'espace sculpté, souvent en demi-cercle, situé au-dessus de la porte d'une église romane ou gothique ?", "Le même mot désigne une fine membrane de l'oreille."],
+      "difficulty": 4
+    },
+    {
+      "id": 1383,
+      "roundAnswer": "STENDHAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "STEN"}, {"displayOrder": 1, "syllab": "DHAL"}],
+      "roundTips": "On parle de « syndrome de Stendhal » pour le malaise ressenti devant trop de chefs-d'œuvre, qu'il avait décrit après une visite à Florence.",
+      "roundListIndices": ["Sous quel pseudonyme Henri Beyle a-t-il publié « Le Rouge et le Noir » ?", "Il a aussi écrit « La Chartreuse de Parme »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1384,
+      "roundAnswer": "APOLLINAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "POL"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NAI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Blessé à la tête pendant la Première Guerre mondiale, il mourut de la grippe espagnole en 1918.",
+      "roundListIndices": ["Quel poète a écrit « Le Pont Mirabeau » et le recueil « Alcools » ?", "Il fut le premier à employer le mot « surréaliste », en 1917."],
+      "difficulty": 4
+    },
+    {
+      "id": 1385,
+      "roundAnswer": "PRÉVERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRÉ"}, {"displayOrder": 1, "syllab": "VERT"}],
+      "roundTips": "Il aimait les énumérations : son poème « Inventaire » aligne des choses aussi diverses qu'une pierre, deux maisons et un raton laveur.",
+      "roundListIndices": ["Quel poète, auteur du recueil « Paroles », a aussi écrit les dialogues du film « Les Enfants du paradis » ?", "Son poème « Les Feuilles mortes » est devenu une chanson célèbre, sur une musique de Joseph Kosma."],
+      "difficulty": 4
+    },
+    {
+      "id": 1386,
+      "roundAnswer": "ANTIGONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est devenue le symbole de la conscience qui résiste au pouvoir.",
+      "roundListIndices": ["Quelle héroïne de Sophocle, fille d'Œdipe, enterre son frère malgré l'interdiction du roi Créon ?", "Jean Anouilh en a tiré une pièce jouée à Paris en 1944."],
+      "difficulty": 4
+    },
+    {
+      "id": 1387,
+      "roundAnswer": "HÉPHAÏSTOS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "PHAÏS"},
+        {"displayOrder": 2, "syllab": "TOS"}
+      ],
+      "roundTips": "Selon les récits, il forgea notamment les armes d'Achille et le trône d'or d'Héra.",
+      "roundListIndices": ["Quel dieu grec boiteux, forgeron de l'Olympe, était l'époux d'Aphrodite ?", "Les Romains l'identifiaient à Vulcain."],
+      "difficulty": 4
+    },
+    {
+      "id": 1388,
+      "roundAnswer": "OXYMORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "XY"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "« Cette obscure clarté qui tombe des étoiles » est un vers du « Cid » de Corneille.",
+      "roundListIndices": ["Comment appelle-t-on la figure de style qui unit deux mots de sens opposés, comme « cette obscure clarté » ?", "« Un silence assourdissant » en est un autre exemple."],
+      "difficulty": 4
+    },
+    {
+      "id": 1389,
+      "roundAnswer": "ÉPONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui donne son nom ».",
+      "roundListIndices": ["Comment qualifie-t-on le personnage qui donne son nom au titre d'une œuvre, comme Don Quichotte dans le roman de Cervantès ?", "Athéna est ainsi la déesse qui a donné son nom à Athènes."],
+      "difficulty": 4
+    },
+    {
+      "id": 1390,
+      "roundAnswer": "PÉRIPHRASE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "PHRA"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Les Précieuses, moquées par Molière, appelaient le miroir « le conseiller des grâces ».",
+      "roundListIndices": ["Comment appelle-t-on la figure de style qui remplace un mot par une expression qui le décrit, comme « la Ville Lumière » pour Paris ?", "« Le roi des animaux » pour le lion en est un autre exemple."],
+      "difficulty": 4
+    },
+    {
+      "id": 1391,
+      "roundAnswer": "LITOTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle s'oppose à l'hyperbole, qui exagère pour frapper les esprits.",
+      "roundListIndices": ["Quelle figure de style consiste à dire moins pour faire entendre plus, comme « Va, je ne te hais point » ?", "Dire « Ce n'est pas mauvais » pour « C'est délicieux » en est un exemple."],
+      "difficulty": 4
+    },
+    {
+      "id": 1392,
+      "roundAnswer": "CHAUVIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAU"}, {"displayOrder": 1, "syllab": "VIN"}],
+      "roundTips": "Nicolas Chauvin, soldat de l'Empire à l'admiration sans bornes, n'a sans doute jamais existé.",
+      "roundListIndices": ["Quel adjectif qualifie un patriotisme excessif, d'après le nom d'un soldat de Napoléon rendu célèbre par le théâtre ?", "On le dit souvent des supporters qui ne voient que les mérites de leur équipe."],
+      "difficulty": 4
+    },
+    {
+      "id": 1393,
+      "roundAnswer": "SILHOUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SIL"},
+        {"displayOrder": 1, "syllab": "HOU"},
+        {"displayOrder": 2, "syllab": "ET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Étienne de Silhouette, ministre réputé pour ses économies, laissa son nom à ces portraits réduits à un simple contour.",
+      "roundListIndices": ["Quel mot, qui désigne le contour d'une forme, vient du nom d'un contrôleur général des finances de Louis XV ?", "On la voit en ombre chinoise, à contre-jour."],
+      "difficulty": 4
+    },
+    {
+      "id": 1394,
+      "roundAnswer": "MAILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "« Partir » signifiait alors « partager » : on se disputait une pièce impossible à diviser.",
+      "roundListIndices": ["Complétez l'expression qui signifie avoir un différend avec quelqu'un : « avoir ... à partir ».", "C'était une toute petite pièce de monnaie au Moyen Âge."],
+      "difficulty": 4
+    },
+    {
+      "id": 1395,
+      "roundAnswer": "SELLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEL"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Autrefois, l'accusé s'asseyait sur un petit siège bas, face à ses juges, pour y être interrogé.",
+      "roundListIndices": ["Sur quoi est-on, selon l'expression, quand on est mis en cause et interrogé avec insistance ?", "C'est un petit siège, d'un mot de la famille de « selle »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1396,
+      "roundAnswer": "CHAMADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Une troupe assiégée la battait pour annoncer qu'elle voulait parlementer ou se rendre.",
+      "roundListIndices": ["Que bat le cœur, selon l'expression, quand il s'emballe sous l'émotion ?", "C'était à l'origine un signal militaire, donné au tambour ou à la trompette."],
+      "difficulty": 4
+    },
+    {
+      "id": 1397,
+      "roundAnswer": "BÉNÉDICTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "DIC"},
+        {"displayOrder": 3, "syllab": "TIN"}
+      ],
+      "roundTips": "Les moines érudits de la congrégation de Saint-Maur se rendirent célèbres aux XVIIe et XVIIIe siècles par leurs éditions de textes anciens.",
+      "roundListIndices": ["De quel moine parle-t-on dans l'expression « un travail de ... », qui désigne une tâche longue, minutieuse et patiente ?", "Ces moines suivent la règle de saint Benoît."],
+      "difficulty": 4
+    },
+    {
+      "id": 1398,
+      "roundAnswer": "PATACHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Toujours sur les routes et dans les auberges, ces cochers avaient la réputation de mener une existence déréglée.",
+      "roundListIndices": ["Quelle vie mène-t-on, selon l'expression, quand on vit dans la fête et le désordre ?", "Le mot désignait le conducteur d'une patache, une voiture de transport bon marché."],
+      "difficulty": 4
+    },
+    {
+      "id": 1399,
+      "roundAnswer": "SCYLLA",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCYL"}, {"displayOrder": 1, "syllab": "LA"}],
+      "roundTips": "En face de ce monstre se trouvait Charybde, un tourbillon qui engloutissait les navires ; on situe souvent ce passage dans le détroit de Messine.",
+      "roundListIndices": ["Complétez l'expression qui signifie échapper à un danger pour tomber dans un pire : « tomber de Charybde en ... ».", "Dans l'« Odyssée », c'est un monstre à six têtes qui guette les marins dans un détroit."],
+      "difficulty": 4
+    },
+    {
+      "id": 1400,
+      "roundAnswer": "CAPOEIRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "EI"},
+        {"displayOrder": 3, "syllab": "RA"}
+      ],
+      "roundTips": "Son cercle de jeu, la roda, est inscrit au patrimoine culturel immatériel de l'UNESCO depuis 2014.",
+      "roundListIndices": ["Quel art martial brésilien, mêlant lutte, danse et acrobaties, se pratique au son d'un arc musical, le berimbau ?", "Il serait né parmi les esclaves africains déportés au Brésil."],
+      "difficulty": 4
+    },
+    {
+      "id": 1401,
+      "roundAnswer": "PENTATHLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PEN"},
+        {"displayOrder": 1, "syllab": "TATH"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Il devait évoquer les épreuves d'un officier de liaison franchissant les lignes ennemies : à cheval, à l'épée, au pistolet, à la nage et à pied.",
+      "roundListIndices": ["Quel sport olympique dit « moderne » réunit traditionnellement escrime, natation, équitation, course et tir ?", "Le rénovateur des Jeux olympiques le fit entrer aux Jeux de Stockholm, en 1912."],
+      "difficulty": 4
+    },
+    {
+      "id": 1402,
+      "roundAnswer": "OLYMPIADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LYM"},
+        {"displayOrder": 2, "syllab": "PIA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "On emploie souvent ce mot, à tort, pour désigner les Jeux eux-mêmes.",
+      "roundListIndices": ["Comment appelait-on, dans la Grèce antique, la période de quatre ans qui séparait deux Jeux olympiques ?", "Les Grecs s'en servaient pour compter les années."],
+      "difficulty": 4
+    },
+    {
+      "id": 1403,
+      "roundAnswer": "OSTRACISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OS"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "CIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Ce tesson s'appelait en grec « ostrakon » ; le banni devait quitter la cité pendant dix ans.",
+      "roundListIndices": ["Quel mot désigne l'exclusion d'une personne par un groupe, d'après une procédure de bannissement de l'Athènes antique ?", "Les citoyens y inscrivaient le nom du banni sur un tesson de poterie."],
+      "difficulty": 4
+    },
+    {
+      "id": 1404,
+      "roundAnswer": "SÉRENDIPITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "PI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le mot anglais « serendipity » a été forgé en 1754 par l'écrivain Horace Walpole, d'après un conte sur les princes de Serendip, l'ancien nom du Sri Lanka.",
+      "roundListIndices": ["Comment appelle-t-on le fait de faire une découverte heureuse par hasard, en cherchant tout autre chose ?", "L'invention du four à micro-ondes, après qu'une barre chocolatée eut fondu dans la poche d'un ingénieur, en est un exemple."],
+      "difficulty": 4
+    },
+    {
+      "id": 1405,
+      "roundAnswer": "SCHISME",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHIS"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Depuis, on distingue l'Église catholique romaine et les Églises orthodoxes.",
+      "roundListIndices": ["Comment appelle-t-on la rupture de 1054 entre l'Église d'Orient et l'Église de Rome ?", "Le mot vient du grec et signifie « séparation »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1406,
+      "roundAnswer": "CONCORDAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "DAT"}
+      ],
+      "roundTips": "Ailleurs en France, il a pris fin avec la loi de séparation des Églises et de l'État, en 1905.",
+      "roundListIndices": ["Comment appelle-t-on l'accord signé en 1801 entre Bonaparte et le pape Pie VII ?", "Il s'applique toujours en Alsace et en Moselle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1407,
+      "roundAnswer": "PERESTROÏKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "TROÏ"},
+        {"displayOrder": 3, "syllab": "KA"}
+      ],
+      "roundTips": "Le mot russe signifie « reconstruction » ou « restructuration ».",
+      "roundListIndices": ["Comment s'appelait la politique de réformes lancée en URSS par Mikhaïl Gorbatchev dans la seconde moitié des années 1980 ?", "Elle allait de pair avec la « glasnost », la transparence."],
+      "difficulty": 4
+    },
+    {
+      "id": 1408,
+      "roundAnswer": "LOGARITHME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "RITH"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le logarithme décimal de 1 000 vaut 3, car 1 000 égale 10 puissance 3.",
+      "roundListIndices": ["Quelle fonction mathématique, inventée par l'Écossais John Napier au début du XVIIe siècle, transforme les multiplications en additions ?", "Les règles à calcul des ingénieurs reposaient sur elle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1409,
+      "roundAnswer": "CERVELET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CER"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LET"}
+      ],
+      "roundTips": "Il ne représente qu'environ un dixième du volume de l'encéphale, mais contient plus de la moitié de ses neurones.",
+      "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière sous le cerveau, coordonne l'équilibre et les mouvements ?", "Son nom signifie « petit cerveau »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1410,
+      "roundAnswer": "SAMARCANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "CAN"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Fondée il y a plus de deux mille cinq cents ans, elle compte parmi les plus anciennes villes d'Asie centrale.",
+      "roundListIndices": ["Quelle cité d'Ouzbékistan, grande étape de la route de la soie, fut la capitale de Tamerlan ?", "Sa place du Registan est bordée de trois grandes médersas."],
+      "difficulty": 4
+    },
+    {
+      "id": 1411,
+      "roundAnswer": "CAPPADOCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAP"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Ses paysages sont nés de l'érosion du tuf, une roche tendre formée de cendres volcaniques.",
+      "roundListIndices": ["Quelle région de Turquie est célèbre pour ses « cheminées de fée » et ses églises creusées dans la roche ?", "On la survole souvent en ballon, au lever du soleil."],
+      "difficulty": 4
+    },
+    {
+      "id": 1412,
+      "roundAnswer": "ZANZIBAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZAN"},
+        {"displayOrder": 1, "syllab": "ZI"},
+        {"displayOrder": 2, "syllab": "BAR"}
+      ],
+      "roundTips": "On y cultive notamment le clou de girofle.",
+      "roundListIndices": ["Quelle île de l'océan Indien, rattachée à la Tanzanie, est surnommée « l'île aux épices » ?", "Le chanteur Freddie Mercury y est né."],
+      "difficulty": 4
+    },
+    {
+      "id": 1413,
+      "roundAnswer": "BORNÉO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOR"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "O"}
+      ],
+      "roundTips": "C'est la seule île du monde partagée entre trois États.",
+      "roundListIndices": ["Quelle est la troisième plus grande île du monde, partagée entre l'Indonésie, la Malaisie et le Brunei ?", "Ses forêts tropicales abritent des orangs-outans."],
+      "difficulty": 4
+    },
+    {
+      "id": 1414,
+      "roundAnswer": "ANAMORPHOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "MOR"},
+        {"displayOrder": 3, "syllab": "PHO"},
+        {"displayOrder": 4, "syllab": "SE"}
+      ],
+      "roundTips": "Ce tableau de 1533 est exposé à la National Gallery de Londres.",
+      "roundListIndices": ["Comment appelle-t-on une image déformée qui ne se révèle que sous un angle précis ou dans un miroir ?", "Un crâne de ce type se cache au pied du tableau « Les Ambassadeurs » de Holbein."],
+      "difficulty": 4
+    },
+    {
+      "id": 1415,
+      "roundAnswer": "POINTILLISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POIN"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "« Un dimanche après-midi à l'île de la Grande Jatte » de Seurat en est le tableau le plus célèbre ; Paul Signac et ses amis parlaient plutôt de divisionnisme.",
+      "roundListIndices": ["Quelle technique de peinture, pratiquée par Georges Seurat, juxtapose de petites touches de couleur pure ?", "L'œil du spectateur mélange lui-même les couleurs, à distance."],
+      "difficulty": 4
+    },
+    {
+      "id": 1416,
+      "roundAnswer": "ENLUMINURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NU"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Les artistes employaient parfois de la feuille d'or pour faire briller les lettres et les fonds.",
+      "roundListIndices": ["Comment appelle-t-on l'art d'orner de peintures et d'or les manuscrits du Moyen Âge ?", "« Les Très Riches Heures du duc de Berry » en sont un chef-d'œuvre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1417,
+      "roundAnswer": "CARYATIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RY"},
+        {"displayOrder": 2, "syllab": "A"},
+        {"displayOrder": 3, "syllab": "TI"},
+        {"displayOrder": 4, "syllab": "DE"}
+      ],
+      "roundTips": "L'une des six statues originales de l'Érechthéion est conservée au British Museum, à Londres.",
+      "roundListIndices": ["Comment appelle-t-on une statue de femme qui sert de colonne, comme celles de l'Érechthéion à Athènes ?", "Leur nom évoquerait les femmes de Caryes, une cité du Péloponnèse."],
+      "difficulty": 4
+    },
+    {
+      "id": 1418,
+      "roundAnswer": "PALIMPSESTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LIMP"},
+        {"displayOrder": 2, "syllab": "SES"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Grâce à l'imagerie moderne, on a pu lire des traités d'Archimède effacés sous un livre de prières médiéval.",
+      "roundListIndices": ["Comment appelle-t-on un parchemin dont on a gratté le texte pour en écrire un nouveau ?", "Le parchemin coûtait si cher qu'on le réutilisait."],
+      "difficulty": 4
+    },
+    {
+      "id": 1419,
+      "roundAnswer": "INCUNABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "BLE"}
+      ],
+      "roundTips": "La Bible de Gutenberg est le plus célèbre d'entre eux.",
+      "roundListIndices": ["Comment appelle-t-on un livre imprimé en Europe avant 1501, dans les cinquante premières années des caractères mobiles ?", "Le mot vient du latin « incunabula », le berceau."],
+      "difficulty": 4
+    },
+    {
+      "id": 1420,
+      "roundAnswer": "LEITMOTIV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LEIT"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "TIV"}
+      ],
+      "roundTips": "Par extension, il désigne une idée ou une formule qui revient sans cesse dans un discours.",
+      "roundListIndices": ["Comment appelle-t-on le thème musical associé à un personnage ou à une idée, cher à Richard Wagner ?", "Le mot allemand signifie « motif conducteur »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1421,
+      "roundAnswer": "BANDONÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAN"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "NÉ"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il doit son nom à Heinrich Band, un marchand d'instruments allemand du XIXe siècle.",
+      "roundListIndices": ["Quel instrument à soufflet, d'origine allemande, est devenu l'âme du tango argentin ?", "Astor Piazzolla en fut un virtuose."],
+      "difficulty": 4
+    },
+    {
+      "id": 1422,
+      "roundAnswer": "PISSALADIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIS"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "DIÈ"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du « pissalat », une purée de petits poissons salés dont on la tartinait autrefois.",
+      "roundListIndices": ["Quelle tarte niçoise est garnie d'oignons confits, d'anchois et d'olives noires ?", "On la vend en parts sur les marchés de Nice."],
+      "difficulty": 4
+    },
+    {
+      "id": 1423,
+      "roundAnswer": "ESCOFFIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "COF"},
+        {"displayOrder": 2, "syllab": "FIER"}
+      ],
+      "roundTips": "La pêche Melba rend hommage à la cantatrice australienne Nellie Melba.",
+      "roundListIndices": ["Quel grand chef français, surnommé « le roi des cuisiniers », créa la pêche Melba ?", "Il dirigea les cuisines des hôtels Savoy puis Carlton, à Londres."],
+      "difficulty": 4
+    },
+    {
+      "id": 1424,
+      "roundAnswer": "GYPAÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GY"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "È"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Les os et leur moelle forment l'essentiel de son alimentation.",
+      "roundListIndices": ["Quel grand vautour des montagnes, surnommé « casseur d'os », lâche les os sur les rochers pour les briser ?", "Il a été réintroduit dans les Alpes à partir de 1986."],
+      "difficulty": 4
+    },
+    {
+      "id": 1425,
+      "roundAnswer": "CŒLACANTHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CŒ"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CAN"},
+        {"displayOrder": 3, "syllab": "THE"}
+      ],
+      "roundTips": "On le surnomme « fossile vivant », car sa lignée existe depuis environ quatre cents millions d'années.",
+      "roundListIndices": ["Quel poisson, connu par des fossiles et qu'on croyait disparu, fut retrouvé vivant au large de l'Afrique du Sud en 1938 ?", "Ses nageoires charnues rappellent des membres."],
+      "difficulty": 4
+    },
+    {
+      "id": 1426,
+      "roundAnswer": "TARDIGRADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAR"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Son nom signifie « qui marche lentement ».",
+      "roundListIndices": ["Quel animal microscopique, surnommé « ourson d'eau », peut survivre au vide spatial et à des températures extrêmes ?", "Il se met en vie ralentie en se desséchant presque entièrement."],
+      "difficulty": 4
+    },
+    {
+      "id": 1427,
+      "roundAnswer": "GINKGO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GINK"}, {"displayOrder": 1, "syllab": "GO"}],
+      "roundTips": "On le dit « fossile vivant », car tous ses proches parents ont disparu.",
+      "roundListIndices": ["Quel arbre, dont la lignée remonte à l'époque des dinosaures, compte plusieurs survivants de la bombe d'Hiroshima ?", "Ses feuilles en éventail virent au jaune d'or en automne."],
+      "difficulty": 4
+    },
+    {
+      "id": 1428,
+      "roundAnswer": "HÉVÉA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "VÉ"},
+        {"displayOrder": 2, "syllab": "A"}
+      ],
+      "roundTips": "Des graines emportées du Brésil par les Britanniques en 1876 permirent d'immenses plantations en Asie du Sud-Est.",
+      "roundListIndices": ["De quel arbre d'Amazonie tire-t-on le latex du caoutchouc naturel ?", "On entaille son écorce pour recueillir une sève laiteuse."],
+      "difficulty": 4
+    },
+    {
+      "id": 1429,
+      "roundAnswer": "STADE",
+      "roundRings": [{"displayOrder": 0, "syllab": "STA"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Cette course se disputait sur une seule longueur de piste, et fut longtemps l'unique épreuve des Jeux.",
+      "roundListIndices": ["Quel mot, qui désigne aujourd'hui un terrain de sport, était dans la Grèce antique une unité de longueur de près de deux cents mètres ?", "La plus ancienne course des Jeux olympiques antiques portait ce nom."],
+      "difficulty": 4
+    },
+    {
+      "id": 1430,
+      "roundAnswer": "NAISMITH",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAI"}, {"displayOrder": 1, "syllab": "SMITH"}],
+      "roundTips": "Le premier match se joua dans un gymnase de Springfield, dans le Massachusetts.",
+      "roundListIndices": ["Quel professeur canadien inventa le basket-ball en 1891 pour occuper ses élèves pendant l'hiver ?", "Les premiers paniers étaient des cageots à pêches."],
+      "difficulty": 4
+    },
+    {
+      "id": 1431,
+      "roundAnswer": "SOBRIQUET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "QUET"}
+      ],
+      "roundTips": "Beaucoup de noms de famille français sont d'anciens surnoms de ce genre, comme Lenoir, Petit ou Legrand.",
+      "roundListIndices": ["Quel mot désigne un surnom familier, souvent moqueur, donné à quelqu'un ?", "« Le Petit Caporal » en était un pour Napoléon."],
+      "difficulty": 4
+    },
+    {
+      "id": 1432,
+      "roundAnswer": "ESCARCELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "CEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "On y gardait son argent, car les vêtements n'avaient pas encore de poches.",
+      "roundListIndices": ["Quelle bourse, portée à la ceinture au Moyen Âge, a donné l'expression « remplir son ... », c'est-à-dire s'enrichir ?", "Son nom vient de l'italien « scarsella », petite bourse."],
+      "difficulty": 4
+    },
+    {
+      "id": 1433,
+      "roundAnswer": "ÉPHÉMÉRIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PHÉ"},
+        {"displayOrder": 2, "syllab": "MÉ"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "DE"}
+      ],
+      "roundTips": "En astronomie, le mot désigne aussi des tables donnant la position des astres jour après jour.",
+      "roundListIndices": ["Comment appelle-t-on le calendrier dont on détache une feuille chaque jour ?", "On y trouve souvent le saint du jour et l'heure du lever du soleil."],
+      "difficulty": 4
+    },
+    {
+      "id": 1434,
+      "roundAnswer": "LAPALISSADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "LIS"},
+        {"displayOrder": 3, "syllab": "SA"},
+        {"displayOrder": 4, "syllab": "DE"}
+      ],
+      "roundTips": "Ses soldats chantaient qu'il « ferait encore envie » ; une lecture fautive transforma ce vers en « serait encore en vie ».",
+      "roundListIndices": ["Quel mot, tiré du nom d'un maréchal de François Ier mort à Pavie en 1525, désigne une vérité si évidente qu'elle en devient comique ?", "« Un quart d'heure avant sa mort, il était encore en vie » en est l'exemple type."],
+      "difficulty": 4
+    },
+    {
+      "id": 1435,
+      "roundAnswer": "ESPERLUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PER"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "ET"},
+        {"displayOrder": 4, "syllab": "TE"}
+      ],
+      "roundTips": "Elle fut longtemps récitée comme la dernière lettre de l'alphabet, après le z.",
+      "roundListIndices": ["Comment appelle-t-on le signe & qui signifie « et » ?", "Il vient d'une ligature des lettres e et t du latin « et »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1436,
+      "roundAnswer": "ESCAMPETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CAM"},
+        {"displayOrder": 2, "syllab": "PET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il vient d'un vieux verbe, « escamper », s'enfuir, et ne s'emploie plus que dans cette expression.",
+      "roundListIndices": ["Complétez l'expression qui signifie s'enfuir en douce : « prendre la poudre d'... ».", "Ce mot rime avec « trompette »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1437,
+      "roundAnswer": "CARTHAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "THA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Les Romains la rasèrent en 146 av. J.-C., à la fin de la troisième guerre punique.",
+      "roundListIndices": ["Quelle cité fondée par les Phéniciens, près de l'actuelle Tunis, fut la grande rivale de Rome ?", "Caton l'Ancien répétait qu'elle devait être détruite."],
+      "difficulty": 4
+    },
+    {
+      "id": 1438,
+      "roundAnswer": "TEMPLIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEM"}, {"displayOrder": 1, "syllab": "PLIER"}],
+      "roundTips": "Le quartier parisien du Temple doit son nom à leur ancienne forteresse.",
+      "roundListIndices": ["Comment appelait-on les moines-soldats de l'ordre fondé à Jérusalem au XIIe siècle pour protéger les pèlerins ?", "Philippe le Bel fit arrêter leurs chefs en 1307, et leur grand maître Jacques de Molay fut brûlé à Paris en 1314."],
+      "difficulty": 4
+    },
+    {
+      "id": 1439,
+      "roundAnswer": "AMPÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "PÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom figure parmi les soixante-douze savants gravés sur la tour Eiffel.",
+      "roundListIndices": ["Quel savant lyonnais a donné son nom à l'unité d'intensité du courant électrique ?", "Il fonda l'électrodynamique dans les années 1820."],
+      "difficulty": 4
+    },
+    {
+      "id": 1440,
+      "roundAnswer": "KATMANDOU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAT"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "DOU"}
+      ],
+      "roundTips": "Sa vallée abrite sept ensembles de monuments inscrits au patrimoine mondial de l'UNESCO.",
+      "roundListIndices": ["Quelle est la capitale du Népal ?", "Elle s'étend dans une haute vallée, à environ 1 400 mètres d'altitude."],
+      "difficulty": 4
+    },
+    {
+      "id": 1441,
+      "roundAnswer": "CAUCASE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAU"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Selon la mythologie grecque, c'est là que Prométhée fut enchaîné ; l'Elbrouz, haut d'environ 5 640 mètres, est souvent considéré comme le plus haut sommet d'Europe.",
+      "roundListIndices": ["Quelle chaîne de montagnes, entre la mer Noire et la mer Caspienne, abrite le mont Elbrouz ?", "Elle s'étend sur la Russie, la Géorgie, l'Arménie et l'Azerbaïdjan."],
+      "difficulty": 4
+    },
+    {
+      "id": 1442,
+      "roundAnswer": "GAUGUIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAU"}, {"displayOrder": 1, "syllab": "GUIN"}],
+      "roundTips": "En 1888, il vécut quelques semaines avec Van Gogh à Arles, une cohabitation qui finit mal.",
+      "roundListIndices": ["Quel peintre français s'installa à Tahiti, puis aux îles Marquises, où il mourut en 1903 ?", "Il avait d'abord peint aux côtés d'autres artistes à Pont-Aven, en Bretagne."],
+      "difficulty": 4
+    },
+    {
+      "id": 1443,
+      "roundAnswer": "GARGANTUA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "GAN"},
+        {"displayOrder": 2, "syllab": "TUA"}
+      ],
+      "roundTips": "À la fin du livre, il fait bâtir l'abbaye de Thélème, dont la devise est « Fais ce que voudras ».",
+      "roundListIndices": ["Quel géant de Rabelais, père de Pantagruel, a donné un adjectif qui qualifie les repas énormes ?", "Dans le roman, il naît par l'oreille de sa mère, Gargamelle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1444,
+      "roundAnswer": "CORNEILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "NEIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "On appelle « dilemme cornélien » un choix déchirant entre la passion et le devoir.",
+      "roundListIndices": ["Quel dramaturge a fait jouer « Le Cid » en 1637 ?", "Il était né à Rouen, en 1606."],
+      "difficulty": 4
+    },
+    {
+      "id": 1445,
+      "roundAnswer": "MÉRIDIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "DIEN"}
+      ],
+      "roundTips": "Avant que Greenwich ne soit choisi en 1884, la France utilisait celui de Paris, qui passe par l'Observatoire.",
+      "roundListIndices": ["Comment appelle-t-on chacune des lignes imaginaires qui relient le pôle Nord au pôle Sud ?", "Celui de Greenwich sert de référence pour les longitudes."],
+      "difficulty": 4
+    },
+    {
+      "id": 1446,
+      "roundAnswer": "CHORÉGRAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHO"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie littéralement « celui qui écrit la danse ».",
+      "roundListIndices": ["Comment appelle-t-on l'artiste qui invente et règle les pas et les mouvements d'un ballet ?", "Maurice Béjart et Pina Bausch furent parmi les plus célèbres."],
+      "difficulty": 4
+    },
+    {
+      "id": 1447,
+      "roundAnswer": "QUENELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUE"},
+        {"displayOrder": 1, "syllab": "NEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Celle au brochet est l'un des fleurons des « bouchons », les petits restaurants traditionnels de Lyon.",
+      "roundListIndices": ["Quelle spécialité lyonnaise en forme de fuseau est faite de farine ou de semoule, et souvent de brochet ?", "On la sert volontiers nappée de sauce Nantua, aux écrevisses."],
+      "difficulty": 4
+    },
+    {
+      "id": 1448,
+      "roundAnswer": "AÏOLI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "ÏO"},
+        {"displayOrder": 2, "syllab": "LI"}
+      ],
+      "roundTips": "Son nom vient du provençal « alh », l'ail, et « òli », l'huile.",
+      "roundListIndices": ["Quelle sauce provençale est une émulsion d'ail et d'huile d'olive ?", "Elle donne son nom à un grand repas où on la sert avec de la morue et des légumes."],
+      "difficulty": 4
+    },
+    {
+      "id": 1449,
+      "roundAnswer": "PELOTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le fronton, le mur contre lequel on joue, se dresse au cœur de nombreux villages du Pays basque.",
+      "roundListIndices": ["Quel sport basque se joue en lançant une balle contre un mur, à main nue, à la raquette ou avec un gant d'osier ?", "Le grand gant d'osier porte le nom de chistera."],
+      "difficulty": 4
+    }
+  ],
+  "clueQuestions": [
+    {
+      "id": 5001,
+      "roundAnswer": "SABLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Le sable vient surtout de roches et de coquillages usés par l'eau pendant des milliers d'années.",
+      "roundListIndices": ["Matière faite de minuscules grains, idéale pour bâtir des châteaux.", "Il s'écoule aussi dans le verre d'un sablier."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 1
+    },
+    {
+      "id": 5002,
+      "roundAnswer": "VAGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VA"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "La plupart des vagues naissent du vent qui souffle à la surface de la mer.",
+      "roundListIndices": ["Mouvement de l'eau qui vient se briser sur le rivage.", "Les surfeurs la guettent pour glisser dessus."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 1
+    },
+    {
+      "id": 5003,
+      "roundAnswer": "PARASOL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "SOL"}
+      ],
+      "roundTips": "Son nom vient de l'italien et signifie « contre le soleil ».",
+      "roundListIndices": ["Grand objet pliant qui protège du soleil.", "On le plante près de sa serviette pour avoir de l'ombre."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 1,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PARA"}, {"displayOrder": 1, "syllab": "SOL"}]
+    },
+    {
+      "id": 5004,
+      "roundAnswer": "CARTABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "On conseille qu'un cartable ne pèse pas plus d'un dixième du poids de l'enfant.",
+      "roundListIndices": ["Sac où l'élève range ses cahiers et ses livres.", "Il se porte souvent sur le dos, avec deux bretelles."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 2,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "TABLE"}]
+    },
+    {
+      "id": 5005,
+      "roundAnswer": "MAÎTRESSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAÎ"},
+        {"displayOrder": 1, "syllab": "TRES"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Maître et maîtresse viennent du latin « magister », celui qui dirige et enseigne.",
+      "roundListIndices": ["Celle qui fait la classe aux jeunes enfants.", "Les écoliers l'appellent ainsi, même si son titre officiel est différent."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 2
+    },
+    {
+      "id": 5006,
+      "roundAnswer": "RÉCRÉATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "CRÉ"},
+        {"displayOrder": 2, "syllab": "A"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Le mot vient du latin « recreare », qui veut dire « redonner des forces ».",
+      "roundListIndices": ["Pause entre deux leçons, pendant laquelle on joue dans la cour.", "Une sonnerie en annonce la fin."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 2
+    },
+    {
+      "id": 5007,
+      "roundAnswer": "FLOCON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLO"}, {"displayOrder": 1, "syllab": "CON"}],
+      "roundTips": "Les cristaux de neige ont presque toujours six branches, à cause de la structure de la glace.",
+      "roundListIndices": ["Petit cristal de glace qui tombe du ciel en silence.", "On dit qu'il n'en existe pas deux exactement pareils."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 3
+    },
+    {
+      "id": 5008,
+      "roundAnswer": "ÉCHARPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHAR"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "L'écharpe bleu, blanc, rouge est l'insigne officiel des maires de France.",
+      "roundListIndices": ["Longue bande de laine que l'on enroule autour du cou.", "Le maire en porte une tricolore lors des cérémonies."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 3,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CHARPE"}]
+    },
+    {
+      "id": 5009,
+      "roundAnswer": "BONNET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BON"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Les marins de la Marine nationale portent un bonnet appelé bachi, orné d'un pompon rouge.",
+      "roundListIndices": ["Coiffure de laine qui tient chaud à la tête.", "Celui du père Noël est rouge, avec un pompon blanc."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 3
+    },
+    {
+      "id": 5010,
+      "roundAnswer": "GÂTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "GÂ"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Au Moyen Âge, le mot s'écrivait « gastel ».",
+      "roundListIndices": ["Pâtisserie sucrée que l'on partage lors d'une fête.", "On le coupe en parts, et il est souvent au chocolat."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 4
+    },
+    {
+      "id": 5011,
+      "roundAnswer": "BOUGIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "GIE"}],
+      "roundTips": "La ville de Béjaïa, en Algérie, s'appelait Bougie en français : elle exportait la cire qui servait à faire des chandelles.",
+      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "Son nom vient d'une ville d'Algérie qui vendait de la cire."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 4
+    },
+    {
+      "id": 5012,
+      "roundAnswer": "CADEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "DEAU"}],
+      "roundTips": "À l'origine, le mot désignait une lettre majuscule décorée de grands traits dans un manuscrit.",
+      "roundListIndices": ["Objet que l'on offre, souvent emballé dans du papier.", "On le déballe avec impatience en arrachant le ruban."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 4
+    },
+    {
+      "id": 5013,
+      "roundAnswer": "CASSEROLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "« Traîner des casseroles », c'est être poursuivi par de vieilles affaires gênantes.",
+      "roundListIndices": ["Récipient à manche dans lequel on fait chauffer le lait.", "Quand on chante faux, on dit qu'on chante comme elle."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 5,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CASSE"}, {"displayOrder": 1, "syllab": "ROLE"}]
+    },
+    {
+      "id": 5014,
+      "roundAnswer": "RECETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "CET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les plus vieilles recettes connues ont été écrites sur des tablettes d'argile en Mésopotamie, il y a près de 4 000 ans.",
+      "roundListIndices": ["Liste des ingrédients et des étapes pour préparer un plat.", "Le même mot désigne l'argent encaissé par un commerçant."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 5
+    },
+    {
+      "id": 5015,
+      "roundAnswer": "TABLIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BLIER"}],
+      "roundTips": "« Rendre son tablier » veut dire quitter son emploi.",
+      "roundListIndices": ["Vêtement que l'on noue devant soi pour ne pas se salir.", "Le même mot désigne la partie d'un pont sur laquelle on roule."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 5
+    },
+    {
+      "id": 5016,
+      "roundAnswer": "CHAMPIGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAM"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Les champignons ne sont ni des plantes ni des animaux : ils forment un règne à part.",
+      "roundListIndices": ["Il pousse au pied des arbres, avec un pied et un chapeau.", "Certains sont délicieux, d'autres très dangereux : mieux vaut les faire vérifier par un pharmacien."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 6,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHAMPI"}, {"displayOrder": 1, "syllab": "GNON"}]
+    },
+    {
+      "id": 5017,
+      "roundAnswer": "ÉCUREUIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "REUIL"}
+      ],
+      "roundTips": "L'écureuil oublie une partie des graines qu'il enterre, ce qui aide les arbres à repousser.",
+      "roundListIndices": ["Petit rongeur roux à la queue en panache.", "Il cache des noisettes pour les manger quand il fait froid."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 6
+    },
+    {
+      "id": 5018,
+      "roundAnswer": "BÛCHERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÛ"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Le mot vient de « bûche », le morceau de bois que l'on met dans la cheminée.",
+      "roundListIndices": ["Personne dont le métier est d'abattre les arbres.", "Il manie la hache et la tronçonneuse."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 6
+    },
+    {
+      "id": 5019,
+      "roundAnswer": "MÉDECIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "CIN"}
+      ],
+      "roundTips": "Les médecins prêtent le serment d'Hippocrate, du nom d'un célèbre médecin de la Grèce antique.",
+      "roundListIndices": ["Personne qui soigne les malades et prescrit des médicaments.", "On l'appelle aussi docteur."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 7
+    },
+    {
+      "id": 5020,
+      "roundAnswer": "INFIRMIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "FIR"},
+        {"displayOrder": 2, "syllab": "MIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Florence Nightingale a soigné les soldats blessés pendant la guerre de Crimée, au XIXe siècle.",
+      "roundListIndices": ["Elle fait les piqûres et les pansements.", "Florence Nightingale est l'une des plus célèbres de l'histoire."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 7,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "INFIR"}, {"displayOrder": 1, "syllab": "MIÈRE"}]
+    },
+    {
+      "id": 5021,
+      "roundAnswer": "AMBULANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "LAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Le mot vient du latin « ambulare », qui veut dire se déplacer.",
+      "roundListIndices": ["Véhicule qui transporte les blessés, sirène hurlante.", "Son nom est souvent écrit à l'envers sur l'avant, pour être lu dans un rétroviseur."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 7
+    },
+    {
+      "id": 5022,
+      "roundAnswer": "ARROSOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SOIR"}
+      ],
+      "roundTips": "La partie percée de trous, au bout du bec, s'appelle la pomme.",
+      "roundListIndices": ["Récipient à bec qui sert à donner à boire aux plantes.", "Son bec se termine souvent par une pomme percée de petits trous."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 8,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "ARRO"}, {"displayOrder": 1, "syllab": "SOIR"}]
+    },
+    {
+      "id": 5023,
+      "roundAnswer": "TONDEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TON"},
+        {"displayOrder": 1, "syllab": "DEU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Une des premières tondeuses à gazon a été inventée en Angleterre en 1830 par Edwin Budding.",
+      "roundListIndices": ["Machine qui coupe l'herbe de la pelouse.", "Le coiffeur en utilise aussi une petite pour les cheveux courts."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 8
+    },
+    {
+      "id": 5024,
+      "roundAnswer": "BROUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BROU"},
+        {"displayOrder": 1, "syllab": "ET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La brouette était déjà utilisée en Chine il y a environ 2 000 ans.",
+      "roundListIndices": ["Petit chariot à une roue que l'on pousse par ses deux bras.", "On y transporte la terre, les feuilles mortes ou les outils."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 8
+    },
+    {
+      "id": 5025,
+      "roundAnswer": "CHAPITEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "TEAU"}
+      ],
+      "roundTips": "La piste traditionnelle mesure 13 mètres de diamètre, une taille adaptée au galop des chevaux.",
+      "roundListIndices": ["Grande tente ronde sous laquelle on donne un spectacle.", "En architecture, c'est aussi le haut sculpté d'une colonne."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 9,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHAPI"}, {"displayOrder": 1, "syllab": "TEAU"}]
+    },
+    {
+      "id": 5026,
+      "roundAnswer": "JONGLEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "JON"}, {"displayOrder": 1, "syllab": "GLEUR"}],
+      "roundTips": "Au Moyen Âge, le jongleur était aussi musicien et récitait des poèmes.",
+      "roundListIndices": ["Artiste qui lance et rattrape des balles sans les faire tomber.", "Au Moyen Âge, il allait de château en château pour divertir les seigneurs."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 9
+    },
+    {
+      "id": 5027,
+      "roundAnswer": "ACROBATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "BA"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui marche sur la pointe des pieds ».",
+      "roundListIndices": ["Artiste qui fait des sauts et des figures périlleuses.", "On le voit souvent voltiger au trapèze."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 9
+    },
+    {
+      "id": 5028,
+      "roundAnswer": "ROMAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "MAN"}],
+      "roundTips": "Au Moyen Âge, le mot désignait les textes écrits en langue romane, et non en latin.",
+      "roundListIndices": ["Long récit inventé, publié en livre.", "« Les Misérables », de Victor Hugo, en est un."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 10
+    },
+    {
+      "id": 5029,
+      "roundAnswer": "EMPRUNT",
+      "roundRings": [{"displayOrder": 0, "syllab": "EM"}, {"displayOrder": 1, "syllab": "PRUNT"}],
+      "roundTips": "Un mot pris à une autre langue, comme « week-end », s'appelle aussi un emprunt.",
+      "roundListIndices": ["Action de prendre un objet en promettant de le rendre.", "Pour un livre, il se fait avec une carte de lecteur."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 10
+    },
+    {
+      "id": 5030,
+      "roundAnswer": "ÉTAGÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "GÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de « étage » : chaque planche forme un étage.",
+      "roundListIndices": ["Planche fixée au mur sur laquelle on pose des objets.", "Les livres s'y alignent, serrés par le dos."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 10,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "ÉTA"}, {"displayOrder": 1, "syllab": "GÈRE"}]
+    },
+    {
+      "id": 5031,
+      "roundAnswer": "VOLANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "VO"}, {"displayOrder": 1, "syllab": "LANT"}],
+      "roundTips": "Au badminton, le volant peut dépasser 400 km/h lors d'un smash.",
+      "roundListIndices": ["Roue que le conducteur tourne pour se diriger.", "C'est aussi le petit projectile à plumes du badminton."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 11
+    },
+    {
+      "id": 5032,
+      "roundAnswer": "CLIGNOTANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLI"},
+        {"displayOrder": 1, "syllab": "GNO"},
+        {"displayOrder": 2, "syllab": "TANT"}
+      ],
+      "roundTips": "On l'allume avant de changer de direction, pour prévenir les autres usagers.",
+      "roundListIndices": ["Petite lumière orange qui indique que l'on va tourner.", "Il fait « tic-tac » quand il est allumé."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 11,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CLIGNO"}, {"displayOrder": 1, "syllab": "TANT"}]
+    },
+    {
+      "id": 5033,
+      "roundAnswer": "PERMIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "MIS"}],
+      "roundTips": "En France, on peut passer le permis B dès 17 ans depuis 2024.",
+      "roundListIndices": ["Document qui autorise à conduire.", "On le passe après avoir pris des leçons à l'auto-école."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 11
+    },
+    {
+      "id": 5034,
+      "roundAnswer": "SAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "La coutume du sapin décoré viendrait d'Alsace et d'Allemagne, dès le XVIe siècle.",
+      "roundListIndices": ["Conifère que l'on décore de boules et de lumières.", "Ses aiguilles restent vertes toute l'année."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 12
+    },
+    {
+      "id": 5035,
+      "roundAnswer": "GUIRLANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIR"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « ghirlanda », une couronne de fleurs.",
+      "roundListIndices": ["Long ruban décoratif, brillant ou lumineux, que l'on suspend.", "Autrefois, on en faisait avec des fleurs et des feuillages."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 12,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "GUIR"}, {"displayOrder": 1, "syllab": "LANDE"}]
+    },
+    {
+      "id": 5036,
+      "roundAnswer": "TRAÎNEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAÎ"}, {"displayOrder": 1, "syllab": "NEAU"}],
+      "roundTips": "En Laponie, des traîneaux sont vraiment tirés par des rennes ou par des chiens.",
+      "roundListIndices": ["Véhicule sans roues qui glisse sur la neige.", "Celui du vieil homme à barbe blanche, le soir du 24 décembre, est tiré par des rennes."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 12
+    },
+    {
+      "id": 5037,
+      "roundAnswer": "TRACTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAC"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Les premiers tracteurs fonctionnaient à la vapeur, au XIXe siècle.",
+      "roundListIndices": ["Engin agricole à grosses roues qui tire les remorques et les charrues.", "Son nom vient du latin « trahere », qui veut dire tirer."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 13
+    },
+    {
+      "id": 5038,
+      "roundAnswer": "POULAILLER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POU"},
+        {"displayOrder": 1, "syllab": "LAIL"},
+        {"displayOrder": 2, "syllab": "LER"}
+      ],
+      "roundTips": "Il faut bien le clore la nuit, car le renard rôde.",
+      "roundListIndices": ["Abri où dorment les poules.", "Au théâtre, c'est aussi le nom familier des places tout en haut."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 13,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "LAILLER"}]
+    },
+    {
+      "id": 5039,
+      "roundAnswer": "ÉTABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "On dit étable pour les vaches, écurie pour les chevaux et bergerie pour les moutons.",
+      "roundListIndices": ["Bâtiment où l'on loge les vaches.", "On y trait les vaches matin et soir."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 13
+    },
+    {
+      "id": 5040,
+      "roundAnswer": "TRÉSOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÉ"}, {"displayOrder": 1, "syllab": "SOR"}],
+      "roundTips": "« L'Île au trésor », de Robert Louis Stevenson, a rendu célèbres les cartes marquées d'une croix.",
+      "roundListIndices": ["Coffre rempli d'or et de bijoux cachés.", "Une carte marquée d'une croix permet de le retrouver."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 14
+    },
+    {
+      "id": 5041,
+      "roundAnswer": "PERROQUET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "QUET"}
+      ],
+      "roundTips": "Certains perroquets, comme le gris du Gabon, peuvent apprendre plus d'une centaine de mots.",
+      "roundListIndices": ["Oiseau coloré capable d'imiter la voix humaine.", "On l'imagine perché sur l'épaule d'un capitaine à jambe de bois."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 14,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PERRO"}, {"displayOrder": 1, "syllab": "QUET"}]
+    },
+    {
+      "id": 5042,
+      "roundAnswer": "ABORDAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BOR"},
+        {"displayOrder": 2, "syllab": "DA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le mot vient de « bord », le côté d'un navire.",
+      "roundListIndices": ["Attaque d'un navire en s'accrochant à lui pour sauter à bord.", "Les assaillants lancent des grappins pour s'agripper à la coque ennemie."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 14
+    },
+    {
+      "id": 5043,
+      "roundAnswer": "GARDIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "DIEN"}],
+      "roundTips": "Il ne peut prendre le ballon à la main que dans sa surface de réparation.",
+      "roundListIndices": ["Joueur qui défend les buts et peut toucher le ballon avec les mains.", "On l'appelle aussi le goal."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 15
+    },
+    {
+      "id": 5044,
+      "roundAnswer": "ARBITRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Les cartons jaune et rouge ont été utilisés pour la première fois lors de la Coupe du monde 1970.",
+      "roundListIndices": ["Personne qui fait respecter les règles d'un match.", "Il siffle les fautes et peut sortir un carton jaune."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 15,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "BITRE"}]
+    },
+    {
+      "id": 5045,
+      "roundAnswer": "CRAMPONS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRAM"}, {"displayOrder": 1, "syllab": "PONS"}],
+      "roundTips": "Selon le terrain, les joueurs choisissent des crampons vissés ou moulés.",
+      "roundListIndices": ["Pointes sous la semelle qui empêchent de glisser sur la pelouse.", "Les alpinistes en fixent aussi sous leurs chaussures pour marcher sur la glace."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 15
+    },
+    {
+      "id": 5046,
+      "roundAnswer": "CHANSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "« Au clair de la lune » est la plus ancienne voix enregistrée connue : elle a été captée en 1860.",
+      "roundListIndices": ["Petit morceau chanté, avec des couplets et un refrain.", "« Frère Jacques » en est une, connue dans le monde entier."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 16
+    },
+    {
+      "id": 5047,
+      "roundAnswer": "CONCERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "CERT"}],
+      "roundTips": "Le rappel est le morceau supplémentaire que les artistes jouent quand le public les rappelle sur scène.",
+      "roundListIndices": ["Spectacle où des musiciens jouent devant un public.", "À la fin, le public applaudit et réclame souvent un rappel."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 16
+    },
+    {
+      "id": 5048,
+      "roundAnswer": "MÉLODIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "DIE"}
+      ],
+      "roundTips": "Le mot vient du grec « melôidia », qui signifie « chant ».",
+      "roundListIndices": ["Suite de notes agréables que l'on peut fredonner.", "On la distingue du rythme et de l'harmonie."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 16,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "LODIE"}]
+    },
+    {
+      "id": 5049,
+      "roundAnswer": "PYRAMIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PY"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "La grande pyramide de Khéops est restée le plus haut monument bâti par l'homme pendant plus de 3 500 ans.",
+      "roundListIndices": ["Monument à base carrée dont les faces triangulaires se rejoignent en pointe.", "Celle de Khéops, à Gizeh, est la seule merveille du monde antique encore debout."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 17,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PYRA"}, {"displayOrder": 1, "syllab": "MIDE"}]
+    },
+    {
+      "id": 5050,
+      "roundAnswer": "PHARAON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "ON"}
+      ],
+      "roundTips": "Le mot signifie à l'origine « grande maison », c'est-à-dire le palais royal.",
+      "roundListIndices": ["Titre du roi dans l'Antiquité, sur les bords du Nil.", "Ramsès II et Toutânkhamon l'ont porté."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 17
+    },
+    {
+      "id": 5051,
+      "roundAnswer": "MOMIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "MIE"}],
+      "roundTips": "Pour la préparer, on retirait les organes et on desséchait le corps avec du natron, un sel naturel.",
+      "roundListIndices": ["Corps embaumé et enveloppé de bandelettes.", "On la plaçait dans un sarcophage."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 17
+    },
+    {
+      "id": 5052,
+      "roundAnswer": "CLÉOPÂTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "PÂ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Cléopâtre a vécu plus près de notre époque que de la construction de la grande pyramide.",
+      "roundListIndices": ["Célèbre reine qui séduisit Jules César puis Marc Antoine.", "Elle fut la dernière souveraine de la dynastie des Ptolémées."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 17,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CLÉO"}, {"displayOrder": 1, "syllab": "PÂTRE"}]
+    },
+    {
+      "id": 5053,
+      "roundAnswer": "ÉRUPTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RUP"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le bruit de celle du Krakatoa, en 1883, a été entendu à des milliers de kilomètres.",
+      "roundListIndices": ["Sortie violente de lave, de gaz et de cendres.", "En médecine, le mot désigne aussi l'apparition de boutons sur la peau."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 18,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "RUPTION"}]
+    },
+    {
+      "id": 5054,
+      "roundAnswer": "CRATÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRA"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient du grec « kratêr », un grand vase où l'on mélangeait le vin et l'eau.",
+      "roundListIndices": ["Cuvette au sommet d'un cône, d'où sortent les laves.", "La Lune en est couverte, creusés par des chutes de météorites."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 18
+    },
+    {
+      "id": 5055,
+      "roundAnswer": "MAGMA",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAG"}, {"displayOrder": 1, "syllab": "MA"}],
+      "roundTips": "Sa température peut dépasser 1 000 °C.",
+      "roundListIndices": ["Roche fondue qui se trouve sous la surface de la Terre.", "Une fois sorti à l'air libre, on l'appelle lave."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 18
+    },
+    {
+      "id": 5056,
+      "roundAnswer": "VÉSUVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Sa dernière éruption date de 1944.",
+      "roundListIndices": ["Montagne qui domine la baie de Naples.", "Son réveil, en l'an 79, a enseveli Pompéi et Herculanum."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 18
+    },
+    {
+      "id": 5057,
+      "roundAnswer": "FUSÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "SÉE"}],
+      "roundTips": "Une fusée emporte son propre oxygène, car il n'y en a pas dans l'espace pour brûler le carburant.",
+      "roundListIndices": ["Engin propulsé qui s'élance vers l'espace.", "Ariane, construite en Europe, en est une."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 19
+    },
+    {
+      "id": 5058,
+      "roundAnswer": "APESANTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "SAN"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Dans une station spatiale, on flotte parce qu'on tombe sans cesse autour de la Terre, avec la station.",
+      "roundListIndices": ["État dans lequel on flotte, comme si l'on ne pesait plus rien.", "Dans la station spatiale, les gouttes d'eau y forment de petites boules."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 19,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "APE"}, {"displayOrder": 1, "syllab": "SANTEUR"}]
+    },
+    {
+      "id": 5059,
+      "roundAnswer": "SCAPHANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCA"},
+        {"displayOrder": 1, "syllab": "PHAN"},
+        {"displayOrder": 2, "syllab": "DRE"}
+      ],
+      "roundTips": "Le mot a été formé à partir de deux mots grecs : « barque » et « homme ».",
+      "roundListIndices": ["Combinaison étanche qui protège du vide ou des profondeurs.", "Les plongeurs d'autrefois en portaient un avec un casque de cuivre."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 19,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "SCA"}, {"displayOrder": 1, "syllab": "PHANDRE"}]
+    },
+    {
+      "id": 5060,
+      "roundAnswer": "ORBITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La Station spatiale internationale fait le tour de la Terre en environ une heure et demie.",
+      "roundListIndices": ["Trajectoire courbe d'un satellite autour d'une planète.", "C'est aussi le creux osseux où se loge l'œil."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 19
+    },
+    {
+      "id": 5061,
+      "roundAnswer": "DONJON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DON"}, {"displayOrder": 1, "syllab": "JON"}],
+      "roundTips": "Le donjon servait surtout de résidence au seigneur ; c'est en anglais que le mot a pris le sens de cachot.",
+      "roundListIndices": ["Tour principale et la plus haute d'une forteresse.", "C'était le dernier refuge du seigneur en cas d'attaque."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 20
+    },
+    {
+      "id": 5062,
+      "roundAnswer": "REMPART",
+      "roundRings": [{"displayOrder": 0, "syllab": "REM"}, {"displayOrder": 1, "syllab": "PART"}],
+      "roundTips": "La cité de Carcassonne est entourée de deux enceintes, longues de trois kilomètres au total.",
+      "roundListIndices": ["Épaisse muraille qui entoure et protège une ville.", "Ceux de Carcassonne sont parmi les plus célèbres d'Europe."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 20
+    },
+    {
+      "id": 5063,
+      "roundAnswer": "DOUVES",
+      "roundRings": [{"displayOrder": 0, "syllab": "DOU"}, {"displayOrder": 1, "syllab": "VES"}],
+      "roundTips": "Elles empêchaient les assaillants d'approcher les murs et de creuser des galeries dessous.",
+      "roundListIndices": ["Fossés remplis d'eau creusés autour d'une forteresse.", "On les franchissait par un pont-levis."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 20
+    },
+    {
+      "id": 5064,
+      "roundAnswer": "CHEVALIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Un jeune noble devenait chevalier lors d'une cérémonie appelée l'adoubement.",
+      "roundListIndices": ["Guerrier noble du Moyen Âge, qui combattait à cheval.", "Il portait une armure et participait aux tournois."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 20,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHEVA"}, {"displayOrder": 1, "syllab": "LIER"}]
+    },
+    {
+      "id": 5065,
+      "roundAnswer": "RUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "En été, une colonie peut compter plus de 50 000 individus.",
+      "roundListIndices": ["Abri où vit une colonie d'insectes producteurs de miel.", "On y trouve des cadres garnis d'alvéoles de cire."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 21
+    },
+    {
+      "id": 5066,
+      "roundAnswer": "POLLEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "POL"}, {"displayOrder": 1, "syllab": "LEN"}],
+      "roundTips": "En le transportant de fleur en fleur, les insectes permettent aux plantes de donner des fruits.",
+      "roundListIndices": ["Fine poussière produite par les fleurs.", "Il provoque le rhume des foins chez certaines personnes."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 21
+    },
+    {
+      "id": 5067,
+      "roundAnswer": "ESSAIM",
+      "roundRings": [{"displayOrder": 0, "syllab": "ES"}, {"displayOrder": 1, "syllab": "SAIM"}],
+      "roundTips": "Au printemps, un essaim se pose souvent en grappe sur une branche avant de trouver un nouvel abri.",
+      "roundListIndices": ["Groupe d'insectes qui quitte la colonie avec une reine pour s'installer ailleurs.", "Le mot s'emploie aussi pour une foule nombreuse qui se déplace."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 21
+    },
+    {
+      "id": 5068,
+      "roundAnswer": "APICULTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CUL"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le mot vient du latin « apis », le nom de l'insecte qu'il élève.",
+      "roundListIndices": ["Personne qui élève des insectes pour récolter leur miel.", "Il porte une combinaison et un voile, et utilise un enfumoir."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 21,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "API"}, {"displayOrder": 1, "syllab": "CULTEUR"}]
+    },
+    {
+      "id": 5069,
+      "roundAnswer": "RAQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les premières étaient en bois ; on les fabrique aujourd'hui surtout en graphite.",
+      "roundListIndices": ["Instrument à cordage tendu avec lequel on frappe une balle.", "On en fixe aussi sous ses chaussures pour marcher dans la neige."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 22,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "QUETTE"}]
+    },
+    {
+      "id": 5070,
+      "roundAnswer": "FILET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FI"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Un service qui touche le filet avant de tomber dans le bon carré est à rejouer : on dit « let ».",
+      "roundListIndices": ["Maillage tendu au milieu du court, que la balle doit franchir.", "Les pêcheurs en jettent à la mer pour attraper des poissons."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 22
+    },
+    {
+      "id": 5071,
+      "roundAnswer": "SERVICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Des joueurs ont servi à plus de 250 km/h.",
+      "roundListIndices": ["Coup qui met la balle en jeu au début de chaque point.", "Quand l'adversaire ne touche même pas la balle, on parle d'un ace."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 22
+    },
+    {
+      "id": 5072,
+      "roundAnswer": "WIMBLEDON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WIM"},
+        {"displayOrder": 1, "syllab": "BLE"},
+        {"displayOrder": 2, "syllab": "DON"}
+      ],
+      "roundTips": "Le premier tournoi s'y est joué en 1877.",
+      "roundListIndices": ["Le plus ancien des grands tournois, joué sur gazon près de Londres.", "Les joueurs doivent y porter une tenue presque entièrement blanche."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 22,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "WIM"}, {"displayOrder": 1, "syllab": "BLEDON"}]
+    },
+    {
+      "id": 5073,
+      "roundAnswer": "PINCEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIN"}, {"displayOrder": 1, "syllab": "CEAU"}],
+      "roundTips": "Le pinceau en martre est réputé pour garder très bien sa pointe.",
+      "roundListIndices": ["Outil fait de poils fixés à un manche, pour étaler la couleur.", "Celui des artistes est parfois en poils de martre."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 23
+    },
+    {
+      "id": 5074,
+      "roundAnswer": "PALETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle est souvent percée d'un trou pour y passer le pouce.",
+      "roundListIndices": ["Plaque sur laquelle l'artiste mélange ses couleurs.", "C'est aussi un plateau de bois sur lequel on empile des marchandises."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 23,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "LETTE"}]
+    },
+    {
+      "id": 5075,
+      "roundAnswer": "CHEVALET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LET"}
+      ],
+      "roundTips": "Son nom vient de « cheval », car il porte son chargement comme une monture.",
+      "roundListIndices": ["Support en bois à trois pieds qui tient la toile.", "Sur un violon, c'est la petite pièce qui soutient les cordes."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 23
+    },
+    {
+      "id": 5076,
+      "roundAnswer": "TABLEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BLEAU"}],
+      "roundTips": "« La Joconde », exposée au Louvre, est peut-être le tableau le plus célèbre du monde.",
+      "roundListIndices": ["Œuvre peinte, souvent encadrée et accrochée au mur.", "À l'école, le maître écrit dessus à la craie."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 23
+    },
+    {
+      "id": 5077,
+      "roundAnswer": "CHAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Ses bosses ne contiennent pas d'eau mais de la graisse, une réserve d'énergie.",
+      "roundListIndices": ["Grand animal à deux bosses, capable de rester longtemps sans boire.", "Son cousin le dromadaire n'a qu'une seule bosse."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 24
+    },
+    {
+      "id": 5078,
+      "roundAnswer": "OASIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "SIS"}
+      ],
+      "roundTips": "Au sens figuré, une oasis est un lieu calme et agréable au milieu d'un monde hostile.",
+      "roundListIndices": ["Lieu où l'eau permet à la végétation de pousser au milieu des sables.", "Des palmiers-dattiers y poussent souvent."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 24,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "O"}, {"displayOrder": 1, "syllab": "ASIS"}]
+    },
+    {
+      "id": 5079,
+      "roundAnswer": "MIRAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il est dû à la lumière déviée par l'air très chaud près du sol, qui montre un reflet du ciel.",
+      "roundListIndices": ["Illusion d'optique qui fait croire à une étendue d'eau au loin.", "C'est aussi le nom d'un avion de chasse français."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 24
+    },
+    {
+      "id": 5080,
+      "roundAnswer": "SAHARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "HA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Il est presque aussi grand que les États-Unis.",
+      "roundListIndices": ["Immense étendue aride du nord de l'Afrique.", "Il s'étend sur une dizaine de pays, du Maroc à l'Égypte."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 24
+    },
+    {
+      "id": 5081,
+      "roundAnswer": "RIDEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RI"}, {"displayOrder": 1, "syllab": "DEAU"}],
+      "roundTips": "Dans les salles traditionnelles, le rideau de scène est souvent rouge.",
+      "roundListIndices": ["Grande toile qui se lève ou s'ouvre au début d'un spectacle.", "À la maison, il habille les fenêtres."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 25
+    },
+    {
+      "id": 5082,
+      "roundAnswer": "COMÉDIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "DIEN"}
+      ],
+      "roundTips": "La Comédie-Française, fondée en 1680, est la plus ancienne troupe encore en activité au monde.",
+      "roundListIndices": ["Artiste qui joue un rôle sur scène.", "Il doit apprendre son texte par cœur."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 25,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "MÉDIEN"}]
+    },
+    {
+      "id": 5083,
+      "roundAnswer": "COULISSES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "LIS"},
+        {"displayOrder": 2, "syllab": "SES"}
+      ],
+      "roundTips": "Le mot vient de « couler », au sens de glisser : les décors y coulissaient.",
+      "roundListIndices": ["Partie cachée, sur les côtés de la scène, où les artistes attendent.", "Au figuré, on y découvre ce que le public ne voit pas."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 25
+    },
+    {
+      "id": 5084,
+      "roundAnswer": "MOLIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le français est parfois appelé « la langue de Molière ».",
+      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Son vrai nom était Jean-Baptiste Poquelin."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 25,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "LIÈRE"}]
+    },
+    {
+      "id": 5085,
+      "roundAnswer": "LOCOMOTIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "TI"},
+        {"displayOrder": 4, "syllab": "VE"}
+      ],
+      "roundTips": "Au figuré, on appelle locomotive la personne ou l'entreprise qui tire les autres vers l'avant.",
+      "roundListIndices": ["Machine qui tire les voitures d'un convoi sur les rails.", "Les anciennes fonctionnaient à la vapeur et crachaient de la fumée."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 26,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "LOCO"}, {"displayOrder": 1, "syllab": "MOTIVE"}]
+    },
+    {
+      "id": 5086,
+      "roundAnswer": "WAGON",
+      "roundRings": [{"displayOrder": 0, "syllab": "WA"}, {"displayOrder": 1, "syllab": "GON"}],
+      "roundTips": "Pour les voyageurs, les cheminots parlent plutôt de « voiture ».",
+      "roundListIndices": ["Véhicule sur rails, tiré par une machine, pour les voyageurs ou les marchandises.", "Le mot nous vient de l'anglais."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 26
+    },
+    {
+      "id": 5087,
+      "roundAnswer": "CONTRÔLEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRÔ"},
+        {"displayOrder": 2, "syllab": "LEUR"}
+      ],
+      "roundTips": "Voyager sans billet valable expose à une amende.",
+      "roundListIndices": ["Agent qui vérifie les billets des voyageurs.", "Il passe dans les allées en demandant : « Billets, s'il vous plaît ! »"],
+      "clueQuestionNumber": 3,
+      "secretWordId": 26,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "TRÔLEUR"}]
+    },
+    {
+      "id": 5088,
+      "roundAnswer": "AIGUILLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Son nom vient des « aiguilles », les rails mobiles qui guident les roues.",
+      "roundListIndices": ["Dispositif qui fait passer un convoi d'une voie à une autre.", "Au figuré, on parle d'une erreur de ce genre quand quelqu'un est mal orienté."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 26
+    },
+    {
+      "id": 5089,
+      "roundAnswer": "FOSSILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le mot vient du latin « fossilis », qui veut dire « tiré de la terre ».",
+      "roundListIndices": ["Reste ou empreinte d'un être vivant conservé dans la roche.", "Le pétrole et le charbon sont des énergies de ce type."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 27
+    },
+    {
+      "id": 5090,
+      "roundAnswer": "JURASSIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "RAS"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le film de Steven Spielberg sorti en 1993 a rendu ce mot célèbre dans le monde entier.",
+      "roundListIndices": ["Période de l'ère secondaire, il y a environ 200 à 145 millions d'années.", "Elle doit son nom à un massif montagneux entre la France et la Suisse."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 27,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "JURAS"}, {"displayOrder": 1, "syllab": "SIQUE"}]
+    },
+    {
+      "id": 5091,
+      "roundAnswer": "MÉTÉORITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "TE"}
+      ],
+      "roundTips": "Le cratère de Chicxulub, au Mexique, mesure environ 180 kilomètres de diamètre.",
+      "roundListIndices": ["Morceau de roche venu de l'espace et tombé sur Terre.", "La chute d'une géante au Mexique, il y a 66 millions d'années, a bouleversé la vie sur Terre."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 27,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "MÉTÉO"}, {"displayOrder": 1, "syllab": "RITE"}]
+    },
+    {
+      "id": 5092,
+      "roundAnswer": "EXTINCTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "TINC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le dodo, un oiseau de l'île Maurice, a disparu à la fin du XVIIe siècle.",
+      "roundListIndices": ["Disparition complète d'une espèce vivante.", "C'est aussi l'action d'éteindre un feu ou une lumière."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 27
+    },
+    {
+      "id": 5093,
+      "roundAnswer": "CAMEMBERT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MEM"},
+        {"displayOrder": 2, "syllab": "BERT"}
+      ],
+      "roundTips": "À la fin du XIXe siècle, on a commencé à le vendre dans des boîtes en bois pour qu'il voyage mieux.",
+      "roundListIndices": ["Pâte molle normande à croûte fleurie, vendue dans une boîte ronde.", "Il porte le nom d'un village de l'Orne."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 28,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "MEMBERT"}]
+    },
+    {
+      "id": 5094,
+      "roundAnswer": "ROQUEFORT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "FORT"}
+      ],
+      "roundTips": "Il a été la première appellation d'origine reconnue en France, dès 1925.",
+      "roundListIndices": ["Pâte persillée au lait de brebis, affinée dans des caves de l'Aveyron.", "Ses veines bleues viennent d'une moisissure que l'on cultivait autrefois sur du pain de seigle."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 28
+    },
+    {
+      "id": 5095,
+      "roundAnswer": "CROÛTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CROÛ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "« Casser la croûte » veut dire prendre un repas simple.",
+      "roundListIndices": ["Partie extérieure, plus dure, du pain ou d'une tarte.", "Au figuré, on appelle ainsi un tableau mal peint."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 28
+    },
+    {
+      "id": 5096,
+      "roundAnswer": "AFFINAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AF"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il se fait dans des caves où la température et l'humidité sont bien contrôlées.",
+      "roundListIndices": ["Étape pendant laquelle une meule mûrit en cave pour développer son goût.", "Pour le comté, il dure au moins quatre mois."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 28
+    },
+    {
+      "id": 5097,
+      "roundAnswer": "CAPITALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Canberra, et non Sydney, est la capitale de l'Australie.",
+      "roundListIndices": ["Ville où siège le gouvernement d'un pays.", "C'est aussi le nom d'une lettre majuscule."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 29,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CAPI"}, {"displayOrder": 1, "syllab": "TALE"}]
+    },
+    {
+      "id": 5098,
+      "roundAnswer": "LOUVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "C'est le musée le plus visité du monde, avec près de neuf millions de visiteurs par an.",
+      "roundListIndices": ["Ancien palais royal devenu l'un des plus grands musées du monde.", "Une pyramide de verre marque son entrée depuis 1989."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 29
+    },
+    {
+      "id": 5099,
+      "roundAnswer": "MONTMARTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MONT"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "C'est le point naturel le plus haut de la ville, à environ 130 mètres d'altitude.",
+      "roundListIndices": ["Butte couronnée par la basilique du Sacré-Cœur.", "Des artistes y installent leurs chevalets sur la place du Tertre."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 29
+    },
+    {
+      "id": 5100,
+      "roundAnswer": "ÉLYSÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LY"},
+        {"displayOrder": 2, "syllab": "SÉE"}
+      ],
+      "roundTips": "Son nom vient des champs Élysées, le séjour des héros dans la mythologie grecque.",
+      "roundListIndices": ["Palais où réside le président de la République française.", "Il se trouve rue du Faubourg-Saint-Honoré."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 29
+    },
+    {
+      "id": 5101,
+      "roundAnswer": "CHÂTAIGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHÂ"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "On la confond souvent avec le marron d'Inde, qui, lui, n'est pas comestible.",
+      "roundListIndices": ["Fruit brun enfermé dans une bogue piquante.", "On la fait griller, ou on en fait de la crème."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 30,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHÂ"}, {"displayOrder": 1, "syllab": "TAIGNE"}]
+    },
+    {
+      "id": 5102,
+      "roundAnswer": "VENDANGES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VEN"},
+        {"displayOrder": 1, "syllab": "DAN"},
+        {"displayOrder": 2, "syllab": "GES"}
+      ],
+      "roundTips": "Dans certaines régions, on vendange encore à la main pour trier les grappes.",
+      "roundListIndices": ["Récolte du raisin destiné au vin.", "Elles ont lieu surtout en septembre dans les vignobles."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 30
+    },
+    {
+      "id": 5103,
+      "roundAnswer": "TOUSSAINT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUS"}, {"displayOrder": 1, "syllab": "SAINT"}],
+      "roundTips": "Son nom vient de « tous les saints ».",
+      "roundListIndices": ["Fête du premier novembre, suivie de vacances scolaires.", "On fleurit alors les tombes avec des chrysanthèmes."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 30
+    },
+    {
+      "id": 5104,
+      "roundAnswer": "CITROUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TROUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "À Halloween, on la creuse pour y sculpter un visage éclairé de l'intérieur.",
+      "roundListIndices": ["Grosse courge orange.", "La marraine de Cendrillon la transforme en carrosse."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 30
+    },
+    {
+      "id": 5105,
+      "roundAnswer": "VIOLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Un « violon d'Ingres » est une passion que l'on pratique à côté de son métier, comme Ingres jouait de cet instrument.",
+      "roundListIndices": ["Instrument à quatre cordes que l'on joue avec un archet, calé sous le menton.", "Stradivarius en a fabriqué de très célèbres."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 31,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "VIO"}, {"displayOrder": 1, "syllab": "LON"}]
+    },
+    {
+      "id": 5106,
+      "roundAnswer": "BAGUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le savoir-faire de la baguette de pain a été inscrit au patrimoine immatériel de l'UNESCO en 2022.",
+      "roundListIndices": ["Petit bâton avec lequel le chef dirige les musiciens.", "C'est aussi un pain long et croustillant."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 31
+    },
+    {
+      "id": 5107,
+      "roundAnswer": "SYMPHONIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SYM"},
+        {"displayOrder": 1, "syllab": "PHO"},
+        {"displayOrder": 2, "syllab": "NIE"}
+      ],
+      "roundTips": "Beethoven était presque totalement sourd quand il a composé la Neuvième.",
+      "roundListIndices": ["Grande œuvre musicale pour de nombreux instruments, souvent en quatre mouvements.", "Beethoven en a composé neuf."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 31,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "SYM"}, {"displayOrder": 1, "syllab": "PHONIE"}]
+    },
+    {
+      "id": 5108,
+      "roundAnswer": "PARTITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Les notes s'écrivent sur une portée de cinq lignes.",
+      "roundListIndices": ["Document où la musique est écrite avec des notes.", "Le même mot désigne le partage d'un territoire."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 31
+    },
+    {
+      "id": 5109,
+      "roundAnswer": "ENQUÊTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "QUÊ"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Georges Simenon, le créateur de Maigret, était belge.",
+      "roundListIndices": ["Recherche menée pour découvrir la vérité sur un crime.", "Le commissaire Maigret en mène de nombreuses."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 32,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "QUÊTE"}]
+    },
+    {
+      "id": 5110,
+      "roundAnswer": "LOUPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Une loupe est une lentille convergente : elle rapproche les rayons de lumière.",
+      "roundListIndices": ["Verre grossissant que l'on tient par un manche.", "On l'utilise pour examiner les empreintes de près."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 32
+    },
+    {
+      "id": 5111,
+      "roundAnswer": "INDICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Une empreinte, un cheveu ou un ticket de bus peuvent servir à confondre un coupable.",
+      "roundListIndices": ["Trace ou signe qui aide à trouver la solution d'une énigme.", "Dans ce jeu, chaque mot trouvé en est un."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 32
+    },
+    {
+      "id": 5112,
+      "roundAnswer": "SHERLOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "SHER"}, {"displayOrder": 1, "syllab": "LOCK"}],
+      "roundTips": "Arthur Conan Doyle a imaginé ce personnage en 1887.",
+      "roundListIndices": ["Prénom du célèbre enquêteur de Baker Street.", "Son fidèle ami s'appelle le docteur Watson."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 32
+    },
+    {
+      "id": 5113,
+      "roundAnswer": "WATERLOO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WA"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "LOO"}
+      ],
+      "roundTips": "La bataille a eu lieu le 18 juin 1815, au sud de Bruxelles.",
+      "roundListIndices": ["Bataille de 1815, en Belgique, qui mit fin aux Cent-Jours.", "Le groupe suédois ABBA a gagné l'Eurovision 1974 avec une chanson de ce nom."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 33,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "WATER"}, {"displayOrder": 1, "syllab": "LOO"}]
+    },
+    {
+      "id": 5114,
+      "roundAnswer": "AUSTERLITZ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AUS"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "LITZ"}
+      ],
+      "roundTips": "La bataille eut lieu le 2 décembre 1805, un an jour pour jour après le sacre de l'empereur.",
+      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "Une gare parisienne porte son nom."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 33,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AUSTER"}, {"displayOrder": 1, "syllab": "LITZ"}]
+    },
+    {
+      "id": 5115,
+      "roundAnswer": "EMPEREUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "REUR"}
+      ],
+      "roundTips": "Le manchot empereur peut mesurer plus d'un mètre de haut.",
+      "roundListIndices": ["Souverain qui règne sur un empire.", "Le plus grand des manchots porte aussi ce titre."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 33
+    },
+    {
+      "id": 5116,
+      "roundAnswer": "JOSÉPHINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JO"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "PHI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle fut couronnée impératrice en 1804, à Notre-Dame de Paris.",
+      "roundListIndices": ["Première épouse de Bonaparte, née en Martinique.", "Elle aimait les roses et vécut au château de Malmaison."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 33
+    },
+    {
+      "id": 5117,
+      "roundAnswer": "BICORNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les élèves de l'École polytechnique portent encore un bicorne avec leur grand uniforme.",
+      "roundListIndices": ["Chapeau à deux pointes porté autrefois par les officiers.", "Celui du vainqueur d'Austerlitz, porté « en bataille », est resté célèbre."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 33
+    },
+    {
+      "id": 5118,
+      "roundAnswer": "AJACCIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "JAC"},
+        {"displayOrder": 2, "syllab": "CIO"}
+      ],
+      "roundTips": "La maison natale des Bonaparte y est aujourd'hui un musée national.",
+      "roundListIndices": ["Ville natale du Petit Caporal, sur la côte ouest de la Corse.", "C'est la préfecture de la Corse-du-Sud."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 33
+    },
+    {
+      "id": 5119,
+      "roundAnswer": "TRIANON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "NON"}
+      ],
+      "roundTips": "Le Grand a été construit pour Louis XIV en 1687.",
+      "roundListIndices": ["Nom des deux petits palais, le Grand et le Petit, du parc royal.", "Marie-Antoinette aimait se retirer dans le Petit."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 34,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "TRIA"}, {"displayOrder": 1, "syllab": "NON"}]
+    },
+    {
+      "id": 5120,
+      "roundAnswer": "ÉTIQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "QUET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Sous Louis XIV, même le lever et le coucher du roi suivaient des règles précises, devant une foule de nobles.",
+      "roundListIndices": ["Ensemble des règles très strictes qui réglaient la vie de la cour.", "C'est aussi le petit papier collé sur un produit pour en donner le prix."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 34
+    },
+    {
+      "id": 5121,
+      "roundAnswer": "COURTISAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COUR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "SAN"}
+      ],
+      "roundTips": "La Bruyère s'est moqué des courtisans dans « Les Caractères ».",
+      "roundListIndices": ["Personne qui vit auprès d'un roi et cherche ses faveurs.", "Il flattait le monarque pour obtenir une charge ou une pension."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 34
+    },
+    {
+      "id": 5122,
+      "roundAnswer": "ORANGERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "GE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Les orangers craignent le gel : on les rentrait à l'automne et on les sortait aux beaux jours.",
+      "roundListIndices": ["Bâtiment où l'on abrite les agrumes en pots pendant la saison froide.", "À Paris, celle des Tuileries est devenue un musée où l'on admire les « Nymphéas » de Monet."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 34,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "ORAN"}, {"displayOrder": 1, "syllab": "GERIE"}]
+    },
+    {
+      "id": 5123,
+      "roundAnswer": "MIROIRS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "ROIRS"}],
+      "roundTips": "La galerie des Glaces mesure 73 mètres de long.",
+      "roundListIndices": ["Surfaces qui renvoient notre image.", "La grande galerie du palais en compte 357."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 34
+    },
+    {
+      "id": 5124,
+      "roundAnswer": "SOLEIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "LEIL"}],
+      "roundTips": "Sa lumière met environ huit minutes pour arriver jusqu'à nous.",
+      "roundListIndices": ["Étoile autour de laquelle tourne la Terre.", "Louis XIV l'avait choisi comme emblème."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 34
+    },
+    {
+      "id": 5125,
+      "roundAnswer": "CHLOROPHYLLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHLO"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "PHYL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "En automne, elle se dégrade et laisse apparaître les pigments jaunes et orangés des feuilles.",
+      "roundListIndices": ["Pigment vert des plantes.", "Son nom vient du grec : « vert pâle » et « feuille »."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 35,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHLORO"}, {"displayOrder": 1, "syllab": "PHYLLE"}]
+    },
+    {
+      "id": 5126,
+      "roundAnswer": "LUMIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "MIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les frères Lumière ont organisé l'une des premières séances de cinéma payantes en 1895.",
+      "roundListIndices": ["Ce qui éclaire et permet de voir.", "Dans le vide, elle parcourt près de 300 000 kilomètres par seconde."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 35
+    },
+    {
+      "id": 5127,
+      "roundAnswer": "OXYGÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "XY"},
+        {"displayOrder": 2, "syllab": "GÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "L'air que nous respirons en contient environ 21 %.",
+      "roundListIndices": ["Gaz indispensable à notre respiration.", "Son symbole chimique est la lettre O."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 35,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "OXY"}, {"displayOrder": 1, "syllab": "GÈNE"}]
+    },
+    {
+      "id": 5128,
+      "roundAnswer": "GLUCOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLU"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom vient du grec « glukus », qui veut dire doux.",
+      "roundListIndices": ["Sucre simple qui fournit de l'énergie aux cellules.", "Les diabétiques surveillent son taux dans le sang."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 35
+    },
+    {
+      "id": 5129,
+      "roundAnswer": "STOMATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Chez beaucoup de plantes, les stomates se trouvent surtout sur la face inférieure des feuilles.",
+      "roundListIndices": ["Minuscule ouverture à la surface d'une feuille, par où passent les gaz.", "Son nom vient du grec « stoma », la bouche."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 35
+    },
+    {
+      "id": 5130,
+      "roundAnswer": "VÉGÉTAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "GÉ"},
+        {"displayOrder": 2, "syllab": "TAL"}
+      ],
+      "roundTips": "Les plantes fabriquent leur nourriture à partir d'eau, de dioxyde de carbone et de lumière.",
+      "roundListIndices": ["Ce qui appartient au monde des plantes.", "On l'oppose souvent à l'animal et au minéral."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 35
+    },
+    {
+      "id": 5131,
+      "roundAnswer": "LÉONARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "NARD"}
+      ],
+      "roundTips": "Il a passé ses dernières années en France, au Clos Lucé, près d'Amboise.",
+      "roundListIndices": ["Prénom du génie de Vinci, peintre de « La Joconde ».", "Il dessinait déjà des machines volantes il y a plus de cinq cents ans."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 36
+    },
+    {
+      "id": 5132,
+      "roundAnswer": "FLORENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FLO"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "L'infirmière Florence Nightingale doit son prénom à cette ville, où elle est née.",
+      "roundListIndices": ["Capitale de la Toscane, traversée par l'Arno.", "Le dôme de sa cathédrale, œuvre de Brunelleschi, domine la ville."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 36,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "FLO"}, {"displayOrder": 1, "syllab": "RENCE"}]
+    },
+    {
+      "id": 5133,
+      "roundAnswer": "HUMANISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les humanistes redécouvraient les textes des auteurs grecs et latins.",
+      "roundListIndices": ["Mouvement d'idées qui place l'être humain et le savoir au centre.", "Érasme en fut l'un des grands penseurs."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 36,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "HUMA"}, {"displayOrder": 1, "syllab": "NISME"}]
+    },
+    {
+      "id": 5134,
+      "roundAnswer": "IMPRIMERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IM"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "ME"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "La Bible de Gutenberg est l'un des premiers grands livres imprimés en Europe.",
+      "roundListIndices": ["Technique de reproduction des textes à l'aide de caractères mobiles.", "Gutenberg l'a mise au point en Europe vers 1450."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 36
+    },
+    {
+      "id": 5135,
+      "roundAnswer": "MÉCÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "CÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Virgile et Horace ont bénéficié de la protection de ce Romain.",
+      "roundListIndices": ["Personne riche qui protège et finance les artistes.", "Le mot vient du nom d'un ami de l'empereur Auguste qui aidait les poètes."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 36
+    },
+    {
+      "id": 5136,
+      "roundAnswer": "MÉDICIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CIS"}
+      ],
+      "roundTips": "Laurent de Médicis, dit le Magnifique, protégea Botticelli et le jeune Michel-Ange.",
+      "roundListIndices": ["Puissante famille de banquiers florentins.", "Deux reines de France, Catherine et Marie, en sont issues."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 36
+    },
+    {
+      "id": 5137,
+      "roundAnswer": "ULYSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "LYS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "« Heureux qui, comme Ulysse, a fait un beau voyage » est un vers de Joachim du Bellay.",
+      "roundListIndices": ["Héros grec rusé, qui imagina le cheval de Troie.", "Il mit dix ans à rentrer chez lui après la guerre."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 37
+    },
+    {
+      "id": 5138,
+      "roundAnswer": "HOMÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "MÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On ne sait pas avec certitude s'il a vraiment existé.",
+      "roundListIndices": ["Poète grec à qui l'on attribue l'« Iliade ».", "La tradition le représente aveugle."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 37
+    },
+    {
+      "id": 5139,
+      "roundAnswer": "ITHAQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "THA"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Elle fait partie des îles Ioniennes, avec Corfou et Céphalonie.",
+      "roundListIndices": ["Petite île grecque de la mer Ionienne.", "Son roi mit vingt ans à y revenir."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 37,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "I"}, {"displayOrder": 1, "syllab": "THAQUE"}]
+    },
+    {
+      "id": 5140,
+      "roundAnswer": "PÉNÉLOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Un « travail de Pénélope » est un travail sans fin, toujours recommencé.",
+      "roundListIndices": ["Épouse fidèle qui attendit le retour de son mari pendant vingt ans.", "Elle défaisait la nuit la toile qu'elle tissait le jour."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 37,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PÉNÉ"}, {"displayOrder": 1, "syllab": "LOPE"}]
+    },
+    {
+      "id": 5141,
+      "roundAnswer": "CYCLOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "CLO"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "Son nom signifie en grec « œil rond ».",
+      "roundListIndices": ["Géant qui n'a qu'un œil au milieu du front.", "Polyphème, l'un d'eux, fut aveuglé par un héros rusé."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 37
+    },
+    {
+      "id": 5142,
+      "roundAnswer": "SIRÈNES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "Dans l'Antiquité, on les imaginait mi-femmes, mi-oiseaux.",
+      "roundListIndices": ["Créatures dont le chant attirait les marins vers les rochers.", "Les alarmes des pompiers portent aussi leur nom."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 37
+    },
+    {
+      "id": 5143,
+      "roundAnswer": "AMPOULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "POU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Thomas Edison a mis au point une ampoule durable en 1879.",
+      "roundListIndices": ["Globe de verre qui éclaire quand on appuie sur l'interrupteur.", "C'est aussi une petite bulle sur la peau, après un frottement."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 38,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AM"}, {"displayOrder": 1, "syllab": "POULE"}]
+    },
+    {
+      "id": 5144,
+      "roundAnswer": "COURANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "COU"}, {"displayOrder": 1, "syllab": "RANT"}],
+      "roundTips": "Être « au courant », c'est être informé.",
+      "roundListIndices": ["Flux d'eau d'une rivière, ou de charges dans un fil.", "On le mesure en ampères."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 38
+    },
+    {
+      "id": 5145,
+      "roundAnswer": "TENSION",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "SION"}],
+      "roundTips": "Le volt doit son nom au physicien italien Alessandro Volta, inventeur de la pile.",
+      "roundListIndices": ["Grandeur que l'on mesure en volts.", "En France, celle des prises de la maison est de 230 volts."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 38
+    },
+    {
+      "id": 5146,
+      "roundAnswer": "FOUDRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "DRE"}],
+      "roundTips": "On parle de « coup de foudre » quand on tombe amoureux au premier regard.",
+      "roundListIndices": ["Décharge géante qui jaillit entre les nuages et le sol pendant un orage.", "Benjamin Franklin inventa le paratonnerre pour s'en protéger."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 38
+    },
+    {
+      "id": 5147,
+      "roundAnswer": "CIRCUIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CIR"}, {"displayOrder": 1, "syllab": "CUIT"}],
+      "roundTips": "Le circuit des 24 Heures du Mans mesure plus de 13 kilomètres.",
+      "roundListIndices": ["Boucle fermée de fils et de composants reliés à une pile.", "C'est aussi la piste d'une course automobile."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 38
+    },
+    {
+      "id": 5148,
+      "roundAnswer": "CENTRALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CEN"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "En France, la plus grande partie du courant vient des centrales nucléaires.",
+      "roundListIndices": ["Usine qui produit de l'énergie à grande échelle.", "Elle peut être nucléaire, hydraulique ou solaire."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 38,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CEN"}, {"displayOrder": 1, "syllab": "TRALE"}]
+    },
+    {
+      "id": 5149,
+      "roundAnswer": "SALZBOURG",
+      "roundRings": [{"displayOrder": 0, "syllab": "SALZ"}, {"displayOrder": 1, "syllab": "BOURG"}],
+      "roundTips": "Chaque été, la ville accueille un grand festival de musique et d'art lyrique.",
+      "roundListIndices": ["Ville autrichienne où naquit le compositeur de « La Flûte enchantée », en 1756.", "Son nom signifie « château du sel »."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 39
+    },
+    {
+      "id": 5150,
+      "roundAnswer": "REQUIEM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "EM"}
+      ],
+      "roundTips": "C'est son élève Süssmayr qui l'a terminé après la mort du compositeur.",
+      "roundListIndices": ["Messe pour les défunts, dernière œuvre, inachevée, de l'auteur de « La Flûte enchantée ».", "Son nom est le premier mot du texte latin de cette prière ; il signifie « repos »."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 39
+    },
+    {
+      "id": 5151,
+      "roundAnswer": "AMADEUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DE"},
+        {"displayOrder": 3, "syllab": "US"}
+      ],
+      "roundTips": "Le film a remporté huit Oscars, dont celui du meilleur film.",
+      "roundListIndices": ["Deuxième prénom de Wolfgang, qui veut dire « aimé de Dieu ».", "C'est aussi le titre d'un film de Miloš Forman, sorti en 1984."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 39,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AMA"}, {"displayOrder": 1, "syllab": "DEUS"}]
+    },
+    {
+      "id": 5152,
+      "roundAnswer": "PRODIGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le mot vient du latin « prodigium », un signe extraordinaire.",
+      "roundListIndices": ["Enfant aux dons exceptionnels.", "À six ans, le petit Wolfgang jouait déjà devant les cours d'Europe."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 39
+    },
+    {
+      "id": 5153,
+      "roundAnswer": "CLAVECIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "CIN"}
+      ],
+      "roundTips": "Dans un piano, les cordes sont frappées par des marteaux ; ici, elles sont pincées.",
+      "roundListIndices": ["Instrument à clavier dont les cordes sont pincées.", "Il brillait à l'époque baroque, avant l'arrivée du piano."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 39,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "VECIN"}]
+    },
+    {
+      "id": 5154,
+      "roundAnswer": "VIENNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIEN"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Chaque 1er janvier, son orchestre philharmonique donne un célèbre concert du Nouvel An.",
+      "roundListIndices": ["Capitale de l'Autriche, traversée par le Danube.", "Le compositeur y vécut ses dix dernières années."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 39
+    },
+    {
+      "id": 5155,
+      "roundAnswer": "GOTHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GO"},
+        {"displayOrder": 1, "syllab": "THI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "L'abbatiale de Saint-Denis est souvent citée comme le premier édifice de ce style.",
+      "roundListIndices": ["Style d'architecture aux arcs brisés et aux voûtes élancées.", "Il est né en Île-de-France au XIIe siècle."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 40,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "THIQUE"}]
+    },
+    {
+      "id": 5156,
+      "roundAnswer": "VITRAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "TRAIL"}],
+      "roundTips": "Le pluriel de vitrail est vitraux.",
+      "roundListIndices": ["Composition de morceaux de verre colorés, assemblés par du plomb.", "La Sainte-Chapelle, à Paris, en est presque entièrement faite."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 40
+    },
+    {
+      "id": 5157,
+      "roundAnswer": "GARGOUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "GOUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elles servent à éloigner l'eau des murs pour les protéger.",
+      "roundListIndices": ["Gouttière sculptée en forme de monstre qui rejette l'eau de pluie.", "Son nom évoque le bruit de l'eau dans la gorge."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 40,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "GOUILLE"}]
+    },
+    {
+      "id": 5158,
+      "roundAnswer": "ROSACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "On l'appelle aussi une rose.",
+      "roundListIndices": ["Grande baie ronde, découpée comme une fleur, au-dessus d'un portail.", "Ses motifs rayonnent depuis le centre."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 40
+    },
+    {
+      "id": 5159,
+      "roundAnswer": "CHARTRES",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "TRES"}],
+      "roundTips": "Le « bleu de Chartres » désigne la couleur profonde de ses vitraux des XIIe et XIIIe siècles.",
+      "roundListIndices": ["Ville de la Beauce célèbre pour les vitraux bleus de sa grande église.", "Ses deux flèches, différentes, se voient de loin au-dessus des champs de blé."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 40
+    },
+    {
+      "id": 5160,
+      "roundAnswer": "CLOCHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLO"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "L'« esprit de clocher » désigne un attachement étroit à son village.",
+      "roundListIndices": ["Tour où sont suspendues les cloches.", "Un coq en girouette se perche souvent à son sommet."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 40
+    },
+    {
+      "id": 5161,
+      "roundAnswer": "CHENILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "NIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Certaines sont couvertes de poils urticants, comme la processionnaire du pin.",
+      "roundListIndices": ["Larve rampante qui dévore les feuilles avant de se transformer.", "Les chars d'assaut roulent aussi sur des bandes de ce nom."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 41,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHE"}, {"displayOrder": 1, "syllab": "NILLE"}]
+    },
+    {
+      "id": 5162,
+      "roundAnswer": "CHRYSALIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRY"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "À l'intérieur, le corps de la larve se réorganise presque entièrement.",
+      "roundListIndices": ["Enveloppe dans laquelle l'insecte se transforme avant de devenir adulte.", "Son nom vient du grec « khrusos », l'or, à cause de ses reflets parfois dorés."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 41,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CHRYSA"}, {"displayOrder": 1, "syllab": "LIDE"}]
+    },
+    {
+      "id": 5163,
+      "roundAnswer": "PAPILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Le monarque d'Amérique parcourt des milliers de kilomètres pour passer l'hiver au Mexique.",
+      "roundListIndices": ["Insecte aux grandes ailes colorées couvertes d'écailles.", "C'est aussi une nage où les deux bras sortent de l'eau ensemble."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 41
+    },
+    {
+      "id": 5164,
+      "roundAnswer": "TÊTARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "TÊ"}, {"displayOrder": 1, "syllab": "TARD"}],
+      "roundTips": "Il respire d'abord par des branchies, comme un poisson.",
+      "roundListIndices": ["Larve aquatique de la grenouille, à grosse tête et longue queue.", "Il perd sa queue et gagne des pattes en grandissant."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 41
+    },
+    {
+      "id": 5165,
+      "roundAnswer": "KAFKA",
+      "roundRings": [{"displayOrder": 0, "syllab": "KAF"}, {"displayOrder": 1, "syllab": "KA"}],
+      "roundTips": "Il écrivait en allemand, bien qu'il vécût à Prague.",
+      "roundListIndices": ["Écrivain de Prague, auteur du « Procès ».", "Dans l'un de ses récits, Gregor Samsa se réveille changé en insecte."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 41
+    },
+    {
+      "id": 5166,
+      "roundAnswer": "OVIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son grand poème en quinze livres raconte des êtres changés en animaux, en plantes ou en pierres.",
+      "roundListIndices": ["Poète latin de l'époque d'Auguste, auteur des « Tristes ».", "L'empereur l'exila au bord de la mer Noire."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 41
+    },
+    {
+      "id": 5167,
+      "roundAnswer": "DRAKKAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "DRAK"}, {"displayOrder": 1, "syllab": "KAR"}],
+      "roundTips": "Le mot vient d'un mot scandinave qui veut dire « dragon ».",
+      "roundListIndices": ["Long navire de guerre à proue sculptée, mené à la rame et à la voile.", "Sa proue portait souvent une tête de dragon."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 42
+    },
+    {
+      "id": 5168,
+      "roundAnswer": "SCANDINAVIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCAN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "VIE"}
+      ],
+      "roundTips": "La Finlande et l'Islande font partie des pays nordiques, mais pas toujours de cette région au sens strict.",
+      "roundListIndices": ["Région du nord de l'Europe qui regroupe la Norvège, la Suède et le Danemark.", "Les guerriers marins du haut Moyen Âge en venaient."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 42,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "SCANDI"}, {"displayOrder": 1, "syllab": "NAVIE"}]
+    },
+    {
+      "id": 5169,
+      "roundAnswer": "ODIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "O"}, {"displayOrder": 1, "syllab": "DIN"}],
+      "roundTips": "Le mercredi porte son nom en anglais : « Wednesday », le jour de Woden.",
+      "roundListIndices": ["Dieu principal de la mythologie nordique, borgne et sage.", "Deux corbeaux, Hugin et Munin, l'informent de tout."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 42
+    },
+    {
+      "id": 5170,
+      "roundAnswer": "RUNES",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "NES"}],
+      "roundTips": "Le logo Bluetooth associe les initiales du roi danois Harald « à la dent bleue », écrites dans ces lettres.",
+      "roundListIndices": ["Lettres anciennes gravées sur la pierre ou le bois par les peuples du Nord.", "Leur premier alphabet s'appelle le futhark."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 42
+    },
+    {
+      "id": 5171,
+      "roundAnswer": "NORMANDIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOR"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "DIE"}
+      ],
+      "roundTips": "Guillaume le Conquérant, descendant de Rollon, a conquis l'Angleterre en 1066.",
+      "roundListIndices": ["Région française dont le nom rappelle les « hommes du Nord ».", "Le chef Rollon y reçut des terres du roi de France en 911."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 42,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "NOR"}, {"displayOrder": 1, "syllab": "MANDIE"}]
+    },
+    {
+      "id": 5172,
+      "roundAnswer": "WALHALLA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WAL"},
+        {"displayOrder": 1, "syllab": "HAL"},
+        {"displayOrder": 2, "syllab": "LA"}
+      ],
+      "roundTips": "On l'écrit aussi Valhalla.",
+      "roundListIndices": ["Palais céleste où les guerriers tombés au combat festoient pour l'éternité.", "Les Valkyries y conduisaient les héros."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 42
+    },
+    {
+      "id": 5173,
+      "roundAnswer": "ANDROMÈDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "DRO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle se trouve à environ 2,5 millions d'années-lumière de nous.",
+      "roundListIndices": ["Grande voisine de la Voie lactée, visible à l'œil nu par nuit noire.", "Dans la mythologie, c'est une princesse sauvée par Persée."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 43,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "DROMÈDE"}]
+    },
+    {
+      "id": 5174,
+      "roundAnswer": "SPIRALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "La Voie lactée a la forme d'un disque aux bras enroulés de cette façon.",
+      "roundListIndices": ["Courbe qui s'enroule autour d'un point en s'en éloignant.", "La coquille de l'escargot en dessine une."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 43
+    },
+    {
+      "id": 5175,
+      "roundAnswer": "NÉBULEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "LEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Des étoiles naissent au cœur de ces nuages.",
+      "roundListIndices": ["Nuage de gaz et de poussières dans l'espace.", "Celle d'Orion se voit à l'œil nu, dans l'épée du chasseur."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 43,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "NÉBU"}, {"displayOrder": 1, "syllab": "LEUSE"}]
+    },
+    {
+      "id": 5176,
+      "roundAnswer": "TÉLESCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Isaac Newton a construit l'un des premiers télescopes à miroir vers 1668.",
+      "roundListIndices": ["Instrument d'optique qui permet d'observer les astres lointains.", "Le James Webb en est un, lancé dans l'espace en 2021."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 43
+    },
+    {
+      "id": 5177,
+      "roundAnswer": "HUBBLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUB"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Il a aussi prouvé, en 1924, que certaines taches floues du ciel étaient d'immenses ensembles d'étoiles très lointains.",
+      "roundListIndices": ["Astronome américain dont les observations ont montré que l'Univers est en expansion.", "Un observatoire spatial porte son nom depuis 1990."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 43
+    },
+    {
+      "id": 5178,
+      "roundAnswer": "ÉTOILES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TOI"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "La Voie lactée en compterait entre 100 et 400 milliards.",
+      "roundListIndices": ["Astres qui brillent par eux-mêmes dans le ciel nocturne.", "Le Soleil est l'une d'elles."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 43
+    },
+    {
+      "id": 5179,
+      "roundAnswer": "DIDEROT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "ROT"}
+      ],
+      "roundTips": "Il est aussi l'auteur de « Jacques le Fataliste ».",
+      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert un immense « dictionnaire raisonné des sciences, des arts et des métiers »."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 44
+    },
+    {
+      "id": 5180,
+      "roundAnswer": "VOLUMES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "MES"}
+      ],
+      "roundTips": "Le grand ouvrage de Diderot compte 17 tomes de textes et 11 tomes de planches.",
+      "roundListIndices": ["Livres qui font partie d'une même collection.", "En géométrie, le mot désigne aussi l'espace occupé par des objets, mesuré en mètres cubes."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 44
+    },
+    {
+      "id": 5181,
+      "roundAnswer": "SAVOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "VOIR"}],
+      "roundTips": "« Savoir, c'est pouvoir » est une formule attribuée au philosophe anglais Francis Bacon.",
+      "roundListIndices": ["Ensemble des connaissances acquises par l'étude.", "C'est aussi un verbe qui veut dire connaître."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 44
+    },
+    {
+      "id": 5182,
+      "roundAnswer": "WIKIPÉDIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WI"},
+        {"displayOrder": 1, "syllab": "KI"},
+        {"displayOrder": 2, "syllab": "PÉ"},
+        {"displayOrder": 3, "syllab": "DIA"}
+      ],
+      "roundTips": "« Wiki » vient d'un mot hawaïen qui veut dire « rapide ».",
+      "roundListIndices": ["Ouvrage de référence en ligne, gratuit et écrit par des bénévoles.", "Elle a été lancée en 2001."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 44,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "WIKI"}, {"displayOrder": 1, "syllab": "PÉDIA"}]
+    },
+    {
+      "id": 5183,
+      "roundAnswer": "PHILOSOPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui aime la sagesse ».",
+      "roundListIndices": ["Penseur qui réfléchit sur le sens de la vie et du monde.", "Voltaire et Rousseau en sont deux célèbres."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 44,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "PHILO"}, {"displayOrder": 1, "syllab": "SOPHE"}]
+    },
+    {
+      "id": 5184,
+      "roundAnswer": "ALPHABÉTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "PHA"},
+        {"displayOrder": 2, "syllab": "BÉ"},
+        {"displayOrder": 3, "syllab": "TI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mot alphabet vient des deux premières lettres grecques, alpha et bêta.",
+      "roundListIndices": ["Se dit de l'ordre qui va de A à Z.", "Les dictionnaires classent ainsi leurs mots."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 44
+    },
+    {
+      "id": 5185,
+      "roundAnswer": "CANTATRICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TRI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Dans « La Cantatrice chauve » d'Ionesco, aucun personnage ne correspond au titre.",
+      "roundListIndices": ["Chanteuse professionnelle de chant lyrique.", "Maria Callas en fut l'une des plus célèbres."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 45,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CANTA"}, {"displayOrder": 1, "syllab": "TRICE"}]
+    },
+    {
+      "id": 5186,
+      "roundAnswer": "LIVRET",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "VRET"}],
+      "roundTips": "Le livret A est le placement d'épargne le plus répandu en France.",
+      "roundListIndices": ["Texte d'une œuvre lyrique, écrit pour être chanté.", "Le même mot désigne un petit carnet, comme celui de la caisse d'épargne."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 45
+    },
+    {
+      "id": 5187,
+      "roundAnswer": "SOPRANO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "PRA"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Vers le grave viennent ensuite la mezzo-soprano et la contralto.",
+      "roundListIndices": ["La voix la plus aiguë chez les chanteuses.", "Ce mot italien veut dire « au-dessus »."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 45,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "PRANO"}]
+    },
+    {
+      "id": 5188,
+      "roundAnswer": "VERDI",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DI"}],
+      "roundTips": "Le chœur des esclaves de « Nabucco » est devenu un chant patriotique en Italie.",
+      "roundListIndices": ["Compositeur italien de « La Traviata » et d'« Aïda ».", "Son prénom était Giuseppe."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 45
+    },
+    {
+      "id": 5189,
+      "roundAnswer": "CARMEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "MEN"}],
+      "roundTips": "L'histoire vient d'une nouvelle de Prosper Mérimée.",
+      "roundListIndices": ["Héroïne d'une œuvre lyrique de Georges Bizet, créée en 1875.", "Son air « L'amour est un oiseau rebelle » est une habanera."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 45
+    },
+    {
+      "id": 5190,
+      "roundAnswer": "GARNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Le plafond de la grande salle du palais a été peint par Marc Chagall en 1964.",
+      "roundListIndices": ["Architecte du grand palais lyrique de Paris, inauguré en 1875.", "Son prénom était Charles."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 45
+    },
+    {
+      "id": 5191,
+      "roundAnswer": "FOUILLES",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOUIL"}, {"displayOrder": 1, "syllab": "LES"}],
+      "roundTips": "Avant de construire, on fait parfois des fouilles préventives pour ne pas détruire des traces anciennes.",
+      "roundListIndices": ["Travaux qui consistent à creuser le sol pour retrouver des restes du passé.", "On les mène avec patience, couche après couche."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 46
+    },
+    {
+      "id": 5192,
+      "roundAnswer": "VESTIGES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GES"}
+      ],
+      "roundTips": "Les vestiges romains de Nîmes comptent des arènes et la Maison carrée.",
+      "roundListIndices": ["Restes d'un monument ou d'une civilisation disparue.", "Le mot vient du latin « vestigium », la trace du pied."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 46,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "VES"}, {"displayOrder": 1, "syllab": "TIGES"}]
+    },
+    {
+      "id": 5193,
+      "roundAnswer": "POMPÉI",
+      "roundRings": [{"displayOrder": 0, "syllab": "POM"}, {"displayOrder": 1, "syllab": "PÉI"}],
+      "roundTips": "Les cendres ont si bien conservé la ville qu'on y voit encore des fresques et des inscriptions sur les murs.",
+      "roundListIndices": ["Cité romaine ensevelie sous les cendres en l'an 79.", "On y marche aujourd'hui dans des rues vieilles de deux mille ans."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 46
+    },
+    {
+      "id": 5194,
+      "roundAnswer": "LASCAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAS"}, {"displayOrder": 1, "syllab": "CAUX"}],
+      "roundTips": "Pour protéger les peintures originales, les visiteurs découvrent aujourd'hui une copie fidèle.",
+      "roundListIndices": ["Grotte de Dordogne ornée de peintures préhistoriques.", "Elle fut découverte en 1940 par des adolescents et leur chien."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 46
+    },
+    {
+      "id": 5195,
+      "roundAnswer": "TRUELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRU"},
+        {"displayOrder": 1, "syllab": "EL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les chercheurs utilisent aussi des pinceaux pour dégager les objets sans les abîmer.",
+      "roundListIndices": ["Petite pelle plate du maçon.", "Sur un site ancien, elle sert à gratter la terre délicatement."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 46
+    },
+    {
+      "id": 5196,
+      "roundAnswer": "DATATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le carbone 14 permet de dater des restes vieux de quelques dizaines de milliers d'années au plus.",
+      "roundListIndices": ["Opération qui consiste à déterminer l'âge d'un objet.", "La méthode du carbone 14 permet d'en faire une."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 46,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "TATION"}]
+    },
+    {
+      "id": 5197,
+      "roundAnswer": "ANNONAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "NAY"}
+      ],
+      "roundTips": "Joseph et Étienne y firent leur démonstration publique le 4 juin 1783.",
+      "roundListIndices": ["Ville d'Ardèche où deux frères papetiers firent s'envoler en 1783 une grande enveloppe gonflée d'air chaud.", "Elle se trouve au nord du département, non loin de la vallée du Rhône."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 47
+    },
+    {
+      "id": 5198,
+      "roundAnswer": "NACELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "CEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les premiers passagers, en septembre 1783 à Versailles, furent un mouton, un canard et un coq.",
+      "roundListIndices": ["Panier d'osier suspendu où prennent place les passagers d'un vol.", "C'est aussi le nom d'un petit lit de bébé que l'on peut transporter."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 47,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "NA"}, {"displayOrder": 1, "syllab": "CELLE"}]
+    },
+    {
+      "id": 5199,
+      "roundAnswer": "BRÛLEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRÛ"}, {"displayOrder": 1, "syllab": "LEUR"}],
+      "roundTips": "L'air chauffé, plus léger que l'air froid, fait s'élever l'enveloppe.",
+      "roundListIndices": ["Appareil qui produit une flamme à partir de gaz.", "En l'allumant, le pilote fait monter l'appareil."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 47
+    },
+    {
+      "id": 5200,
+      "roundAnswer": "AÉROSTAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "É"},
+        {"displayOrder": 2, "syllab": "ROS"},
+        {"displayOrder": 3, "syllab": "TAT"}
+      ],
+      "roundTips": "Le mot vient du grec « aêr », l'air, et « statos », qui se tient.",
+      "roundListIndices": ["Appareil qui vole parce qu'il est plus léger que l'air.", "Les dirigeables en font partie."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 47,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AÉRO"}, {"displayOrder": 1, "syllab": "STAT"}]
+    },
+    {
+      "id": 5201,
+      "roundAnswer": "BALLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAL"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "En 1999, un ballon a fait pour la première fois le tour du monde sans escale.",
+      "roundListIndices": ["Enveloppe gonflée de gaz ou d'air qui peut s'élever dans le ciel.", "Les enfants en gonflent aussi pour les fêtes."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 47
+    },
+    {
+      "id": 5202,
+      "roundAnswer": "ASCENSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "CEN"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Le premier vol humain en ballon libre eut lieu le 21 novembre 1783, au-dessus de Paris.",
+      "roundListIndices": ["Action de monter, de s'élever.", "C'est aussi le nom d'un jeudi férié du printemps."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 47
+    },
+    {
+      "id": 5203,
+      "roundAnswer": "LAVANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "VAN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "On en glisse des sachets dans les armoires pour parfumer le linge.",
+      "roundListIndices": ["Plante aux épis violets et parfumés.", "Ses champs fleurissent le plateau de Valensole en été."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 48,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VANDE"}]
+    },
+    {
+      "id": 5204,
+      "roundAnswer": "CIGALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Seuls les mâles chantent, en faisant vibrer des membranes de leur abdomen.",
+      "roundListIndices": ["Insecte qui chante dans les pins en été.", "Dans la fable de La Fontaine, elle chante tout l'été et n'a rien pour l'hiver."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 48
+    },
+    {
+      "id": 5205,
+      "roundAnswer": "MISTRAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MIS"}, {"displayOrder": 1, "syllab": "TRAL"}],
+      "roundTips": "Il souffle souvent plusieurs jours de suite et chasse les nuages.",
+      "roundListIndices": ["Vent froid et violent qui descend la vallée du Rhône.", "Le poète Frédéric, prix Nobel de littérature en 1904, portait ce nom."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 48
+    },
+    {
+      "id": 5206,
+      "roundAnswer": "CALANQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "La grotte Cosquer, ornée de peintures préhistoriques, s'ouvre sous la mer près de Marseille.",
+      "roundListIndices": ["Criques étroites aux falaises blanches, entre Marseille et Cassis.", "Elles forment un parc national depuis 2012."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 48,
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "LANQUES"}]
+    },
+    {
+      "id": 5207,
+      "roundAnswer": "SANTONS",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAN"}, {"displayOrder": 1, "syllab": "TONS"}],
+      "roundTips": "Autour de la crèche, on représente aussi les métiers du village : le boulanger, le berger, la poissonnière.",
+      "roundListIndices": ["Petites figurines d'argile peinte que l'on place dans la crèche.", "Leur nom veut dire « petits saints »."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 48
+    },
+    {
+      "id": 5208,
+      "roundAnswer": "PAGNOL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "GNOL"}],
+      "roundTips": "Il a aussi écrit la trilogie « Marius », « Fanny » et « César ».",
+      "roundListIndices": ["Écrivain et cinéaste, auteur de « La Gloire de mon père ».", "Son prénom était Marcel, et il naquit à Aubagne."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 48
+    }
+  ],
+  "secretQuestions": [
+    {"motSecret": "PLAGE", "secretWordId": 1, "difficulty": 1},
+    {"motSecret": "ÉCOLE", "secretWordId": 2, "difficulty": 1},
+    {"motSecret": "HIVER", "secretWordId": 3, "difficulty": 1},
+    {"motSecret": "ANNIVERSAIRE", "secretWordId": 4, "difficulty": 1},
+    {"motSecret": "CUISINE", "secretWordId": 5, "difficulty": 1},
+    {"motSecret": "FORÊT", "secretWordId": 6, "difficulty": 1},
+    {"motSecret": "HÔPITAL", "secretWordId": 7, "difficulty": 1},
+    {"motSecret": "JARDIN", "secretWordId": 8, "difficulty": 1},
+    {"motSecret": "CIRQUE", "secretWordId": 9, "difficulty": 1},
+    {"motSecret": "BIBLIOTHÈQUE", "secretWordId": 10, "difficulty": 1},
+    {"motSecret": "VOITURE", "secretWordId": 11, "difficulty": 1},
+    {"motSecret": "NOËL", "secretWordId": 12, "difficulty": 1},
+    {"motSecret": "FERME", "secretWordId": 13, "difficulty": 1},
+    {"motSecret": "PIRATE", "secretWordId": 14, "difficulty": 1},
+    {"motSecret": "FOOTBALL", "secretWordId": 15, "difficulty": 1},
+    {"motSecret": "MUSIQUE", "secretWordId": 16, "difficulty": 1},
+    {"motSecret": "ÉGYPTE", "secretWordId": 17, "difficulty": 2},
+    {"motSecret": "VOLCAN", "secretWordId": 18, "difficulty": 2},
+    {"motSecret": "ASTRONAUTE", "secretWordId": 19, "difficulty": 2},
+    {"motSecret": "CHÂTEAU", "secretWordId": 20, "difficulty": 2},
+    {"motSecret": "ABEILLE", "secretWordId": 21, "difficulty": 2},
+    {"motSecret": "TENNIS", "secretWordId": 22, "difficulty": 2},
+    {"motSecret": "PEINTRE", "secretWordId": 23, "difficulty": 2},
+    {"motSecret": "DÉSERT", "secretWordId": 24, "difficulty": 2},
+    {"motSecret": "THÉÂTRE", "secretWordId": 25, "difficulty": 2},
+    {"motSecret": "TRAIN", "secretWordId": 26, "difficulty": 2},
+    {"motSecret": "DINOSAURE", "secretWordId": 27, "difficulty": 2},
+    {"motSecret": "FROMAGE", "secretWordId": 28, "difficulty": 2},
+    {"motSecret": "PARIS", "secretWordId": 29, "difficulty": 2},
+    {"motSecret": "AUTOMNE", "secretWordId": 30, "difficulty": 2},
+    {"motSecret": "ORCHESTRE", "secretWordId": 31, "difficulty": 2},
+    {"motSecret": "DÉTECTIVE", "secretWordId": 32, "difficulty": 2},
+    {"motSecret": "NAPOLÉON", "secretWordId": 33, "difficulty": 3},
+    {"motSecret": "VERSAILLES", "secretWordId": 34, "difficulty": 3},
+    {"motSecret": "PHOTOSYNTHÈSE", "secretWordId": 35, "difficulty": 3},
+    {"motSecret": "RENAISSANCE", "secretWordId": 36, "difficulty": 3},
+    {"motSecret": "ODYSSÉE", "secretWordId": 37, "difficulty": 3},
+    {"motSecret": "ÉLECTRICITÉ", "secretWordId": 38, "difficulty": 3},
+    {"motSecret": "MOZART", "secretWordId": 39, "difficulty": 3},
+    {"motSecret": "CATHÉDRALE", "secretWordId": 40, "difficulty": 3},
+    {"motSecret": "MÉTAMORPHOSE", "secretWordId": 41, "difficulty": 3},
+    {"motSecret": "VIKING", "secretWordId": 42, "difficulty": 3},
+    {"motSecret": "GALAXIE", "secretWordId": 43, "difficulty": 3},
+    {"motSecret": "ENCYCLOPÉDIE", "secretWordId": 44, "difficulty": 3},
+    {"motSecret": "OPÉRA", "secretWordId": 45, "difficulty": 3},
+    {"motSecret": "ARCHÉOLOGUE", "secretWordId": 46, "difficulty": 3},
+    {"motSecret": "MONTGOLFIÈRE", "secretWordId": 47, "difficulty": 3},
+    {"motSecret": "PROVENCE", "secretWordId": 48, "difficulty": 3}
+  ]
+}

@@ -1,0 +1,924 @@
+{
+  "sequences": [
+    {
+      "numSequence": 0,
+      "quizzList": [11, 11, 11],
+      "clueList": [101, 101, 103],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [100, 100, 100], "cluePoints": [150, 150, 170], "secretPoints": 300},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 1,
+      "quizzList": [11, 13, 11],
+      "clueList": [101, 105, 101],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [105, 105, 105], "cluePoints": [155, 175, 155], "secretPoints": 320},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 2,
+      "quizzList": [11, 11, 13],
+      "clueList": [103, 101, 102],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [110, 110, 110], "cluePoints": [180, 160, 160], "secretPoints": 340},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 3,
+      "quizzList": [12, 11, 13],
+      "clueList": [101, 105, 102],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [115, 115, 115], "cluePoints": [165, 185, 165], "secretPoints": 360},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 4,
+      "quizzList": [11, 13, 22, 21],
+      "clueList": [103, 102, 105],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [120, 120, 140, 140], "cluePoints": [190, 170, 190], "secretPoints": 380},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 5,
+      "quizzList": [12, 11, 23, 21],
+      "clueList": [105, 101, 104],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [125, 125, 145, 145], "cluePoints": [195, 175, 195], "secretPoints": 400},
+      "penaltyList": {"penaltiesQuizz": [1, 1, 1, 1], "penaltiesClue": [1, 1, 1], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 6,
+      "quizzList": [11, 12, 21, 23],
+      "clueList": [102, 103, 106],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [130, 130, 150, 150], "cluePoints": [180, 200, 200], "secretPoints": 420},
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2], "penaltiesClue": [2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 7,
+      "quizzList": [13, 11, 22, 24],
+      "clueList": [104, 105, 101],
+      "secretWordCategory": 1,
+      "pointsList": {"quizzPoints": [135, 135, 155, 155], "cluePoints": [205, 205, 185], "secretPoints": 440},
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2], "penaltiesClue": [2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 8,
+      "quizzList": [11, 22, 23, 31, 34],
+      "clueList": [101, 106, 103, 102],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [140, 160, 160, 180, 180],
+        "cluePoints": [190, 210, 210, 190],
+        "secretPoints": 460
+      },
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2, 2], "penaltiesClue": [2, 2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 9,
+      "quizzList": [12, 21, 24, 33, 31],
+      "clueList": [105, 104, 101, 106],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [145, 165, 165, 185, 185],
+        "cluePoints": [215, 215, 195, 215],
+        "secretPoints": 480
+      },
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2, 2], "penaltiesClue": [2, 2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 10,
+      "quizzList": [11, 23, 22, 34, 32],
+      "clueList": [103, 102, 107, 104],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [150, 170, 170, 190, 190],
+        "cluePoints": [220, 200, 220, 220],
+        "secretPoints": 500
+      },
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2, 2], "penaltiesClue": [2, 2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 11,
+      "quizzList": [13, 22, 21, 34, 32],
+      "clueList": [106, 101, 105, 104],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [155, 175, 175, 195, 195],
+        "cluePoints": [225, 205, 225, 225],
+        "secretPoints": 520
+      },
+      "penaltyList": {"penaltiesQuizz": [2, 2, 2, 2, 2], "penaltiesClue": [2, 2, 2, 2], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 12,
+      "quizzList": [21, 24, 32, 33, 31, 42],
+      "clueList": [107, 103, 102, 106],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [180, 180, 200, 200, 200, 220],
+        "cluePoints": [230, 230, 210, 230],
+        "secretPoints": 540
+      },
+      "penaltyList": {"penaltiesQuizz": [3, 3, 3, 3, 3, 3], "penaltiesClue": [3, 3, 3, 3], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 13,
+      "quizzList": [22, 23, 31, 34, 32, 41],
+      "clueList": [104, 105, 108, 101],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [185, 185, 205, 205, 205, 225],
+        "cluePoints": [235, 235, 235, 215],
+        "secretPoints": 560
+      },
+      "penaltyList": {"penaltiesQuizz": [3, 3, 3, 3, 3, 3], "penaltiesClue": [3, 3, 3, 3], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 14,
+      "quizzList": [23, 21, 34, 32, 31, 44],
+      "clueList": [102, 107, 103, 106],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [190, 190, 210, 210, 210, 230],
+        "cluePoints": [220, 240, 240, 240],
+        "secretPoints": 580
+      },
+      "penaltyList": {"penaltiesQuizz": [3, 3, 3, 3, 3, 3], "penaltiesClue": [3, 3, 3, 3], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 15,
+      "quizzList": [21, 22, 34, 33, 32, 44],
+      "clueList": [105, 104, 108, 103],
+      "secretWordCategory": 2,
+      "pointsList": {
+        "quizzPoints": [195, 195, 215, 215, 215, 235],
+        "cluePoints": [245, 245, 245, 245],
+        "secretPoints": 600
+      },
+      "penaltyList": {"penaltiesQuizz": [3, 3, 3, 3, 3, 3], "penaltiesClue": [3, 3, 3, 3], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 16,
+      "quizzList": [22, 31, 34, 33, 42, 44, 41],
+      "clueList": [107, 101, 104, 106, 108],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [200, 220, 220, 220, 240, 240, 240],
+        "cluePoints": [250, 230, 250, 250, 250],
+        "secretPoints": 620
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [3, 3, 3, 3, 3, 3, 3],
+        "penaltiesClue": [3, 3, 3, 3, 3],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 17,
+      "quizzList": [21, 33, 32, 34, 41, 42, 44],
+      "clueList": [103, 108, 105, 102, 107],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [205, 225, 225, 225, 245, 245, 245],
+        "cluePoints": [255, 255, 255, 235, 255],
+        "secretPoints": 640
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [3, 3, 3, 3, 3, 3, 3],
+        "penaltiesClue": [3, 3, 3, 3, 3],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 18,
+      "quizzList": [23, 32, 34, 31, 44, 42, 43],
+      "clueList": [106, 107, 104, 101, 108],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [210, 230, 230, 230, 250, 250, 250],
+        "cluePoints": [260, 260, 260, 240, 260],
+        "secretPoints": 660
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 19,
+      "quizzList": [22, 34, 31, 33, 42, 44, 41],
+      "clueList": [108, 103, 107, 104, 106],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [215, 235, 235, 235, 255, 255, 255],
+        "cluePoints": [265, 265, 265, 265, 265],
+        "secretPoints": 680
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 20,
+      "quizzList": [31, 34, 32, 43, 41, 44, 42, 44],
+      "clueList": [107, 104, 101, 108, 106, 103],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [240, 240, 240, 260, 260, 260, 260, 260],
+        "cluePoints": [270, 270, 250, 270, 270, 270],
+        "secretPoints": 700
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 21,
+      "quizzList": [32, 33, 31, 44, 42, 44, 41, 43],
+      "clueList": [105, 108, 102, 107, 104, 106],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [245, 245, 245, 265, 265, 265, 265, 265],
+        "cluePoints": [275, 275, 255, 275, 275, 275],
+        "secretPoints": 720
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 22,
+      "quizzList": [34, 31, 33, 42, 44, 42, 41, 44],
+      "clueList": [108, 106, 107, 103, 104, 102],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [250, 250, 250, 270, 270, 270, 270, 270],
+        "cluePoints": [280, 280, 280, 280, 280, 260],
+        "secretPoints": 740
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 23,
+      "quizzList": [33, 32, 34, 41, 44, 42, 43, 44],
+      "clueList": [107, 108, 104, 106, 108, 107],
+      "secretWordCategory": 3,
+      "pointsList": {
+        "quizzPoints": [255, 255, 255, 275, 275, 275, 275, 275],
+        "cluePoints": [285, 285, 285, 285, 285, 285],
+        "secretPoints": 760
+      },
+      "penaltyList": {
+        "penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4],
+        "penaltiesClue": [4, 4, 4, 4, 4, 4],
+        "penaltySecret": 1
+      },
+      "nbSequenceRewards": 3
+    }
+  ],
+  "quizzCategories": [
+    {
+      "id": 11,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 1,
+      "roundBonusesType": [0, 4, 3],
+      "rewardId": 1,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 12,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 1,
+      "roundBonusesType": [3, 4],
+      "rewardId": 1,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 13,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 100,
+      "roundDifficulty": 1,
+      "roundBonusesType": [1, 0],
+      "rewardId": 4,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 2
+    },
+    {
+      "id": 14,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 100,
+      "roundDifficulty": 1,
+      "roundBonusesType": [1, 3],
+      "rewardId": 4,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 2
+    },
+    {
+      "id": 21,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 2,
+      "roundBonusesType": [0, 4],
+      "rewardId": 2,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 22,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 2,
+      "roundBonusesType": [3, 4, 2],
+      "rewardId": 2,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 23,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 90,
+      "roundDifficulty": 2,
+      "roundBonusesType": [1, 0, 4],
+      "rewardId": 5,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 2
+    },
+    {
+      "id": 24,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 90,
+      "roundDifficulty": 2,
+      "roundBonusesType": [1, 3],
+      "rewardId": 5,
+      "quizzAvailableRingBegin": 2,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 2,
+      "quizzBonusTimerAddNumber": 2
+    },
+    {
+      "id": 31,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 3,
+      "roundBonusesType": [4, 2],
+      "rewardId": 2,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 32,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 3,
+      "roundBonusesType": [3, 0],
+      "rewardId": 2,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 33,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 75,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 4],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 34,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 75,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 2, 3],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 2,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 41,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 4,
+      "roundBonusesType": [4],
+      "rewardId": 3,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 42,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 4,
+      "roundBonusesType": [3, 2],
+      "rewardId": 3,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 0
+    },
+    {
+      "id": 43,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 60,
+      "roundDifficulty": 4,
+      "roundBonusesType": [1],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": true,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 44,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 60,
+      "roundDifficulty": 4,
+      "roundBonusesType": [1, 4, 0],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    }
+  ],
+  "clueCategories": [
+    {
+      "id": 101,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 1,
+      "roundBonusesType": [4, 5],
+      "rewardId": 1,
+      "clueHelpRewardId": 1,
+      "variationName": "NORMAL",
+      "variationParam": 0
+    },
+    {
+      "id": 102,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 90,
+      "roundDifficulty": 1,
+      "roundBonusesType": [1, 5],
+      "rewardId": 4,
+      "clueHelpRewardId": 4,
+      "variationName": "NORMAL",
+      "variationParam": 0
+    },
+    {
+      "id": 103,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 1,
+      "roundBonusesType": [5, 4],
+      "rewardId": 2,
+      "clueHelpRewardId": 2,
+      "variationName": "EMPTY_RINGS",
+      "variationParam": 1
+    },
+    {
+      "id": 104,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 80,
+      "roundDifficulty": 2,
+      "roundBonusesType": [1, 5, 4],
+      "rewardId": 5,
+      "clueHelpRewardId": 5,
+      "variationName": "EMPTY_RINGS",
+      "variationParam": 1
+    },
+    {
+      "id": 105,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 1,
+      "roundBonusesType": [5, 2],
+      "rewardId": 2,
+      "clueHelpRewardId": 2,
+      "variationName": "MORE_RINGS",
+      "variationParam": 1
+    },
+    {
+      "id": 106,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 80,
+      "roundDifficulty": 2,
+      "roundBonusesType": [1, 5],
+      "rewardId": 5,
+      "clueHelpRewardId": 5,
+      "variationName": "MORE_RINGS",
+      "variationParam": 1
+    },
+    {
+      "id": 107,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 3,
+      "roundBonusesType": [5, 4, 2],
+      "rewardId": 3,
+      "clueHelpRewardId": 3,
+      "variationName": "MORE_RINGS",
+      "variationParam": 2
+    },
+    {
+      "id": 108,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 70,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 5, 4],
+      "rewardId": 6,
+      "clueHelpRewardId": 6,
+      "variationName": "MORE_RINGS",
+      "variationParam": 2
+    }
+  ],
+  "secretCategories": [
+    {
+      "id": 1,
+      "secretLetterNumber": true,
+      "secretBonusLetterNumber": 2,
+      "roundDifficulty": 1,
+      "rewardId": 11
+    },
+    {
+      "id": 2,
+      "secretLetterNumber": true,
+      "secretBonusLetterNumber": 3,
+      "roundDifficulty": 2,
+      "rewardId": 12
+    },
+    {
+      "id": 3,
+      "secretLetterNumber": false,
+      "secretBonusLetterNumber": 4,
+      "roundDifficulty": 3,
+      "rewardId": 13
+    }
+  ],
+  "penalties": [
+    {"id": 1, "quizzRingPoints": 10, "quizzRingTimer": 10, "quizzRingPercent": 10},
+    {"id": 2, "quizzRingPoints": 15, "quizzRingTimer": 15, "quizzRingPercent": 15},
+    {"id": 3, "quizzRingPoints": 20, "quizzRingTimer": 20, "quizzRingPercent": 20},
+    {"id": 4, "quizzRingPoints": 25, "quizzRingTimer": 25, "quizzRingPercent": 25}
+  ],
+  "rewards": [
+    {
+      "id": 1,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 90,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 60,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 30,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 2,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 90,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 55,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 25,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 95,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 70,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 40,
+          "secretWordStep": 0
+        },
+        {
+          "id": 4,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 10,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 4,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 60,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 35,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 10,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 55,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 30,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 6,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 70,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 45,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 20,
+          "secretWordStep": 0
+        },
+        {
+          "id": 4,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 5,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 11,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 2,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 3,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 12,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 2,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 3,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 4,
+          "secretWordStep": 0
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "rewardStep": [
+        {
+          "id": 1,
+          "name": "2key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 2,
+          "secretWordStep": 0
+        },
+        {
+          "id": 2,
+          "name": "bonus",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 3,
+          "secretWordStep": 0
+        },
+        {
+          "id": 3,
+          "name": "1key",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 4,
+          "secretWordStep": 0
+        },
+        {
+          "id": 4,
+          "name": "1life",
+          "timerStep": 0,
+          "pointStep": 0,
+          "percentStep": 6,
+          "secretWordStep": 0
+        }
+      ]
+    }
+  ],
+  "bonuses": [
+    {"id": 0, "name": "BonusRing"},
+    {"id": 1, "name": "BonusTime"},
+    {"id": 2, "name": "RefillGauge"},
+    {"id": 3, "name": "BonusLetter"},
+    {"id": 4, "name": "BonusClue"},
+    {"id": 5, "name": "BonusSyllab"}
+  ]
+}
