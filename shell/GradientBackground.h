@@ -10,7 +10,10 @@ class GradientBackground : public Widget {
 public:
     static constexpr int BANDS = 96;
 
-    explicit GradientBackground(std::string name = {}) : Widget(std::move(name)) {}
+    // Runs on into the letterbox bars, so a screen's sky fills the whole window.
+    explicit GradientBackground(std::string name = {}) : Widget(std::move(name)) {
+        SetFillsLetterbox(true);
+    }
 
     void SetColors(Color topColor, Color bottomColor) {
         top = topColor;

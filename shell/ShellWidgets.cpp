@@ -68,6 +68,8 @@ Button& AddTapBlocker(Node& parent, const std::string& name, Color color, int de
     blocker.SetColor(color);
     blocker.SetDepth(depth);
     blocker.SetAnchor(parent);
+    // What it dims or hides, it dims or hides in the letterbox bars too.
+    blocker.SetFillsLetterbox(true);
     return blocker;
 }
 

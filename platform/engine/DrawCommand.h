@@ -30,6 +30,9 @@ struct DrawCommand {
     Color color;
     // Drawing is limited to this screen rectangle (clipping panels), when set.
     std::optional<Rect> clip;
+    // Rect: where the window is wider or taller than the UI space, the edges that reach the
+    // space's border carry on into the bars beside it (backdrops and dimming layers).
+    bool fillsLetterbox = false;
 
     // Sprite: its name in the atlas, and the region drawn in the sprite's natural units
     // (origin top-left of the picture); a zero-size region means the whole picture (the atlas

@@ -42,6 +42,7 @@ DrawCommand* DrawContext::Add(DrawCommand::Kind kind, const Rect& local, Color c
     command.rotation = -widget.world.Rotation();
     command.color = color;
     command.clip = clip;
+    command.fillsLetterbox = kind == DrawCommand::Kind::Rect && widget.widget->FillsLetterbox();
     if (clip && command.rotation == 0 && Rect::Intersection(*clip, command.rect).IsEmpty()) {
         return nullptr; // wholly clipped away
     }

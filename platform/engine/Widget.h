@@ -54,6 +54,11 @@ public:
     const Widget* DrawOrderReference() const { return orderReference.Get(); }
     int DrawOrderSide() const { return orderSide; }
 
+    // The plain rectangles it draws run on into the letterbox bars where they reach the edge of
+    // the UI space, so a backdrop fills the whole window.
+    void SetFillsLetterbox(bool fills) { fillsLetterbox = fills; }
+    bool FillsLetterbox() const { return fillsLetterbox; }
+
     KeepAspect GetKeepAspect() const { return keepAspect; }
     // Width / height kept; taken from the current size when not given.
     float AspectRatio() const { return aspectRatio; }
@@ -103,6 +108,7 @@ private:
     int depth = 0;
     NodeRef<const Widget> orderReference;
     int orderSide = 0;
+    bool fillsLetterbox = false;
     KeepAspect keepAspect = KeepAspect::Free;
     float aspectRatio = 1;
     std::array<Anchor, 4> anchors;

@@ -22,7 +22,34 @@ bool SameColor(const Color& a, const Color& b) {
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
            SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
-           a.source == b.source && a.text == b.text && a.fontSize == b.fontSize;
+           a.source == b.source && a.text == b.text && a.fontSize == b.fontSize &&
+           a.fillsLetterbox == b.fillsLetterbox;
+}
+
+// Fills the parts of `region` outside `inside` (which lies within it, or is empty).
+void ClearAround(SoftwareCanvas& canvas, const SDL_Rect& region, const SDL_Rect& inside,
+                 Color color) {
+    if (inside.w <= 0 || inside.h <= 0) {
+        canvas.SetClip(&region);
+        canvas.Clear(color);
+        return;
+    }
+    const int right = region.x + region.w;
+    const int bottom = region.y + region.h;
+    const int insideRight = inside.x + inside.w;
+    const int insideBottom = inside.y + inside.h;
+    const SDL_Rect parts[] = {
+        {region.x, region.y, region.w, inside.y - region.y},
+        {region.x, insideBottom, region.w, bottom - insideBottom},
+        {region.x, inside.y, inside.x - region.x, inside.h},
+        {insideRight, inside.y, right - insideRight, inside.h},
+    };
+    for (const SDL_Rect& part : parts) {
+        if (part.w > 0 && part.h > 0) {
+            canvas.SetClip(&part);
+            canvas.Clear(color);
+        }
+    }
 }
 
 SDL_Rect Aligned(const SDL_FRect& area) {
@@ -54,28 +81,71 @@ void DrawListRenderer::Render(SoftwareCanvas& canvas, const DrawList& list, Colo
     box = Letterbox::Fit(canvas.Width(), canvas.Height());
     logicalArea = Aligned(PixelArea(
         {0, 0, static_cast<float>(box.logicalWidth), static_cast<float>(box.logicalHeight)}));
-
-    canvas.SetClip(nullptr);
-    const bool barsShow = logicalArea.x > 0 || logicalArea.y > 0 ||
-                          logicalArea.w < canvas.Width() || logicalArea.h < canvas.Height();
-    if (barsShow) {
-        canvas.Clear(barColor);
-    }
-    DrawCommands(canvas, list, logicalArea, background, nullptr);
+    canvasArea = {0, 0, canvas.Width(), canvas.Height()};
+    DrawCommands(canvas, list, canvasArea, background, barColor, nullptr);
     canvas.SetClip(nullptr);
     hasPrevious = false;
 }
 
+bool DrawListRenderer::FillsBars(const DrawCommand& command) {
+    return command.fillsLetterbox && command.kind == DrawCommand::Kind::Rect &&
+           command.rotation == 0;
+}
+
+Rect DrawListRenderer::CanvasArea() const {
+    if (box.scale <= 0) {
+        return {};
+    }
+    const auto left = static_cast<float>(box.ToLogicalX(0));
+    const auto top = static_cast<float>(box.ToLogicalY(0));
+    return {left, top, static_cast<float>(box.ToLogicalX(canvasArea.w)) - left,
+            static_cast<float>(box.ToLogicalY(canvasArea.h)) - top};
+}
+
+Rect DrawListRenderer::IntoBars(const Rect& logical) const {
+    // Half a unit of slack: edges laid on the border land a hair inside or outside it.
+    constexpr float SLACK = 0.5f;
+    const Rect canvasRect = CanvasArea();
+    const auto width = static_cast<float>(box.logicalWidth);
+    const auto height = static_cast<float>(box.logicalHeight);
+    float left = logical.x;
+    float top = logical.y;
+    float right = logical.x + logical.width;
+    float bottom = logical.y + logical.height;
+    if (left <= SLACK) {
+        left = std::min(left, canvasRect.x);
+    }
+    if (top <= SLACK) {
+        top = std::min(top, canvasRect.y);
+    }
+    if (right >= width - SLACK) {
+        right = std::max(right, canvasRect.x + canvasRect.width);
+    }
+    if (bottom >= height - SLACK) {
+        bottom = std::max(bottom, canvasRect.y + canvasRect.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list,
-                                    const SDL_Rect& region, Color background,
+                                    const SDL_Rect& region, Color background, Color barColor,
                                     const std::vector<SDL_Rect>* reach) {
-    canvas.SetClip(&region);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&region, &logicalArea, &inside)) {
+        inside = {0, 0, 0, 0};
+    }
     // A screen usually starts with an opaque backdrop over everything: clearing under it would
     // write every pixel twice.
-    const bool backdrop = !list.empty() && list[0].kind == DrawCommand::Kind::Rect &&
-                          list[0].rotation == 0 && !list[0].clip && list[0].color.a >= 1 &&
-                          Covers(Aligned(PixelArea(list[0].rect)), region);
-    if (!backdrop) {
+    const bool backdrop =
+        !list.empty() && list[0].kind == DrawCommand::Kind::Rect && list[0].rotation == 0 &&
+        !list[0].clip && list[0].color.a >= 1 &&
+        Covers(Aligned(PixelArea(FillsBars(list[0]) ? IntoBars(list[0].rect) : list[0].rect)),
+               FillsBars(list[0]) ? region : inside);
+    if (!backdrop || !FillsBars(list[0])) {
+        ClearAround(canvas, region, inside, barColor);
+    }
+    if (!backdrop && inside.w > 0 && inside.h > 0) {
+        canvas.SetClip(&inside);
         canvas.Clear(background);
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -86,10 +156,15 @@ void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list
         if (reach != nullptr && !SDL_HasIntersection(&(*reach)[i], &region)) {
             continue;
         }
-        SetClip(canvas, command, region);
+        const bool bars = FillsBars(command);
+        if (!bars && (inside.w <= 0 || inside.h <= 0)) {
+            continue;
+        }
+        SetClip(canvas, command, bars ? region : inside);
         switch (command.kind) {
         case DrawCommand::Kind::Rect:
-            canvas.Fill(PixelArea(command.rect), command.color, command.rotation);
+            canvas.Fill(PixelArea(bars ? IntoBars(command.rect) : command.rect), command.color,
+                        command.rotation);
             break;
         case DrawCommand::Kind::Sprite:
             DrawSprite(canvas, command);
@@ -105,7 +180,8 @@ void DrawListRenderer::SetClip(SoftwareCanvas& canvas, const DrawCommand& comman
                                const SDL_Rect& region) {
     SDL_Rect clip = region;
     if (command.clip) {
-        const SDL_Rect own = Aligned(PixelArea(*command.clip));
+        const SDL_Rect own =
+            Aligned(PixelArea(FillsBars(command) ? IntoBars(*command.clip) : *command.clip));
         if (!SDL_IntersectRect(&own, &region, &clip)) {
             clip = {0, 0, 0, 0};
         }
@@ -117,7 +193,8 @@ SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
     if (command.color.a <= 0 || command.rect.IsEmpty()) {
         return {0, 0, 0, 0};
     }
-    SDL_FRect area = PixelArea(command.rect);
+    const bool bars = FillsBars(command);
+    SDL_FRect area = PixelArea(bars ? IntoBars(command.rect) : command.rect);
     if (command.kind == DrawCommand::Kind::Text) {
         // The drawn run can be larger than the measured box.
         const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
@@ -136,10 +213,11 @@ SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
     SDL_Rect bounds{
         static_cast<int>(std::floor(area.x)) - 1, static_cast<int>(std::floor(area.y)) - 1,
         static_cast<int>(std::ceil(area.w)) + 3, static_cast<int>(std::ceil(area.h)) + 3};
-    SDL_Rect limit = logicalArea;
+    const SDL_Rect& space = bars ? canvasArea : logicalArea;
+    SDL_Rect limit = space;
     if (command.clip) {
-        const SDL_Rect own = Aligned(PixelArea(*command.clip));
-        if (!SDL_IntersectRect(&own, &logicalArea, &limit)) {
+        const SDL_Rect own = Aligned(PixelArea(bars ? IntoBars(*command.clip) : *command.clip));
+        if (!SDL_IntersectRect(&own, &space, &limit)) {
             return {0, 0, 0, 0};
         }
     }
@@ -195,7 +273,7 @@ void DrawListRenderer::CollectDirtyRegions() {
         still.insert(still.end(), spans.begin(), spans.end());
         open = std::move(still);
     }
-    const SDL_Rect whole = logicalArea;
+    const SDL_Rect whole = canvasArea;
     for (SDL_Rect& region : regions) {
         SDL_Rect pixels{region.x * TILE, region.y * TILE, region.w * TILE, region.h * TILE};
         SDL_IntersectRect(&pixels, &whole, &region);
@@ -244,7 +322,7 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& can
         } else {
             CollectDirtyRegions();
             for (const SDL_Rect& region : regions) {
-                DrawCommands(canvas, list, region, background, &reach);
+                DrawCommands(canvas, list, region, background, barColor, &reach);
             }
             canvas.SetClip(nullptr);
         }

@@ -17,9 +17,12 @@ namespace tavik {
 // they stay sharp at any window size; the rasters are kept between frames.
 class DrawListRenderer {
 public:
+    // The atlas and the fonts must outlive the renderer.
     DrawListRenderer(const SvgSpriteAtlas& atlas, FontLibrary& fonts);
+    DrawListRenderer(SvgSpriteAtlas&& atlas, FontLibrary& fonts) = delete;
 
     // Fills the bars with barColor and the logical space with background, then draws the list.
+    // Rects that fill the letterbox carry on into the bars where they reach the logical edge.
     void Render(SoftwareCanvas& canvas, const DrawList& list, Color background = Color::Black(),
                 Color barColor = Color::Black());
 
@@ -41,10 +44,14 @@ public:
     TextRasterCache& Texts() { return texts; }
 
 private:
-    // Redraws one region: background, then every command that reaches it (all when reach is
-    // null; else reach[i] is where command i can draw).
+    // Redraws one region of the canvas: bars and background, then every command that reaches it
+    // (all when reach is null; else reach[i] is where command i can draw).
     void DrawCommands(SoftwareCanvas& canvas, const DrawList& list, const SDL_Rect& region,
-                      Color background, const std::vector<SDL_Rect>* reach);
+                      Color background, Color barColor, const std::vector<SDL_Rect>* reach);
+    // Whether the command runs on into the bars.
+    static bool FillsBars(const DrawCommand& command);
+    // A logical rectangle with the edges that reach the logical border moved out to the canvas's.
+    Rect IntoBars(const Rect& logical) const;
     // Where a command can put pixels, clip included; empty when nowhere.
     SDL_Rect Bounds(const DrawCommand& command);
     void MarkDirty(const SDL_Rect& area);
@@ -52,12 +59,15 @@ private:
     void DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command);
     void DrawText(SoftwareCanvas& canvas, const DrawCommand& command);
     void SetClip(SoftwareCanvas& canvas, const DrawCommand& command, const SDL_Rect& region);
+    // The canvas in logical units.
+    Rect CanvasArea() const;
     SDL_FRect PixelArea(const Rect& logical) const;
 
     SpriteRasterCache sprites;
     TextRasterCache texts;
     Letterbox box;
     SDL_Rect logicalArea{};
+    SDL_Rect canvasArea{};
 
     // What the canvas holds since the last RenderChanges.
     DrawList previous;

@@ -94,7 +94,10 @@ const PixelImage* SpriteRasterCache::Get(const std::string& name, double scale) 
     if (picture.Empty()) {
         if (!reported[name]) {
             reported[name] = true;
-            Log::Error("[Sprites] Cannot draw sprite " + name + " from " + entry->file.string());
+            const std::string why =
+                file == nullptr ? "the file cannot be read" : std::string(IMG_GetError());
+            Log::Error("[Sprites] Cannot draw sprite " + name + " from " + entry->file.string() +
+                       " at " + std::to_string(width) + "x" + std::to_string(height) + ": " + why);
         }
         return nullptr;
     }

@@ -17,8 +17,11 @@ class SpriteRasterCache {
 public:
     static constexpr std::size_t DEFAULT_BUDGET = 96u << 20;
 
+    // The atlas must outlive the cache.
     explicit SpriteRasterCache(const SvgSpriteAtlas& atlas,
                                std::size_t byteBudget = DEFAULT_BUDGET);
+    explicit SpriteRasterCache(SvgSpriteAtlas&& atlas,
+                               std::size_t byteBudget = DEFAULT_BUDGET) = delete;
 
     // The sprite rasterised with its natural proportions at (at least) `scale` times its natural
     // size, or nullptr when it is unknown or its file cannot be read (reported once per sprite).

@@ -230,3 +230,60 @@ TEST_F(TabletRendererTest, WiderScreenShowsBarsBesideTheLogicalSpace) {
 
 } // namespace
 } // namespace tavik
+
+namespace tavik {
+namespace {
+
+DrawCommand Backdrop(Rect rect, Color color) {
+    DrawCommand command = Fill(rect, color);
+    command.fillsLetterbox = true;
+    return command;
+}
+
+TEST_F(TabletRendererTest, BackdropsRunOnIntoTheBarsFromTheEdgesTheyReach) {
+    const Uint32 GREEN = 0x00ff00ff;
+    struct Case {
+        const char* what;
+        DrawCommand command;
+        Uint32 leftBar;
+        Uint32 rightBar;
+    };
+    const Case cases[] = {
+        {"a full-screen backdrop fills both bars",
+         Backdrop({0, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), RED, RED},
+        {"a backdrop sliding out to the left fills only the left bar",
+         Backdrop({-540, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), RED, GREEN},
+        {"a backdrop short of both edges leaves the bars",
+         Backdrop({10, 0, 1060, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+        {"a plain rect stays within the logical space",
+         Fill({0, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+    };
+    for (const Case& c : cases) {
+        Draw({c.command});
+        EXPECT_EQ(At(2, 500), c.leftBar) << c.what;
+        EXPECT_EQ(At(765, 500), c.rightBar) << c.what;
+    }
+}
+
+TEST_F(TabletRendererTest, ADimmingLayerDarkensTheBarsAsItDarkensTheScreen) {
+    const DrawList list = {Backdrop({0, 0, 1080, 1920}, Color::FromBytes(200, 200, 200)),
+                           Backdrop({0, 0, 1080, 1920}, Color::Black().WithAlpha(0.5f))};
+    Draw(list);
+    EXPECT_EQ(At(2, 500), At(300, 500));
+    EXPECT_NEAR(static_cast<int>(At(2, 500) >> 24), 100, 2);
+
+    // Redrawing only what changed gives the same bars.
+    OffscreenTarget incremental(768, 1024);
+    DrawListRenderer changes(atlas, fonts);
+    changes.RenderChanges(incremental.Canvas(), {list[0]}, Color::Black(),
+                          Color::FromBytes(0, 255, 0));
+    changes.RenderChanges(incremental.Canvas(), list, Color::Black(), Color::FromBytes(0, 255, 0));
+    for (int y : {0, 500, 1023}) {
+        for (int x : {0, 50, 95, 96, 400, 700, 767}) {
+            EXPECT_EQ(incremental.PixelAt(x, y), At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+} // namespace
+} // namespace tavik

@@ -1,4 +1,10 @@
+#include "platform/GameClock.h"
 #include "platform/LogCapture.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SpriteRasterCache.h"
 #include "platform/sdl/SvgSpriteAtlas.h"
 
@@ -66,6 +72,61 @@ TEST(SpriteAssetsTest, IndexListsEverySvgWithItsOwnSizeAndEachOneDraws) {
     for (const char* name : {"BonusRing", "BonusTime", "RefillGauge", "BonusLetter", "BonusClue",
                              "BonusSyllab", "mascot_joyeux", "mascot_neutre", "mascot_triste"}) {
         EXPECT_NE(atlas.Find(name), nullptr) << name;
+    }
+}
+
+// Every sprite of the index laid out as a widget in each drawing form, as screens draw them,
+// and drawn by the renderer: each cell shows the sprite's pixels and nothing is reported.
+TEST(SpriteAssetsTest, TheRendererDrawsEverySpriteOfTheIndexInEveryForm) {
+    const SvgSpriteAtlas atlas = SvgSpriteAtlas::Load(SPRITES);
+    FontLibrary fonts(FindFontFile());
+    constexpr float CELL = 90;
+    constexpr int COLUMNS = 1080 / static_cast<int>(CELL);
+    for (const SpriteType type :
+         {SpriteType::Simple, SpriteType::Sliced, SpriteType::Tiled, SpriteType::Filled}) {
+        GameClock clock;
+        Scene scene(clock);
+        scene.SetSpriteAtlas(&atlas);
+        std::vector<std::pair<std::string, Rect>> cells;
+        int index = 0;
+        for (const auto& [name, entry] : atlas.All()) {
+            auto& sprite = scene.Root().AddChild<Sprite>(name);
+            sprite.SetSpriteName(name);
+            sprite.SetType(type);
+            if (type == SpriteType::Tiled) {
+                // One and a half tiles each way (a cut tile of a round picture can be empty),
+                // scaled down into the cell.
+                const Vec2 natural = entry.info.size * 1.5f;
+                sprite.SetSize(natural.x, natural.y);
+                const float fit = (CELL - 10) / std::max(natural.x, natural.y);
+                sprite.SetLocalScale({fit, fit});
+            } else {
+                // Wider than tall, so the sliced form stretches.
+                sprite.SetSize(CELL - 10, (CELL - 10) * 0.7f);
+            }
+            const float x = (index % COLUMNS + 0.5f) * CELL;
+            const float y = (index / COLUMNS + 0.5f) * CELL;
+            sprite.SetLocalPosition({x - 540, 960 - y});
+            cells.push_back({name, Rect{x - CELL / 2 + 5, y - CELL / 2 + 5, CELL - 10, CELL - 10}});
+            ++index;
+        }
+        scene.Advance(0);
+        OffscreenTarget target(1080, 1920);
+        DrawListRenderer renderer(atlas, fonts);
+        LogCapture log;
+        renderer.Render(target.Canvas(), scene.BuildDrawList());
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << static_cast<int>(type);
+        for (const auto& [name, cell] : cells) {
+            int painted = 0;
+            for (int y = static_cast<int>(cell.y); y < static_cast<int>(cell.y + cell.height);
+                 ++y) {
+                for (int x = static_cast<int>(cell.x); x < static_cast<int>(cell.x + cell.width);
+                     ++x) {
+                    painted += target.PixelAt(x, y) != 0x000000ff;
+                }
+            }
+            EXPECT_GT(painted, 20) << name << " in form " << static_cast<int>(type);
+        }
     }
 }
 
