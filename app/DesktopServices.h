@@ -29,6 +29,7 @@ public:
 
     PreferenceStore& Store() { return *store; }
     GameClock& Clock() { return gameClock; }
+    DesktopDeviceInfo& Device() { return *device; }
 
     // Once per frame: notifications that came due, finished network requests, opener results.
     void Update();

@@ -5,6 +5,7 @@
 #include "app/MainScene.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "shell/NavigationManager.h"
@@ -43,12 +44,23 @@ void GameApp::Start() {
     }
     tavik::WallClock& wall = options.wallClock != nullptr ? *options.wallClock : manualClock;
     services = std::make_unique<DesktopServices>(*dataDir, wall);
+    DescribeScreen();
     scene = std::make_unique<Scene>(services->Clock());
     if (options.attachBackend) {
         options.attachBackend(*scene);
     }
     scene->Root().AddChild<ServicePump>("ServicePump", *services);
     loadingscreen::Build(scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); });
+}
+
+void GameApp::DescribeScreen() {
+    DesktopDeviceInfo& device = services->Device();
+    device.SetScreen(
+        options.screenWidth, options.screenHeight,
+        DesktopDeviceInfo::DotsPerInchAsDevice(options.screenWidth, options.screenHeight));
+    if (options.keepAwake) {
+        device.SetKeepAwakeHook(options.keepAwake);
+    }
 }
 
 void GameApp::LoadMainScene() {

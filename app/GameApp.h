@@ -31,6 +31,11 @@ public:
         std::function<void(Scene&)> attachBackend;
         // The main menu carries the alert demonstration strip.
         bool alertDemo = false;
+        // The screen the game is shown on, in pixels: the device's layouts follow its size.
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        // Keeps the display awake while the game asks for it (the window's); none headless.
+        std::function<void(bool)> keepAwake;
     };
 
     explicit GameApp(Options options);
@@ -53,6 +58,8 @@ public:
 
 private:
     void LoadMainScene();
+    // Tells the device facts about the screen the game is shown on.
+    void DescribeScreen();
     void Teardown();
 
     Options options;

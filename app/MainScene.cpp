@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
@@ -37,7 +38,10 @@ constexpr int ALERT_DEPTH = 20;
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
-    : Node("Main"), managers(std::move(contentFolder)) {
+    : Node("Main"), texts(TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json")),
+      managers(std::move(contentFolder)),
+      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+    BuildSound();
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -48,6 +52,8 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    BuildPresentation();
+    BuildGrids();
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
@@ -122,6 +128,7 @@ void MainScene::Start() {
                                    [this](bool paused) { managers.OnApplicationPause(paused); });
     scene.OnApplicationQuit().Remove(this);
     scene.OnApplicationQuit().Add(this, [this] { managers.OnApplicationQuit(); });
+    sceneAudio.SetTarget(scene.Audio());
     managers.Start();
     mainMenu->RefreshCounters();
 }

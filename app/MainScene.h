@@ -1,17 +1,24 @@
 #pragma once
 
 #include "app/GameManagers.h"
+#include "app/SceneAudioOutput.h"
 #include "platform/engine/Node.h"
+#include "presentation/FolderClipFrames.h"
+#include "services/GameTexts.h"
+#include "services/StringInfos.h"
 
 #include <string>
 
 namespace tavik {
 
 class AlertManager;
+class AudioManager;
+class FXManager;
 class MainMenu;
 class Menu;
 class NavigationManager;
 class Panel;
+class VideoClipHandler;
 
 // The main scene: every screen and overlay of the game under one full-screen panel, the
 // navigation between them, the alert popups over them, and the game's managers. Built once
@@ -26,6 +33,9 @@ public:
     AlertManager& Alerts() { return *alerts; }
     GameManagers& Managers() { return managers; }
     Panel& UIRoot() { return *uiRoot; }
+    FXManager& Effects() { return *effects; }
+    AudioManager& Sound() { return *sound; }
+    VideoClipHandler& MoodClips() { return *moodClips; }
 
     static constexpr double MOVE_SECONDS = 0.45;
 
@@ -39,12 +49,28 @@ private:
     void WireScreens();
     // Registers a screen with its two move tweens (horizontal, then vertical).
     Menu& AddScreen(std::unique_ptr<Menu> screen, bool registered = true);
+    // The sound bank, first of the scene's objects so that it plays from the first Start on.
+    void BuildSound();
+    // The effects between the screens and the popups, the mood clips on the popups' picture, the
+    // end screens' titles.
+    void BuildPresentation();
+    // A layout grid on every screen, overlay and popup layer that has none of its own.
+    void BuildGrids();
 
+    // The texts come first: screens take their labels' texts when they are built.
+    GameTexts texts;
     GameManagers managers;
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
+
+    StringInfos titles;
+    FolderClipFrames clipFrames;
+    SceneAudioOutput sceneAudio;
+    AudioManager* sound = nullptr;
+    FXManager* effects = nullptr;
+    VideoClipHandler* moodClips = nullptr;
 };
 
 } // namespace tavik

@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "app/ClipFrameSprites.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
@@ -6,8 +7,11 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/sdl/WindowBackend.h"
+#include "presentation/FolderClipFrames.h"
 
+#include <filesystem>
 #include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -23,10 +27,21 @@ GameApp::Options AppOptions(const CommandLine& line) {
     return options;
 }
 
+// The mood clips' pictures are drawn as sprites beside those of the index.
+void AddClipFrames(SvgSpriteAtlas& atlas) {
+    AddClipFrameSprites(
+        atlas, FolderClipFrames(std::filesystem::path(settings::ASSETS_DIR) / "miniclips"));
+}
+
 int RunScript(const CommandLine& line) {
     HeadlessBackend backend(settings::ASSETS_DIR);
+    AddClipFrames(backend.Atlas());
     GameApp::Options options = AppOptions(line);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
+    if (line.size) {
+        options.screenWidth = line.size->first;
+        options.screenHeight = line.size->second;
+    }
     GameApp app(options);
     if (!app.Ready()) {
         std::cerr << "tavik: no data directory could be made (see the log)\n";
@@ -38,6 +53,7 @@ int RunScript(const CommandLine& line) {
         driverOptions.screenshotHeight = line.size->second;
     }
     driverOptions.spriteFolder = std::string(settings::ASSETS_DIR) + "/sprites";
+    driverOptions.atlas = &backend.Atlas();
     HeadlessDriver driver(app, std::cout, driverOptions);
     return driver.RunFile(*line.script);
 }
@@ -50,10 +66,13 @@ int RunWindow(const CommandLine& line) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
+    AddClipFrames(window.Atlas());
     SystemWallClock wallClock;
     GameApp::Options options = AppOptions(line);
     options.wallClock = &wallClock;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
+    std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
+    options.keepAwake = &WindowBackend::KeepAwake;
     GameApp app(options);
     if (!app.Ready()) {
         std::cerr << "tavik: no data directory could be made (see the log)\n";

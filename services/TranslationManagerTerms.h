@@ -208,6 +208,10 @@ inline constexpr std::string_view ALERT_SHORTAGE_VIDEO_OFFER_BONUS =
 inline constexpr std::string_view ALERT_ADS_NO_VIDEO = "Alert/Ads/NoVideo";
 inline constexpr std::string_view ALERT_ADS_LOAD_ERROR = "Alert/Ads/LoadError";
 
+// Screens still to come
+inline constexpr std::string_view PLACEHOLDER_COMING_SOON = "Placeholder/ComingSoon";
+inline constexpr std::string_view PLACEHOLDER_DESCRIPTION = "Placeholder/Description";
+
 // Tutorial
 inline constexpr std::string_view FTUE_SKIP_BUTTON = "FTUE/SkipButton";
 inline constexpr std::string_view FTUE_CONTINUE_BUTTON = "FTUE/ContinueButton";
@@ -377,6 +381,8 @@ inline constexpr std::array ALL{
     ALERT_SHORTAGE_VIDEO_OFFER_BONUS,
     ALERT_ADS_NO_VIDEO,
     ALERT_ADS_LOAD_ERROR,
+    PLACEHOLDER_COMING_SOON,
+    PLACEHOLDER_DESCRIPTION,
     FTUE_SKIP_BUTTON,
     FTUE_CONTINUE_BUTTON,
     FTUE_ALERT_QUIT,

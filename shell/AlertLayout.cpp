@@ -8,6 +8,8 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/PopupOpeningAnimation.h"
+#include "services/TranslatedLabel.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
 
@@ -157,26 +159,32 @@ void AlertManager::BuildShinyForm() {
 void AlertManager::BuildShortageForm() {
     Panel& form = AddFormRoot("AlertShortage", 30);
     rootShortage = &form;
-    Sprite& body = AddBody(form, 980, -10);
+    // The tallest popup: kept low enough that its top edge and the mood picture over it leave
+    // the screens' titles whole.
+    constexpr float DOWN = -50;
+    Sprite& body = AddBody(form, 980, -10 + DOWN);
 
-    auto& halo =
-        AddSprite(form, "PubHalo", "ring_glow", {380, 380}, {0, 250}, Color{1, 1, 1, 0.8f}, 11);
+    auto& halo = AddSprite(form, "PubHalo", "ring_glow", {380, 380}, {0, 250 + DOWN},
+                           Color{1, 1, 1, 0.8f}, 11);
     auto& frame = form.AddChild<Widget>("PubFrame");
     frame.SetSize(260, 230);
-    frame.SetLocalPosition({0, 250});
+    frame.SetLocalPosition({0, 250 + DOWN});
     auto& picture = AddSprite(form, "PubSprite", ShortageSpriteName(ShortageType::Life), {230, 230},
-                              {0, 250}, Color::White(), 12);
+                              {0, 250 + DOWN}, Color::White(), 12);
     picture.SetAnchor(frame);
     pubSprite = &picture;
 
     AlertContentShortageLabel =
-        &AddLabel(form, "AlertContentShortageLabel", "", 54, INK, {760, 220}, {0, 20}, 12);
+        &AddLabel(form, "AlertContentShortageLabel", "", 54, INK, {760, 220}, {0, 20 + DOWN}, 12);
 
     auto& buttons = form.AddChild<Widget>("ShortageAnswerMode");
     buttons.SetSize(POPUP_WIDTH, 360);
-    buttons.SetLocalPosition({0, -290});
+    buttons.SetLocalPosition({0, -290 + DOWN});
     Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
                                      {660, 160}, {0, 80}, 14);
+    // The offer's own words: the callers' label for it is not shown.
+    video.FindAs<Label>("Label")->AddComponent<TranslatedLabel>(
+        std::string(terms::ALERT_SHORTAGE_WATCH_VIDEO));
     Button& close =
         AddRoundedButton(buttons, "ButtonClose", "FERMER", GREY, {660, 130}, {0, -95}, 14);
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};

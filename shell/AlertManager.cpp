@@ -5,8 +5,12 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/AudioManager.h"
+#include "presentation/EffectLibrary.h"
+#include "presentation/FXManager.h"
 #include "presentation/PopupOpeningAnimation.h"
-#include "shell/MascotMood.h"
+#include "shell/MoodPictureReveal.h"
+#include "shell/ShellSounds.h"
 
 namespace tavik {
 
@@ -15,9 +19,13 @@ AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
     BuildPlainForm();
     BuildShinyForm();
     BuildShortageForm();
-    mascot = &AddChild<MascotMood>("MascotMood");
-    mascot->SetDepth(50);
-    mood = mascot;
+    // Hidden as a reset clip leaves it, until a clip plays on it.
+    moodPicture = &AddChild<Sprite>("MoodPicture");
+    moodPicture->SetSize(100, 100);
+    moodPicture->SetAlpha(0);
+    moodPicture->SetDepth(7);
+    moodPicture->AddComponent<MoodPictureReveal>(MOOD_PICTURE_SIZE, MOOD_PICTURE_DEPTH);
+    mood = &clips;
 }
 
 AlertManager::~AlertManager() {
@@ -46,6 +54,7 @@ void AlertManager::Wire(const AnswerButton& answer, const ButtonAction& action) 
     ClearHandlers(answer);
     auto callback = action.Callback;
     answer.button->OnPress().Add(answer.button, [callback] {
+        PlayTap();
         if (callback) {
             callback();
         }
@@ -57,17 +66,27 @@ void AlertManager::Wire(const AnswerButton& answer, const ButtonAction& action) 
     }
 }
 
+void AlertManager::PlayTap() {
+    AudioManager::PlaySound(shellsounds::BUTTON_TAP);
+}
+
 void AlertManager::PlayMood(VideoClipHandler::Theme theme, const Panel& form) {
-    if (mood == mascot && mascot != nullptr) {
-        // The mascot peeks over the top edge of the popup that asked for it.
-        if (const auto* body = form.FindAs<Widget>("Popup")) {
-            const Vec2 top = body->LocalPosition() + Vec2{0, body->Height() * 0.5f + 70};
-            mascot->SetRestPosition(top);
-        }
+    AudioManager::PlaySound(shellsounds::POPUP_OPEN);
+    // The mascot peeks over the top edge of the popup that asked for it.
+    if (const auto* body = form.FindAs<Widget>("Popup")) {
+        moodPicture->SetLocalPosition(body->LocalPosition() +
+                                      Vec2{0, body->Height() * 0.5f + MOOD_PICTURE_SIZE * 0.29f});
     }
     if (mood != nullptr) {
         mood->PlayVideo(theme);
     }
+}
+
+void AlertManager::LaunchCelebration() {
+    // Twinkles around the popup, behind its body so the text stays clear.
+    FXManager::LaunchFXStatic(std::string(EffectName::BACKGROUND_STAR_GIFT), *shinySprite,
+                              FXManager::Side::CENTER, true, FXManager::RenderQueueMode::Behind,
+                              shinySprite);
 }
 
 void AlertManager::SingleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
@@ -118,6 +137,7 @@ void AlertManager::SingleAnswerAlertShiny(const std::string& alertContent,
         rootShinyOpening->Open();
     }
     PlayMood(theme, *rootShiny);
+    LaunchCelebration();
     StartRoutine(ResizeParticleSystem());
 }
 
@@ -147,6 +167,7 @@ void AlertManager::ShortageAlert(const std::string& alertContent, ShortageType s
     if (actionToDoAd) {
         auto callback = actionToDoAd->Callback;
         video.button->OnPress().Add(video.button, [callback] {
+            PlayTap();
             if (callback) {
                 callback();
             }
@@ -172,6 +193,7 @@ void AlertManager::CloseShortageAlert(bool hideAlert) {
 
 void AlertManager::Close(RoutineHandle& routine, Panel& form, bool hideAlert) {
     if (hideAlert) {
+        AudioManager::PlaySound(shellsounds::POPUP_CLOSE);
         TweenToAppear->PlayReverse();
     }
     routine = StartRoutine(DisableRoot(TweenToAppear->Duration(), &form, hideAlert));

@@ -6,6 +6,7 @@
 #include "shell/ButtonAction.h"
 #include "shell/Overlay.h"
 #include "shell/ShortageType.h"
+#include "shell/VideoClipMood.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +16,6 @@ namespace tavik {
 
 class AlphaTween;
 class Label;
-class MascotMood;
 class MoodAnimation;
 class PopupOpeningAnimation;
 class ParticleEmitter;
@@ -24,11 +24,15 @@ class Sprite;
 // The game's popups over the current screen, in three independent forms that can be up at the
 // same time: the plain alert (a text with one, two or no answer buttons), the shiny alert (a
 // celebration with one button and sparkles) and the shortage alert (a missing life, key or
-// bonus, with a video offer and a close button). Each form starts the mascot's mood animation
-// behind it. The buttons do what the callers say and never close their popup by themselves.
+// bonus, with a video offer and a close button). Each form starts the mascot's mood clip, shown
+// on the mood picture peeking over the popup. The buttons do what the callers say and never
+// close their popup by themselves.
 class AlertManager : public Overlay {
 public:
     static constexpr double APPEAR_SECONDS = 0.3;
+    // The mood picture as the clips play: its side and its drawing depth above the forms.
+    static constexpr float MOOD_PICTURE_SIZE = 240;
+    static constexpr int MOOD_PICTURE_DEPTH = 50;
 
     // The last alert manager created; cleared when it goes.
     static inline AlertManager* instance = nullptr;
@@ -56,7 +60,9 @@ public:
     RoutineHandle closeShinyRoutine;
     RoutineHandle closeShortageRoutine;
 
-    // The mood animation behind the popups: the alert's own mascot unless set otherwise.
+    // The picture the mood clips play on (the scene's VideoClipHandler shows its frames).
+    Sprite* moodPicture = nullptr;
+    // The mood animation behind the popups: the scene's mood clips unless set otherwise.
     MoodAnimation* mood = nullptr;
     // The popup openings on the three forms' roots.
     PopupOpeningAnimation* rootOpening = nullptr;
@@ -96,7 +102,11 @@ private:
     Routine DisableRoot(double timeToWait, Panel* form, bool hideAlert);
     Routine ResizeParticleSystem();
 
-    MascotMood* mascot = nullptr;
+    // Says that something happened to a popup, for the ear.
+    static void PlayTap();
+    void LaunchCelebration();
+
+    VideoClipMood clips;
 };
 
 } // namespace tavik

@@ -54,10 +54,11 @@ void MainMenu::BuildBackground() {
     auto& sky = AddChild<GradientBackground>("Background");
     sky.SetColors(Color::FromBytes(150, 208, 242), Color::FromBytes(46, 112, 170));
     sky.SetAnchor(*this);
+    // Whole rings inside the screen: a ring cut by its edge shows the cut beside the bars.
     for (const auto& [name, x, y, size, alpha] :
-         {std::tuple{"GlowTop", -330.0f, 560.0f, 620.0f, 0.28f},
-          std::tuple{"GlowRight", 420.0f, -60.0f, 520.0f, 0.18f},
-          std::tuple{"GlowLow", -380.0f, -640.0f, 460.0f, 0.16f}}) {
+         {std::tuple{"GlowTop", -250.0f, 560.0f, 560.0f, 0.28f},
+          std::tuple{"GlowRight", 280.0f, -60.0f, 500.0f, 0.18f},
+          std::tuple{"GlowLow", -300.0f, -640.0f, 460.0f, 0.16f}}) {
         AddSprite(*this, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha),
                   1);
     }
@@ -76,7 +77,8 @@ void MainMenu::BuildResourceBar() {
 void MainMenu::BuildTitle() {
     auto& title = AddChild<Widget>("TitleBlock");
     title.SetSize(900, 420);
-    title.SetLocalPosition({0, 420});
+    // High enough that no popup's top edge or the mood picture over it cuts through the title.
+    title.SetLocalPosition({0, 640});
     AddLabel(title, "TitleShadow", "Tavik", 210, ACCENT_DARK.WithAlpha(0.55f), {880, 240}, {6, -10},
              3);
     AddLabel(title, "Title", "Tavik", 210, Color::White(), {880, 240}, {0, 0}, 4);
@@ -84,14 +86,14 @@ void MainMenu::BuildTitle() {
              {0, -150}, 4);
 
     auto& mascot =
-        AddSprite(*this, "Mascot", "mascot_joyeux", {300, 300}, {0, 20}, Color::White(), 5);
-    auto& bob = mascot.AddComponent<PositionTween>(Vec2{0, 20}, Vec2{0, 44}, 1.2);
+        AddSprite(*this, "Mascot", "mascot_joyeux", {300, 300}, {0, 160}, Color::White(), 5);
+    auto& bob = mascot.AddComponent<PositionTween>(Vec2{0, 160}, Vec2{0, 184}, 1.2);
     bob.SetStyle(TweenStyle::PingPong);
     bob.SetCurve(AnimationCurve::EaseInOut());
 }
 
 void MainMenu::BuildMapCard() {
-    auto& card = AddSprite(*this, "MapCard", "panel", {820, 330}, {0, -330}, Color::White(), 4);
+    auto& card = AddSprite(*this, "MapCard", "panel", {820, 330}, {0, -250}, Color::White(), 4);
     card.SetType(SpriteType::Sliced);
     AddSprite(card, "MapIcon", "ring", {160, 160}, {-290, 0}, ACCENT, 5);
     AddSprite(card, "MapIconStar", "star", {80, 80}, {-290, 0}, Color::White(), 6);

@@ -1,7 +1,12 @@
 #include "shell/PlaceholderMenu.h"
 
 #include "platform/engine/Button.h"
+#include "presentation/AudioManager.h"
+#include "services/TranslatedLabel.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
+#include "shell/ScreenAnimations.h"
+#include "shell/ShellSounds.h"
 #include "shell/ShellWidgets.h"
 
 namespace tavik {
@@ -12,9 +17,35 @@ PlaceholderMenu::PlaceholderMenu(std::string name, std::string screenTitle, Look
     : Menu(std::move(name)), title(std::move(screenTitle)) {
     if (look == Look::FullScreen) {
         BuildFullScreen();
+        BuildOpening();
     } else {
         BuildBanner();
     }
+}
+
+namespace {
+
+void Translate(Node& screen, const char* label, std::string_view term) {
+    if (auto* shown = screen.FindAs<Label>(label)) {
+        shown->AddComponent<TranslatedLabel>(std::string(term));
+    }
+}
+
+} // namespace
+
+void PlaceholderMenu::BuildOpening() {
+    // The card grows in, then what it says fades in.
+    AnimationToRun card = GrowStep(*FindAs<Widget>("Card"), 0.3, 0.85f);
+    AnimationToRun words = FadeInStep(*FindAs<Widget>("Title"), 0.25);
+    for (const char* part : {"Emblem", "EmblemStar", "Divider", "Subtitle", "Description"}) {
+        words.subAnimations.push_back(FadeInStep(*FindAs<Widget>(part), 0.25));
+    }
+    SetOpening(*this, {card, words});
+}
+
+void PlaceholderMenu::Init(const OptionalParameters& hash) {
+    RewindOpening(*this);
+    Menu::Init(hash);
 }
 
 void PlaceholderMenu::BuildFullScreen() {
@@ -32,6 +63,8 @@ void PlaceholderMenu::BuildFullScreen() {
     AddLabel(*this, "Description", "Cet écran arrive avec une prochaine version du jeu.", 40,
              INK_SOFT, {700, 130}, {0, -170}, 4)
         .SetOverflow(LabelOverflow::ShrinkContent);
+    Translate(*this, "Subtitle", terms::PLACEHOLDER_COMING_SOON);
+    Translate(*this, "Description", terms::PLACEHOLDER_DESCRIPTION);
 }
 
 void PlaceholderMenu::BuildBanner() {
@@ -41,15 +74,24 @@ void PlaceholderMenu::BuildBanner() {
     banner.TopAnchor() = Anchor::To(*this, 0, 340);
     AddLabel(banner, "Title", title, 56, INK, {800, 80}, {0, 35}, 3);
     AddLabel(banner, "Subtitle", COMING_SOON, 40, ACCENT_DARK, {800, 60}, {0, -45}, 3);
+    Translate(banner, "Subtitle", terms::PLACEHOLDER_COMING_SOON);
 }
 
 void PlaceholderMenu::SetBackAction(std::function<void()> action) {
     if (backButton == nullptr) {
         backButton =
             &AddRoundedButton(*this, "BackButton", "RETOUR", ACCENT, {520, 150}, {0, -520}, 6);
+        Translate(*backButton, "Label", terms::INFO_MENU_BACK);
+        // Two rows up from the bottom edge of the screen, whatever its rows.
+        LayOnRows(*backButton, RowFromBottom(2), RowFromBottom(3));
     }
     backButton->OnPress().Clear();
-    backButton->OnPress().Add(this, std::move(action));
+    backButton->OnPress().Add(this, [back = std::move(action)] {
+        AudioManager::PlaySound(shellsounds::BUTTON_TAP);
+        if (back) {
+            back();
+        }
+    });
 }
 
 } // namespace tavik

@@ -25,9 +25,14 @@ public:
     void SetBackAction(std::function<void()> action);
     Button* BackButton() const { return backButton; }
 
+    // Plays the opening from its start each time the screen opens.
+    void Init(const OptionalParameters& hash) override;
+    using Menu::Init;
+
 private:
     void BuildFullScreen();
     void BuildBanner();
+    void BuildOpening();
 
     std::string title;
     Button* backButton = nullptr;

@@ -2,8 +2,10 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -147,6 +149,18 @@ void DesktopDeviceInfo::SetScreen(int width, int height, float dpi) {
     widthPixels = width;
     heightPixels = height;
     dotsPerInch = dpi;
+}
+
+float DesktopDeviceInfo::DotsPerInchAsDevice(int width, int height) {
+    constexpr double PHONE_INCHES = 5.5;
+    constexpr double TABLET_INCHES = 9.7;
+    constexpr double TABLET_SHAPE = 2.0 / 3.0;
+    if (width <= 0 || height <= 0) {
+        return 160;
+    }
+    const double shape = static_cast<double>(std::min(width, height)) / std::max(width, height);
+    const double inches = shape > TABLET_SHAPE ? TABLET_INCHES : PHONE_INCHES;
+    return static_cast<float>(std::hypot(width, height) / inches);
 }
 
 void DesktopDeviceInfo::SetKeepAwakeHook(std::function<void(bool)> hook) {

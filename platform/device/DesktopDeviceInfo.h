@@ -33,6 +33,10 @@ public:
 
     // Set by the window backend when its window opens or changes size or display.
     void SetScreen(int widthPixels, int heightPixels, float dotsPerInch);
+    // The density of the device a window of that shape stands for, since the game's layouts
+    // follow the device's size in inches: a 5.5-inch phone for a tall window, a 9.7-inch tablet
+    // for a squarer one (3:4 and wider than 2:3).
+    static float DotsPerInchAsDevice(int widthPixels, int heightPixels);
     // How the window backend keeps the display awake. Called at once with the current wish, so
     // that a wish made before the window existed is not lost.
     void SetKeepAwakeHook(std::function<void(bool)> hook);

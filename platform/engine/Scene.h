@@ -7,6 +7,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/NullAudioOutput.h"
 #include "platform/engine/TouchInput.h"
 #include "platform/engine/Vec2.h"
 
@@ -99,6 +100,11 @@ public:
     void SetSpriteAtlas(const SpriteAtlas* atlas);
     const SpriteAtlas* Atlas() const { return atlas; }
 
+    // Where sounds go: the backend's output, silent until it sets one. The output must outlive
+    // the scene or be replaced first.
+    void SetAudioOutput(AudioOutput* output) { audio = output; }
+    AudioOutput& Audio() { return audio != nullptr ? *audio : silence; }
+
     // Every visible widget's drawing, in drawing order (see DrawCommand.h).
     DrawList BuildDrawList() const;
 
@@ -146,6 +152,8 @@ private:
     std::vector<Key> queuedKeys;
     const TextMeasurer* measurer = nullptr;
     const SpriteAtlas* atlas = nullptr;
+    AudioOutput* audio = nullptr;
+    NullAudioOutput silence;
     Event<const std::string&> textInputEvent;
     Event<Key> keyDownEvent;
     Event<bool> pauseEvent;

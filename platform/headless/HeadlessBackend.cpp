@@ -12,6 +12,7 @@ HeadlessBackend::HeadlessBackend(const std::filesystem::path& assetFolder)
 void HeadlessBackend::Attach(Scene& scene) {
     scene.SetTextMeasurer(&measurer);
     scene.SetSpriteAtlas(&atlas);
+    scene.SetAudioOutput(&audio);
 }
 
 } // namespace tavik

@@ -18,10 +18,12 @@ public:
     // assets/ (with sprites/ below it).
     explicit HeadlessBackend(const std::filesystem::path& assetFolder);
 
-    // Gives the scene the text measurer and the sprite atlas.
+    // Gives the scene the text measurer, the sprite atlas and the (silent) sound output.
     void Attach(Scene& scene);
 
     const SvgSpriteAtlas& Atlas() const { return atlas; }
+    // For sprites found elsewhere than the index (the mood clips' frames).
+    SvgSpriteAtlas& Atlas() { return atlas; }
     const TextMeasurer& Measurer() const { return measurer; }
     AudioOutput& Audio() { return audio; }
 

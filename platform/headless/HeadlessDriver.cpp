@@ -298,12 +298,15 @@ HeadlessDriver::Outcome HeadlessDriver::ExpectShown(const std::string& path, boo
 }
 
 HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
-    if (!atlas) {
-        atlas = std::make_unique<SvgSpriteAtlas>(options.spriteFolder.empty()
-                                                     ? SvgSpriteAtlas()
-                                                     : SvgSpriteAtlas::Load(options.spriteFolder));
+    if (!renderer) {
+        if (options.atlas == nullptr) {
+            atlas = std::make_unique<SvgSpriteAtlas>(
+                options.spriteFolder.empty() ? SvgSpriteAtlas()
+                                             : SvgSpriteAtlas::Load(options.spriteFolder));
+        }
         fonts = std::make_unique<FontLibrary>(FindFontFile());
-        renderer = std::make_unique<DrawListRenderer>(*atlas, *fonts);
+        renderer = std::make_unique<DrawListRenderer>(
+            options.atlas != nullptr ? *options.atlas : *atlas, *fonts);
     }
     OffscreenTarget target(options.screenshotWidth, options.screenshotHeight);
     if (!target.Valid()) {

@@ -25,6 +25,9 @@ public:
         int screenshotHeight = 1920;
         // Sprites for screenshots; without them screenshots show rectangles and text only.
         std::filesystem::path spriteFolder;
+        // The app's own sprites (the backend's atlas, clip frames included), used instead of the
+        // folder when given; must outlive the driver.
+        const SvgSpriteAtlas* atlas = nullptr;
     };
 
     static constexpr double FRAME_SECONDS = 1.0 / 60;

@@ -24,6 +24,8 @@ public:
     static SvgSpriteAtlas Load(const std::filesystem::path& folder);
 
     const SpriteInfo* Find(std::string_view name) const override;
+    // Adds or replaces one sprite.
+    void Add(std::string name, Entry entry) { entries[std::move(name)] = std::move(entry); }
     // The sprite's entry, or nullptr.
     const Entry* EntryOf(std::string_view name) const;
     const std::map<std::string, Entry, std::less<>>& All() const { return entries; }

@@ -90,6 +90,23 @@ bool WindowBackend::Open() {
 void WindowBackend::Attach(Scene& scene) {
     scene.SetTextMeasurer(measurer.get());
     scene.SetSpriteAtlas(&atlas);
+    scene.SetAudioOutput(audio.get());
+}
+
+std::pair<int, int> WindowBackend::PixelSize() const {
+    int width = 0, height = 0;
+    if (window) {
+        SDL_GetWindowSizeInPixels(window.get(), &width, &height);
+    }
+    return {width, height};
+}
+
+void WindowBackend::KeepAwake(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 void WindowBackend::UpdateGeometry() {

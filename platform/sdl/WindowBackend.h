@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace tavik {
 
@@ -42,11 +43,17 @@ public:
     // Opens the window and its renderer. False (with an error line) when there is no display.
     bool Open();
 
-    // Gives the scene this window's text measurer and sprite atlas (before building screens, so
-    // labels lay out with the real font).
+    // Gives the scene this window's text measurer, sprite atlas and sound output (before building
+    // screens, so labels lay out with the real font).
     void Attach(Scene& scene);
 
     const SvgSpriteAtlas& Atlas() const { return atlas; }
+    // For sprites found elsewhere than the index (the mood clips' frames), once open.
+    SvgSpriteAtlas& Atlas() { return atlas; }
+    // The window's drawable size in pixels (0 × 0 before it opens).
+    std::pair<int, int> PixelSize() const;
+    // Keeps the display from blanking while the game asks for it.
+    static void KeepAwake(bool keepAwake);
     const TextMeasurer& Measurer() const { return *measurer; }
     FontLibrary& Fonts() { return *fonts; }
     // Sound output; silent (never null) when audio is off or has no device.

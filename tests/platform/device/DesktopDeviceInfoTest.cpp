@@ -3,6 +3,7 @@
 #include "platform/LogCapture.h"
 #include "tests/support/TempDirectory.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -128,6 +129,21 @@ TEST_F(DesktopDeviceInfoTest, ReportsTheScreenTheWindowSets) {
     EXPECT_EQ(device.ScreenWidthPixels(), 1536);
     EXPECT_EQ(device.ScreenHeightPixels(), 2048);
     EXPECT_EQ(device.DotsPerInch(), 264.0f);
+}
+
+TEST(DesktopScreenTest, AWindowStandsForAPhoneOrATabletByItsShape) {
+    struct Case {
+        int width;
+        int height;
+        double inches;
+    };
+    for (const Case c : {Case{1080, 1920, 5.5}, Case{720, 1280, 5.5}, Case{1170, 2532, 5.5},
+                         Case{1536, 2048, 9.7}, Case{2048, 1536, 9.7}, Case{1200, 1700, 9.7}}) {
+        const float dpi = DesktopDeviceInfo::DotsPerInchAsDevice(c.width, c.height);
+        EXPECT_NEAR(std::hypot(c.width, c.height) / dpi, c.inches, 1e-3)
+            << c.width << "x" << c.height;
+    }
+    EXPECT_GT(DesktopDeviceInfo::DotsPerInchAsDevice(0, 0), 0);
 }
 
 TEST_F(DesktopDeviceInfoTest, HandsTheKeepAwakeWishToTheWindowEvenWhenItComesLater) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace tavik {
+
+// Brings the mood picture into view while its clip plays: the mood clips leave the picture
+// hidden, small and low when they reset, so once its frame animation starts this gives the
+// picture its shown size and depth and fades it in. A reset (the frames cleared) hides it again
+// until the next clip starts.
+class MoodPictureReveal final : public Component {
+public:
+    static constexpr double FADE_SECONDS = 0.25;
+
+    MoodPictureReveal(Node& owner, float shownSize, int shownDepth)
+        : Component(owner), shownSize(shownSize), shownDepth(shownDepth) {}
+
+    bool Revealed() const { return revealed; }
+
+protected:
+    void Step(const FrameTime& time) override;
+
+private:
+    float shownSize;
+    int shownDepth;
+    bool revealed = false;
+    double shownFor = 0;
+};
+
+} // namespace tavik
