@@ -9,8 +9,17 @@
 #include "tests/support/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace tavik {
+
+inline void PrintTo(const RewardGaugeManager::RewardGaugeData& data, std::ostream* out) {
+    *out << nlohmann::ordered_json(data).dump();
+}
+
+} // namespace tavik
 
 namespace tavik::testing {
 

@@ -1,6 +1,7 @@
 #include "outcomes/RewardGaugeManager.h"
 
 #include "platform/LogCapture.h"
+#include "tests/outcomes/OutcomesWorld.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@ namespace tavik {
 namespace {
 
 using Data = RewardGaugeManager::RewardGaugeData;
-
-} // namespace
-
-void PrintTo(const RewardGaugeManager::RewardGaugeData& data, std::ostream* out) {
-    *out << nlohmann::ordered_json(data).dump();
-}
-
-namespace {
 
 std::string StoredRecord(const testing::TestServices& services) {
     return services.store.GetString(RewardGaugeManager::PREFERENCE_KEY);
