@@ -1,6 +1,7 @@
 // One frame of a busy screen: 300 widgets (sliced panels, sprites, buttons, labels), 20 running
 // tweens and 3 particle emitters; the scene's update, its draw list and the drawing into an
-// offscreen 1080 x 1920 picture, as the window draws.
+// offscreen 1080 x 1920 picture, as the window draws (what changed since the last frame is
+// redrawn). BM_BusyScreenFullRedraw draws the whole picture every frame, for comparison.
 #include "platform/GameClock.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
@@ -16,10 +17,10 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TtfTextMeasurer.h"
 
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 namespace tavik {
 namespace {
@@ -138,19 +139,42 @@ struct BusyScreen {
 
     void Frame() {
         scene.Advance(1.0 / 60);
-        renderer.Render(target.Canvas(), scene.BuildDrawList(), Color::White());
+        const auto& regions =
+            renderer.RenderChanges(target.Canvas(), scene.BuildDrawList(), Color::White());
+        regionCount += static_cast<double>(regions.size());
+        for (const SDL_Rect& region : regions) {
+            redrawnPixels += static_cast<double>(region.w) * region.h;
+        }
+        ++frames;
     }
+
+    double regionCount = 0;
+    double redrawnPixels = 0;
+    double frames = 0;
 };
 
 void BM_BusyScreenFrame(benchmark::State& state) {
     BusyScreen screen;
+    screen.regionCount = screen.redrawnPixels = screen.frames = 0;
     for (auto _ : state) {
         screen.Frame();
     }
+    state.counters["regions"] = screen.regionCount / screen.frames;
+    state.counters["redrawn_share"] = screen.redrawnPixels / screen.frames / (1080.0 * 1920);
     state.counters["widgets"] = static_cast<double>(screen.widgets.size());
     state.counters["drawn"] = static_cast<double>(screen.scene.BuildDrawList().size());
 }
 BENCHMARK(BM_BusyScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BusyScreenFullRedraw(benchmark::State& state) {
+    BusyScreen screen;
+    for (auto _ : state) {
+        screen.scene.Advance(1.0 / 60);
+        screen.renderer.Render(screen.target.Canvas(), screen.scene.BuildDrawList(),
+                               Color::White());
+    }
+}
+BENCHMARK(BM_BusyScreenFullRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tavik

@@ -11,7 +11,7 @@ namespace {
 // pictures of a flat fill, so they are rasterised at most this much above the screen's scale.
 constexpr double MAX_SLICED_STRETCH = 2;
 // Changes are gathered on tiles of this many pixels a side.
-constexpr int TILE = 64;
+constexpr int TILE = 32;
 // Past this share of dirty tiles, one full redraw is cheaper than many regions.
 constexpr double FULL_REDRAW_SHARE = 0.6;
 
@@ -30,6 +30,11 @@ SDL_Rect Aligned(const SDL_FRect& area) {
     const int y0 = static_cast<int>(std::lround(area.y));
     return {x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
             static_cast<int>(std::lround(area.y + area.h)) - y0};
+}
+
+bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
 }
 
 } // namespace
@@ -65,7 +70,14 @@ void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list
                                     const SDL_Rect& region, Color background,
                                     const std::vector<SDL_Rect>* reach) {
     canvas.SetClip(&region);
-    canvas.Clear(background);
+    // A screen usually starts with an opaque backdrop over everything: clearing under it would
+    // write every pixel twice.
+    const bool backdrop = !list.empty() && list[0].kind == DrawCommand::Kind::Rect &&
+                          list[0].rotation == 0 && !list[0].clip && list[0].color.a >= 1 &&
+                          Covers(Aligned(PixelArea(list[0].rect)), region);
+    if (!backdrop) {
+        canvas.Clear(background);
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& command = list[i];
         if (command.color.a <= 0 || command.rect.IsEmpty()) {

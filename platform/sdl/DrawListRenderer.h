@@ -31,6 +31,10 @@ public:
                                                Color background = Color::Black(),
                                                Color barColor = Color::Black());
 
+    // Forgets the previous picture: the next RenderChanges draws everything (the canvas lost
+    // its content).
+    void Invalidate() { hasPrevious = false; }
+
     // The letterbox of the last Render.
     const Letterbox& Box() const { return box; }
     SpriteRasterCache& Sprites() { return sprites; }
