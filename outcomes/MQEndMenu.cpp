@@ -117,6 +117,9 @@ void MQEndMenu::Init(const OptionalParameters& hash) {
         LooseObject->SetActive(true);
         WinObject->SetActive(false);
         currentMenu = LooseObject;
+        // Built again for this round's question; nothing to tell without one.
+        looseAnswer->SetActive(LevelsLoader::CurrentQuestion() != nullptr);
+        looseAnswer->SetTerm(terms::MQ_END_MENU_LOOSE_ANSWER);
         if (const auto reason = GetParameter<std::string>(hash, params::LOSE_REASON)) {
             looseTitle->ShowText(*reason);
         } else {

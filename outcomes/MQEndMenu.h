@@ -136,6 +136,7 @@ private:
     TranslatedLabel* winTitle = nullptr;
     TranslatedLabel* prizeSentence = nullptr;
     TranslatedLabel* looseTitle = nullptr;
+    TranslatedLabel* looseAnswer = nullptr;
     Panel* winTopContainer = nullptr;
     Widget* looseTopContainer = nullptr;
     Widget* oups = nullptr;
