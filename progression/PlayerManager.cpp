@@ -33,6 +33,11 @@ double GameNow() {
     return Services::Get().Clock().Now();
 }
 
+// Tells the labels showing that display parameter to refresh.
+void Announce(std::string_view parameter) {
+    TranslationManager::TranslationParamUpdated(std::string(parameter));
+}
+
 // The stored integer; the default is written on the first read.
 int ReadOrCreate(const char* key, int defaultValue) {
     if (!Store().HasKey(key)) {
@@ -69,7 +74,7 @@ int PlayerManager::RemainingLife() {
 void PlayerManager::RemainingLife(int lives) {
     LastSaved(NowUtc());
     Store().SetInt(prefs::REMAINING_LIFE, lives);
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
 }
 
 int PlayerManager::RemainingKey() {
@@ -78,7 +83,7 @@ int PlayerManager::RemainingKey() {
 
 void PlayerManager::RemainingKey(int keys) {
     Store().SetInt(prefs::REMAINING_KEY, keys);
-    TranslationManager::TranslationParamUpdated("NB KEYS");
+    Announce(TranslationManager::NB_KEYS);
 }
 
 int PlayerManager::RemainingBonus() {
@@ -160,7 +165,7 @@ void PlayerManager::Start() {
 
     RefreshLifeLabel();
     lastLifeTimeUpdate = GameNow() - 1.1;
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
     Update();
 }
 
@@ -170,14 +175,14 @@ void PlayerManager::Update() {
     }
     RemainingTimeBeforeEarningLife =
         std::chrono::seconds{NB_SECOND_TO_WIN_A_LIFE} - SinceLastSaved();
-    TranslationManager::TranslationParamUpdated("REMAINING TIME");
+    Announce(TranslationManager::REMAINING_TIME);
     lastLifeTimeUpdate = GameNow();
     // The wall clock counts whole seconds: a remaining time of 0 is already past the life's due
     // instant.
     if (RemainingTimeBeforeEarningLife <= std::chrono::seconds{0}) {
         WinLife();
     }
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
     RefreshLifeLabel();
 }
 

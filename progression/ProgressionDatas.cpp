@@ -99,7 +99,7 @@ void ProgressionDatas::AddBonusAmount(int id, int amount) {
 void ProgressionDatas::AddBonusAmount(int amount) {
     bonusesTotalCount += amount;
     WriteBonusRemaining(bonusesTotalCount);
-    TranslationManager::TranslationParamUpdated("NB BONUS");
+    TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_BONUS));
     Save();
 }
 
