@@ -74,8 +74,19 @@ private:
     bool ok = true;
 };
 
-std::optional<UtcTime> Combine(int yearValue, int monthValue, int dayValue, int hours, int minutes,
-                               int secondsValue) {
+// Both forms end with the time of day, " 16:05:03": reads it and gives the time when the whole
+// text has been read and names a real date and time.
+std::optional<UtcTime> EndWithTimeOfDay(Reader& reader, int yearValue, int monthValue,
+                                        int dayValue) {
+    reader.Literal(" ");
+    const int hours = reader.Number(2);
+    reader.Literal(":");
+    const int minutes = reader.Number(2);
+    reader.Literal(":");
+    const int secondsValue = reader.Number(2);
+    if (!reader.Done()) {
+        return std::nullopt;
+    }
     const year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)},
                               day{static_cast<unsigned>(dayValue)}};
     if (!date.ok() || hours > 23 || minutes > 59 || secondsValue > 59) {
@@ -85,19 +96,25 @@ std::optional<UtcTime> Combine(int yearValue, int monthValue, int dayValue, int 
            std::chrono::seconds{secondsValue};
 }
 
+std::string TimeOfDayText(const hh_mm_ss<seconds>& clock) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return buffer;
+}
+
 } // namespace
 
 std::string FormatFullDateTime(UtcTime time) {
     const auto [date, clock] = Split(time);
     const weekday dayOfWeek{sys_days{date}};
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d",
+    std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d ",
                   WEEKDAYS[dayOfWeek.c_encoding()].data(), static_cast<unsigned>(date.day()),
                   MONTHS[static_cast<unsigned>(date.month()) - 1].data(),
-                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return buffer;
+                  static_cast<int>(date.year()));
+    return buffer + TimeOfDayText(clock);
 }
 
 std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
@@ -109,16 +126,7 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
     const int monthIndex = reader.Name(MONTHS);
     reader.Literal(" ");
     const int yearValue = reader.Number(4);
-    reader.Literal(" ");
-    const int hours = reader.Number(2);
-    reader.Literal(":");
-    const int minutes = reader.Number(2);
-    reader.Literal(":");
-    const int secondsValue = reader.Number(2);
-    if (!reader.Done()) {
-        return std::nullopt;
-    }
-    const auto time = Combine(yearValue, monthIndex + 1, dayValue, hours, minutes, secondsValue);
+    const auto time = EndWithTimeOfDay(reader, yearValue, monthIndex + 1, dayValue);
     if (!time || weekday{floor<days>(*time)}.c_encoding() != static_cast<unsigned>(dayOfWeek)) {
         return std::nullopt;
     }
@@ -128,12 +136,9 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
 std::string FormatGeneralDateTime(UtcTime time) {
     const auto [date, clock] = Split(time);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d",
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d ", static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+    return buffer + TimeOfDayText(clock);
 }
 
 std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {
@@ -143,16 +148,7 @@ std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {
     const int dayValue = reader.Number(2);
     reader.Literal("/");
     const int yearValue = reader.Number(4);
-    reader.Literal(" ");
-    const int hours = reader.Number(2);
-    reader.Literal(":");
-    const int minutes = reader.Number(2);
-    reader.Literal(":");
-    const int secondsValue = reader.Number(2);
-    if (!reader.Done() || monthValue < 1) {
-        return std::nullopt;
-    }
-    return Combine(yearValue, monthValue, dayValue, hours, minutes, secondsValue);
+    return EndWithTimeOfDay(reader, yearValue, monthValue, dayValue);
 }
 
 } // namespace tavik::datetext
