@@ -47,6 +47,20 @@ int ReadOrCreate(const char* key, int defaultValue) {
     return Store().GetInt(key);
 }
 
+// The time of the last change of lives, as stored; none when it is not stored or unreadable.
+std::optional<UtcTime> StoredLastSaved() {
+    if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
+        return std::nullopt;
+    }
+    const auto text = Store().GetString(prefs::LAST_SAVED_DATE);
+    const auto stored = datetext::ParseFullDateTime(text);
+    if (!stored) {
+        Log::Error("Unreadable LastSavedDate \"" + text +
+                   "\": life regeneration starts again from now");
+    }
+    return stored;
+}
+
 } // namespace
 
 PlayerManager::PlayerManager() {
@@ -104,7 +118,7 @@ void PlayerManager::AddLife(int nbLifeToAdd, const std::string& from) {
 }
 
 void PlayerManager::WinLife() {
-    if (!HasEndedTuto() || RemainingLife() > MAX_FREE_LIFE - 1) {
+    if (!HasEndedTuto() || RemainingLife() >= MAX_FREE_LIFE) {
         return;
     }
     lastLifeTimeUpdate = GameNow() - 1;
@@ -201,21 +215,11 @@ void PlayerManager::OnApplicationQuit() {
 UtcTime PlayerManager::LastSaved() {
     const auto now = NowUtc();
     if (!cachedTime) {
-        if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
-            LastSaved(now);
-            return now;
-        }
-        const auto text = Store().GetString(prefs::LAST_SAVED_DATE);
-        const auto stored = datetext::ParseFullDateTime(text);
-        if (!stored) {
-            Log::Error("Unreadable LastSavedDate \"" + text +
-                       "\": life regeneration starts again from now");
-            LastSaved(now);
-            return now;
-        }
-        cachedTime = stored;
+        cachedTime = StoredLastSaved();
     }
-    if (*cachedTime > now) {
+    if (!cachedTime) {
+        LastSaved(now);
+    } else if (*cachedTime > now) {
         // The clock was moved back: waiting for the old time would stop regeneration.
         Log::Warning("LastSavedDate lies in the future: life regeneration starts again from now");
         LastSaved(now);
