@@ -4,6 +4,23 @@
 #include <cmath>
 
 namespace tavik {
+namespace {
+
+// Places a widget along one axis between the edges anchored on it: two edges set its size, and
+// its pivot falls in proportion between them; one edge pins its own side.
+void PlaceAlong(std::optional<float> low, std::optional<float> high, float pivot, float& size,
+                float& position) {
+    if (low && high) {
+        size = *high - *low;
+    }
+    if (low) {
+        position = *low + pivot * size;
+    } else if (high) {
+        position = *high - (1 - pivot) * size;
+    }
+}
+
+} // namespace
 
 void Widget::SetWidth(float width) {
     if (keepAspect != KeepAspect::Free && aspectRatio > 0) {
@@ -150,25 +167,9 @@ void Widget::UpdateAnchors() {
     Vec2 newPosition = LocalPosition();
 
     // The side that drives the size goes first, so the other one can follow it.
-    const auto placeVertical = [&] {
-        if (bottom && top) {
-            newSize.y = *top - *bottom;
-            newPosition.y = *bottom + pivot.y * newSize.y;
-        } else if (bottom) {
-            newPosition.y = *bottom + pivot.y * newSize.y;
-        } else if (top) {
-            newPosition.y = *top - (1 - pivot.y) * newSize.y;
-        }
-    };
+    const auto placeVertical = [&] { PlaceAlong(bottom, top, pivot.y, newSize.y, newPosition.y); };
     const auto placeHorizontal = [&] {
-        if (left && right) {
-            newSize.x = *right - *left;
-            newPosition.x = *left + pivot.x * newSize.x;
-        } else if (left) {
-            newPosition.x = *left + pivot.x * newSize.x;
-        } else if (right) {
-            newPosition.x = *right - (1 - pivot.x) * newSize.x;
-        }
+        PlaceAlong(left, right, pivot.x, newSize.x, newPosition.x);
     };
     if (keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0) {
         placeVertical();
