@@ -147,7 +147,7 @@ struct SqlitePreferenceStore::Connection {
         return code;
     }
 
-    Attempt Open(const std::filesystem::path& path, std::map<std::string, Value>& values) {
+    Attempt Open(const std::filesystem::path& path, PreferenceValues& values) {
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
@@ -226,7 +226,7 @@ struct SqlitePreferenceStore::Connection {
         return code == SQLITE_DONE ? Attempt{Outcome::Ready, {}} : Failure(db.get(), code);
     }
 
-    Attempt Load(std::map<std::string, Value>& values) {
+    Attempt Load(PreferenceValues& values) {
         StatementHandle select;
         int code = Prepare("SELECT key, value FROM preferences", select);
         if (code != SQLITE_OK) {
@@ -276,7 +276,7 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
             return nullptr;
         }
         auto connection = std::make_unique<Connection>();
-        std::map<std::string, Value> values;
+        PreferenceValues values;
         const Attempt attempt = connection->Open(path, values);
         if (attempt.outcome == Outcome::Ready) {
             return std::unique_ptr<SqlitePreferenceStore>(
@@ -301,7 +301,7 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path,
                                              std::unique_ptr<Connection> connection,
-                                             std::map<std::string, Value> values)
+                                             PreferenceValues values)
     : path(std::move(path)), connection(std::move(connection)), values(std::move(values)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
@@ -311,20 +311,12 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<int>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<int>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key,
                                              const std::string& defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<std::string>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<std::string>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
