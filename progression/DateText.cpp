@@ -1,5 +1,7 @@
 #include "progression/DateText.h"
 
+#include "platform/CalendarTime.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,16 +17,6 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"Sunday",   "Monday", "Tue
 constexpr std::array<std::string_view, 12> MONTHS = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-struct Parts {
-    year_month_day date;
-    hh_mm_ss<seconds> time;
-};
-
-Parts Split(UtcTime time) {
-    const auto day = floor<days>(time);
-    return {year_month_day{day}, hh_mm_ss<seconds>{time - day}};
-}
 
 // Reads text from the front of a string, one field at a time; any mismatch spoils the reader.
 class Reader {
@@ -96,25 +88,15 @@ std::optional<UtcTime> EndWithTimeOfDay(Reader& reader, int yearValue, int month
            std::chrono::seconds{secondsValue};
 }
 
-std::string TimeOfDayText(const hh_mm_ss<seconds>& clock) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return buffer;
-}
-
 } // namespace
 
 std::string FormatFullDateTime(UtcTime time) {
-    const auto [date, clock] = Split(time);
-    const weekday dayOfWeek{sys_days{date}};
+    const auto utc = CalendarTime::Of(time);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d ",
-                  WEEKDAYS[dayOfWeek.c_encoding()].data(), static_cast<unsigned>(date.day()),
-                  MONTHS[static_cast<unsigned>(date.month()) - 1].data(),
-                  static_cast<int>(date.year()));
-    return buffer + TimeOfDayText(clock);
+    std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d",
+                  WEEKDAYS[utc.weekday].data(), utc.day, MONTHS[utc.month - 1].data(), utc.year,
+                  utc.hours, utc.minutes, utc.seconds);
+    return buffer;
 }
 
 std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
@@ -134,11 +116,11 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
 }
 
 std::string FormatGeneralDateTime(UtcTime time) {
-    const auto [date, clock] = Split(time);
+    const auto utc = CalendarTime::Of(time);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d ", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
-    return buffer + TimeOfDayText(clock);
+    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d", utc.month, utc.day,
+                  utc.year, utc.hours, utc.minutes, utc.seconds);
+    return buffer;
 }
 
 std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {

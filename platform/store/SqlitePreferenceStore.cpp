@@ -1,5 +1,6 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
+#include "platform/CalendarTime.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 
@@ -79,16 +80,10 @@ bool PrepareFile(const std::filesystem::path& path, std::string& reason) {
 }
 
 std::string TimeStamp(const WallClock& clock) {
-    using namespace std::chrono;
-    const UtcTime now = clock.NowUtc();
-    const auto local = now + clock.LocalOffset(now);
-    const auto day = floor<days>(local);
-    const year_month_day date{day};
-    const hh_mm_ss time{local - day};
+    const auto local = CalendarTime::LocalNow(clock);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld", int(date.year()),
-                  unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
-                  long(time.minutes().count()), long(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", local.year, local.month,
+                  local.day, local.hours, local.minutes, local.seconds);
     return text;
 }
 
