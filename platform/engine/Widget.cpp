@@ -6,18 +6,20 @@
 namespace tavik {
 namespace {
 
-// Places a widget along one axis between the edges anchored on it: two edges set its size, and
-// its pivot falls in proportion between them; one edge pins its own side.
-void PlaceAlong(std::optional<float> low, std::optional<float> high, float pivot, float& size,
-                float& position) {
+// Where a widget of that size stands along one axis between the edges anchored on it: its pivot
+// falls in proportion between two edges, and one edge pins its own side.
+float PositionAlong(std::optional<float> low, std::optional<float> high, float pivot, float size,
+                    float position) {
     if (low && high) {
-        size = *high - *low;
+        return *low + pivot * (*high - *low);
     }
     if (low) {
-        position = *low + pivot * size;
-    } else if (high) {
-        position = *high - (1 - pivot) * size;
+        return *low + pivot * size;
     }
+    if (high) {
+        return *high - (1 - pivot) * size;
+    }
+    return position;
 }
 
 } // namespace
@@ -166,37 +168,22 @@ void Widget::UpdateAnchors() {
     Vec2 newSize = size;
     Vec2 newPosition = LocalPosition();
 
-    // The side that drives the size goes first, so the other one can follow it.
-    const auto placeVertical = [&] { PlaceAlong(bottom, top, pivot.y, newSize.y, newPosition.y); };
-    const auto placeHorizontal = [&] {
-        PlaceAlong(left, right, pivot.x, newSize.x, newPosition.x);
-    };
-    if (keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0) {
-        placeVertical();
-        const float width = newSize.y * aspectRatio;
-        if (left && right) {
-            // Both horizontal edges given but the width is fixed by the height: keep the pivot
-            // where it would fall between them.
-            newPosition.x = *left + pivot.x * (*right - *left);
-            newSize.x = width;
-        } else {
-            newSize.x = width;
-            placeHorizontal();
-        }
-    } else if (keepAspect == KeepAspect::BasedOnWidth && aspectRatio > 0) {
-        placeHorizontal();
-        const float height = newSize.x / aspectRatio;
-        if (bottom && top) {
-            newPosition.y = *bottom + pivot.y * (*top - *bottom);
-            newSize.y = height;
-        } else {
-            newSize.y = height;
-            placeVertical();
-        }
-    } else {
-        placeHorizontal();
-        placeVertical();
+    // Two edges on an axis set its size, unless the aspect ties that size to the other axis's.
+    const bool widthFollows = keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0;
+    const bool heightFollows = keepAspect == KeepAspect::BasedOnWidth && aspectRatio > 0;
+    if (left && right && !widthFollows) {
+        newSize.x = *right - *left;
     }
+    if (bottom && top && !heightFollows) {
+        newSize.y = *top - *bottom;
+    }
+    if (widthFollows) {
+        newSize.x = newSize.y * aspectRatio;
+    } else if (heightFollows) {
+        newSize.y = newSize.x / aspectRatio;
+    }
+    newPosition.x = PositionAlong(left, right, pivot.x, newSize.x, newPosition.x);
+    newPosition.y = PositionAlong(bottom, top, pivot.y, newSize.y, newPosition.y);
     SetLocalPosition(newPosition);
     ApplySize(newSize);
 }
