@@ -92,7 +92,7 @@ std::optional<UtcTime> EndWithTimeOfDay(Reader& reader, int yearValue, int month
 
 std::string FormatFullDateTime(UtcTime time) {
     const auto utc = CalendarTime::Of(time);
-    char buffer[64];
+    char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d",
                   WEEKDAYS[utc.weekday].data(), utc.day, MONTHS[utc.month - 1].data(), utc.year,
                   utc.hours, utc.minutes, utc.seconds);
@@ -117,7 +117,7 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
 
 std::string FormatGeneralDateTime(UtcTime time) {
     const auto utc = CalendarTime::Of(time);
-    char buffer[32];
+    char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d", utc.month, utc.day,
                   utc.year, utc.hours, utc.minutes, utc.seconds);
     return buffer;
