@@ -118,9 +118,11 @@ void GamePlayRingManager::FitLabels() {
     // However small the ring, the text keeps a readable size on screen; a long syllable on a
     // small ring then reaches over the rim rather than shrinking away.
     const float screenScale = std::max(LossyScale().x, 1e-3f);
+    const float smallest = minScreenFontSize / screenScale;
     for (Label* label : {mainLabel, AsteriskObject}) {
         label->SetSize(box.x, box.y);
-        label->SetMinFontSize(std::min(label->FontSize(), minScreenFontSize / screenScale));
+        label->SetFontSize(std::max(fontSize, smallest));
+        label->SetMinFontSize(smallest);
     }
 }
 

@@ -88,9 +88,10 @@ public:
     Widget* BonusSyllabObject = nullptr;
     Label* BonusSyllabLabel = nullptr;
     bool IsABonusSyllabEnabled = false;
-    // Template values: the hidden ring's share of its size, and the smallest on-screen size of
-    // its syllable.
+    // Template values: the hidden ring's share of its size, the syllable's font size in the
+    // ring's space and the smallest size it may take on screen.
     float hiddenScaleFactor = 1;
+    float fontSize = 120;
     float minScreenFontSize = 0;
 
     // The round's rings in creation order (the round screen's Rings), read by the overlap test

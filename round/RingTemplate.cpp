@@ -34,6 +34,7 @@ GamePlayRingManager& RingTemplate::Instantiate(Node& parent, std::string name) c
     ring.QuizzSprite = quizzSprite;
     ring.ClueSprite = clueSprite;
     ring.hiddenScaleFactor = hiddenScaleFactor;
+    ring.fontSize = syllabFontSize;
     ring.minScreenFontSize = minScreenFontSize;
     ring.mainWidget = &ring;
 
