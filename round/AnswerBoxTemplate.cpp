@@ -33,6 +33,7 @@ AnswerBox& AnswerBoxTemplate::Instantiate(Node& parent, std::string name) const 
                               fontSize, textColor);
     Label& mask = AddBoxLabel(box, AnswerBox::ASTERISK_NAME, width - 2 * inset, height - inset,
                               fontSize, maskColor);
+    mask.SetActive(false);
     auto& scale = box.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, shrinkDuration);
     auto& position = box.AddComponent<PositionTween>(Vec2{}, Vec2{}, shrinkDuration);
     box.SetParts(text, mask, scale, position);
