@@ -74,16 +74,14 @@ void Scene::Advance(double realSeconds) {
             node->Start();
         }
     }
+    // A node that missed its Start (switched off and on again by another's Start) waits for
+    // the next frame, so Update never comes before Start.
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->started) {
             node->Update(time);
         }
     }
-    for (Node* node : nodes) {
-        if (isLive(node) && node->routines) {
-            node->routines->Step();
-        }
-    }
+    // Tweens before routines: a routine that waited a tween's duration finds it at its end.
     for (Node* node : nodes) {
         if (!isLive(node)) {
             continue;
@@ -94,7 +92,12 @@ void Scene::Advance(double realSeconds) {
         }
     }
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->routines) {
+            node->routines->Step();
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node) && node->started) {
             node->LateUpdate(time);
         }
     }
@@ -189,8 +192,12 @@ void Scene::KeyDown(Key key) {
     queuedKeys.push_back(key);
 }
 
+void Scene::PointerWheel(Vec2 screen, float amount) {
+    touch.Queue(TouchInput::Kind::Wheel, screen, amount);
+}
+
 Button* Scene::ButtonAt(Vec2 screen) const {
-    return TouchInput::HitTest(*this, screen);
+    return TouchInput::HitTest(*this, screen).button;
 }
 
 void Scene::SetTextMeasurer(const TextMeasurer* newMeasurer) {

@@ -25,7 +25,8 @@ class TextMeasurer;
 //   1. the clock moves (game time by dt × time scale, real time by dt);
 //   2. queued input is handled: taps hit-test the touch zones, keys reach the key listeners;
 //   3. Start (once) then Update of every active node, parents before children;
-//   4. routines whose wait is over resume; components (tweens) step;
+//   4. components (tweens) step, then routines whose wait is over resume (so a routine that
+//      waited a tween's duration finds the tween at its end);
 //   5. LateUpdate of every active node ("after all updates");
 //   6. contacts between colliders are found and reported; anchored widgets follow their targets;
 //   7. tree changes asked for during the frame (Destroy, SetParent) are applied.
@@ -68,6 +69,8 @@ public:
     void PointerUp(Vec2 screen);
     // The pointer left (a finger lifted, the mouse out of the window): nothing is hovered.
     void PointerLeave();
+    // The mouse wheel over a point: scrolls the scroll view there by `amount` units.
+    void PointerWheel(Vec2 screen, float amount);
     // A finger's tap: down, up and leave at the same place.
     void Tap(Vec2 screen);
     // Typed text (UTF-8) and special keys, forwarded to the listeners below.
