@@ -26,7 +26,7 @@ Label& AddBoxLabel(AnswerBox& box, const char* name, float width, float height, 
 AnswerBox& AnswerBoxTemplate::Instantiate(Node& parent, std::string name) const {
     auto& box = parent.AddChild<AnswerBox>(std::move(name));
     box.SetSpriteName(sprite);
-    box.SetType(SpriteType::Sliced);
+    box.SetType(sliced ? SpriteType::Sliced : SpriteType::Simple);
     box.SetSize(width, height);
     const float inset = width * 0.08f;
     Label& text = AddBoxLabel(box, AnswerBox::LABEL_NAME, width - 2 * inset, height - inset,
