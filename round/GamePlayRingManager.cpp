@@ -12,6 +12,7 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 
 #include <algorithm>
@@ -225,6 +226,8 @@ void GamePlayRingManager::SelectRing() {
     tweenAlphaRing->SetEnabled(false);
     mainWidget->SetAlpha(SELECTED_ALPHA);
     RingState = State::Selected;
+    FXManager::LaunchFXStatic(SELECT_EFFECT, *this, FXManager::Side::CENTER, true,
+                              FXManager::RenderQueueMode::InFront, this);
 }
 
 void GamePlayRingManager::UnSelectRing() {
