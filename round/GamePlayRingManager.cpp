@@ -28,6 +28,8 @@ constexpr float OVERLAP_MARGIN = 4;
 constexpr float SELECTED_ALPHA = 0.5f;
 constexpr Vec2 ONE_CHARACTER_LABEL{233, 182};
 constexpr Vec2 LONGER_LABEL{187, 146};
+// How far the ring's size on screen may drift before its labels are fitted again.
+constexpr float SCALE_REFIT_SHARE = 0.02f;
 
 float DrawBetween(Random& random, float low, float high) {
     return low + static_cast<float>(random.Unit()) * (high - low);
@@ -118,7 +120,8 @@ void GamePlayRingManager::FitLabels() {
     const Vec2 box = text::Length(Ring.syllab) == 1 ? ONE_CHARACTER_LABEL : LONGER_LABEL;
     // However small the ring, the text keeps a readable size on screen; a long syllable on a
     // small ring then reaches over the rim rather than shrinking away.
-    const float screenScale = std::max(LossyScale().x, 1e-3f);
+    const float screenScale = std::max(LossyScale().y, 1e-3f);
+    fittedScale = screenScale;
     const float smallest = minScreenFontSize / screenScale;
     for (Label* label : {mainLabel, AsteriskObject}) {
         label->SetSize(box.x, box.y);
@@ -315,6 +318,10 @@ void GamePlayRingManager::Turn(float timeScale) {
 
 void GamePlayRingManager::LateUpdate(const FrameTime&) {
     Turn(static_cast<float>(GetScene()->Clock().TimeScale()));
+    // The ring area shrinks while the keyboard is open: the syllables keep their floor size.
+    if (std::abs(LossyScale().y - fittedScale) > SCALE_REFIT_SHARE * fittedScale) {
+        FitLabels();
+    }
 }
 
 void GamePlayRingManager::Reverse() {

@@ -146,6 +146,8 @@ private:
 
     std::vector<GamePlayRingManager*>* roundRings = nullptr;
     bool tapBound = false;
+    // The ring's scale on screen when its labels were last fitted.
+    float fittedScale = 1;
 };
 
 } // namespace tavik

@@ -305,6 +305,18 @@ TEST_F(GamePlayRingManagerTest, SyllablesStayReadableOnTheSmallestRings) {
     }
 }
 
+TEST_F(GamePlayRingManagerTest, SyllablesKeepTheirSizeWhileTheRingAreaShrinks) {
+    GamePlayRingManager& ring = Add({0, "PHANT"}, nullptr, 0.12f);
+    area.SetLocalScale(0.6f);
+    Frames(1);
+    EXPECT_GE(ring.mainLabel->PrintedFontSize() * ring.mainLabel->LossyScale().y,
+              ringTemplate.minScreenFontSize - 0.5f);
+    area.SetLocalScale(1);
+    Frames(1);
+    EXPECT_LE(ring.mainLabel->PrintedFontSize() * ring.mainLabel->LossyScale().y,
+              ringTemplate.minScreenFontSize + 1);
+}
+
 TEST_F(GamePlayRingManagerTest, ARevealedRingFadesInAndGrowsToItsSize) {
     GamePlayRingManager& ring = Add({0, "LO"}, nullptr, 0.5f, true);
     const Vec2 size = ringTemplate.scale * 0.5f;
