@@ -85,7 +85,8 @@ public:
     }
 
     void Frame() {
-        timeLeft -= FRAME;
+        // The round's 90 s run round and round: the timer never stops during the measure.
+        timeLeft = timeLeft > FRAME ? timeLeft - FRAME : 90;
         gauge->SetValue(static_cast<float>(timeLeft / 90.0));
         timeLabel->SetText(std::to_string(static_cast<int>(timeLeft)) + " s");
         scene.Advance(FRAME);
