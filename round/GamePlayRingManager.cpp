@@ -104,11 +104,7 @@ void GamePlayRingManager::SetRing(const tavik::Ring& ring, GamePlayRingManager* 
     HideSyllabOrder();
 
     mainLabel->SetText(text::ToUpper(ring.syllab));
-    std::string mask;
-    for (std::size_t i = 0; i < text::Length(ring.syllab); ++i) {
-        mask += '?';
-    }
-    AsteriskObject->SetText(mask);
+    AsteriskObject->SetText(std::string(text::Length(ring.syllab), '?'));
     if (LevelsLoader::CurrentRoundPattern.IsClue() && !tapBound) {
         mainTrigger->OnPress().Add(this, [this] { RingTouched(); });
         tapBound = true;
