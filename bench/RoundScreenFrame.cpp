@@ -178,11 +178,12 @@ private:
     FontLibrary fonts;
     TtfTextMeasurer measurer;
     SvgSpriteAtlas atlas;
+    // Before the scene: the rings leave it when the scene tears them down.
+    std::vector<GamePlayRingManager*> rings;
     Scene scene{clock};
     QuizzCategory quizz;
     QuizzQuestion question;
     RingTemplate ringTemplate;
-    std::vector<GamePlayRingManager*> rings;
     Widget* ringArea = nullptr;
     ProgressBar* gauge = nullptr;
     Label* timeLabel = nullptr;
