@@ -42,7 +42,8 @@ void ContactSystem::Step() {
             if (&a->Owner() == &b->Owner() || !a->Touches(*b)) {
                 continue;
             }
-            const auto key = std::minmax(a->Id(), b->Id());
+            const std::pair<std::uint64_t, std::uint64_t> key{std::min(a->Id(), b->Id()),
+                                                              std::max(a->Id(), b->Id())};
             now.insert(key);
             if (!touching.contains(key)) {
                 begun.push_back({a, b});

@@ -4,6 +4,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/NodeRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
 #include "platform/engine/Vec2.h"
 
 #include <memory>
@@ -14,8 +16,6 @@
 namespace tavik {
 
 class Scene;
-class Routine;
-class RoutineHandle;
 class RoutineRunner;
 
 // An object of the scene: a name, a place in the tree (children are owned by their parent), a

@@ -1,0 +1,28 @@
+#pragma once
+
+// The whole scene layer in one include, for screens that use most of it.
+
+#include "platform/engine/AlphaTween.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/AudioOutput.h"
+#include "platform/engine/BorderCollider.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/CircleCollider.h"
+#include "platform/engine/ColorTween.h"
+#include "platform/engine/DrawCommand.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/HeightTween.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/PositionTween.h"
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/RotationTween.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ScaleTween.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ValueTween.h"
+#include "platform/engine/Widget.h"
+#include "platform/engine/WidthTween.h"
