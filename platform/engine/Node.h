@@ -88,6 +88,40 @@ public:
         }
         return nullptr;
     }
+    // The first descendant of type T in depth-first tree order (children before grandchildren
+    // of later children), active or not; nullptr when none.
+    template <typename T>
+    T* FindInChildren() const {
+        for (const auto& child : children) {
+            if (child->destroyRequested) {
+                continue;
+            }
+            if (auto* typed = dynamic_cast<T*>(child.get())) {
+                return typed;
+            }
+            if (T* below = child->template FindInChildren<T>()) {
+                return below;
+            }
+        }
+        return nullptr;
+    }
+    // Every descendant of type T in depth-first tree order, active or not.
+    template <typename T>
+    std::vector<T*> FindAllInChildren() const {
+        std::vector<T*> found;
+        for (const auto& child : children) {
+            if (child->destroyRequested) {
+                continue;
+            }
+            if (auto* typed = dynamic_cast<T*>(child.get())) {
+                found.push_back(typed);
+            }
+            for (T* below : child->template FindAllInChildren<T>()) {
+                found.push_back(below);
+            }
+        }
+        return found;
+    }
     // Names from the top object under the scene root down to this one, separated by '/'.
     std::string Path() const;
 

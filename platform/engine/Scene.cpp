@@ -189,8 +189,12 @@ void Scene::KeyDown(Key key) {
     queuedKeys.push_back(key);
 }
 
+void Scene::PointerWheel(Vec2 screen, float amount) {
+    touch.Queue(TouchInput::Kind::Wheel, screen, amount);
+}
+
 Button* Scene::ButtonAt(Vec2 screen) const {
-    return TouchInput::HitTest(*this, screen);
+    return TouchInput::HitTest(*this, screen).button;
 }
 
 void Scene::SetTextMeasurer(const TextMeasurer* newMeasurer) {

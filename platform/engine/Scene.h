@@ -68,6 +68,8 @@ public:
     void PointerUp(Vec2 screen);
     // The pointer left (a finger lifted, the mouse out of the window): nothing is hovered.
     void PointerLeave();
+    // The mouse wheel over a point: scrolls the scroll view there by `amount` units.
+    void PointerWheel(Vec2 screen, float amount);
     // A finger's tap: down, up and leave at the same place.
     void Tap(Vec2 screen);
     // Typed text (UTF-8) and special keys, forwarded to the listeners below.

@@ -2,9 +2,23 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/WidgetWalk.h"
 
 namespace tavik {
+
+namespace {
+
+ScrollView* EnclosingScrollView(const Node& node) {
+    for (Node* up = node.Parent(); up != nullptr; up = up->Parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(up)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Button* TouchInput::PressedButton() const {
     return pressed.Get();
@@ -14,22 +28,25 @@ Button* TouchInput::HoveredButton() const {
     return hovered.Get();
 }
 
-Button* TouchInput::HitTest(const Scene& scene, Vec2 screen) {
+TouchInput::Hit TouchInput::HitTest(const Scene& scene, Vec2 screen) {
     const Vec2 world = scene.ScreenToWorld(screen);
     const std::vector<VisitedWidget> widgets = CollectWidgets(scene);
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        const auto* button = dynamic_cast<const Button*>(it->widget);
-        if (button == nullptr || !button->TakesTaps()) {
-            continue;
-        }
         if (it->clip && !it->clip->Contains(world)) {
             continue;
         }
-        if (button->TouchZoneContains(world)) {
-            return const_cast<Button*>(button);
+        if (const auto* button = dynamic_cast<const Button*>(it->widget)) {
+            if (button->TakesTaps() && button->TouchZoneContains(world)) {
+                auto* hit = const_cast<Button*>(button);
+                return {hit, EnclosingScrollView(*hit)};
+            }
+        } else if (const auto* view = dynamic_cast<const ScrollView*>(it->widget)) {
+            if (view->WorldClipRect().Contains(world)) {
+                return {nullptr, const_cast<ScrollView*>(view)};
+            }
         }
     }
-    return nullptr;
+    return {};
 }
 
 void TouchInput::SetHovered(Button* button) {
@@ -52,29 +69,62 @@ void TouchInput::Process(Scene& scene) {
     for (const PointerEvent& event : events) {
         switch (event.kind) {
         case Kind::Down: {
-            Button* hit = HitTest(scene, event.screen);
-            SetHovered(hit);
-            pressed = hit;
-            if (hit != nullptr) {
-                hit->PointerDown();
+            const Hit hit = HitTest(scene, event.screen);
+            SetHovered(hit.button);
+            pressed = hit.button;
+            dragView = hit.scrollView;
+            downAt = event.screen;
+            downTime = scene.Clock().RealNow();
+            down = true;
+            dragging = false;
+            if (hit.button != nullptr) {
+                hit.button->PointerDown();
             }
             break;
         }
-        case Kind::Move:
-            SetHovered(HitTest(scene, event.screen));
+        case Kind::Move: {
+            ScrollView* view = dragView.Get();
+            if (down && view != nullptr && !dragging &&
+                Vec2::Distance(event.screen, downAt) > DRAG_DISTANCE) {
+                dragging = true;
+                if (Button* held = pressed.Get()) {
+                    pressed.Reset();
+                    held->PointerUp(false);
+                }
+                view->BeginDrag(scene.ScreenToWorld(downAt), downTime);
+            }
+            if (dragging && view != nullptr) {
+                view->DragTo(scene.ScreenToWorld(event.screen));
+                SetHovered(nullptr);
+            } else {
+                SetHovered(HitTest(scene, event.screen).button);
+            }
             break;
+        }
         case Kind::Up: {
-            Button* hit = HitTest(scene, event.screen);
+            if (ScrollView* view = dragView.Get(); dragging && view != nullptr) {
+                view->DragTo(scene.ScreenToWorld(event.screen));
+                view->EndDrag();
+            }
+            down = false;
+            dragging = false;
+            dragView.Reset();
+            const Hit hit = HitTest(scene, event.screen);
             Button* held = pressed.Get();
             pressed.Reset();
-            SetHovered(hit);
+            SetHovered(hit.button);
             if (held != nullptr) {
-                held->PointerUp(held == hit);
+                held->PointerUp(held == hit.button);
             }
             break;
         }
         case Kind::Leave:
             SetHovered(nullptr);
+            break;
+        case Kind::Wheel:
+            if (ScrollView* view = HitTest(scene, event.screen).scrollView) {
+                view->ScrollBy(event.amount);
+            }
             break;
         }
     }

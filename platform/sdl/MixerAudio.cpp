@@ -16,6 +16,9 @@ int MixVolume(float volume) {
 } // namespace
 
 MixerAudio::MixerAudio(const std::string& soundFolder) {
+    if (soundFolder.empty()) {
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("[Audio] No audio: ") + SDL_GetError());
         return;
@@ -29,6 +32,7 @@ MixerAudio::MixerAudio(const std::string& soundFolder) {
     open = true;
     Mix_AllocateChannels(CHANNELS);
     Mix_ReserveChannels(1);
+    Mix_GroupChannels(MUSIC_CHANNEL + 1, CHANNELS - 1, SOUND_GROUP);
     library = std::make_unique<SoundLibrary>(soundFolder, deviceRate);
     preparer = std::thread([this] { library->PrepareAll(); });
 }
@@ -50,13 +54,12 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudio::Clip* MixerAudio::ClipOf(const std::string& name) {
+MixerAudio::Clip* MixerAudio::ClipOf(std::string_view name) {
     if (const auto found = clips.find(name); found != clips.end()) {
         return found->second->chunk != nullptr ? found->second.get() : nullptr;
     }
     auto clip = std::make_unique<Clip>();
-    if (const Pcm* pcm = library->Get(name)) {
-        clip->loop = pcm->loop;
+    if (const Pcm* pcm = library->Get(std::string(name))) {
         clip->frames.reserve(pcm->samples.size() * deviceChannels);
         for (std::int16_t sample : pcm->samples) {
             clip->frames.insert(clip->frames.end(), deviceChannels, sample);
@@ -68,30 +71,36 @@ MixerAudio::Clip* MixerAudio::ClipOf(const std::string& name) {
         }
     }
     Clip* result = clip->chunk != nullptr ? clip.get() : nullptr;
-    clips.emplace(name, std::move(clip));
+    clips.emplace(std::string(name), std::move(clip));
     return result;
 }
 
-void MixerAudio::PlayOneShot(const std::string& name, float volume) {
-    if (!open) {
+void MixerAudio::PlaySound(std::string_view name, float volume) {
+    if (!open || muted) {
         return;
     }
     if (Clip* clip = ClipOf(name)) {
-        const int channel = Mix_PlayChannel(-1, clip->chunk, 0);
+        // The volume is set before the channel starts, so no sample plays at another one; with
+        // every channel busy the oldest sound gives way.
+        int channel = Mix_GroupAvailable(SOUND_GROUP);
+        if (channel < 0) {
+            channel = Mix_GroupOldest(SOUND_GROUP);
+        }
         if (channel >= 0) {
             Mix_Volume(channel, MixVolume(volume));
+            Mix_PlayChannel(channel, clip->chunk, 0);
         }
     }
 }
 
-void MixerAudio::PlayMusic(const std::string& name, float volume) {
-    if (!open) {
+void MixerAudio::PlayMusic(std::string_view name, float volume, bool loop) {
+    if (!open || muted) {
         return;
     }
     Mix_HaltChannel(MUSIC_CHANNEL);
     if (Clip* clip = ClipOf(name)) {
         Mix_Volume(MUSIC_CHANNEL, MixVolume(volume));
-        Mix_PlayChannel(MUSIC_CHANNEL, clip->chunk, clip->loop ? -1 : 0);
+        Mix_PlayChannel(MUSIC_CHANNEL, clip->chunk, loop ? -1 : 0);
     }
 }
 
@@ -101,9 +110,10 @@ void MixerAudio::StopMusic() {
     }
 }
 
-void MixerAudio::SetMasterVolume(float volume) {
+void MixerAudio::SetMuted(bool value) {
+    muted = value;
     if (open) {
-        Mix_MasterVolume(MixVolume(volume));
+        Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     }
 }
 

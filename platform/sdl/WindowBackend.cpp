@@ -48,6 +48,7 @@ WindowBackend::WindowBackend(Options options) : options(std::move(options)) {}
 WindowBackend::~WindowBackend() {
     drawer.reset();
     audio.reset();
+    measurer.reset();
     fonts.reset();
     staging.reset();
     window.reset();
@@ -87,6 +88,7 @@ bool WindowBackend::Open() {
 
     atlas = SvgSpriteAtlas::Load(options.assetFolder / "sprites");
     fonts = std::make_unique<FontLibrary>(FindFontFile());
+    measurer = std::make_unique<TtfTextMeasurer>(*fonts);
     drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
     audio = std::make_unique<MixerAudio>(options.audio ? (options.assetFolder / "sounds").string()
                                                        : std::string());
@@ -94,6 +96,11 @@ bool WindowBackend::Open() {
     SDL_StartTextInput();
     lastFrame = SDL_GetPerformanceCounter();
     return true;
+}
+
+void WindowBackend::Attach(Scene& scene) {
+    scene.SetTextMeasurer(measurer.get());
+    scene.SetSpriteAtlas(&atlas);
 }
 
 void WindowBackend::UpdateGeometry() {

@@ -7,6 +7,7 @@
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgSpriteAtlas.h"
+#include "platform/sdl/TtfTextMeasurer.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +42,12 @@ public:
     // Opens the window and its renderer. False (with an error line) when there is no display.
     bool Open();
 
+    // Gives the scene this window's text measurer and sprite atlas (before building screens, so
+    // labels lay out with the real font).
+    void Attach(Scene& scene);
+
     const SvgSpriteAtlas& Atlas() const { return atlas; }
+    const TextMeasurer& Measurer() const { return *measurer; }
     FontLibrary& Fonts() { return *fonts; }
     // Sound output; silent (never null) when audio is off or has no device.
     MixerAudio& Audio() { return *audio; }
@@ -71,6 +77,7 @@ private:
     SurfacePtr staging;
     SvgSpriteAtlas atlas;
     std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TtfTextMeasurer> measurer;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;

@@ -60,6 +60,18 @@ TEST_F(NodeTest, FindsByPathAmongActiveAndInactiveChildren) {
     EXPECT_EQ(next.Path(), "MQEndMenu/ButtonPanel/ButtonNextWord");
 }
 
+TEST_F(NodeTest, FindsDescendantsByTypeInTreeOrder) {
+    Node& ring = scene.Root().AddChild("Ring");
+    Node& sprite = ring.AddChild("Sprite");
+    Probe& deep = AddProbe(sprite, "Deep");
+    Probe& syllab = AddProbe(ring, "Syllab");
+    syllab.SetActive(false);
+    EXPECT_EQ(ring.FindInChildren<Probe>(), &deep) << "depth first";
+    EXPECT_EQ(ring.FindAllInChildren<Probe>(), (std::vector<Probe*>{&deep, &syllab}));
+    EXPECT_EQ(ring.FindChildOfType<Probe>(), &syllab) << "direct children only";
+    EXPECT_EQ(syllab.FindInChildren<Probe>(), nullptr);
+}
+
 TEST_F(NodeTest, ActiveInHierarchyFollowsEveryAncestorAndTheScene) {
     Node& parent = scene.Root().AddChild("Parent");
     Node& child = parent.AddChild("Child");

@@ -1,0 +1,14 @@
+#include "shell/StagedPopupOpening.h"
+
+#include "platform/engine/Tween.h"
+
+namespace tavik {
+
+void StagedPopupOpening::Open() {
+    for (Tween* tween : tweens) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+} // namespace tavik
