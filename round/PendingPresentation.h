@@ -42,3 +42,9 @@ struct FXManager {
 };
 
 } // namespace tavik
+
+namespace tavik {
+class GridManager;
+inline void ShrinkGrid(GridManager&, float) {}
+inline void ResetGridShrink(GridManager&) {}
+} // namespace tavik

@@ -17,6 +17,10 @@ struct RoundHooks {
     // counts points rather than time.
     static inline std::function<void(int percent, bool point)> SetCurrentRewardWithPercent;
 
+    // The tutorial's step while it runs; 0 when there is no tutorial progression.
+    static inline std::function<int()> CurrentStepIndex;
+
+    static int TutorialStepIndex() { return CurrentStepIndex ? CurrentStepIndex() : 0; }
     static void CallUpdateRounds() {
         if (UpdateRounds) {
             UpdateRounds();
