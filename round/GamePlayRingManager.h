@@ -50,10 +50,8 @@ public:
 
     // Calls into the tutorial, set by it while it runs; unset, every tap takes the normal path.
     struct TutorialHooks {
-        // The step the tutorial is at, or -1 when it is over.
+        // The step the tutorial is at.
         std::function<int()> currentStepIndex;
-        // The step whose taps go through the hand pointer (the first clue step).
-        std::function<int()> firstClueStepIndex;
         std::function<void()> goToNextRing;
         std::function<void()> enableButtonsIfNot;
     };
@@ -90,6 +88,11 @@ public:
     Widget* BonusSyllabObject = nullptr;
     Label* BonusSyllabLabel = nullptr;
     bool IsABonusSyllabEnabled = false;
+    // Template values: the hidden ring's share of its size, the syllable's font size in the
+    // ring's space and the smallest size it may take on screen.
+    float hiddenScaleFactor = 1;
+    float fontSize = 120;
+    float minScreenFontSize = 0;
 
     // The round's rings in creation order (the round screen's Rings), read by the overlap test
     // at placement and by the contact rule. A ring leaves it when destroyed.
@@ -121,6 +124,9 @@ public:
     void Turn(float timeScale);
     // Turns the other way, unless it already did less than REVERSAL_COOLDOWN s of game time ago.
     void Reverse();
+
+    // Listens to the collider's contacts (the template calls it once).
+    void BindContacts();
 
     // Radius used in placement: the collider's radius times the local x scale.
     float PlacementRadius() const;
