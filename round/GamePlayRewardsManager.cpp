@@ -12,6 +12,7 @@
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
 #include "round/GameplayMenu.h"
+#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"

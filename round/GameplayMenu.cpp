@@ -15,8 +15,10 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenuLayout.h"
+#include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/LetterBoxesManager.h"
+#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
@@ -182,7 +184,7 @@ void GameplayMenu::ResetKeyboard() {
     isOpen = false;
     for (Menu* shown : overlay) {
         if (shown->ActiveSelf() && shown->gridManager != nullptr) {
-            ShrinkGrid(*shown->gridManager, 0);
+            gridaccess::Shrink(*shown->gridManager, 0);
         }
     }
 }
@@ -401,7 +403,7 @@ void GameplayMenu::OpenKeyboard() {
         tween->PlayForward();
     }
     if (gridManager != nullptr) {
-        ShrinkGrid(*gridManager, percentShrinkForKeyboard);
+        gridaccess::Shrink(*gridManager, percentShrinkForKeyboard);
     }
     if (KeyboardPanel != nullptr) {
         const float screenHeight = myPanel != nullptr ? myPanel->Height() : Height();
@@ -426,7 +428,7 @@ void GameplayMenu::CloseKeyboard() {
         tween->PlayReverse();
     }
     if (gridManager != nullptr) {
-        ShrinkGrid(*gridManager, 0);
+        gridaccess::Shrink(*gridManager, 0);
     }
     if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
         label->SetText(ANSWER_LABEL_CLOSED);

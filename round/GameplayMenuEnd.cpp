@@ -13,6 +13,8 @@
 #include "round/AutoCorrect.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
+#include "round/GridAccess.h"
+#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
@@ -212,7 +214,7 @@ void GameplayMenu::CloseAfterAnimation() {
     Menu::CloseAfterAnimation();
     ResetKeyboard();
     if (gridManager != nullptr) {
-        ResetGridShrink(*gridManager);
+        gridaccess::ResetShrink(*gridManager);
     }
 }
 

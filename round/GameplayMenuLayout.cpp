@@ -10,6 +10,7 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/GaugeLayout.h"
+#include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/KeyboardLayout.h"
 #include "round/LetterBoxesManager.h"
@@ -17,6 +18,7 @@
 #include "shell/ShellWidgets.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tavik {
 
@@ -219,6 +221,7 @@ void BuildKeyboard(GameplayMenu& menu) {
 
 void GameplayMenuLayout::Build(GameplayMenu& menu) {
     menu.SetClipping(true);
+    menu.gridManager = &gridaccess::Create(menu);
     BuildBackground(menu);
     BuildTopBar(menu);
     BuildQuestion(menu);
@@ -254,9 +257,39 @@ void GameplayMenuLayout::PlaceBonusButtons(GameplayMenu& menu) {
     }
 }
 
+namespace {
+
+// A line of the grid at a fractional index: between the two whole lines around it.
+template <typename LineAt>
+std::optional<float> Between(float line, LineAt lineAt) {
+    const float below = std::floor(line);
+    const auto low = lineAt(static_cast<int>(below));
+    if (!low) {
+        return std::nullopt;
+    }
+    const float fraction = line - below;
+    if (fraction == 0) {
+        return low;
+    }
+    const auto high = lineAt(static_cast<int>(below) + 1);
+    if (!high) {
+        return std::nullopt;
+    }
+    return *low + (*high - *low) * fraction;
+}
+
+} // namespace
+
 std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& menu, float line) {
     const GameplayMenu* screen = &menu;
     return [screen, line] {
+        if (const GridManager* grid = screen->gridManager) {
+            if (const auto y = Between(line, [grid](int index) {
+                    return gridaccess::HorizontalLineY(*grid, index);
+                })) {
+                return *y;
+            }
+        }
         const Rect bounds = screen->WorldBounds();
         return bounds.MinY() + bounds.height * line / FALLBACK_ROWS;
     };
@@ -265,6 +298,13 @@ std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& me
 std::function<float()> GameplayMenuLayout::VerticalLine(const GameplayMenu& menu, float line) {
     const GameplayMenu* screen = &menu;
     return [screen, line] {
+        if (const GridManager* grid = screen->gridManager) {
+            if (const auto x = Between(line, [grid](int index) {
+                    return gridaccess::VerticalLineX(*grid, index);
+                })) {
+                return *x;
+            }
+        }
         const Rect bounds = screen->WorldBounds();
         return bounds.MinX() + bounds.width * line / FALLBACK_COLUMNS;
     };

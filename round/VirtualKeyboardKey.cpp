@@ -1,6 +1,7 @@
 #include "round/VirtualKeyboardKey.h"
 
 #include "platform/engine/Label.h"
+#include "presentation/AudioManager.h"
 #include "round/VirtualKeyBoardManager.h"
 
 namespace tavik {
@@ -28,6 +29,7 @@ void VirtualKeyboardKey::RefreshCaption() {
 }
 
 void VirtualKeyboardKey::HandleCallback() {
+    AudioManager::PlaySound(SoundID::OS_07_KEYBOARD_TAP);
     VirtualKeyBoardManager::VirtualKeyPressed(KeyValue);
 }
 
