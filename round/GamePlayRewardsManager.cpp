@@ -198,6 +198,7 @@ void GamePlayRewardsManager::StopTimer() {
     }
     runningTime = false;
     penaltyResumesTimer = false;
+    blinking = false;
     FXManager::StopFXStatic(gaugeFX.Get(), false);
 }
 
@@ -375,7 +376,7 @@ void GamePlayRewardsManager::Update(const FrameTime& time) {
         const float best = GetRewardPercent(0);
         if (value < best + WARNING_BAND && value > best && !ForegroundSpriteTweenAlpha->IsEnabled()) {
             StartBlinking();
-        } else if (ForegroundSpriteTweenAlpha->IsEnabled() && value < best) {
+        } else if (blinking && value < best) {
             StopBlinking();
         }
         return;
@@ -386,6 +387,7 @@ void GamePlayRewardsManager::Update(const FrameTime& time) {
 }
 
 void GamePlayRewardsManager::StartBlinking() {
+    blinking = true;
     ForegroundSpriteTweenAlpha->SetTo(0);
     ForegroundSpriteTweenAlpha->SetStyle(TweenStyle::PingPong);
     ForegroundSpriteTweenAlpha->PlayForward();
@@ -397,6 +399,7 @@ void GamePlayRewardsManager::StartBlinking() {
 }
 
 void GamePlayRewardsManager::StopBlinking() {
+    blinking = false;
     ForegroundSpriteTweenAlpha->SetEnabled(false);
     ForegroundSpriteTweenAlpha->SetTo(1);
     ForegroundSpriteTweenAlpha->PlayForward();

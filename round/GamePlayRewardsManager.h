@@ -116,6 +116,9 @@ private:
     // stopped meanwhile (an outcome taken while it ran).
     bool penaltyResumesTimer = false;
     NodeRef<Widget> penaltyFX;
+    // The blink was started and has not been told to stop: telling it once is enough, as the
+    // fade back to full runs on from there.
+    bool blinking = false;
 };
 
 } // namespace tavik
