@@ -15,7 +15,8 @@ GamePlayBonusManager::GamePlayBonusManager(Node& owner, Button& button, Sprite& 
 
 void GamePlayBonusManager::Set(const BonusOwned& bonusOwned) {
     myBonus = bonusOwned;
-    const Bonus* bonus = LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindBonus(myBonus.id) : nullptr;
+    const Bonus* bonus =
+        LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindBonus(myBonus.id) : nullptr;
     const std::string name = bonus != nullptr ? bonus->name : "";
     Log::Info("Icon Bonus:" + name + "_light");
     BonusSprite->SetSpriteName(GameInfo::GetBonusSpriteName(name) + "_light");

@@ -9,10 +9,10 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ValueTween.h"
+#include "presentation/AudioManager.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
 #include "round/GameplayMenu.h"
-#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
@@ -78,8 +78,9 @@ bool GamePlayRewardsManager::IsPenaltyRunning() const {
 
 int GamePlayRewardsManager::RoundPointsEntry() const {
     const Points& points = LevelsLoader::CurrentSequence.pointsList;
-    return IsQuizzRound() ? EntryAt(points.quizzPoints, RoundHooks::CurrentRoundIndex, "quizzPoints")
-                          : EntryAt(points.cluePoints, RoundHooks::CurrentRoundIndex, "cluePoints");
+    return IsQuizzRound()
+               ? EntryAt(points.quizzPoints, RoundHooks::CurrentRoundIndex, "quizzPoints")
+               : EntryAt(points.cluePoints, RoundHooks::CurrentRoundIndex, "cluePoints");
 }
 
 void GamePlayRewardsManager::Set(const RewardPattern& pattern) {
@@ -106,9 +107,8 @@ void GamePlayRewardsManager::Set(const RewardPattern& pattern) {
         ticks.push_back(&tick);
         const float y = static_cast<float>(reward.rewardStep[i].percentStep) / 100 * barHeight;
         tick.SetLocalPosition({tick.LocalPosition().x, y});
-        if (i > 0 &&
-            reward.rewardStep[i - 1].percentStep - reward.rewardStep[i].percentStep <=
-                CLOSE_STEPS_PERCENT) {
+        if (i > 0 && reward.rewardStep[i - 1].percentStep - reward.rewardStep[i].percentStep <=
+                         CLOSE_STEPS_PERCENT) {
             if (Sprite* icon = IconOf(tick)) {
                 const float previousY = ticks[i - 1]->LocalPosition().y;
                 const Vec2 at = icon->LocalPosition();
@@ -184,7 +184,8 @@ void GamePlayRewardsManager::StartTimer() {
     runningTime = true;
     nbTimeBonusAsked = 0;
     if (progressBarBackground != nullptr) {
-        const Widget* front = RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
+        const Widget* front =
+            RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
         gaugeFX = FXManager::LaunchFXStatic("PFX_ChronoBurn_LOOP00", *progressBarBackground,
                                             FXManager::Side::TOP, false,
                                             FXManager::RenderQueueMode::InFront, front);
@@ -231,11 +232,12 @@ float GamePlayRewardsManager::GetRewardPercent(int index) const {
 
 int GamePlayRewardsManager::PenaltyPercent() const {
     const PenaltyList& penalties = LevelsLoader::CurrentSequence.penaltyList;
-    const int id = IsQuizzRound() ? EntryAt(penalties.penaltiesQuizz, RoundHooks::CurrentRoundIndex,
-                                            "penaltiesQuizz")
-                                  : EntryAt(penalties.penaltiesClue, RoundHooks::CurrentRoundIndex,
-                                            "penaltiesClue");
-    const Penalty* penalty = LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindPenalty(id) : nullptr;
+    const int id =
+        IsQuizzRound()
+            ? EntryAt(penalties.penaltiesQuizz, RoundHooks::CurrentRoundIndex, "penaltiesQuizz")
+            : EntryAt(penalties.penaltiesClue, RoundHooks::CurrentRoundIndex, "penaltiesClue");
+    const Penalty* penalty =
+        LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindPenalty(id) : nullptr;
     if (penalty == nullptr) {
         Log::Error("[GamePlayRewardsManager] Penalty not found : " + std::to_string(id));
         return 0;
@@ -268,7 +270,8 @@ void GamePlayRewardsManager::AddPenalty() {
     }
 
     if (progressBarBackground != nullptr) {
-        const Widget* front = RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
+        const Widget* front =
+            RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
         penaltyFX = FXManager::LaunchFXStatic("PFX_ChronoBurn_LOOP00", *progressBarBackground,
                                               FXManager::Side::TOP, false,
                                               FXManager::RenderQueueMode::InFront, front);
@@ -322,7 +325,8 @@ bool GamePlayRewardsManager::RefillGauge() {
     SetGaugeValue(1);
     NodeRef<Widget> flash;
     if (progressBarBackground != nullptr) {
-        const Widget* front = RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
+        const Widget* front =
+            RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
         flash = FXManager::LaunchFXStatic("PFX_CircleBIGShot_01", *progressBarBackground,
                                           FXManager::Side::TOP, true,
                                           FXManager::RenderQueueMode::InFront, front);
@@ -374,7 +378,8 @@ void GamePlayRewardsManager::Update(const FrameTime& time) {
             return;
         }
         const float best = GetRewardPercent(0);
-        if (value < best + WARNING_BAND && value > best && !ForegroundSpriteTweenAlpha->IsEnabled()) {
+        if (value < best + WARNING_BAND && value > best &&
+            !ForegroundSpriteTweenAlpha->IsEnabled()) {
             StartBlinking();
         } else if (blinking && value < best) {
             StopBlinking();

@@ -9,6 +9,7 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Scene.h"
+#include "presentation/AudioManager.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
 #include "round/GamePlayBonusManager.h"
@@ -18,7 +19,6 @@
 #include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/LetterBoxesManager.h"
-#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
@@ -122,6 +122,10 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
     Menu::Init(hash);
     // VideoClipHandler.ResetVideo(): the mood clip belongs to the alerts over the round.
 
+    // The grid froze on the screen's first frames; the screen may have been sized since.
+    if (gridManager != nullptr) {
+        gridaccess::Rebuild(*gridManager);
+    }
     instance = this;
     hasLeaveApp = false;
     playing = false;
@@ -204,12 +208,14 @@ void GameplayMenu::SetUpContent() {
     ProgressionEvent(static_cast<int>(ProgressionStatus::Start), 0, false);
 
     const bool quizz = LevelsLoader::CurrentRoundPattern.IsQuizz();
-    for (Widget* widget : {static_cast<Widget*>(answerQuizzButton), static_cast<Widget*>(MoreRingButton)}) {
+    for (Widget* widget :
+         {static_cast<Widget*>(answerQuizzButton), static_cast<Widget*>(MoreRingButton)}) {
         if (widget != nullptr) {
             widget->SetActive(quizz);
         }
     }
-    for (Widget* widget : {static_cast<Widget*>(answerClueButton), static_cast<Widget*>(ClueModeResetButton)}) {
+    for (Widget* widget :
+         {static_cast<Widget*>(answerClueButton), static_cast<Widget*>(ClueModeResetButton)}) {
         if (widget != nullptr) {
             widget->SetActive(!quizz);
         }
@@ -231,9 +237,8 @@ void GameplayMenu::SetUpBonusBar() {
             const Bonus* bonus = LevelsLoader::LD != nullptr
                                      ? LevelsLoader::LD->FindBonus(pattern->roundBonusesType[j])
                                      : nullptr;
-            BonusOwned* owned = bonus != nullptr && record != nullptr
-                                    ? record->FindBonusOwned(bonus->id)
-                                    : nullptr;
+            BonusOwned* owned =
+                bonus != nullptr && record != nullptr ? record->FindBonusOwned(bonus->id) : nullptr;
             if (owned != nullptr) {
                 bonuses[j]->Set(*owned);
             } else {
@@ -270,9 +275,11 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
     }
     const Suspects suspects = {
         {"LevelsLoader.CurrentRoundPattern",
-         LevelsLoader::CurrentRoundPattern.RoundPattern != nullptr ? "set" : std::optional<std::string>()},
+         LevelsLoader::CurrentRoundPattern.RoundPattern != nullptr ? "set"
+                                                                   : std::optional<std::string>()},
         {"LevelsLoader.CurrentRoundPattern.RoundPattern", PatternJson()},
-        {"KeyboardPanel", KeyboardPanel != nullptr ? KeyboardPanel->Path() : std::optional<std::string>()},
+        {"KeyboardPanel",
+         KeyboardPanel != nullptr ? KeyboardPanel->Path() : std::optional<std::string>()},
         {"LevelsLoader.CurrentSequence", AsJson(LevelsLoader::CurrentSequence)},
         {"LevelsLoader.CurrentQuestion", CurrentQuestionJson()},
     };
@@ -306,7 +313,8 @@ void GameplayMenu::StartQuizzQuestion() {
             const QuizzQuestion& question =
                 RequireObject(LevelsLoader::CurrentQuizzQuestion(), "LevelsLoader.CurrentQuestion");
             if (question.roundListIndices.empty()) {
-                throw MissingObjectError("LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
+                throw MissingObjectError(
+                    "LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
             }
             RequireObject(questionLabel, "questionLabel").SetText(question.roundListIndices[0]);
         });
@@ -324,9 +332,10 @@ void GameplayMenu::SetUpRingsAndBoxes() {
         SetMoreRingButtonEnabled(true);
     } else {
         GamePlayRingManager::OnRingTouched.Remove(this);
-        GamePlayRingManager::OnRingTouched.Add(this, [this](Ring& ring, const std::string& variant) {
-            GamePlayRingManager_OnRingTouched(ring, variant);
-        });
+        GamePlayRingManager::OnRingTouched.Add(this,
+                                               [this](Ring& ring, const std::string& variant) {
+                                                   GamePlayRingManager_OnRingTouched(ring, variant);
+                                               });
     }
     const Question& question =
         RequireObject(LevelsLoader::CurrentQuestion(), "LevelsLoader.CurrentQuestion");
@@ -346,9 +355,11 @@ void GameplayMenu::SetUpRingsAndBoxes() {
 void GameplayMenu::ReportRoundStart() {
     const Question& question =
         RequireObject(LevelsLoader::CurrentQuestion(), "LevelsLoader.CurrentQuestion");
-    const int level = PlayerManager::HasEndedTuto() ? LevelsLoader::CurrentSequence.numSequence + 1 : 0;
+    const int level =
+        PlayerManager::HasEndedTuto() ? LevelsLoader::CurrentSequence.numSequence + 1 : 0;
     APIManager::StartRoundEvent(level, question.roundAnswer,
-                                LevelsLoader::CurrentRoundPattern.IsQuizz() ? "MotQuizz" : "MotIndice");
+                                LevelsLoader::CurrentRoundPattern.IsQuizz() ? "MotQuizz"
+                                                                            : "MotIndice");
 }
 
 void GameplayMenu::ProgressionEvent(int status, int score, bool hasScore) const {
@@ -434,8 +445,9 @@ void GameplayMenu::CloseKeyboard() {
         label->SetText(ANSWER_LABEL_CLOSED);
     }
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    if (auto* keyboard =
-            KeyboardPanel != nullptr ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>() : nullptr) {
+    if (auto* keyboard = KeyboardPanel != nullptr
+                             ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>()
+                             : nullptr) {
         keyboard->Disable();
     }
     if (RewardsManager != nullptr) {

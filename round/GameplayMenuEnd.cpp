@@ -8,13 +8,13 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/engine/Panel.h"
 #include "platform/store/PreferenceStore.h"
+#include "presentation/AudioManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "round/AutoCorrect.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/GridAccess.h"
-#include "presentation/AudioManager.h"
 #include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
@@ -168,9 +168,12 @@ void GameplayMenu::QuitGame() {
 
     const bool quizz = LevelsLoader::CurrentRoundPattern.IsQuizz();
     const Suspects suspects = {
-        {"KeyboardPanel", KeyboardPanel != nullptr ? KeyboardPanel->Path() : std::optional<std::string>()},
-        {"PlayerManager.instance", PlayerManager::instance != nullptr ? "set" : std::optional<std::string>()},
-        {"LevelsLoader.instance", LevelsLoader::instance != nullptr ? "set" : std::optional<std::string>()},
+        {"KeyboardPanel",
+         KeyboardPanel != nullptr ? KeyboardPanel->Path() : std::optional<std::string>()},
+        {"PlayerManager.instance",
+         PlayerManager::instance != nullptr ? "set" : std::optional<std::string>()},
+        {"LevelsLoader.instance",
+         LevelsLoader::instance != nullptr ? "set" : std::optional<std::string>()},
         {"LevelsLoader.ProgressionSave",
          LevelsLoader::ProgressionSave() != nullptr ? "set" : std::optional<std::string>()},
     };

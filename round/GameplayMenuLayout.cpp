@@ -49,7 +49,8 @@ void BuildBackground(GameplayMenu& menu) {
          {std::tuple{"GlowTop", 380.0f, 700.0f, 560.0f, 0.22f},
           std::tuple{"GlowMiddle", -420.0f, 60.0f, 520.0f, 0.16f},
           std::tuple{"GlowLow", 360.0f, -700.0f, 480.0f, 0.14f}}) {
-        AddSprite(menu, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha), 1);
+        AddSprite(menu, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha),
+                  1);
     }
 }
 
@@ -129,9 +130,8 @@ void BuildAnswerRow(GameplayMenu& menu) {
     boxes.boxTemplate.fontSize = 54;
     boxes.offsetBetweenCases = 8;
 
-    auto& answer =
-        AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED, GREEN,
-                         {700, 150}, {}, 6);
+    auto& answer = AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
+                                    GREEN, {700, 150}, {}, 6);
     OnLines(answer, menu, 0.2f, 4.55f, 1.5f, 2.4f);
     answer.OnPress().Add(&menu, [&menu] { menu.ChangeKeyboardState(); });
     menu.answerQuizzButton = &answer;
@@ -171,7 +171,8 @@ void BuildBonusBar(GameplayMenu& menu) {
     auto& bar = menu.AddChild<Widget>("BonusBar");
     OnLines(bar, menu, 0, 6, 0.2f, 1.35f);
 
-    auto& stock = AddSprite(bar, "Stock", "card", {150, 120}, {}, Color::White().WithAlpha(0.92f), 5);
+    auto& stock =
+        AddSprite(bar, "Stock", "card", {150, 120}, {}, Color::White().WithAlpha(0.92f), 5);
     stock.SetType(SpriteType::Sliced);
     stock.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.15f));
     stock.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.15f), 150);
@@ -210,9 +211,8 @@ void BuildKeyboard(GameplayMenu& menu) {
     panel.LeftAnchor() = Anchor::To(menu, 0);
     panel.RightAnchor() = Anchor::To(menu, 1);
     panel.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 0));
-    panel.BottomAnchor() = Anchor::Line(
-        GameplayMenuLayout::HorizontalLine(menu, 0),
-        -menu.Height() * menu.percentShrinkForKeyboard / 100);
+    panel.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 0),
+                                        -menu.Height() * menu.percentShrinkForKeyboard / 100);
     KeyboardLayout::Build(panel);
     menu.KeyboardPanel = &panel;
 }
@@ -299,9 +299,8 @@ std::function<float()> GameplayMenuLayout::VerticalLine(const GameplayMenu& menu
     const GameplayMenu* screen = &menu;
     return [screen, line] {
         if (const GridManager* grid = screen->gridManager) {
-            if (const auto x = Between(line, [grid](int index) {
-                    return gridaccess::VerticalLineX(*grid, index);
-                })) {
+            if (const auto x = Between(
+                    line, [grid](int index) { return gridaccess::VerticalLineX(*grid, index); })) {
                 return *x;
             }
         }

@@ -23,10 +23,11 @@ Widget& MakeTick(Widget& parent) {
     tick.SetSize(GamePlayRewardsManager::TICK_ICON_HEIGHT, 4);
     tick.SetLocalPosition({GaugeLayout::TICK_X, 0});
     // The icon first: the gauge dresses the first child.
-    auto& icon = AddSprite(tick, "Icon", "heart",
-                           {GamePlayRewardsManager::TICK_ICON_HEIGHT,
-                            GamePlayRewardsManager::TICK_ICON_HEIGHT * 110 / 120},
-                           {GamePlayRewardsManager::TICK_ICON_HEIGHT / 2 + 4, 0}, Color::White(), 14);
+    auto& icon =
+        AddSprite(tick, "Icon", "heart",
+                  {GamePlayRewardsManager::TICK_ICON_HEIGHT,
+                   GamePlayRewardsManager::TICK_ICON_HEIGHT * 110 / 120},
+                  {GamePlayRewardsManager::TICK_ICON_HEIGHT / 2 + 4, 0}, Color::White(), 14);
     icon.SetPivot({0.5f, 0.5f});
     icon.SetKeepAspect(KeepAspect::BasedOnHeight);
     auto& grow = icon.AddComponent<ScaleTween>(Vec2{0.7f, 0.7f}, Vec2{1.5f, 1.5f}, 0.7);
@@ -50,8 +51,8 @@ void GaugeLayout::Build(GamePlayRewardsManager& gauge) {
     value.RightAnchor() = Anchor::To(gauge, 0.5f, 75);
     gauge.gaugeValueLabel = &value;
 
-    auto& frame = AddSprite(gauge, "Frame", "gauge_v_frame", {BAR_WIDTH + 2 * FRAME_MARGIN, 100}, {},
-                            Color::White(), 10);
+    auto& frame = AddSprite(gauge, "Frame", "gauge_v_frame", {BAR_WIDTH + 2 * FRAME_MARGIN, 100},
+                            {}, Color::White(), 10);
     frame.SetType(SpriteType::Sliced);
     frame.LeftAnchor() = Anchor::To(gauge, 0.5f, -BAR_WIDTH / 2 - FRAME_MARGIN);
     frame.RightAnchor() = Anchor::To(gauge, 0.5f, BAR_WIDTH / 2 + FRAME_MARGIN);
@@ -69,7 +70,8 @@ void GaugeLayout::Build(GamePlayRewardsManager& gauge) {
     background.SetAnchor(bar);
     gauge.progressBarBackground = &background;
 
-    auto& fill = AddSprite(bar, "Foreground", "gauge_v_fill", {BAR_WIDTH, 100}, {}, Color::White(), 12);
+    auto& fill =
+        AddSprite(bar, "Foreground", "gauge_v_fill", {BAR_WIDTH, 100}, {}, Color::White(), 12);
     fill.SetType(SpriteType::Filled);
     fill.SetFillDirection(FillDirection::Vertical);
     fill.SetAnchor(bar);

@@ -9,6 +9,10 @@ GridManager& Create(Node& parent) {
     return parent.AddChild<GridManager>("Grid");
 }
 
+void Rebuild(GridManager& grid) {
+    grid.ForceUpdate();
+}
+
 void Shrink(GridManager& grid, float percent) {
     grid.Shrink(percent);
 }

@@ -13,6 +13,8 @@ namespace gridaccess {
 
 // A grid for the screen `parent` (the widget whose panel it spans), as its last child.
 GridManager& Create(Node& parent);
+// Builds and places the lines again for the panel's current size.
+void Rebuild(GridManager& grid);
 // Squeezes the rows towards the top by `percent` (0 spreads them back).
 void Shrink(GridManager& grid, float percent);
 // Puts the rows back at once.

@@ -36,8 +36,8 @@ HintAnimationHandler::HintAnimationHandler(std::string name) : Widget(std::move(
     iconTween = &icon->AddComponent<ScaleTween>(Vec2{0.6f, 0.6f}, Vec2{1, 1}, 0.36);
     iconTween->SetCurve(AnimationCurve::EaseOut());
 
-    hintLabel = &AddLabel(*this, "Label", "", 40, INK, {MAX_TEXT_WIDTH, BANNER_HEIGHT - 30},
-                          {}, 21);
+    hintLabel =
+        &AddLabel(*this, "Label", "", 40, INK, {MAX_TEXT_WIDTH, BANNER_HEIGHT - 30}, {}, 21);
     hintLabel->SetPivot({0, 0.5f});
     hintLabel->SetAlignment(TextAlignment::Left);
     hintLabel->SetOverflow(LabelOverflow::ShrinkContent);

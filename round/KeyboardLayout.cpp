@@ -27,8 +27,8 @@ constexpr Color REMOVE_TINT = Color::FromBytes(250, 226, 214);
 constexpr Color SUBMIT_TINT = Color::FromBytes(140, 212, 120);
 
 // A key placed across [from, to) units of a row of `units` units.
-VirtualKeyboardKey& AddKey(Widget& row, const std::string& value, float from, float to,
-                           float units, Color tint) {
+VirtualKeyboardKey& AddKey(Widget& row, const std::string& value, float from, float to, float units,
+                           Color tint) {
     auto& key = row.AddChild<VirtualKeyboardKey>(value, value);
     key.SetSpriteName("keyboard_key");
     key.SetType(SpriteType::Sliced);
@@ -107,8 +107,8 @@ VirtualKeyBoardManager& KeyboardLayout::Build(Panel& panel) {
                    accents ? ACCENT_KEY_TINT : Color::White());
         }
         if (r == 3) {
-            AddCommandKey(row, VirtualKeyBoardManager::REMOVE, "⌫", 60, 6, 7.5f, units,
-                          REMOVE_TINT, KEY_INK);
+            AddCommandKey(row, VirtualKeyBoardManager::REMOVE, "⌫", 60, 6, 7.5f, units, REMOVE_TINT,
+                          KEY_INK);
             AddCommandKey(row, VirtualKeyBoardManager::SUBMIT, "VALIDER", 44, 7.5f, 10, units,
                           SUBMIT_TINT, Color::White());
         }

@@ -9,7 +9,17 @@
 namespace tavik {
 
 struct FXManager {
-    enum class Side { TOP, TOP_RIGHT, RIGHT, BOTTOM_RIGHT, BOTTOM, BOTTOM_LEFT, LEFT, TOP_LEFT, CENTER };
+    enum class Side {
+        TOP,
+        TOP_RIGHT,
+        RIGHT,
+        BOTTOM_RIGHT,
+        BOTTOM,
+        BOTTOM_LEFT,
+        LEFT,
+        TOP_LEFT,
+        CENTER
+    };
     enum class RenderQueueMode { InFront = 1, Behind = -1 };
     static Widget* LaunchFXStatic(const std::string&, Widget&, Side, bool, RenderQueueMode,
                                   const Widget*) {

@@ -8,9 +8,9 @@ namespace tavik {
 
 void SetQuizzRoundResult(RoundState state, bool logNext) {
     ProgressionDatas* record = LevelsLoader::ProgressionSave();
-    SequenceDatas* level = record != nullptr
-                               ? record->FindSequenceSaveDatas(LevelsLoader::CurrentSequence.numSequence)
-                               : nullptr;
+    SequenceDatas* level =
+        record != nullptr ? record->FindSequenceSaveDatas(LevelsLoader::CurrentSequence.numSequence)
+                          : nullptr;
     if (level == nullptr) {
         Log::Error("[GameplayMenu] No saved record for level " +
                    std::to_string(LevelsLoader::CurrentSequence.numSequence));

@@ -36,7 +36,8 @@ protected:
     // Prepares the gauge for quiz round `index` of the level.
     void SetRound(int index, const RewardPattern* pattern = nullptr) {
         RoundHooks::CurrentRoundIndex = index;
-        const int patternId = LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
+        const int patternId =
+            LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(patternId));
         gauge.StopTimer();
@@ -49,7 +50,9 @@ protected:
         }
     }
     float BarHeight() const { return gauge.progressBarBackground->Height(); }
-    Sprite& Icon(std::size_t tick) const { return *dynamic_cast<Sprite*>(gauge.ticks[tick]->Child(0)); }
+    Sprite& Icon(std::size_t tick) const {
+        return *dynamic_cast<Sprite*>(gauge.ticks[tick]->Child(0));
+    }
 
     GameClock clock;
     Scene scene{clock};
@@ -134,17 +137,16 @@ TEST_P(GaugePenalty, TakesTheLevelsShareOfTheFullGaugeOverHalfASecond) {
     EXPECT_NEAR(gauge.GetPercent(), c.after.back() / full, timer ? 0.004 : 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GaugePenalty,
-    ::testing::Values(
-        // 10 % of 60 s: 6 s each.
-        PenaltyCase{"TimerLosesSixSeconds", 0, 150, {54, 48}},
-        PenaltyCase{"PointsLoseHalf", 1, 100, {50, 0}},
-        // 50 % of 9 is 4.5, rounded to the even 4.
-        PenaltyCase{"HalfPointRoundsToEvenDown", 1, 9, {5, 1, -3}},
-        // 50 % of 15 is 7.5, rounded to the even 8.
-        PenaltyCase{"HalfPointRoundsToEvenUp", 1, 15, {7, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GaugePenalty,
+                         ::testing::Values(
+                             // 10 % of 60 s: 6 s each.
+                             PenaltyCase{"TimerLosesSixSeconds", 0, 150, {54, 48}},
+                             PenaltyCase{"PointsLoseHalf", 1, 100, {50, 0}},
+                             // 50 % of 9 is 4.5, rounded to the even 4.
+                             PenaltyCase{"HalfPointRoundsToEvenDown", 1, 9, {5, 1, -3}},
+                             // 50 % of 15 is 7.5, rounded to the even 8.
+                             PenaltyCase{"HalfPointRoundsToEvenUp", 1, 15, {7, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GaugeTest, TheLevelIsNotClampedBelowZero) {
     SetRound(1);
@@ -161,7 +163,8 @@ TEST_F(GaugeTest, TheLevelIsNotClampedBelowZero) {
 TEST_F(GaugeTest, TimerPointsFollowTheTimeLeft) {
     SetRound(0);
     ASSERT_EQ(gauge.nbPointsMax, 150);
-    for (const auto& [left, points] : {std::pair{30.0f, 75}, {20.0f, 50}, {60.0f, 150}, {0.5f, 1}}) {
+    for (const auto& [left, points] :
+         {std::pair{30.0f, 75}, {20.0f, 50}, {60.0f, 150}, {0.5f, 1}}) {
         gauge.currentTimer = left;
         EXPECT_EQ(gauge.GetNbPoints(), points) << left;
     }
@@ -207,13 +210,14 @@ TEST_F(GaugeTest, TicksStandAtTheRewardSteps) {
 TEST_F(GaugeTest, CloseStepsMoveTheLowerIconUnderTheUpperTick) {
     RewardPattern close;
     close.id = 9;
-    close.rewardStep = {{1, "bonus", 0, 0, 60, 0}, {2, "1key", 0, 0, 55, 0}, {3, "1life", 0, 0, 20, 0}};
+    close.rewardStep = {
+        {1, "bonus", 0, 0, 60, 0}, {2, "1key", 0, 0, 55, 0}, {3, "1life", 0, 0, 20, 0}};
     SetRound(1, &close);
     const float distance = 0.05f * BarHeight();
     const float templateY = Icon(0).LocalPosition().y;
     EXPECT_EQ(Icon(0).SpriteName(), "icon_jaugebonus_cadeau1");
-    EXPECT_NEAR(Icon(1).LocalPosition().y, templateY - (GamePlayRewardsManager::CLOSE_ICON_GAP - distance),
-                1e-3);
+    EXPECT_NEAR(Icon(1).LocalPosition().y,
+                templateY - (GamePlayRewardsManager::CLOSE_ICON_GAP - distance), 1e-3);
     // Far enough apart: left where the template puts it.
     EXPECT_FLOAT_EQ(Icon(2).LocalPosition().y, templateY);
 }

@@ -79,8 +79,8 @@ TEST_P(GameplayMenuOutcome, WritesTheRoundAndHandsTheResultToTheEndScreen) {
     // What was stored is what the game holds.
     EXPECT_TRUE(logs.Contains("Saving..."));
     std::string error;
-    const auto stored = ProgressionSaver::Parse(
-        services.store.GetString(prefs::PLAYER_PROGRESSION_SAVE), error);
+    const auto stored =
+        ProgressionSaver::Parse(services.store.GetString(prefs::PLAYER_PROGRESSION_SAVE), error);
     ASSERT_TRUE(stored.has_value()) << error;
     EXPECT_EQ(*stored, *LevelsLoader::ProgressionSave());
 
@@ -124,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"AppLeft", 1, Play::LeaveApp, "", RoundState::MISS, false, 1, false, 0,
                     "Vous ne pouvez pas sortir du jeu pendant une question\nVous perdez une vie"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 } // namespace
 } // namespace tavik

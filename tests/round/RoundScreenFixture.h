@@ -22,10 +22,10 @@
 #include "tests/round/RoundTestContent.h"
 #include "tests/support/TestServices.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tavik::testing {
 
@@ -62,8 +62,8 @@ protected:
         };
 
         ui.SetSize(1080, 1920);
-        for (const char* name : {menus::MAIN_MENU, menus::CHOSE_LEVEL_MENU, menus::MQ_END_MENU,
-                                 menus::MI_END_MENU}) {
+        for (const char* name :
+             {menus::MAIN_MENU, menus::CHOSE_LEVEL_MENU, menus::MQ_END_MENU, menus::MI_END_MENU}) {
             auto& screen = ui.AddChild<ParameterRecordingMenu>(name);
             AddScreen(screen, name);
             others.push_back(&screen);
@@ -113,7 +113,8 @@ protected:
     void StartQuizzRound(int index, const QuizzQuestion& question) {
         LevelsLoader::LD->database.quizzQuestions = {question};
         LevelsLoader::ProgressionSave()->questionsHistory = {{question.id, false}};
-        const int patternId = LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
+        const int patternId =
+            LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(patternId));
         RoundHooks::CurrentRoundIndex = index;
@@ -148,7 +149,9 @@ protected:
         return *LevelsLoader::ProgressionSave()->FindSequenceSaveDatas(0);
     }
     int Lives() { return player.RemainingLife(); }
-    bool QuestionDone(int id) const { return LevelsLoader::ProgressionSave()->CheckQuestionHistory(id); }
+    bool QuestionDone(int id) const {
+        return LevelsLoader::ProgressionSave()->CheckQuestionHistory(id);
+    }
 
     TestServices services;
     LogCapture logs;

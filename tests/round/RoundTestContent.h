@@ -77,8 +77,8 @@ struct RoundTestContent {
         content.penalties = {{1, 10, 10, 10}, {2, 50, 50, 50}};
         RewardPattern rewards;
         rewards.id = 1;
-        rewards.rewardStep = {{1, "2key", 0, 0, 90, 0}, {2, "1key", 0, 0, 60, 0},
-                              {3, "1life", 0, 0, 30, 0}};
+        rewards.rewardStep = {
+            {1, "2key", 0, 0, 90, 0}, {2, "1key", 0, 0, 60, 0}, {3, "1life", 0, 0, 30, 0}};
         content.rewards = {rewards};
         content.bonuses = {{0, "BonusRing"},   {1, "BonusTime"}, {2, "RefillGauge"},
                            {3, "BonusLetter"}, {4, "BonusClue"}, {5, "BonusSyllab"}};

@@ -9,10 +9,10 @@
 #include "round/KeyboardLayout.h"
 #include "round/VirtualKeyboardKey.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tavik {
 namespace {
@@ -88,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"SubmitOnEmptySubmitsEmpty", {"SUBMIT"}, "", {""}},
         // Eighteen letters fit; the nineteenth is ignored, and REMOVE then takes the 18th.
         TypingCase{"EighteenLettersAtMost", Repeat("É", 19), "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", {}},
-        TypingCase{"RemoveAfterTheLimit", Then(Then(Repeat("A", 18), "Z"), "REMOVE"),
-                   "AAAAAAAAAAAAAAAAA", {}}),
+        TypingCase{"RemoveAfterTheLimit",
+                   Then(Then(Repeat("A", 18), "Z"), "REMOVE"),
+                   "AAAAAAAAAAAAAAAAA",
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, EveryFrenchLetterHasAKeyShowingIt) {
     scene.Advance(FRAME);
-    for (const std::string& letter :
-         text::Characters("ABCDEFGHIJKLMNOPQRSTUVWXYZÉÈÊËÀÂÇÎÏÔÛÙŒ")) {
+    for (const std::string& letter : text::Characters("ABCDEFGHIJKLMNOPQRSTUVWXYZÉÈÊËÀÂÇÎÏÔÛÙŒ")) {
         VirtualKeyboardKey* key = keyboard.FindKey(letter);
         ASSERT_NE(key, nullptr) << letter;
         EXPECT_EQ(key->Name(), letter);
@@ -150,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhysicalCase{"AccentedLettersFromTextInput", {"f", "o", "r", "ê", "t"}, {}, "FORÊT", {}},
         PhysicalCase{"LigatureAndCedilla", {"œ", "ç"}, {}, "ŒÇ", {}},
         PhysicalCase{"SeveralCharactersAtOnce", {"été"}, {}, "ÉTÉ", {}},
-        PhysicalCase{"CharactersWithoutAKeyAreIgnored", {"a", "1", " ", "-", "b", "?"}, {}, "AB",
-                     {}},
+        PhysicalCase{
+            "CharactersWithoutAKeyAreIgnored", {"a", "1", " ", "-", "b", "?"}, {}, "AB", {}},
         PhysicalCase{"BackspaceRemoves", {"chat"}, {Key::Backspace}, "CHA", {}},
         PhysicalCase{"EnterSubmits", {"mer"}, {Key::Enter}, "MER", {"MER"}},
         PhysicalCase{"OtherKeysDoNothing", {"a"}, {Key::Escape, Key::Tab, Key::Left}, "A", {}}),
