@@ -7,14 +7,20 @@
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemWallClock.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/device/DesktopDeviceInfo.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/notifications/DesktopNotificationService.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/NotificationManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/APIManager.h"
+#include "services/AudienceMeasurement.h"
 #include "services/GameInfo.h"
+
+#include <chrono>
 
 namespace tavik {
 namespace {
@@ -49,6 +55,8 @@ int HeadlessStartup::Run(const Options& options, std::ostream& out) {
     const auto store = OpenPreferenceStore(*dataDir, wallClock);
     DesktopDeviceInfo device(*dataDir);
     DesktopNotificationService notificationService(wallClock);
+    CurlHttpClient http;
+    JsonLinesAnalytics analytics(*dataDir, wallClock);
     Services services;
     services.store = store.get();
     services.wallClock = &wallClock;
@@ -56,9 +64,14 @@ int HeadlessStartup::Run(const Options& options, std::ostream& out) {
     services.random = &random;
     services.device = &device;
     services.notifications = &notificationService;
+    services.http = &http;
+    services.analytics = &analytics;
     ScopedServices installed(services);
 
     MultiThreadHandler threads;
+    APIManager api;
+    AudienceMeasurement audience;
+    audience.Start();
     GameInfo gameInfo;
     NotificationManager notifications;
     LevelsLoader loader;
@@ -84,9 +97,16 @@ int HeadlessStartup::Run(const Options& options, std::ostream& out) {
         loader.Update();
         player.Update();
         notificationService.Update();
+        http.Poll();
     }
     threads.WaitForWorkers();
     threads.Update();
+    // The frames above take no real time: give the reports in flight a bounded moment to end.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (http.InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        http.WaitForCompletion(std::chrono::milliseconds(100));
+        http.Poll();
+    }
 
     const bool tutorialEnded = PlayerManager::HasEndedTuto();
     out << "tutorial: " << (tutorialEnded ? "ended" : "not ended") << "\n";

@@ -7,9 +7,9 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/PopupOpeningAnimation.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
-#include "shell/StagedPopupOpening.h"
 
 namespace tavik {
 
@@ -34,20 +34,25 @@ Sprite& AddBody(Panel& form, float height, float y) {
     return body;
 }
 
-// Background fades in, then the body grows in, then the listed parts fade in.
-std::unique_ptr<StagedPopupOpening> StageOpening(Widget& background, Widget& body,
-                                                 std::initializer_list<Widget*> content) {
-    auto opening = std::make_unique<StagedPopupOpening>();
-    auto& fade = background.AddComponent<AlphaTween>(0.0f, background.Alpha(), BACKGROUND_SECONDS);
-    opening->Add(fade);
+// Background fades in, then the body grows in, then the picture, the text and the buttons fade
+// in.
+PopupOpeningAnimation& StageOpening(Panel& form, Widget& background, Widget& body, Widget* picture,
+                                    Widget& text, std::initializer_list<Widget*> buttons) {
+    auto& opening = form.AddComponent<PopupOpeningAnimation>();
+    opening.backgroundTween =
+        &background.AddComponent<AlphaTween>(0.0f, background.Alpha(), BACKGROUND_SECONDS);
     auto& grow = body.AddComponent<ScaleTween>(Vec2{0.6f, 0.6f}, Vec2{1, 1}, BODY_SECONDS);
     grow.SetCurve(Overshoot());
-    grow.SetDelay(BACKGROUND_SECONDS * 0.5);
-    opening->Add(grow);
-    for (Widget* part : content) {
-        auto& show = part->AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_SECONDS);
-        show.SetDelay(BACKGROUND_SECONDS * 0.5 + BODY_SECONDS * 0.7);
-        opening->Add(show);
+    opening.popupBackgroundTween = &grow;
+    const auto fadeIn = [](Widget& part) -> Tween* {
+        return &part.AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_SECONDS);
+    };
+    if (picture != nullptr) {
+        opening.popupSpriteTween = fadeIn(*picture);
+    }
+    opening.popupTextTween = fadeIn(text);
+    for (Widget* button : buttons) {
+        opening.buttonsTween.push_back(fadeIn(*button));
     }
     return opening;
 }
@@ -88,8 +93,8 @@ void AlertManager::BuildPlainForm() {
 
     TweenToAppear = &form.AddComponent<AlphaTween>(0.0f, 1.0f, APPEAR_SECONDS);
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[0] = StageOpening(*background, body, {AlertContentLabel, &first, &second});
-    rootOpening = ownOpenings[0].get();
+    rootOpening =
+        &StageOpening(form, *background, body, nullptr, *AlertContentLabel, {&first, &second});
 }
 
 void AlertManager::BuildShinyForm() {
@@ -129,23 +134,24 @@ void AlertManager::BuildShinyForm() {
     sparkle.sprite = "star";
     auto& particle = form.AddChild<ParticleEmitter>("ShinyParticle", sparkle);
     particle.SetLocalPosition(body.LocalPosition());
-    particle.SetDepth(15);
+    // In front of the body, behind the text and the button.
+    particle.SetDepth(11);
     shinyParticle = &particle;
 
-    EmitterDesc confetti = sparkle;
-    confetti.rate = 8;
-    confetti.sprite = {};
-    confetti.startSize = FloatRange::Between(10, 18);
-    confetti.startColor = {ACCENT, ORANGE};
-    confetti.gravity = {0, -60};
-    confetti.seed = 7;
-    auto& bits = form.AddChild<ParticleEmitter>("Confetti", confetti);
-    bits.SetLocalPosition(body.LocalPosition());
-    bits.SetDepth(15);
+    // Larger stars behind the body: only those that stray past its edge show, as a halo.
+    EmitterDesc halo = sparkle;
+    halo.rate = 10;
+    halo.startSize = FloatRange::Between(40, 70);
+    halo.startSpeed = FloatRange::Between(60, 140);
+    halo.spread = 360;
+    halo.seed = 7;
+    auto& glitter = form.AddChild<ParticleEmitter>("Glitter", halo);
+    glitter.SetLocalPosition(body.LocalPosition());
+    glitter.SetDepth(6);
 
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[1] = StageOpening(*background, body, {&glow, AlertContentShinyLabel, &only});
-    rootShinyOpening = ownOpenings[1].get();
+    rootShinyOpening =
+        &StageOpening(form, *background, body, &glow, *AlertContentShinyLabel, {&only});
 }
 
 void AlertManager::BuildShortageForm() {
@@ -171,17 +177,13 @@ void AlertManager::BuildShortageForm() {
     buttons.SetLocalPosition({0, -290});
     Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
                                      {660, 160}, {0, 80}, 14);
-    AddSprite(video, "PlayIcon", "button_round", {96, 96}, {-250, 6}, Color::White(), 16);
-    video.FindAs<Widget>("Label")->SetLocalPosition({40, 160 * 0.04f});
-    video.FindAs<Widget>("Label")->SetWidth(480);
     Button& close =
         AddRoundedButton(buttons, "ButtonClose", "FERMER", GREY, {660, 130}, {0, -95}, 14);
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};
 
     auto* background = form.FindAs<Widget>("Background");
-    ownOpenings[2] = StageOpening(*background, body,
-                                  {&halo, &picture, AlertContentShortageLabel, &video, &close});
-    rootShortageOpening = ownOpenings[2].get();
+    rootShortageOpening = &StageOpening(form, *background, body, &halo, *AlertContentShortageLabel,
+                                        {&picture, &video, &close});
 }
 
 } // namespace tavik

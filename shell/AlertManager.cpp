@@ -5,8 +5,8 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/PopupOpeningAnimation.h"
 #include "shell/MascotMood.h"
-#include "shell/StagedPopupOpening.h"
 
 namespace tavik {
 
@@ -57,7 +57,7 @@ void AlertManager::Wire(const AnswerButton& answer, const ButtonAction& action) 
     }
 }
 
-void AlertManager::PlayMood(MoodTheme theme, const Panel& form) {
+void AlertManager::PlayMood(VideoClipHandler::Theme theme, const Panel& form) {
     if (mood == mascot && mascot != nullptr) {
         // The mascot peeks over the top edge of the popup that asked for it.
         if (const auto* body = form.FindAs<Widget>("Popup")) {
@@ -70,7 +70,7 @@ void AlertManager::PlayMood(MoodTheme theme, const Panel& form) {
     }
 }
 
-void AlertManager::SingleAnswerAlert(const std::string& alertContent, MoodTheme theme,
+void AlertManager::SingleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
                                      const std::optional<ButtonAction>& actionToDo) {
     closeRoutine.Reset();
     TweenToAppear->PlayForward();
@@ -85,7 +85,7 @@ void AlertManager::SingleAnswerAlert(const std::string& alertContent, MoodTheme 
     PlayMood(theme, *root);
 }
 
-void AlertManager::DoubleAnswerAlert(const std::string& alertContent, MoodTheme theme,
+void AlertManager::DoubleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
                                      const ButtonAction& actionToDo1,
                                      const ButtonAction& actionToDo2) {
     closeRoutine.Reset();
@@ -106,7 +106,8 @@ void AlertManager::CloseAlert(bool hideAlert) {
     Close(closeRoutine, *root, hideAlert);
 }
 
-void AlertManager::SingleAnswerAlertShiny(const std::string& alertContent, MoodTheme theme,
+void AlertManager::SingleAnswerAlertShiny(const std::string& alertContent,
+                                          VideoClipHandler::Theme theme,
                                           const ButtonAction& actionToDo) {
     closeShinyRoutine.Reset();
     AlertContentShinyLabel->SetText(alertContent);
@@ -125,7 +126,8 @@ void AlertManager::CloseAlertShiny() {
 }
 
 void AlertManager::ShortageAlert(const std::string& alertContent, ShortageType shortageType,
-                                 MoodTheme theme, const std::optional<ButtonAction>& actionToDoAd,
+                                 VideoClipHandler::Theme theme,
+                                 const std::optional<ButtonAction>& actionToDoAd,
                                  const std::optional<ButtonAction>& actionToDoClose) {
     closeShortageRoutine.Reset();
 

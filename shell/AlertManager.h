@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/RoutineHandle.h"
+#include "presentation/VideoClipHandler.h"
 #include "shell/AnswerMode.h"
 #include "shell/ButtonAction.h"
-#include "shell/MoodTheme.h"
 #include "shell/Overlay.h"
 #include "shell/ShortageType.h"
 
@@ -17,10 +17,9 @@ class AlphaTween;
 class Label;
 class MascotMood;
 class MoodAnimation;
+class PopupOpeningAnimation;
 class ParticleEmitter;
-class PopupOpening;
 class Sprite;
-class StagedPopupOpening;
 
 // The game's popups over the current screen, in three independent forms that can be up at the
 // same time: the plain alert (a text with one, two or no answer buttons), the shiny alert (a
@@ -57,25 +56,26 @@ public:
     RoutineHandle closeShinyRoutine;
     RoutineHandle closeShortageRoutine;
 
-    // The mood animation behind the popups (the alert's own mascot unless set otherwise) and the
-    // openings of the three forms' roots.
+    // The mood animation behind the popups: the alert's own mascot unless set otherwise.
     MoodAnimation* mood = nullptr;
-    PopupOpening* rootOpening = nullptr;
-    PopupOpening* rootShinyOpening = nullptr;
-    PopupOpening* rootShortageOpening = nullptr;
+    // The popup openings on the three forms' roots.
+    PopupOpeningAnimation* rootOpening = nullptr;
+    PopupOpeningAnimation* rootShinyOpening = nullptr;
+    PopupOpeningAnimation* rootShortageOpening = nullptr;
 
     // Plain alert with one button, or with no button when actionToDo is nothing.
-    void SingleAnswerAlert(const std::string& alertContent, MoodTheme theme,
+    void SingleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
                            const std::optional<ButtonAction>& actionToDo);
-    void DoubleAnswerAlert(const std::string& alertContent, MoodTheme theme,
+    void DoubleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
                            const ButtonAction& actionToDo1, const ButtonAction& actionToDo2);
     // Fades the plain alert out (hideAlert) or removes it at once, leaving the mood running.
     void CloseAlert(bool hideAlert);
-    void SingleAnswerAlertShiny(const std::string& alertContent, MoodTheme theme,
+    void SingleAnswerAlertShiny(const std::string& alertContent, VideoClipHandler::Theme theme,
                                 const ButtonAction& actionToDo);
     void CloseAlertShiny();
     // The video button keeps its own label; the close button takes actionToDoClose's.
-    void ShortageAlert(const std::string& alertContent, ShortageType shortageType, MoodTheme theme,
+    void ShortageAlert(const std::string& alertContent, ShortageType shortageType,
+                       VideoClipHandler::Theme theme,
                        const std::optional<ButtonAction>& actionToDoAd,
                        const std::optional<ButtonAction>& actionToDoClose);
     void CloseShortageAlert(bool hideAlert);
@@ -91,13 +91,12 @@ private:
 
     static void ClearHandlers(const AnswerButton& answer);
     static void Wire(const AnswerButton& answer, const ButtonAction& action);
-    void PlayMood(MoodTheme theme, const Panel& form);
+    void PlayMood(VideoClipHandler::Theme theme, const Panel& form);
     void Close(RoutineHandle& routine, Panel& form, bool hideAlert);
     Routine DisableRoot(double timeToWait, Panel* form, bool hideAlert);
     Routine ResizeParticleSystem();
 
     MascotMood* mascot = nullptr;
-    std::unique_ptr<StagedPopupOpening> ownOpenings[3];
 };
 
 } // namespace tavik

@@ -93,7 +93,8 @@ void MainMenu::BuildTitle() {
 void MainMenu::BuildMapCard() {
     auto& card = AddSprite(*this, "MapCard", "panel", {820, 330}, {0, -330}, Color::White(), 4);
     card.SetType(SpriteType::Sliced);
-    AddSprite(card, "MapIcon", "map_node", {150, 150}, {-290, 0}, Color::White(), 5);
+    AddSprite(card, "MapIcon", "ring", {160, 160}, {-290, 0}, ACCENT, 5);
+    AddSprite(card, "MapIconStar", "star", {80, 80}, {-290, 0}, Color::White(), 6);
     AddLabel(card, "MapTitle", "Carte des niveaux", 54, INK, {540, 80}, {80, 50}, 5);
     AddLabel(card, "MapSoon", "Bientôt ici : tous les niveaux à parcourir.", 36, INK_SOFT,
              {540, 110}, {80, -50}, 5);

@@ -26,13 +26,13 @@ void MascotMood::Start() {
     }
 }
 
-const char* MascotMood::SpriteFor(MoodTheme theme) {
+const char* MascotMood::SpriteFor(VideoClipHandler::Theme theme) {
     switch (theme) {
-    case MoodTheme::JOYEUX:
+    case VideoClipHandler::Theme::JOYEUX:
         return "mascot_joyeux";
-    case MoodTheme::NEUTRE:
+    case VideoClipHandler::Theme::NEUTRE:
         return "mascot_neutre";
-    case MoodTheme::TRISTE:
+    case VideoClipHandler::Theme::TRISTE:
         return "mascot_triste";
     }
     return "mascot_neutre";
@@ -45,7 +45,7 @@ void MascotMood::SetRestPosition(Vec2 position) {
     SetLocalPosition(rest);
 }
 
-void MascotMood::PlayVideo(MoodTheme theme) {
+void MascotMood::PlayVideo(VideoClipHandler::Theme theme) {
     ResetVideo();
     playing = theme;
     SetSpriteName(SpriteFor(theme));

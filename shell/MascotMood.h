@@ -20,15 +20,15 @@ public:
 
     explicit MascotMood(std::string name = "MascotMood");
 
-    void PlayVideo(MoodTheme theme) override;
+    void PlayVideo(VideoClipHandler::Theme theme) override;
     void ResetVideo() override;
 
     // The mood shown or about to show; nothing after a reset.
-    std::optional<MoodTheme> Playing() const { return playing; }
+    std::optional<VideoClipHandler::Theme> Playing() const { return playing; }
     // Where the mascot rests; it bobs just above.
     void SetRestPosition(Vec2 position);
 
-    static const char* SpriteFor(MoodTheme theme);
+    static const char* SpriteFor(VideoClipHandler::Theme theme);
 
 protected:
     void Start() override;
@@ -36,7 +36,7 @@ protected:
 private:
     Routine ShowAfterDelay();
 
-    std::optional<MoodTheme> playing;
+    std::optional<VideoClipHandler::Theme> playing;
     RoutineHandle showing;
     AlphaTween* fade = nullptr;
     PositionTween* bob = nullptr;

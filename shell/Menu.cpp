@@ -1,7 +1,7 @@
 #include "shell/Menu.h"
 
 #include "platform/engine/PositionTween.h"
-#include "shell/MenuAnimation.h"
+#include "presentation/Sequencer.h"
 #include "shell/MenuNames.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@ void Menu::Start() {
     moveTweenHorizontal = GetComponent<PositionTween>(0);
     moveTweenVertical = GetComponent<PositionTween>(1);
     myPanel = this;
+    startAnimation = Sequencer::FindOnObject(*this, SequencerType::START);
+    endAnimation = Sequencer::FindOnObject(*this, SequencerType::END);
     StartRoutine(WaitBeforeReplace());
     if (Name() != menus::MAIN_MENU) {
         StartRoutine(WaitBeforeDesactive());
@@ -30,7 +32,7 @@ void Menu::Init(const OptionalParameters& /*hash*/) {
 
 void Menu::Close() {
     if (startAnimation != nullptr) {
-        startAnimation->StopRunning();
+        startAnimation->animSequence.Running = false;
     }
     if (endAnimation != nullptr) {
         endAnimation->RunSequence();

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Panel.h"
 #include "platform/engine/Routine.h"
+#include "round/Side.h"
 #include "shell/ParameterTable.h"
-#include "shell/Side.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace tavik {
 
 class Button;
 class GridManager;
-class MenuAnimation;
+class Sequencer;
 class PositionTween;
 
 // The base of every screen: a full-screen panel that NavigationManager slides in and out. The
@@ -25,8 +25,9 @@ class Menu : public Panel {
 public:
     explicit Menu(std::string name = {}) : Panel(std::move(name)) {}
 
-    MenuAnimation* startAnimation = nullptr;
-    MenuAnimation* endAnimation = nullptr;
+    // The screen's opening and closing sequencers, found on its object when it starts.
+    Sequencer* startAnimation = nullptr;
+    Sequencer* endAnimation = nullptr;
     GridManager* gridManager = nullptr;
     PositionTween* moveTweenHorizontal = nullptr;
     PositionTween* moveTweenVertical = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MoodTheme.h"
+#include "presentation/VideoClipHandler.h"
 
 namespace tavik {
 
@@ -9,7 +9,7 @@ namespace tavik {
 class MoodAnimation {
 public:
     virtual ~MoodAnimation() = default;
-    virtual void PlayVideo(MoodTheme theme) = 0;
+    virtual void PlayVideo(VideoClipHandler::Theme theme) = 0;
     virtual void ResetVideo() = 0;
 };
 

@@ -47,6 +47,8 @@ bool Button::TouchZoneContains(Vec2 world) const {
 
 void Button::Press() {
     if (TakesTaps()) {
+        // A handler may destroy this button: that waits until the handlers are done.
+        Scene::ScopedWalk walk(GetScene());
         pressEvent.Invoke();
     }
 }
@@ -103,6 +105,7 @@ void Button::SetState(ButtonState newState, bool immediate) {
         }
     }
     if (changed) {
+        Scene::ScopedWalk walk(GetScene());
         stateEvent.Invoke(state);
     }
 }

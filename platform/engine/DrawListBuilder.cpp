@@ -7,8 +7,11 @@
 namespace tavik {
 
 DrawList DrawListBuilder::Build() const {
+    const std::vector<VisitedWidget> widgets = CollectWidgets(scene);
     DrawList list;
-    for (const VisitedWidget& visited : CollectWidgets(scene)) {
+    // Most widgets draw one command; growing the list by copies costs more than the drawing.
+    list.reserve(widgets.size() * 2);
+    for (const VisitedWidget& visited : widgets) {
         DrawContext context(scene, visited, list);
         visited.widget->Draw(context);
     }

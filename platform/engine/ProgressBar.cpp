@@ -1,5 +1,6 @@
 #include "platform/engine/ProgressBar.h"
 
+#include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void ProgressBar::SetValue(float newValue, bool notify) {
     value = clamped;
     ShowValue();
     if (changed && notify) {
+        Scene::ScopedWalk walk(GetScene());
         changedEvent.Invoke(value);
     }
 }

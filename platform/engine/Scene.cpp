@@ -74,16 +74,14 @@ void Scene::Advance(double realSeconds) {
             node->Start();
         }
     }
+    // A node that missed its Start (switched off and on again by another's Start) waits for
+    // the next frame, so Update never comes before Start.
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->started) {
             node->Update(time);
         }
     }
-    for (Node* node : nodes) {
-        if (isLive(node) && node->routines) {
-            node->routines->Step();
-        }
-    }
+    // Tweens before routines: a routine that waited a tween's duration finds it at its end.
     for (Node* node : nodes) {
         if (!isLive(node)) {
             continue;
@@ -94,7 +92,12 @@ void Scene::Advance(double realSeconds) {
         }
     }
     for (Node* node : nodes) {
-        if (isLive(node)) {
+        if (isLive(node) && node->routines) {
+            node->routines->Step();
+        }
+    }
+    for (Node* node : nodes) {
+        if (isLive(node) && node->started) {
             node->LateUpdate(time);
         }
     }

@@ -25,7 +25,8 @@ class TextMeasurer;
 //   1. the clock moves (game time by dt × time scale, real time by dt);
 //   2. queued input is handled: taps hit-test the touch zones, keys reach the key listeners;
 //   3. Start (once) then Update of every active node, parents before children;
-//   4. routines whose wait is over resume; components (tweens) step;
+//   4. components (tweens) step, then routines whose wait is over resume (so a routine that
+//      waited a tween's duration finds the tween at its end);
 //   5. LateUpdate of every active node ("after all updates");
 //   6. contacts between colliders are found and reported; anchored widgets follow their targets;
 //   7. tree changes asked for during the frame (Destroy, SetParent) are applied.

@@ -78,6 +78,7 @@ bool ScrollView::MoveContent(float delta) {
     }
     (axis == Axis::Vertical ? position.y : position.x) = after;
     moved->SetLocalPosition(position);
+    Scene::ScopedWalk walk(GetScene());
     scrolledEvent.Invoke(NormalizedPosition());
     return true;
 }

@@ -123,6 +123,7 @@ void Tween::Advance(double seconds) {
 void Tween::Finish() {
     enabled = false;
     ApplyNow();
+    Scene::ScopedWalk walk(Owner().GetScene());
     finishedEvent.Invoke();
 }
 

@@ -85,7 +85,7 @@ std::string TimeStamp(const WallClock& clock) {
     const auto day = floor<days>(local);
     const year_month_day date{day};
     const hh_mm_ss time{local - day};
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld", int(date.year()),
                   unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
                   long(time.minutes().count()), long(time.seconds().count()));

@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
 # Plays one driver script on a fresh data directory; screenshots land beside it.
+# A script may ask for game arguments with header lines "# tavik-args: ARGS"; it is then played
+# once per such line, each run in its own folder (run-1, run-2, ...) on its own data directory.
 set -euo pipefail
 binary=$1 script=$2 workdir=$3
 rm -rf "$workdir"
-mkdir -p "$workdir/data"
-cd "$workdir"
-exec "$binary" --headless --script "$script" --data-dir "$workdir/data"
+mkdir -p "$workdir"
+
+mapfile -t runs < <(sed -n 's/^# tavik-args:[[:space:]]*//p' "$script")
+if [ ${#runs[@]} -eq 0 ]; then
+  mkdir -p "$workdir/data"
+  cd "$workdir"
+  exec "$binary" --headless --script "$script" --data-dir "$workdir/data"
+fi
+
+number=0
+for arguments in "${runs[@]}"; do
+  number=$((number + 1))
+  run="$workdir/run-$number"
+  mkdir -p "$run/data"
+  echo "== run $number: $arguments"
+  # The arguments are the script's own words: split on spaces, never evaluated.
+  read -r -a extra <<< "$arguments"
+  (cd "$run" && "$binary" --headless --script "$script" --data-dir "$run/data" "${extra[@]}")
+done

@@ -20,7 +20,7 @@ constexpr double FRAME = 1.0 / 60;
 
 class RecordingMood final : public MoodAnimation {
 public:
-    void PlayVideo(MoodTheme theme) override {
+    void PlayVideo(VideoClipHandler::Theme theme) override {
         calls.push_back("PlayVideo " + std::to_string(static_cast<int>(theme)));
     }
     void ResetVideo() override { calls.push_back("ResetVideo"); }
@@ -58,7 +58,7 @@ public:
 };
 
 TEST_F(AlertTest, APlainAlertWithoutActionShowsItsTextAndNoButton) {
-    alerts.SingleAnswerAlert("Plus de vies !", MoodTheme::TRISTE, std::nullopt);
+    alerts.SingleAnswerAlert("Plus de vies !", VideoClipHandler::Theme::TRISTE, std::nullopt);
     EXPECT_TRUE(alerts.root->ActiveInHierarchy());
     EXPECT_EQ(alerts.AlertContentLabel->Text(), "Plus de vies !");
     EXPECT_FALSE(alerts.SingleAnswerMode.RootObject->ActiveInHierarchy());
@@ -70,8 +70,8 @@ TEST_F(AlertTest, APlainAlertWithoutActionShowsItsTextAndNoButton) {
 TEST_F(AlertTest, ASecondOpeningReplacesTheTextAndTheButtonsHandler) {
     int first = 0;
     int second = 0;
-    alerts.SingleAnswerAlert("Un", MoodTheme::NEUTRE, Counting(first, "OK"));
-    alerts.SingleAnswerAlert("Deux", MoodTheme::JOYEUX, Counting(second, "COMPRIS"));
+    alerts.SingleAnswerAlert("Un", VideoClipHandler::Theme::NEUTRE, Counting(first, "OK"));
+    alerts.SingleAnswerAlert("Deux", VideoClipHandler::Theme::JOYEUX, Counting(second, "COMPRIS"));
     const AnswerButton& button = alerts.SingleAnswerMode.Buttons[0];
     EXPECT_TRUE(button.button->ActiveInHierarchy());
     EXPECT_EQ(LabelOf(button), "COMPRIS");
@@ -87,8 +87,8 @@ TEST_F(AlertTest, ASecondOpeningReplacesTheTextAndTheButtonsHandler) {
 TEST_F(AlertTest, TheDoubleFormWiresBothButtonsInOrder) {
     int yes = 0;
     int no = 0;
-    alerts.DoubleAnswerAlert("Utiliser une clé ?", MoodTheme::NEUTRE, Counting(yes, "OUI"),
-                             Counting(no, "NON"));
+    alerts.DoubleAnswerAlert("Utiliser une clé ?", VideoClipHandler::Theme::NEUTRE,
+                             Counting(yes, "OUI"), Counting(no, "NON"));
     EXPECT_FALSE(alerts.SingleAnswerMode.RootObject->ActiveInHierarchy());
     ASSERT_TRUE(alerts.DoubleAnswerMode.RootObject->ActiveInHierarchy());
     EXPECT_EQ(LabelOf(alerts.DoubleAnswerMode.Buttons[0]), "OUI");
@@ -100,7 +100,7 @@ TEST_F(AlertTest, TheDoubleFormWiresBothButtonsInOrder) {
 }
 
 TEST_F(AlertTest, AHidingCloseFadesOutThenStopsTheMoodAndRemovesThePopup) {
-    alerts.SingleAnswerAlert("Bravo", MoodTheme::JOYEUX, std::nullopt);
+    alerts.SingleAnswerAlert("Bravo", VideoClipHandler::Theme::JOYEUX, std::nullopt);
     Wait(1);
     alerts.CloseAlert(true);
     Wait(AlertManager::APPEAR_SECONDS - 2 * FRAME);
@@ -113,12 +113,12 @@ TEST_F(AlertTest, AHidingCloseFadesOutThenStopsTheMoodAndRemovesThePopup) {
 }
 
 TEST_F(AlertTest, OpeningAPlainAlertWhileItFadesOutCancelsTheClose) {
-    alerts.SingleAnswerAlert("Premier", MoodTheme::NEUTRE, std::nullopt);
+    alerts.SingleAnswerAlert("Premier", VideoClipHandler::Theme::NEUTRE, std::nullopt);
     Wait(1);
     alerts.CloseAlert(true);
     Wait(AlertManager::APPEAR_SECONDS / 2);
     int presses = 0;
-    alerts.SingleAnswerAlert("Second", MoodTheme::NEUTRE, Counting(presses, "OK"));
+    alerts.SingleAnswerAlert("Second", VideoClipHandler::Theme::NEUTRE, Counting(presses, "OK"));
     Wait(2);
     EXPECT_TRUE(alerts.root->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(alerts.root->Alpha(), 1);
@@ -128,13 +128,13 @@ TEST_F(AlertTest, OpeningAPlainAlertWhileItFadesOutCancelsTheClose) {
 }
 
 TEST_F(AlertTest, ACloseWithoutHidingKeepsTheMoodForThePopupThatFollows) {
-    alerts.ShortageAlert("Il te manque une vie.", ShortageType::Life, MoodTheme::TRISTE,
-                         std::nullopt, std::nullopt);
+    alerts.ShortageAlert("Il te manque une vie.", ShortageType::Life,
+                         VideoClipHandler::Theme::TRISTE, std::nullopt, std::nullopt);
     Wait(1);
     alerts.CloseShortageAlert(false);
     EXPECT_FALSE(alerts.rootShortage->ActiveInHierarchy());
     int presses = 0;
-    alerts.SingleAnswerAlertShiny("Tu as gagné une vie !", MoodTheme::JOYEUX,
+    alerts.SingleAnswerAlertShiny("Tu as gagné une vie !", VideoClipHandler::Theme::JOYEUX,
                                   Counting(presses, "OK"));
     Wait(2);
     EXPECT_TRUE(alerts.rootShiny->ActiveInHierarchy());
@@ -143,7 +143,8 @@ TEST_F(AlertTest, ACloseWithoutHidingKeepsTheMoodForThePopupThatFollows) {
 
 TEST_F(AlertTest, TheShinyParticleBoxesTakeThePopupSizeOneFrameAfterOpening) {
     int presses = 0;
-    alerts.SingleAnswerAlertShiny("Bravo !", MoodTheme::JOYEUX, Counting(presses, "SUPER"));
+    alerts.SingleAnswerAlertShiny("Bravo !", VideoClipHandler::Theme::JOYEUX,
+                                  Counting(presses, "SUPER"));
     const Vec2 popup = alerts.shinySprite->Size();
     ASSERT_NE(alerts.shinyParticle->Desc().emissionBox, popup);
     Frames(1);
@@ -172,8 +173,9 @@ TEST_P(ShortageTest, TheShortageShowsTheMissingResourceAndKeepsTheVideoLabel) {
     int closed = 0;
     const AnswerButton& video = alerts.ShortageAnswerMode.Buttons[0];
     const std::string videoLabel = LabelOf(video);
-    alerts.ShortageAlert("Il te manque quelque chose.", GetParam().type, MoodTheme::TRISTE,
-                         Counting(watched, "+1 VIE"), Counting(closed, "RETOUR AU MENU PRINCIPAL"));
+    alerts.ShortageAlert("Il te manque quelque chose.", GetParam().type,
+                         VideoClipHandler::Theme::TRISTE, Counting(watched, "+1 VIE"),
+                         Counting(closed, "RETOUR AU MENU PRINCIPAL"));
     EXPECT_EQ(alerts.pubSprite->SpriteName(), GetParam().sprite);
     EXPECT_EQ(LabelOf(video), videoLabel);
     EXPECT_EQ(LabelOf(alerts.ShortageAnswerMode.Buttons[1]), "RETOUR AU MENU PRINCIPAL");
@@ -191,18 +193,19 @@ INSTANTIATE_TEST_SUITE_P(Resources, ShortageTest,
 
 TEST_F(AlertTest, AShortageWithoutActionsLeavesItsButtonsWithoutHandlers) {
     int earlier = 0;
-    alerts.ShortageAlert("Avant", ShortageType::Key, MoodTheme::NEUTRE, Counting(earlier, "+1 CLÉ"),
-                         Counting(earlier, "FERMER"));
-    alerts.ShortageAlert("Après", ShortageType::Key, MoodTheme::NEUTRE, std::nullopt, std::nullopt);
+    alerts.ShortageAlert("Avant", ShortageType::Key, VideoClipHandler::Theme::NEUTRE,
+                         Counting(earlier, "+1 CLÉ"), Counting(earlier, "FERMER"));
+    alerts.ShortageAlert("Après", ShortageType::Key, VideoClipHandler::Theme::NEUTRE, std::nullopt,
+                         std::nullopt);
     for (const AnswerButton& answer : alerts.ShortageAnswerMode.Buttons) {
         EXPECT_FALSE(answer.button->OnPress().HasHandlers());
     }
 }
 
 TEST_F(AlertTest, TheFormsCloseIndependently) {
-    alerts.SingleAnswerAlert("Texte", MoodTheme::NEUTRE, std::nullopt);
-    alerts.ShortageAlert("Manque", ShortageType::Bonus, MoodTheme::TRISTE, std::nullopt,
-                         std::nullopt);
+    alerts.SingleAnswerAlert("Texte", VideoClipHandler::Theme::NEUTRE, std::nullopt);
+    alerts.ShortageAlert("Manque", ShortageType::Bonus, VideoClipHandler::Theme::TRISTE,
+                         std::nullopt, std::nullopt);
     Wait(1);
     alerts.CloseAlert(false);
     Wait(1);

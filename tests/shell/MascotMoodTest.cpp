@@ -23,7 +23,7 @@ public:
 
 TEST_F(MascotMoodTest, TheFaceOfTheMoodShowsOnlyAfterItsDelayAndGoesOnReset) {
     Wait(FRAME);
-    mascot.PlayVideo(MoodTheme::TRISTE);
+    mascot.PlayVideo(VideoClipHandler::Theme::TRISTE);
     EXPECT_EQ(mascot.SpriteName(), "mascot_triste");
     Wait(MascotMood::START_DELAY - 2 * FRAME);
     EXPECT_EQ(mascot.Alpha(), 0);
@@ -37,7 +37,7 @@ TEST_F(MascotMoodTest, TheFaceOfTheMoodShowsOnlyAfterItsDelayAndGoesOnReset) {
 
 TEST_F(MascotMoodTest, AResetBeforeTheDelayKeepsTheMascotHidden) {
     Wait(FRAME);
-    mascot.PlayVideo(MoodTheme::JOYEUX);
+    mascot.PlayVideo(VideoClipHandler::Theme::JOYEUX);
     Wait(0.3);
     mascot.ResetVideo();
     Wait(2);

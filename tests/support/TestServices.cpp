@@ -13,6 +13,7 @@ Services Bundle(TestServices& t) {
     s.notifications = &t.notifications;
     s.device = &t.device;
     s.browser = &t.browser;
+    s.http = &t.http;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "tests/support/FakeDeviceInfo.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingBrowser.h"
 #include "tests/support/RecordingNotifications.h"
@@ -27,6 +28,7 @@ public:
     RecordingNotifications notifications;
     FakeDeviceInfo device;
     RecordingBrowser browser;
+    FakeHttpClient http;
     Services services;
 
 private:

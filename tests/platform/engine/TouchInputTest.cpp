@@ -146,6 +146,15 @@ TEST_F(TouchInputTest, TouchZoneSetApartFromTheRectangle) {
     EXPECT_EQ(scene.ButtonAt(At({10, 10})), &ring);
 }
 
+TEST_F(TouchInputTest, AHandlerMayDestroyItsButtonWhenPressedOutsideAFrame) {
+    Button& button = AddButton(scene.Root(), "Close", 0);
+    button.OnPress().Add(this, [&] { button.Destroy(); });
+    button.OnPress().Add(&button, [&] { pressed.push_back("second handler"); });
+    button.Press();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Close", "second handler"}));
+    EXPECT_EQ(scene.Root().ChildCount(), 0u) << "destroyed once the handlers are done";
+}
+
 TEST_F(TouchInputTest, AHandlerMayDestroyItsButtonOrAnotherOne) {
     Button& first = AddButton(scene.Root(), "First", 0);
     Button& other = AddButton(scene.Root(), "Other", 0, {500, 0});

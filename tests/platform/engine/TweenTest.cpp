@@ -73,6 +73,27 @@ TEST_F(TweenTest, PlayedDuringAFrameStartsMovingOnTheNext) {
     EXPECT_FLOAT_EQ(widget.Alpha(), 0.5f);
 }
 
+TEST_F(TweenTest, ARoutineThatWaitsTheTweenFindsItAtItsEnd) {
+    // As an animation step does: play, then wait delay + duration.
+    fade.SetDelay(0.2);
+    fade.SetDuration(0.3);
+    Node& sequencer = scene.Root().AddChild("Sequencer");
+    std::vector<float> seen;
+    sequencer.StartRoutine(
+        [](AlphaTween& tween, Widget& target, std::vector<float>& out) -> Routine {
+            co_await next_frame();
+            tween.PlayForward();
+            co_await wait(tween.Delay() + tween.Duration());
+            out.push_back(target.Alpha());
+            out.push_back(tween.IsEnabled() ? 1.0f : 0.0f);
+        }(fade, widget, seen));
+    for (int i = 0; i < 40 && seen.empty(); ++i) {
+        scene.Advance(1.0 / 60);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{1.0f, 0.0f}));
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TweenTest, DelayIsWaitedFromRestAndTheLeftoverTimeIsUsed) {
     widget.SetAlpha(0.7f);
     fade.SetDelay(0.5);

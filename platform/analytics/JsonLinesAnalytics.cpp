@@ -1,0 +1,190 @@
+#include "platform/analytics/JsonLinesAnalytics.h"
+
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavik {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* StatusName(ProgressionStatus status) {
+    switch (status) {
+    case ProgressionStatus::Start:
+        return "Start";
+    case ProgressionStatus::Complete:
+        return "Complete";
+    case ProgressionStatus::Fail:
+        return "Fail";
+    }
+    return "";
+}
+
+const char* SeverityName(ErrorSeverity severity) {
+    switch (severity) {
+    case ErrorSeverity::Debug:
+        return "Debug";
+    case ErrorSeverity::Info:
+        return "Info";
+    case ErrorSeverity::Warning:
+        return "Warning";
+    case ErrorSeverity::Error:
+        return "Error";
+    case ErrorSeverity::Critical:
+        return "Critical";
+    }
+    return "";
+}
+
+// Texts come from play and content; a broken UTF-8 sequence must not cost the event.
+std::string Line(const Json& event) {
+    return event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+} // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& dataDirectory,
+                                       const WallClock& clock, std::size_t maxFileBytes)
+    : path(dataDirectory / FILE_NAME), clock(clock), maxFileBytes(maxFileBytes) {}
+
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    Close();
+}
+
+std::filesystem::path JsonLinesAnalytics::RotatedPath() const {
+    auto rotated = path;
+    rotated += ".1";
+    return rotated;
+}
+
+void JsonLinesAnalytics::ProgressionEvent(ProgressionStatus status,
+                                          const std::string& progression01,
+                                          const std::string& progression02,
+                                          const std::string& progression03, int score,
+                                          bool hasScore) {
+    Json event = {{"time", TimeStamp()},
+                  {"kind", "progression"},
+                  {"status", StatusName(status)},
+                  {"progression01", progression01},
+                  {"progression02", progression02}};
+    if (!progression03.empty()) {
+        event["progression03"] = progression03;
+    }
+    if (hasScore) {
+        event["score"] = score;
+    }
+    Append(Line(event));
+}
+
+void JsonLinesAnalytics::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                                       const std::string& itemType, const std::string& itemId) {
+    Append(Line({{"time", TimeStamp()},
+                 {"kind", "resource"},
+                 {"flow", flow == ResourceFlow::Source ? "Source" : "Sink"},
+                 {"currency", currency},
+                 {"amount", amount},
+                 {"itemType", itemType},
+                 {"itemId", itemId}}));
+}
+
+void JsonLinesAnalytics::ErrorEvent(ErrorSeverity severity, const std::string& message) {
+    Append(Line({{"time", TimeStamp()},
+                 {"kind", "error"},
+                 {"severity", SeverityName(severity)},
+                 {"message", message}}));
+}
+
+void JsonLinesAnalytics::CustomEvent(const std::string& name, const Parameters& parameters) {
+    Json values = Json::object();
+    for (const auto& [key, value] : parameters) {
+        values[key] = value;
+    }
+    Append(
+        Line({{"time", TimeStamp()}, {"kind", "custom"}, {"name", name}, {"parameters", values}}));
+}
+
+std::string JsonLinesAnalytics::TimeStamp() const {
+    using namespace std::chrono;
+    const auto now = clock.NowUtc();
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
+                  long(time.minutes().count()), long(time.seconds().count()));
+    return text;
+}
+
+void JsonLinesAnalytics::Append(const std::string& line) {
+    if (fd < 0 && !Open()) {
+        return;
+    }
+    if (fileBytes > 0 && fileBytes + line.size() > maxFileBytes) {
+        Close();
+        std::error_code error;
+        std::filesystem::rename(path, RotatedPath(), error);
+        if (error) {
+            ReportFailure("cannot rotate: " + error.message());
+            return;
+        }
+        if (!Open()) {
+            return;
+        }
+    }
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const auto n = write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ReportFailure(std::strerror(errno));
+            // A partial line would corrupt the next one: end it so readers can skip it.
+            if (written > 0 && write(fd, "\n", 1) == 1) {
+                fileBytes += written + 1;
+            }
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    fileBytes += written;
+    failing = false;
+}
+
+bool JsonLinesAnalytics::Open() {
+    fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        ReportFailure(std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    fileBytes = fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    return true;
+}
+
+void JsonLinesAnalytics::Close() {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+void JsonLinesAnalytics::ReportFailure(const std::string& reason) {
+    if (!failing) {
+        Log::Error("Analytics: cannot write " + path.string() + ": " + reason);
+    }
+    failing = true;
+}
+
+} // namespace tavik
