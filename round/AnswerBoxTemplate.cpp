@@ -26,13 +26,14 @@ Label& AddBoxLabel(AnswerBox& box, const char* name, float width, float height, 
 AnswerBox& AnswerBoxTemplate::Instantiate(Node& parent, std::string name) const {
     auto& box = parent.AddChild<AnswerBox>(std::move(name));
     box.SetSpriteName(sprite);
-    box.SetType(SpriteType::Sliced);
+    box.SetType(sliced ? SpriteType::Sliced : SpriteType::Simple);
     box.SetSize(width, height);
     const float inset = width * 0.08f;
     Label& text = AddBoxLabel(box, AnswerBox::LABEL_NAME, width - 2 * inset, height - inset,
                               fontSize, textColor);
     Label& mask = AddBoxLabel(box, AnswerBox::ASTERISK_NAME, width - 2 * inset, height - inset,
                               fontSize, maskColor);
+    mask.SetActive(false);
     auto& scale = box.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, shrinkDuration);
     auto& position = box.AddComponent<PositionTween>(Vec2{}, Vec2{}, shrinkDuration);
     box.SetParts(text, mask, scale, position);

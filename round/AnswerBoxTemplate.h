@@ -11,9 +11,11 @@ class Node;
 
 // What the boxes of an answer row are made from.
 struct AnswerBoxTemplate {
-    float width = 70;
-    float height = 92;
+    float width = 72;
+    float height = 94;
     std::string sprite = "letter_box";
+    // Sliced frames stretch to any width; plain ones are drawn at their own proportions.
+    bool sliced = false;
     float fontSize = 60;
     Color textColor = Color::FromBytes(31, 64, 96);
     Color maskColor = Color::FromBytes(60, 136, 189);

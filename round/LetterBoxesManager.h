@@ -39,7 +39,7 @@ public:
     // Where the boxes go; the manager itself unless set otherwise.
     Widget* answerLettersContainer = this;
     AnswerBoxTemplate boxTemplate;
-    float offsetBetweenCases = 10;
+    float offsetBetweenCases = 8;
     // The smallest scale the row takes when the keyboard opens.
     float minimumCasePercent = 0.6f;
     // The boxes in character order, with their objects in the same order.

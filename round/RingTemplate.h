@@ -12,7 +12,7 @@ class Node;
 // What every ring of a round is made from: pictures, sizes, tween settings. A ring's mass
 // multiplies `scale`. Sizes are in the ring's own space (the quiz picture is 421 × 423).
 struct RingTemplate {
-    Vec2 scale{0.75f, 0.75f};
+    Vec2 scale{0.85f, 0.85f};
     float width = 421;
     float height = 423;
     float colliderRadius = 210;

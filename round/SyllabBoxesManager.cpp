@@ -7,6 +7,8 @@ namespace tavik {
 
 SyllabBoxesManager::SyllabBoxesManager(std::string name) : Widget(std::move(name)) {
     // Syllables run to six letters: wider boxes than the letter row's.
+    boxTemplate.sprite = "syllab_box";
+    boxTemplate.sliced = true;
     boxTemplate.width = 190;
     boxTemplate.height = 104;
     boxTemplate.fontSize = 58;
