@@ -5,8 +5,11 @@
 #include "app/MainScene.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "round/VirtualKeyBoardManager.h"
+#include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
 
 namespace tavik {
@@ -87,9 +90,12 @@ PreferenceStore& GameApp::Store() {
     return services->Store();
 }
 
-Node* GameApp::KeyForCharacter(const std::string& /*character*/) {
-    // The on-screen keyboard comes with the round screen.
-    return nullptr;
+Node* GameApp::KeyForCharacter(const std::string& character) {
+    VirtualKeyBoardManager* keyboard = VirtualKeyBoardManager::instance;
+    if (keyboard == nullptr || !keyboard->IsListening()) {
+        return nullptr;
+    }
+    return keyboard->FindKey(text::ToUpper(character));
 }
 
 } // namespace tavik

@@ -4,6 +4,9 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
+#include "round/GamePlayBonusManager.h"
+#include "round/GameplayMenu.h"
+#include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
@@ -21,11 +24,10 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
-    {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
-    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+    {menus::CHOSE_LEVEL_MENU, "Niveau"}, {menus::RULES_MENU, "Règles de la manche"},
+    {menus::MQ_END_MENU, "Fin du quiz"}, {menus::MI_END_MENU, "Fin de l'indice"},
+    {menus::MS_END_MENU, "Mot secret"},  {menus::INFO_MENU, "Informations"},
+    {menus::CADEAU_WIN_MENU, "Cadeau"},  {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -38,6 +40,9 @@ constexpr int ALERT_DEPTH = 20;
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     : Node("Main"), managers(std::move(contentFolder)) {
+    if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
+        GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
+    }
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -78,6 +83,7 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
     }

@@ -17,12 +17,6 @@ void CollectButtons(Node& node, std::vector<Button*>& found) {
     }
 }
 
-Color Brighter(Color color, float factor) {
-    const Tools::Color changed =
-        Tools::ChangeColorBrightness({color.r, color.g, color.b, color.a}, factor);
-    return {changed.r, changed.g, changed.b, changed.a};
-}
-
 } // namespace
 
 void WhitenColor::Step(const FrameTime&) {
@@ -46,7 +40,7 @@ void WhitenColor::Refresh() {
         if (isKeyboardKey && isKeyboardKey(*button)) {
             continue;
         }
-        button->SetPressedColor(Brighter(current, percentBrightness));
+        button->SetPressedColor(Tools::ChangeColorBrightness(current, percentBrightness));
         button->SetTransitionDuration(TRANSITION_SECONDS);
     }
     forceRefresh = false;

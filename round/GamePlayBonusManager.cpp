@@ -13,6 +13,12 @@ GamePlayBonusManager::GamePlayBonusManager(Node& owner, Button& button, Sprite& 
     button.OnPress().Add(this, [this] { UseBonus(); });
 }
 
+std::vector<BonusName> GamePlayBonusManager::BonusPictures() {
+    return {{"BonusRing", "BonusRing", "Anneau"},    {"BonusTime", "BonusTime", "Temps"},
+            {"RefillGauge", "RefillGauge", "Jauge"}, {"BonusLetter", "BonusLetter", "Lettre"},
+            {"BonusClue", "BonusClue", "Indice"},    {"BonusSyllab", "BonusSyllab", "Syllabe"}};
+}
+
 void GamePlayBonusManager::Set(const BonusOwned& bonusOwned) {
     myBonus = bonusOwned;
     const Bonus* bonus =

@@ -2,8 +2,10 @@
 
 #include "platform/engine/Component.h"
 #include "progression/BonusOwned.h"
+#include "services/BonusName.h"
 
 #include <functional>
+#include <vector>
 
 namespace tavik {
 
@@ -17,6 +19,10 @@ public:
     static constexpr float ICON_HEIGHT = 145;
 
     GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite);
+
+    // How the six kinds of bonus are shown: content name, picture (the button adds "_light")
+    // and display name.
+    static std::vector<BonusName> BonusPictures();
 
     Sprite* BonusSprite = nullptr;
     BonusOwned myBonus;

@@ -84,6 +84,10 @@ void VirtualKeyBoardManager::CleanKeyboard() {
     currentPlayerAnswer("");
 }
 
+bool VirtualKeyBoardManager::IsListening() const {
+    return listenedScene != nullptr && Owner().ActiveInHierarchy();
+}
+
 VirtualKeyboardKey* VirtualKeyBoardManager::FindKey(const std::string& keyValue) const {
     return FindKeyBelow(Owner(), keyValue);
 }

@@ -46,6 +46,8 @@ public:
     void Init();
     void Disable();
     void CleanKeyboard();
+    // Initialised and not disabled since, with its panel shown: keys reach it.
+    bool IsListening() const;
 
     // The key of this keyboard that sends that value, or nullptr.
     VirtualKeyboardKey* FindKey(const std::string& keyValue) const;
