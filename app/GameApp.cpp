@@ -56,7 +56,7 @@ void GameApp::Start() {
 
 void GameApp::LoadMainScene() {
     auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize(),
-                                            options.alertDemo);
+                                            options.alertDemo, options.roundDemo);
     mainScene = main.get();
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));

@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/AlertDemo.h"
+#include "app/RoundDemo.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
@@ -38,7 +39,7 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
     : Node("Main"), managers(std::move(contentFolder)) {
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
@@ -53,6 +54,10 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    if (roundDemo) {
+        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+    }
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);

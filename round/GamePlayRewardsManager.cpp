@@ -26,7 +26,7 @@ namespace {
 
 constexpr float ICON_GROWN_SCALE = 1.5f;
 constexpr double ICON_GROW_DURATION = 0.7;
-constexpr float ICON_SHRUNK_FACTOR = 0.65f;
+constexpr float ICON_SHRUNK_FACTOR = 0.8f;
 constexpr double ICON_SHRINK_DURATION = 0.3;
 
 // Nearest integer, a half going to the even neighbour.
@@ -162,8 +162,10 @@ void GamePlayRewardsManager::DressIcon(Widget& tick, int index) {
         icon->SetHeight(TICK_ICON_HEIGHT);
     }
     if (auto* height = icon->GetComponent<HeightTween>()) {
+        // Tiles are drawn at their natural size: a smaller tiled icon would cut its last key.
+        const float factor = icon->Type() == SpriteType::Tiled ? 1 : ICON_SHRUNK_FACTOR;
         height->SetFrom(icon->Height());
-        height->SetTo(icon->Height() * ICON_SHRUNK_FACTOR);
+        height->SetTo(icon->Height() * factor);
         height->SetDuration(ICON_SHRINK_DURATION);
     }
 }
@@ -175,7 +177,8 @@ Routine GamePlayRewardsManager::GiftRoutine(NodeRef<Widget> icon, double delay) 
         if (Widget* effect =
                 FXManager::LaunchFXStatic("PFX_ChronoBurn_SHOT00", *target, FXManager::Side::CENTER,
                                           true, FXManager::RenderQueueMode::Behind, target)) {
-            effect->SetLocalPosition({target->Width() / 2, effect->LocalPosition().y});
+            effect->SetLocalPosition(
+                {target->Width() * (1 - target->Pivot().x), effect->LocalPosition().y});
         }
     }
 }

@@ -152,6 +152,8 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
     displayOrderBonusIndex = 0;
 
     ResetKeyboard();
+    // Hanging under the screen's bottom edge, the keyboard is ready to come into view.
+    PlaceKeyboardPanel();
     SetUpContent();
     if (RewardsManager != nullptr) {
         RewardsManager->StopTimer();
@@ -416,12 +418,7 @@ void GameplayMenu::OpenKeyboard() {
     if (gridManager != nullptr) {
         gridaccess::Shrink(*gridManager, percentShrinkForKeyboard);
     }
-    if (KeyboardPanel != nullptr) {
-        const float screenHeight = myPanel != nullptr ? myPanel->Height() : Height();
-        KeyboardPanel->BottomAnchor().absolute =
-            -static_cast<float>(static_cast<int>(screenHeight * percentShrinkForKeyboard / 100));
-        KeyboardPanel->UpdateAnchors();
-    }
+    PlaceKeyboardPanel();
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Add(this, [this](const std::string& value) {
         VirtualKeyBoardManager_OnSubmitKeyboardValue(value);
@@ -429,6 +426,16 @@ void GameplayMenu::OpenKeyboard() {
     if (RewardsManager != nullptr) {
         RewardsManager->Shrink();
     }
+}
+
+void GameplayMenu::PlaceKeyboardPanel() {
+    if (KeyboardPanel == nullptr) {
+        return;
+    }
+    const float screenHeight = myPanel != nullptr ? myPanel->Height() : Height();
+    KeyboardPanel->BottomAnchor().absolute =
+        -static_cast<float>(static_cast<int>(screenHeight * percentShrinkForKeyboard / 100));
+    KeyboardPanel->UpdateAnchors();
 }
 
 void GameplayMenu::CloseKeyboard() {

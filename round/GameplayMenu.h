@@ -135,6 +135,8 @@ private:
     void SetUpRingsAndBoxes();
     void ReportRoundStart();
     void OpenKeyboard();
+    // The keyboard's height: the share of the screen the rows make room for.
+    void PlaceKeyboardPanel();
     void CloseKeyboard();
     void SetMoreRingButtonEnabled(bool enabled);
     void RevealRing(GamePlayRingManager& ring);

@@ -31,10 +31,16 @@ constexpr float FALLBACK_ROWS = 11;
 constexpr float FALLBACK_COLUMNS = 6;
 constexpr int BONUS_SLOTS = 3;
 constexpr float BONUS_BUTTON_WIDTH = 200;
+// The rings' scale before their mass: the round's rings then fill about half the ring area.
+constexpr float RING_SCALE = 0.6f;
 
 // The four edges of a widget on grid lines (fractions lie between lines).
-void OnLines(Widget& widget, const GameplayMenu& menu, float left, float right, float bottom,
-             float top) {
+using Row = GameplayMenuLayout::Row;
+constexpr auto Bottom = GameplayMenuLayout::Bottom;
+constexpr auto Top = GameplayMenuLayout::Top;
+
+void OnLines(Widget& widget, const GameplayMenu& menu, float left, float right, Row bottom,
+             Row top) {
     widget.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, left));
     widget.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, right));
     widget.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, bottom));
@@ -56,7 +62,7 @@ void BuildBackground(GameplayMenu& menu) {
 
 void BuildTopBar(GameplayMenu& menu) {
     auto& bar = menu.AddChild<Widget>("TopContainer");
-    OnLines(bar, menu, 0, 6, 10.2f, 11);
+    OnLines(bar, menu, 0, 6, Top(-0.8f), Top(0));
 
     auto& close = menu.AddChild<Button>("CloseButton");
     close.SetSpriteName("button_round");
@@ -64,12 +70,16 @@ void BuildTopBar(GameplayMenu& menu) {
     close.SetNormalColor(Color::White());
     close.SetPressedColor(Color::FromBytes(220, 230, 240));
     close.SetDepth(6);
+    // As tall as the bar allows, which is less while the keyboard is open.
+    close.SetKeepAspect(KeepAspect::BasedOnHeight);
     close.LeftAnchor() = Anchor::To(bar, 0, 34);
-    close.RightAnchor() = Anchor::To(bar, 0, 154);
-    close.BottomAnchor() = Anchor::To(bar, 0.5f, -60);
-    close.TopAnchor() = Anchor::To(bar, 0.5f, 60);
+    close.BottomAnchor() = Anchor::To(bar, 0, 10);
+    close.TopAnchor() = Anchor::To(bar, 1, -12);
     auto& cross = AddSprite(close, "Icon", "cross", {64, 64}, {}, ROSE, 7);
-    cross.SetAnchor(close, 30, 32, -30, -28);
+    cross.LeftAnchor() = Anchor::To(close, 0.25f);
+    cross.RightAnchor() = Anchor::To(close, 0.75f);
+    cross.BottomAnchor() = Anchor::To(close, 0.27f);
+    cross.TopAnchor() = Anchor::To(close, 0.77f);
     close.OnPress().Add(&menu, [&menu] { menu.QuitGame(); });
     menu.closeMenuButton = &close;
 
@@ -84,7 +94,7 @@ void BuildTopBar(GameplayMenu& menu) {
 void BuildQuestion(GameplayMenu& menu) {
     auto& card = AddSprite(menu, "QuestionCard", "card", {100, 100}, {}, Color::White(), 4);
     card.SetType(SpriteType::Sliced);
-    OnLines(card, menu, 0.15f, 5.85f, 8.5f, 10.15f);
+    OnLines(card, menu, 0.15f, 5.85f, Top(-2.45f), Top(-0.85f));
     auto& question = AddLabel(card, "QuestionLabel", "", 50, INK, {100, 100}, {}, 5);
     question.SetAnchor(card, 44, 26, -44, -22);
     question.SetMinFontSize(28);
@@ -94,21 +104,21 @@ void BuildQuestion(GameplayMenu& menu) {
     hint.SetDepth(20);
     hint.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f));
     hint.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f), 130);
-    hint.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 8.5f), -150);
-    hint.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 8.5f), 0);
+    hint.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -160);
+    hint.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -10);
     menu.hintAnimationHandler = &hint;
 }
 
 void BuildGauge(GameplayMenu& menu) {
     auto& gauge = menu.AddChild<GamePlayRewardsManager>("RewardsManager");
-    OnLines(gauge, menu, 0.05f, 0.95f, 3.5f, 8.35f);
+    OnLines(gauge, menu, 0.05f, 0.95f, Bottom(3.45f), Top(-2.6f));
     GaugeLayout::Build(gauge);
     menu.RewardsManager = &gauge;
 }
 
 void BuildRingArea(GameplayMenu& menu) {
     auto& slot = menu.AddChild<Widget>("RingSlot");
-    OnLines(slot, menu, 1, 5.95f, 3.5f, 8.35f);
+    OnLines(slot, menu, 1, 5.95f, Bottom(3.45f), Top(-2.6f));
 
     auto& area = menu.AddChild<Widget>("RingArea");
     area.SetDepth(8);
@@ -123,7 +133,7 @@ void BuildRingArea(GameplayMenu& menu) {
 
 void BuildAnswerRow(GameplayMenu& menu) {
     auto& boxes = menu.AddChild<LetterBoxesManager>("AnswerLetters");
-    OnLines(boxes, menu, 0, 6, 2.5f, 3.35f);
+    OnLines(boxes, menu, 0, 6, Bottom(2.5f), Bottom(3.35f));
     boxes.SetDepth(6);
     boxes.boxTemplate.width = 64;
     boxes.boxTemplate.height = 86;
@@ -132,12 +142,12 @@ void BuildAnswerRow(GameplayMenu& menu) {
 
     auto& answer = AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
                                     GREEN, {700, 150}, {}, 6);
-    OnLines(answer, menu, 0.2f, 4.55f, 1.5f, 2.4f);
+    OnLines(answer, menu, 0.2f, 4.55f, Bottom(1.5f), Bottom(2.4f));
     answer.OnPress().Add(&menu, [&menu] { menu.ChangeKeyboardState(); });
     menu.answerQuizzButton = &answer;
 
     auto& more = AddRoundedButton(menu, "MoreRingButton", "", ORANGE, {200, 150}, {}, 6);
-    OnLines(more, menu, 4.7f, 5.85f, 1.5f, 2.4f);
+    OnLines(more, menu, 4.7f, 5.85f, Bottom(1.5f), Bottom(2.4f));
     auto& ring = AddSprite(more, "Icon", "ring", {90, 90}, {}, Color::White(), 7);
     ring.SetKeepAspect(KeepAspect::BasedOnHeight);
     ring.LeftAnchor() = Anchor::To(more, 0.5f, -70);
@@ -156,12 +166,12 @@ void BuildAnswerRow(GameplayMenu& menu) {
 
     // The clue round's buttons share the row.
     auto& submit = AddRoundedButton(menu, "AnswerClueButton", "VALIDER", GREEN, {700, 150}, {}, 6);
-    OnLines(submit, menu, 0.2f, 4.55f, 1.5f, 2.4f);
+    OnLines(submit, menu, 0.2f, 4.55f, Bottom(1.5f), Bottom(2.4f));
     submit.OnPress().Add(&menu, [&menu] { menu.SubmitClueAnswer(); });
     submit.SetActive(false);
     menu.answerClueButton = &submit;
     auto& reset = AddRoundedButton(menu, "ClueModeResetButton", "↺", ORANGE, {200, 150}, {}, 6);
-    OnLines(reset, menu, 4.7f, 5.85f, 1.5f, 2.4f);
+    OnLines(reset, menu, 4.7f, 5.85f, Bottom(1.5f), Bottom(2.4f));
     reset.OnPress().Add(&menu, [&menu] { menu.AskForAReset(false); });
     reset.SetActive(false);
     menu.ClueModeResetButton = &reset;
@@ -169,7 +179,7 @@ void BuildAnswerRow(GameplayMenu& menu) {
 
 void BuildBonusBar(GameplayMenu& menu) {
     auto& bar = menu.AddChild<Widget>("BonusBar");
-    OnLines(bar, menu, 0, 6, 0.2f, 1.35f);
+    OnLines(bar, menu, 0, 6, Bottom(0.2f), Bottom(1.35f));
 
     auto& stock =
         AddSprite(bar, "Stock", "card", {150, 120}, {}, Color::White().WithAlpha(0.92f), 5);
@@ -191,16 +201,14 @@ void BuildBonusBar(GameplayMenu& menu) {
     menu.bonusesCount = &count;
 
     for (int j = 0; j < BONUS_SLOTS; ++j) {
-        auto& button = bar.AddChild<Button>("Bonus" + std::to_string(j));
-        button.SetSize(BONUS_BUTTON_WIDTH, 150);
-        button.SetColor(Color::Clear());
-        button.SetNormalColor(Color::Clear());
-        button.SetHoverColor(Color::Clear());
-        button.SetPressedColor(Color::Clear());
-        button.SetDisabledColor(Color::Clear());
-        button.SetDepth(5);
-        auto& icon = AddSprite(button, "Icon", "", {145, 145}, {}, Color::White(), 6);
-        auto& bonus = button.AddComponent<GamePlayBonusManager>(button, icon);
+        // The button is the bonus's picture; its colour says whether it can be used.
+        auto& slot = bar.AddChild<Widget>("BonusSlot" + std::to_string(j));
+        slot.SetSize(BONUS_BUTTON_WIDTH, GamePlayBonusManager::ICON_HEIGHT);
+        auto& button = slot.AddChild<Button>("Bonus" + std::to_string(j));
+        button.SetSize(GamePlayBonusManager::ICON_HEIGHT, GamePlayBonusManager::ICON_HEIGHT);
+        button.SetColorTarget(nullptr);
+        button.SetDepth(6);
+        auto& bonus = button.AddComponent<GamePlayBonusManager>(button, button);
         menu.bonuses.push_back(&bonus);
     }
 }
@@ -210,8 +218,8 @@ void BuildKeyboard(GameplayMenu& menu) {
     panel.SetDepth(50);
     panel.LeftAnchor() = Anchor::To(menu, 0);
     panel.RightAnchor() = Anchor::To(menu, 1);
-    panel.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 0));
-    panel.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, 0),
+    panel.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Bottom(0)));
+    panel.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Bottom(0)),
                                         -menu.Height() * menu.percentShrinkForKeyboard / 100);
     KeyboardLayout::Build(panel);
     menu.KeyboardPanel = &panel;
@@ -221,6 +229,7 @@ void BuildKeyboard(GameplayMenu& menu) {
 
 void GameplayMenuLayout::Build(GameplayMenu& menu) {
     menu.SetClipping(true);
+    menu.ringTemplate.scale = {RING_SCALE, RING_SCALE};
     menu.gridManager = &gridaccess::Create(menu);
     BuildBackground(menu);
     BuildTopBar(menu);
@@ -248,12 +257,14 @@ void GameplayMenuLayout::PlaceBonusButtons(GameplayMenu& menu) {
     constexpr float last = 6;
     const float span = (last - first) / static_cast<float>(std::max<std::size_t>(shown.size(), 1));
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        auto& button = static_cast<Button&>(shown[i]->Owner());
+        auto& slot = static_cast<Widget&>(*shown[i]->Owner().Parent());
+        Widget& bar = static_cast<Widget&>(*slot.Parent());
         const float middle = first + span * (static_cast<float>(i) + 0.5f);
-        button.LeftAnchor() = Anchor::Line(VerticalLine(menu, middle), -BONUS_BUTTON_WIDTH / 2);
-        button.RightAnchor() = Anchor::Line(VerticalLine(menu, middle), BONUS_BUTTON_WIDTH / 2);
-        button.BottomAnchor() = Anchor::To(*button.Parent(), 0.5f, -75);
-        button.TopAnchor() = Anchor::To(*button.Parent(), 0.5f, 75);
+        const float half = GamePlayBonusManager::ICON_HEIGHT / 2;
+        slot.LeftAnchor() = Anchor::Line(VerticalLine(menu, middle), -BONUS_BUTTON_WIDTH / 2);
+        slot.RightAnchor() = Anchor::Line(VerticalLine(menu, middle), BONUS_BUTTON_WIDTH / 2);
+        slot.BottomAnchor() = Anchor::To(bar, 0.5f, -half);
+        slot.TopAnchor() = Anchor::To(bar, 0.5f, half);
     }
 }
 
@@ -280,10 +291,12 @@ std::optional<float> Between(float line, LineAt lineAt) {
 
 } // namespace
 
-std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& menu, float line) {
+std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& menu, Row row) {
     const GameplayMenu* screen = &menu;
-    return [screen, line] {
+    return [screen, row] {
         if (const GridManager* grid = screen->gridManager) {
+            const float line =
+                row.fromTop ? static_cast<float>(gridaccess::Rows(*grid)) + row.line : row.line;
             if (const auto y = Between(line, [grid](int index) {
                     return gridaccess::HorizontalLineY(*grid, index);
                 })) {
@@ -291,6 +304,7 @@ std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& me
             }
         }
         const Rect bounds = screen->WorldBounds();
+        const float line = row.fromTop ? FALLBACK_ROWS + row.line : row.line;
         return bounds.MinY() + bounds.height * line / FALLBACK_ROWS;
     };
 }

@@ -23,12 +23,12 @@ Widget& MakeTick(Widget& parent) {
     tick.SetSize(GamePlayRewardsManager::TICK_ICON_HEIGHT, 4);
     tick.SetLocalPosition({GaugeLayout::TICK_X, 0});
     // The icon first: the gauge dresses the first child.
-    auto& icon =
-        AddSprite(tick, "Icon", "heart",
-                  {GamePlayRewardsManager::TICK_ICON_HEIGHT,
-                   GamePlayRewardsManager::TICK_ICON_HEIGHT * 110 / 120},
-                  {GamePlayRewardsManager::TICK_ICON_HEIGHT / 2 + 4, 0}, Color::White(), 14);
-    icon.SetPivot({0.5f, 0.5f});
+    auto& icon = AddSprite(tick, "Icon", "heart",
+                           {GamePlayRewardsManager::TICK_ICON_HEIGHT * 120 / 110,
+                            GamePlayRewardsManager::TICK_ICON_HEIGHT},
+                           {}, Color::White(), 14);
+    // Growing to the right, away from the bar.
+    icon.SetPivot({0, 0.5f});
     icon.SetKeepAspect(KeepAspect::BasedOnHeight);
     auto& grow = icon.AddComponent<ScaleTween>(Vec2{0.7f, 0.7f}, Vec2{1.5f, 1.5f}, 0.7);
     grow.SetCurve(AnimationCurve::EaseOut());

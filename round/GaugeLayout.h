@@ -9,7 +9,7 @@ class GamePlayRewardsManager;
 class GaugeLayout {
 public:
     static constexpr float BAR_WIDTH = 58;
-    static constexpr float TICK_X = 64;
+    static constexpr float TICK_X = 46;
 
     // Builds the widgets inside the manager (sized by its own rectangle, kept in step with it).
     static void Build(GamePlayRewardsManager& gauge);

@@ -21,6 +21,10 @@ void ResetShrink(GridManager& grid) {
     grid.ResetShrink();
 }
 
+int Rows(const GridManager& grid) {
+    return grid.GetHeight();
+}
+
 std::optional<float> HorizontalLineY(const GridManager& grid, int index) {
     if (const GridLine* line = grid.GetHorizontalLineFrom(Side::BOTTOM, index)) {
         return line->WorldPosition().y;

@@ -19,6 +19,8 @@ void Rebuild(GridManager& grid);
 void Shrink(GridManager& grid, float percent);
 // Puts the rows back at once.
 void ResetShrink(GridManager& grid);
+// The number of rows (the top edge's line).
+int Rows(const GridManager& grid);
 // World y of horizontal line `index` counted from the bottom, or of vertical line `index`
 // counted from the left (x); nothing while the grid has no such line.
 std::optional<float> HorizontalLineY(const GridManager& grid, int index);
