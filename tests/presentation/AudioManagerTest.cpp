@@ -86,6 +86,11 @@ TEST(AudioManagerSoundState, OutputFollowsTheSoundSetting) {
     GameInfo::IsSoundEnable(true);
     AudioManager::ApplySoundState();
     EXPECT_FALSE(audio.IsMuted());
+    // The information screen only changes the setting: the output follows on the next frame.
+    GameInfo::IsSoundEnable(false);
+    world.Frame();
+    EXPECT_TRUE(audio.IsMuted());
+    EXPECT_EQ(world.services.store.GetInt("SoundState"), 1);
 }
 
 TEST(SoundIDs, NamesRoundTripAndTheDefaultBankHasOneClipOfEachName) {
