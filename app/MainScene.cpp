@@ -1,9 +1,13 @@
 #include "app/MainScene.h"
 
 #include "app/AlertDemo.h"
+#include "app/RoundDemo.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
+#include "round/GamePlayBonusManager.h"
+#include "round/GameplayMenu.h"
+#include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
@@ -21,11 +25,10 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
-    {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
-    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+    {menus::CHOSE_LEVEL_MENU, "Niveau"}, {menus::RULES_MENU, "Règles de la manche"},
+    {menus::MQ_END_MENU, "Fin du quiz"}, {menus::MI_END_MENU, "Fin de l'indice"},
+    {menus::MS_END_MENU, "Mot secret"},  {menus::INFO_MENU, "Informations"},
+    {menus::CADEAU_WIN_MENU, "Cadeau"},  {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -36,8 +39,11 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
     : Node("Main"), managers(std::move(contentFolder)) {
+    if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
+        GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
+    }
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -48,6 +54,10 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    if (roundDemo) {
+        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+    }
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
@@ -78,6 +88,7 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
     }

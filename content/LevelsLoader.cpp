@@ -150,6 +150,10 @@ void LevelsLoader::CurrentClueQuestion(const ClueQuestion& question) {
     currentQuestion = question;
 }
 
+void LevelsLoader::ClearCurrentQuestion() {
+    currentQuestion = std::monostate{};
+}
+
 void LevelsLoader::SetStandardLD(LevelDesign content) {
     save_STANDARD_LD = std::move(content);
     LD = &save_STANDARD_LD;

@@ -70,6 +70,8 @@ public:
     static const ClueQuestion* CurrentClueQuestion();
     static void CurrentQuizzQuestion(const QuizzQuestion& question);
     static void CurrentClueQuestion(const ClueQuestion& question);
+    // No question is current (none could be drawn for the round).
+    static void ClearCurrentQuestion();
 
     // Makes that content the standard (tutorial) one and the active one.
     static void SetStandardLD(LevelDesign content);

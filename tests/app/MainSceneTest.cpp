@@ -78,7 +78,7 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
 
 TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
-        if (name == menus::MAIN_MENU) {
+        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
