@@ -31,6 +31,7 @@ public:
         std::function<void(Scene&)> attachBackend;
         // The main menu carries the alert demonstration strip.
         bool alertDemo = false;
+        bool roundDemo = false;
     };
 
     explicit GameApp(Options options);

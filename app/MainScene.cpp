@@ -2,12 +2,18 @@
 
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
+#include "app/RoundDemo.h"
 #include "outcomes/MQEndMenu.h"
+#include "outcomes/OutcomeHooks.h"
+#include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
+#include "round/GamePlayBonusManager.h"
+#include "round/GameplayMenu.h"
+#include "round/RoundHooks.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
@@ -26,10 +32,10 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"}, {menus::RULES_MENU, "Règles de la manche"},
-    {menus::GAMEPLAY_MENU, "Manche"},    {menus::MI_END_MENU, "Fin de l'indice"},
-    {menus::MS_END_MENU, "Mot secret"},  {menus::INFO_MENU, "Informations"},
-    {menus::CADEAU_WIN_MENU, "Cadeau"},  {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
+    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
+    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
+    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -40,8 +46,11 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
     : Node("Main"), managers(std::move(contentFolder)) {
+    if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
+        GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
+    }
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -54,11 +63,15 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    if (roundDemo) {
+        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+    }
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
         auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
-        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
     }
 }
 
@@ -86,6 +99,7 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
     }
@@ -123,6 +137,9 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
+    // The round's end chooses its reward; the quiz end reads the round just played.
+    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // The gift screen stands in for the real one: it leads where the quiz end's gift button
     // said, the next quiz or, after a level's last quiz, the level list.
     auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));

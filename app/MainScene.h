@@ -19,8 +19,10 @@ class Panel;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    // With alertDemo, the main menu carries the strip of buttons that open each alert form.
-    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false);
+    // With alertDemo, the main menu carries the strip of buttons that open each alert form; with
+    // roundDemo, the buttons that open a quiz round.
+    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false,
+              bool roundDemo = false);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }

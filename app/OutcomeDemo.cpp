@@ -1,11 +1,11 @@
 #include "app/OutcomeDemo.h"
 
 #include "content/LevelsLoader.h"
-#include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardGaugeManager.h"
 #include "outcomes/RewardManager.h"
 #include "platform/engine/Button.h"
 #include "progression/PlayerManager.h"
+#include "round/RoundHooks.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
@@ -64,7 +64,7 @@ bool OutcomeDemo::PrepareRound() {
     if (const QuizzQuestion* question = content->DrawQuizzQuestion(pattern->roundDifficulty)) {
         LevelsLoader::CurrentQuizzQuestion(*question);
     }
-    OutcomeHooks::CurrentRoundIndex = [] { return 0; };
+    RoundHooks::CurrentRoundIndex = 0;
     return true;
 }
 

@@ -78,7 +78,8 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
 
 TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
-        if (name == menus::MAIN_MENU || name == menus::MQ_END_MENU) {
+        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
+            name == menus::MQ_END_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);

@@ -81,21 +81,11 @@ const std::string NOTHING = "Beau travail, continuez comme ça !";
 INSTANTIATE_TEST_SUITE_P(
     Rewards, QuizEndPrizeTest,
     ::testing::Values(
-        PrizeCase{
-            "TwoKeys", "2key", 2, 5, "two_keys", "+2", SOMETHING, 4, 5, 20, {"key 2 game"}},
+        PrizeCase{"TwoKeys", "2key", 2, 5, "two_keys", "+2", SOMETHING, 4, 5, 20, {"key 2 game"}},
         PrizeCase{"OneKey", "1key", 2, 5, "key", "+1", SOMETHING, 3, 5, 20, {"key 1 game"}},
         PrizeCase{"Life", "1life", 2, 3, "heart", "+1", SOMETHING, 2, 4, 20, {"life 1 game"}},
-        PrizeCase{"BonusDrawsAKey",
-                  "bonus",
-                  2,
-                  5,
-                  "key",
-                  "+1",
-                  SOMETHING,
-                  3,
-                  5,
-                  20,
-                  {"key 1 game"}},
+        PrizeCase{
+            "BonusDrawsAKey", "bonus", 2, 5, "key", "+1", SOMETHING, 3, 5, 20, {"key 1 game"}},
         PrizeCase{"BonusDrawsALife",
                   "bonus",
                   11,
