@@ -71,10 +71,6 @@ MQEndMenu::MQEndMenu(std::string name, const Localization& localization)
 
 MQEndMenu::~MQEndMenu() = default;
 
-void MQEndMenu::Start() {
-    Menu::Start();
-}
-
 const std::string& MQEndMenu::NextButtonLabel() const {
     return nextLabel->Text();
 }

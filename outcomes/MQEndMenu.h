@@ -103,9 +103,6 @@ public:
     // The label the next button shows.
     const std::string& NextButtonLabel() const;
 
-protected:
-    void Start() override;
-
 private:
     void BuildBackground();
     void BuildResourceBar();
