@@ -95,6 +95,9 @@ void MQEndMenu::Init(const OptionalParameters& hash) {
     buttonNext->OnPress().Clear();
 
     const bool tutorialEnded = PlayerManager::HasEndedTuto();
+    for (const auto& [label, term] : gameStateLabels) {
+        label->SetTerm(term);
+    }
     if (hasWin) {
         Announce(TranslationManager::WIN_TITLE);
         WinObject->SetActive(true);

@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -139,6 +142,8 @@ private:
     Widget* oups = nullptr;
     Sprite* giftIcon = nullptr;
     Label* nextLabel = nullptr;
+    // Labels showing the player's state, with their terms.
+    std::vector<std::pair<TranslatedLabel*, std::string_view>> gameStateLabels;
     ParameterTable lastGiftTable;
 };
 

@@ -83,7 +83,9 @@ void MQEndMenu::BuildResourceBar() {
         auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
         pill.SetType(SpriteType::Sliced);
         AddSprite(pill, "Icon", icon, {92, 92}, {-88, 4}, Color::White(), 5);
-        AddTranslated(pill, "Value", term, 64, INK, {150, 90}, {52, 4}, 5);
+        // The values exist once the game has started: the term is set at each visit.
+        gameStateLabels.push_back(
+            {&AddTranslated(pill, "Value", {}, 64, INK, {150, 90}, {52, 4}, 5), term});
     };
     counter("LifeCounter", "heart", terms::TOP_BAR_LIVES, -330);
     counter("KeyCounter", "key", terms::TOP_BAR_KEYS, 0);
@@ -172,8 +174,8 @@ void MQEndMenu::BuildLoosePanel() {
     looseTitle = &AddTranslated(container, "Label", terms::END_MENU_LOOSE_TITLE, 62, INK,
                                 {820, 250}, {0, 0}, 5);
     AddSprite(middle, "Divider", {}, {620, 5}, {0, -60}, ACCENT.WithAlpha(0.3f), 5);
-    looseAnswer = &AddTranslated(middle, "AnswerLabel", terms::MQ_END_MENU_LOOSE_ANSWER, 46,
-                                 ACCENT_DARK, {820, 130}, {0, -150}, 5);
+    looseAnswer =
+        &AddTranslated(middle, "AnswerLabel", {}, 46, ACCENT_DARK, {820, 130}, {0, -150}, 5);
 }
 
 void MQEndMenu::BuildGauge() {
@@ -207,8 +209,9 @@ void MQEndMenu::BuildGauge() {
     glowTween.SetCurve(AnimationCurve::EaseInOut());
     glow.SetAlpha(0);
     giftIcon = &AddSprite(card, "Gift", "gift_box", {170, 170}, {320, 20}, Color::White(), 7);
-    AddTranslated(card, "LeftPoints", terms::REWARD_GAUGE_LEFT_POINTS, 38, INK_SOFT, {840, 60},
-                  {0, -100}, 5);
+    gameStateLabels.push_back(
+        {&AddTranslated(card, "LeftPoints", {}, 38, INK_SOFT, {840, 60}, {0, -100}, 5),
+         terms::REWARD_GAUGE_LEFT_POINTS});
 
     GaugeManager = &AddChild<GaugeXPManager>("GaugeXPManager");
     GaugeManager->cadeauTween = &glowTween;
