@@ -18,6 +18,8 @@ struct CommandLine {
     bool help = false;
     // The main menu shows buttons that open each alert form.
     bool alertDemo = false;
+    // The main menu shows buttons that open a quiz round at once.
+    bool roundDemo = false;
     // Set when the arguments cannot be understood; nothing else is then meaningful.
     std::string error;
 

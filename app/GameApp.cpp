@@ -5,9 +5,12 @@
 #include "app/MainScene.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "round/VirtualKeyBoardManager.h"
+#include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
 
 namespace tavik {
@@ -65,7 +68,7 @@ void GameApp::DescribeScreen() {
 
 void GameApp::LoadMainScene() {
     auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize(),
-                                            options.alertDemo);
+                                            options.alertDemo, options.roundDemo);
     mainScene = main.get();
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));
@@ -99,9 +102,12 @@ PreferenceStore& GameApp::Store() {
     return services->Store();
 }
 
-Node* GameApp::KeyForCharacter(const std::string& /*character*/) {
-    // The on-screen keyboard comes with the round screen.
-    return nullptr;
+Node* GameApp::KeyForCharacter(const std::string& character) {
+    VirtualKeyBoardManager* keyboard = VirtualKeyBoardManager::instance;
+    if (keyboard == nullptr || !keyboard->IsListening()) {
+        return nullptr;
+    }
+    return keyboard->FindKey(text::ToUpper(character));
 }
 
 } // namespace tavik

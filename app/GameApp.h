@@ -36,6 +36,7 @@ public:
         int screenHeight = 1920;
         // Keeps the display awake while the game asks for it (the window's); none headless.
         std::function<void(bool)> keepAwake;
+        bool roundDemo = false;
     };
 
     explicit GameApp(Options options);

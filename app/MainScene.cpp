@@ -2,9 +2,20 @@
 
 #include "BuildSettings.h"
 #include "app/AlertDemo.h"
+#include "app/OutcomeDemo.h"
+#include "app/RoundDemo.h"
+#include "outcomes/MQEndMenu.h"
+#include "outcomes/OutcomeHooks.h"
+#include "outcomes/RewardManager.h"
+#include "outcomes/RewardPictures.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
+#include "presentation/FXManager.h"
+#include "round/GamePlayBonusManager.h"
+#include "round/GameplayMenu.h"
+#include "round/RoundHooks.h"
+#include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
@@ -23,7 +34,6 @@ struct PlaceholderSpec {
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
     {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
-    {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
     {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
     {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
@@ -37,11 +47,13 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
-    : Node("Main"), texts(TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json")),
-      managers(std::move(contentFolder)),
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(std::move(contentFolder)),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
+    if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
+        GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
+    }
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -54,9 +66,15 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo)
     navigation->RegisterOverlay("AlertManager", *alerts);
     BuildPresentation();
     BuildGrids();
+    if (roundDemo) {
+        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+    }
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
+        auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
+        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
     }
 }
 
@@ -84,8 +102,14 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+    }
+    quizEnd = static_cast<MQEndMenu*>(
+        &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
+    if (GameInfo::instance != nullptr) {
+        RewardPictures::AddTo(GameInfo::instance->bonusName);
     }
 }
 
@@ -107,7 +131,8 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+    // The quiz end screen carries no overlay while the gift screen and the tutorial layer are
+    // placeholders that would cover it.
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
     carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
@@ -115,6 +140,18 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
+    // The round's end chooses its reward; the quiz end reads the round just played.
+    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
+    // The gift screen stands in for the real one: it leads where the quiz end's gift button
+    // said, the next quiz or, after a level's last quiz, the level list.
+    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
+    gift->SetBackAction([this] {
+        const OptionalParameters table = quizEnd->LastGiftTable();
+        const bool end = GetParameter<bool>(table, params::END).value_or(true);
+        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
+                                              Side::TOP, table);
+    });
     auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
     info->SetBackAction([] {
         NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);

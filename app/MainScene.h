@@ -4,8 +4,6 @@
 #include "app/SceneAudioOutput.h"
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
-#include "services/GameTexts.h"
-#include "services/StringInfos.h"
 
 #include <string>
 
@@ -16,6 +14,7 @@ class AudioManager;
 class FXManager;
 class MainMenu;
 class Menu;
+class MQEndMenu;
 class NavigationManager;
 class Panel;
 class VideoClipHandler;
@@ -25,8 +24,10 @@ class VideoClipHandler;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    // With alertDemo, the main menu carries the strip of buttons that open each alert form.
-    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false);
+    // With alertDemo, the main menu carries the strip of buttons that open each alert form; with
+    // roundDemo, the buttons that open a quiz round.
+    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false,
+              bool roundDemo = false);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }
@@ -51,21 +52,18 @@ private:
     Menu& AddScreen(std::unique_ptr<Menu> screen, bool registered = true);
     // The sound bank, first of the scene's objects so that it plays from the first Start on.
     void BuildSound();
-    // The effects between the screens and the popups, the mood clips on the popups' picture, the
-    // end screens' titles.
+    // The effects between the screens and the popups, and the mood clips on the popups' picture.
     void BuildPresentation();
     // A layout grid on every screen, overlay and popup layer that has none of its own.
     void BuildGrids();
 
-    // The texts come first: screens take their labels' texts when they are built.
-    GameTexts texts;
     GameManagers managers;
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
+    MQEndMenu* quizEnd = nullptr;
 
-    StringInfos titles;
     FolderClipFrames clipFrames;
     SceneAudioOutput sceneAudio;
     AudioManager* sound = nullptr;

@@ -30,14 +30,14 @@ void MainScene::BuildSound() {
 }
 
 void MainScene::BuildPresentation() {
+    // Effects are launched on the widgets they decorate; those drawn beside no widget of their
+    // own follow the manager's place.
     effects = &uiRoot->AddChild<FXManager>("FXManager");
     effects->SetAnchor(*uiRoot);
     effects->SetDepth(EFFECTS_DEPTH);
 
     moodClips = &AddChild<VideoClipHandler>("VideoClipHandler", clipFrames);
     moodClips->SetSprite(*alerts->moodPicture);
-
-    titles.Start();
 }
 
 void MainScene::BuildGrids() {

@@ -8,7 +8,6 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/PopupOpeningAnimation.h"
-#include "services/TranslatedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
@@ -180,11 +179,9 @@ void AlertManager::BuildShortageForm() {
     auto& buttons = form.AddChild<Widget>("ShortageAnswerMode");
     buttons.SetSize(POPUP_WIDTH, 360);
     buttons.SetLocalPosition({0, -290 + DOWN});
-    Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
-                                     {660, 160}, {0, 80}, 14);
     // The offer's own words: the callers' label for it is not shown.
-    video.FindAs<Label>("Label")->AddComponent<TranslatedLabel>(
-        std::string(terms::ALERT_SHORTAGE_WATCH_VIDEO));
+    Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
+                                     {660, 160}, {0, 80}, 14, terms::ALERT_SHORTAGE_WATCH_VIDEO);
     Button& close =
         AddRoundedButton(buttons, "ButtonClose", "FERMER", GREY, {660, 130}, {0, -95}, 14);
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};

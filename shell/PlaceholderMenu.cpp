@@ -2,7 +2,6 @@
 
 #include "platform/engine/Button.h"
 #include "presentation/AudioManager.h"
-#include "services/TranslatedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
 #include "shell/ScreenAnimations.h"
@@ -22,16 +21,6 @@ PlaceholderMenu::PlaceholderMenu(std::string name, std::string screenTitle, Look
         BuildBanner();
     }
 }
-
-namespace {
-
-void Translate(Node& screen, const char* label, std::string_view term) {
-    if (auto* shown = screen.FindAs<Label>(label)) {
-        shown->AddComponent<TranslatedLabel>(std::string(term));
-    }
-}
-
-} // namespace
 
 void PlaceholderMenu::BuildOpening() {
     // The card grows in, then what it says fades in.
@@ -59,12 +48,11 @@ void PlaceholderMenu::BuildFullScreen() {
     AddSprite(*this, "EmblemStar", "star", {110, 110}, {0, 300}, Color::White(), 4);
     AddLabel(*this, "Title", title, 78, INK, {760, 120}, {0, 120}, 4);
     AddSprite(*this, "Divider", {}, {420, 6}, {0, 40}, ACCENT.WithAlpha(0.35f), 4);
-    AddLabel(*this, "Subtitle", COMING_SOON, 56, ACCENT_DARK, {760, 90}, {0, -40}, 4);
-    AddLabel(*this, "Description", "Cet écran arrive avec une prochaine version du jeu.", 40,
-             INK_SOFT, {700, 130}, {0, -170}, 4)
-        .SetOverflow(LabelOverflow::ShrinkContent);
-    Translate(*this, "Subtitle", terms::PLACEHOLDER_COMING_SOON);
-    Translate(*this, "Description", terms::PLACEHOLDER_DESCRIPTION);
+    AddTermLabel(*this, "Subtitle", terms::PLACEHOLDER_COMING_SOON, COMING_SOON, 56, ACCENT_DARK,
+                 {760, 90}, {0, -40}, 4);
+    AddTermLabel(*this, "Description", terms::PLACEHOLDER_DESCRIPTION,
+                 "Cet écran arrive avec une prochaine version du jeu.", 40, INK_SOFT, {700, 130},
+                 {0, -170}, 4);
 }
 
 void PlaceholderMenu::BuildBanner() {
@@ -73,15 +61,14 @@ void PlaceholderMenu::BuildBanner() {
     banner.BottomAnchor() = Anchor::To(*this, 0, 150);
     banner.TopAnchor() = Anchor::To(*this, 0, 340);
     AddLabel(banner, "Title", title, 56, INK, {800, 80}, {0, 35}, 3);
-    AddLabel(banner, "Subtitle", COMING_SOON, 40, ACCENT_DARK, {800, 60}, {0, -45}, 3);
-    Translate(banner, "Subtitle", terms::PLACEHOLDER_COMING_SOON);
+    AddTermLabel(banner, "Subtitle", terms::PLACEHOLDER_COMING_SOON, COMING_SOON, 40, ACCENT_DARK,
+                 {800, 60}, {0, -45}, 3);
 }
 
 void PlaceholderMenu::SetBackAction(std::function<void()> action) {
     if (backButton == nullptr) {
-        backButton =
-            &AddRoundedButton(*this, "BackButton", "RETOUR", ACCENT, {520, 150}, {0, -520}, 6);
-        Translate(*backButton, "Label", terms::INFO_MENU_BACK);
+        backButton = &AddRoundedButton(*this, "BackButton", "RETOUR", ACCENT, {520, 150}, {0, -520},
+                                       6, terms::INFO_MENU_BACK);
         // Two rows up from the bottom edge of the screen, whatever its rows.
         LayOnRows(*backButton, RowFromBottom(2), RowFromBottom(3));
     }

@@ -1,5 +1,8 @@
 #include "shell/ShellWidgets.h"
 
+#include "outcomes/TranslatedLabel.h"
+#include "services/TranslationManager.h"
+
 namespace tavik::shellstyle {
 
 namespace {
@@ -13,19 +16,35 @@ Color Darker(Color color, float amount) {
     return {color.r * (1 - amount), color.g * (1 - amount), color.b * (1 - amount), color.a};
 }
 
-} // namespace
-
-Label& AddLabel(Node& parent, const std::string& name, const std::string& text, float fontSize,
-                Color color, Vec2 size, Vec2 position, int depth) {
-    auto& label = parent.AddChild<Label>(name);
+void Style(Label& label, float fontSize, Color color, Vec2 size, Vec2 position, int depth) {
     label.SetSize(size.x, size.y);
     label.SetLocalPosition(position);
     label.SetFontSize(fontSize);
     label.SetMinFontSize(fontSize * 0.5f);
     label.SetColor(color);
     label.SetOverflow(LabelOverflow::ShrinkContent);
-    label.SetText(text);
     label.SetDepth(depth);
+}
+
+} // namespace
+
+Label& AddTermLabel(Node& parent, const std::string& name, std::string_view term,
+                    const std::string& fallback, float fontSize, Color color, Vec2 size,
+                    Vec2 position, int depth) {
+    if (TranslationManager::instance == nullptr) {
+        return AddLabel(parent, name, fallback, fontSize, color, size, position, depth);
+    }
+    auto& label = parent.AddChild<TranslatedLabel>(name, TranslationManager::instance->Kit());
+    Style(label, fontSize, color, size, position, depth);
+    label.SetTerm(term);
+    return label;
+}
+
+Label& AddLabel(Node& parent, const std::string& name, const std::string& text, float fontSize,
+                Color color, Vec2 size, Vec2 position, int depth) {
+    auto& label = parent.AddChild<Label>(name);
+    Style(label, fontSize, color, size, position, depth);
+    label.SetText(text);
     return label;
 }
 
@@ -41,7 +60,7 @@ Sprite& AddSprite(Node& parent, const std::string& name, const std::string& spri
 }
 
 Button& AddRoundedButton(Node& parent, const std::string& name, const std::string& text, Color tint,
-                         Vec2 size, Vec2 position, int depth) {
+                         Vec2 size, Vec2 position, int depth, std::string_view term) {
     auto& button = parent.AddChild<Button>(name);
     button.SetSpriteName("button_rounded");
     button.SetType(SpriteType::Sliced);
@@ -54,8 +73,13 @@ Button& AddRoundedButton(Node& parent, const std::string& name, const std::strin
     button.SetTransitionDuration(0.05);
     button.SetDepth(depth);
     // The label sits on the button face, a little above the drop shadow.
-    AddLabel(button, "Label", text, size.y * 0.36f, Color::White(), {size.x - 70, size.y * 0.6f},
-             {0, size.y * 0.04f}, depth + 1);
+    if (term.empty()) {
+        AddLabel(button, "Label", text, size.y * 0.36f, Color::White(),
+                 {size.x - 70, size.y * 0.6f}, {0, size.y * 0.04f}, depth + 1);
+    } else {
+        AddTermLabel(button, "Label", term, text, size.y * 0.36f, Color::White(),
+                     {size.x - 70, size.y * 0.6f}, {0, size.y * 0.04f}, depth + 1);
+    }
     return button;
 }
 

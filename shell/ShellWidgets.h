@@ -6,6 +6,7 @@
 #include "platform/engine/Sprite.h"
 
 #include <string>
+#include <string_view>
 
 namespace tavik {
 
@@ -29,13 +30,21 @@ inline constexpr Color DIM = Color{0.03f, 0.09f, 0.16f, 0.62f};
 Label& AddLabel(Node& parent, const std::string& name, const std::string& text, float fontSize,
                 Color color, Vec2 size, Vec2 position = {}, int depth = 0);
 
+// A label showing a term of the game's French texts, shown again whenever a display parameter
+// it names changes; `fallback` shows instead where the texts are not loaded (a screen built on
+// its own, without the game's TranslationManager).
+Label& AddTermLabel(Node& parent, const std::string& name, std::string_view term,
+                    const std::string& fallback, float fontSize, Color color, Vec2 size,
+                    Vec2 position = {}, int depth = 0);
+
 // A picture of the atlas at a size.
 Sprite& AddSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
                   Vec2 position = {}, Color tint = Color::White(), int depth = 0);
 
-// A rounded, tinted button with a centred white label named "Label" just in front of it.
+// A rounded, tinted button with a centred white label named "Label" just in front of it; the
+// label shows `term` of the French texts when one is given (`text` without them).
 Button& AddRoundedButton(Node& parent, const std::string& name, const std::string& text, Color tint,
-                         Vec2 size, Vec2 position = {}, int depth = 0);
+                         Vec2 size, Vec2 position = {}, int depth = 0, std::string_view term = {});
 
 // A full-size rectangle of one colour that swallows taps (what lies below a popup).
 Button& AddTapBlocker(Node& parent, const std::string& name, Color color, int depth = 0);

@@ -114,7 +114,8 @@ TEST(SpriteAssetsTest, TheRendererDrawsEverySpriteOfTheIndexInEveryForm) {
         OffscreenTarget target(1080, 1920);
         DrawListRenderer renderer(atlas, fonts);
         LogCapture log;
-        renderer.Render(target.Canvas(), scene.BuildDrawList());
+        // Grey, so that dark pictures (shadows) show as well as light ones.
+        renderer.Render(target.Canvas(), scene.BuildDrawList(), Color::FromBytes(128, 128, 128));
         EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << static_cast<int>(type);
         for (const auto& [name, cell] : cells) {
             int painted = 0;
@@ -122,7 +123,7 @@ TEST(SpriteAssetsTest, TheRendererDrawsEverySpriteOfTheIndexInEveryForm) {
                  ++y) {
                 for (int x = static_cast<int>(cell.x); x < static_cast<int>(cell.x + cell.width);
                      ++x) {
-                    painted += target.PixelAt(x, y) != 0x000000ff;
+                    painted += target.PixelAt(x, y) != 0x808080ff;
                 }
             }
             EXPECT_GT(painted, 20) << name << " in form " << static_cast<int>(type);
