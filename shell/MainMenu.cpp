@@ -3,11 +3,13 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
+#include "presentation/AudioManager.h"
 #include "progression/PlayerManager.h"
 #include "services/TranslationManager.h"
 #include "shell/GradientBackground.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/ShellSounds.h"
 #include "shell/ShellWidgets.h"
 
 #include <cstdio>
@@ -104,6 +106,7 @@ void MainMenu::BuildMapCard() {
 
 void MainMenu::Start() {
     Menu::Start();
+    AudioManager::PlaySound(SoundID::MUSIC_02_MAP_THEME);
     if (auto* mascot = FindAs<Sprite>("Mascot")) {
         mascot->GetComponent<PositionTween>()->PlayForward();
     }
@@ -119,6 +122,7 @@ void MainMenu::GoToInfoMenu() {
     if (roueChancePlaying) {
         return;
     }
+    AudioManager::PlaySound(shellsounds::SCREEN_UP);
     NavigationManager::GoToNextMenuStatic(menus::INFO_MENU, Side::TOP, std::nullopt);
 }
 

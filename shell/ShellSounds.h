@@ -8,8 +8,7 @@ namespace tavik::shellsounds {
 inline constexpr SoundID BUTTON_TAP = SoundID::OS_02_BUTTON_FADE;
 inline constexpr SoundID POPUP_OPEN = SoundID::OS_08_POP_HINT;
 inline constexpr SoundID POPUP_CLOSE = SoundID::OS_03_CANCEL_CLUE;
-// A screen coming up over the main menu, and going back down.
+// A screen sliding up over the main menu.
 inline constexpr SoundID SCREEN_UP = SoundID::OS_18_WOOSH_TO_PREGAME;
-inline constexpr SoundID SCREEN_DOWN = SoundID::OS_22_WOOSH_TO_ROUNDS;
 
 } // namespace tavik::shellsounds
