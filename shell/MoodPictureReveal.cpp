@@ -11,14 +11,13 @@ void MoodPictureReveal::Step(const FrameTime& time) {
     auto* picture = dynamic_cast<Sprite*>(&Owner());
     const auto* animation =
         picture != nullptr ? picture->GetComponent<SpriteFrameAnimation>() : nullptr;
-    if (animation == nullptr || animation->frames.empty()) {
+    // A clip reset (and maybe given new frames at once) stops playing until it starts again:
+    // the picture then stays as the reset left it.
+    if (animation == nullptr || !animation->IsPlaying()) {
         revealed = false;
         return;
     }
     if (!revealed) {
-        if (!animation->IsPlaying()) {
-            return;
-        }
         revealed = true;
         shownFor = 0;
         picture->SetSize(shownSize, shownSize);

@@ -5,9 +5,8 @@
 namespace tavik {
 
 // Brings the mood picture into view while its clip plays: the mood clips leave the picture
-// hidden, small and low when they reset, so once its frame animation starts this gives the
-// picture its shown size and depth and fades it in. A reset (the frames cleared) hides it again
-// until the next clip starts.
+// hidden, small and low when they reset, so each time its frame animation starts this gives the
+// picture its shown size and depth and fades it in.
 class MoodPictureReveal final : public Component {
 public:
     static constexpr double FADE_SECONDS = 0.25;

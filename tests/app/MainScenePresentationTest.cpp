@@ -272,3 +272,30 @@ TEST_F(MainScenePresentationTest, AScreenPlaysItsOpeningFromTheStartEachTimeItOp
 
 } // namespace
 } // namespace tavik
+
+namespace tavik {
+namespace {
+
+TEST_F(MainScenePresentationTest, APopupReplacedAtOnceHidesThePictureUntilTheNextClipStarts) {
+    Build();
+    Wait(0.2);
+    AlertManager& alerts = main->Alerts();
+    Sprite& picture = *alerts.moodPicture;
+    alerts.ShortageAlert("Manque", ShortageType::Key, Theme::TRISTE, std::nullopt, std::nullopt);
+    Wait(1.5);
+    ASSERT_EQ(picture.Alpha(), 1);
+
+    // The video was watched: the shortage goes at once and the win follows.
+    alerts.CloseShortageAlert(false);
+    alerts.SingleAnswerAlertShiny("Gagné", Theme::JOYEUX,
+                                  ButtonAction([&alerts] { alerts.CloseAlertShiny(); }, "OK"));
+    Wait(0.5);
+    EXPECT_EQ(picture.Alpha(), 0);
+    Wait(1);
+    EXPECT_EQ(picture.Alpha(), 1);
+    EXPECT_EQ(picture.Depth(), AlertManager::MOOD_PICTURE_DEPTH);
+    EXPECT_TRUE(ClipOfMood(picture.SpriteName(), Theme::JOYEUX)) << picture.SpriteName();
+}
+
+} // namespace
+} // namespace tavik
