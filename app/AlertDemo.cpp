@@ -1,6 +1,8 @@
 #include "app/AlertDemo.h"
 
 #include "platform/engine/Button.h"
+#include "services/TranslationManager.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
 
@@ -15,18 +17,26 @@ AlertManager& Alerts() {
     return *AlertManager::instance;
 }
 
-void VideoWatched(const std::string& won) {
-    // A popup straight after another: the shortage goes at once and the mood plays on.
-    Alerts().CloseShortageAlert(false);
-    Alerts().SingleAnswerAlertShiny("Bravo ! Tu as gagné " + won + ".", Theme::JOYEUX,
-                                    ButtonAction([] { Alerts().CloseAlertShiny(); }, "SUPER"));
+// The game's own words for each popup, as the screens that open them say them.
+std::string Text(std::string_view term) {
+    return TranslationManager::instance != nullptr ? TranslationManager::instance->Kit().Build(term)
+                                                   : std::string(term);
 }
 
-void Shortage(const std::string& text, ShortageType type, const std::string& adLabel,
-              const std::string& won) {
-    Alerts().ShortageAlert(
-        text, type, Theme::TRISTE, ButtonAction([won] { VideoWatched(won); }, adLabel),
-        ButtonAction([] { Alerts().CloseShortageAlert(true); }, "RETOUR AU MENU PRINCIPAL"));
+void VideoWatched(std::string_view won) {
+    // A popup straight after another: the shortage goes at once and the mood plays on.
+    Alerts().CloseShortageAlert(false);
+    Alerts().SingleAnswerAlertShiny(
+        Text(won), Theme::JOYEUX,
+        ButtonAction([] { Alerts().CloseAlertShiny(); }, Text(terms::ALERT_BUTTON_OK)));
+}
+
+void Shortage(std::string_view text, ShortageType type, std::string_view adLabel,
+              std::string_view won) {
+    Alerts().ShortageAlert(Text(text), type, Theme::TRISTE,
+                           ButtonAction([won] { VideoWatched(won); }, Text(adLabel)),
+                           ButtonAction([] { Alerts().CloseShortageAlert(true); },
+                                        Text(terms::ALERT_BUTTON_BACK_TO_MAIN_MENU)));
 }
 
 } // namespace
@@ -36,36 +46,36 @@ AlertDemo::AlertDemo(std::string name) : Widget(std::move(name)) {
     float x = -450;
     const float step = 150;
     AddDemo("Single", "OK", x, [] {
-        Alerts().SingleAnswerAlert("Bienvenue ! Retrouve les mots cachés derrière les syllabes.",
-                                   Theme::NEUTRE,
-                                   ButtonAction([] { Alerts().CloseAlert(true); }, "COMPRIS"));
+        Alerts().SingleAnswerAlert(
+            Text(terms::FTUE_ALERT_FINISHED), Theme::JOYEUX,
+            ButtonAction([] { Alerts().CloseAlert(true); }, Text(terms::ALERT_BUTTON_COMPRIS)));
     });
     AddDemo("Double", "2", x += step, [] {
-        Alerts().DoubleAnswerAlert("Utiliser une clé pour ouvrir cette manche indice ?",
-                                   Theme::NEUTRE,
-                                   ButtonAction([] { Alerts().CloseAlert(true); }, "OUI"),
-                                   ButtonAction([] { Alerts().CloseAlert(true); }, "NON"));
+        Alerts().DoubleAnswerAlert(
+            Text(terms::MAIN_MENU_ALERT_RESTART_TUTORIAL), Theme::NEUTRE,
+            ButtonAction([] { Alerts().CloseAlert(true); }, Text(terms::ALERT_BUTTON_YES)),
+            ButtonAction([] { Alerts().CloseAlert(true); }, Text(terms::ALERT_BUTTON_NO)));
     });
     AddDemo("NoButton", "0", x += step, [this] {
-        Alerts().SingleAnswerAlert("Un instant, la partie se prépare…", Theme::NEUTRE,
-                                   std::nullopt);
+        Alerts().SingleAnswerAlert(Text(terms::ALERT_ADS_NO_VIDEO), Theme::TRISTE, std::nullopt);
         StartRoutine(CloseLater());
     });
     AddDemo("Shiny", "★", x += step, [] {
-        Alerts().SingleAnswerAlertShiny("Félicitations ! Tu as trouvé le mot secret.",
-                                        Theme::JOYEUX,
-                                        ButtonAction([] { Alerts().CloseAlertShiny(); }, "GÉNIAL"));
+        Alerts().SingleAnswerAlertShiny(
+            Text(terms::MQ_END_MENU_ALERT_ENOUGH_KEYS), Theme::JOYEUX,
+            ButtonAction([] { Alerts().CloseAlertShiny(); }, Text(terms::ALERT_BUTTON_OK)));
     });
     AddDemo("ShortageLife", "♥", x += step, [] {
-        Shortage("Tu n'as plus de vie. Regarde une vidéo pour en gagner une !", ShortageType::Life,
-                 "+1 VIE", "une vie");
+        Shortage(terms::CHOSE_LEVEL_MENU_ALERT_NO_LIFE_QUIZZ, ShortageType::Life,
+                 terms::ALERT_BUTTON_VIDEO_LIFE, terms::END_MENU_ALERT_VIDEO_LIFE_WON);
     });
     AddDemo("ShortageKey", "⚷", x += step, [] {
-        Shortage("Il te faut une clé pour ouvrir cette manche.", ShortageType::Key, "+1 CLÉ",
-                 "une clé");
+        Shortage(terms::CHOSE_LEVEL_MENU_ALERT_NO_KEY_CLUE, ShortageType::Key,
+                 terms::ALERT_BUTTON_VIDEO_KEY, terms::END_MENU_ALERT_VIDEO_KEY_WON);
     });
     AddDemo("ShortageBonus", "+", x += step, [] {
-        Shortage("Tu n'as plus de bonus de ce type.", ShortageType::Bonus, "+1 BONUS", "un bonus");
+        Shortage(terms::GAMEPLAY_MENU_ALERT_NO_BONUS, ShortageType::Bonus,
+                 terms::ALERT_SHORTAGE_VIDEO_OFFER_BONUS, terms::GAMEPLAY_MENU_ALERT_BONUS_WON);
     });
 }
 

@@ -77,7 +77,8 @@ void AlertManager::BuildPlainForm() {
     Panel& form = AddFormRoot("Alert", 10);
     root = &form;
     Sprite& body = AddBody(form, 700, -20);
-    AlertContentLabel = &AddLabel(form, "AlertContentLabel", "", 56, INK, {760, 330}, {0, 90}, 12);
+    AlertContentLabel =
+        &AddLabel(form, "AlertContentLabel", "", 56, INK, {760, 330}, {0, TEXT_Y_OVER_BUTTONS}, 12);
 
     auto& single = form.AddChild<Widget>("SingleAnswerMode");
     single.SetLocalPosition({0, -240});

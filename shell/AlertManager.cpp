@@ -94,6 +94,7 @@ void AlertManager::SingleAnswerAlert(const std::string& alertContent, VideoClipH
     closeRoutine.Reset();
     TweenToAppear->PlayForward();
     AlertContentLabel->SetText(alertContent);
+    AlertContentLabel->SetLocalPosition({0, actionToDo ? TEXT_Y_OVER_BUTTONS : TEXT_Y_ALONE});
     root->SetActive(true);
     SingleAnswerMode.RootObject->SetActive(actionToDo.has_value());
     DoubleAnswerMode.RootObject->SetActive(false);
@@ -110,6 +111,7 @@ void AlertManager::DoubleAnswerAlert(const std::string& alertContent, VideoClipH
     closeRoutine.Reset();
     TweenToAppear->PlayForward();
     AlertContentLabel->SetText(alertContent);
+    AlertContentLabel->SetLocalPosition({0, TEXT_Y_OVER_BUTTONS});
     Wire(DoubleAnswerMode.Buttons[0], actionToDo1);
     Wire(DoubleAnswerMode.Buttons[1], actionToDo2);
     root->SetActive(true);

@@ -33,6 +33,9 @@ public:
     // The mood picture as the clips play: its side and its drawing depth above the forms.
     static constexpr float MOOD_PICTURE_SIZE = 240;
     static constexpr int MOOD_PICTURE_DEPTH = 50;
+    // The plain alert's text: above its buttons, or in the middle of the popup without them.
+    static constexpr float TEXT_Y_OVER_BUTTONS = 90;
+    static constexpr float TEXT_Y_ALONE = -20;
 
     // The last alert manager created; cleared when it goes.
     static inline AlertManager* instance = nullptr;

@@ -65,6 +65,12 @@ TEST_F(AlertTest, APlainAlertWithoutActionShowsItsTextAndNoButton) {
     EXPECT_FALSE(alerts.DoubleAnswerMode.RootObject->ActiveInHierarchy());
     EXPECT_FALSE(alerts.SingleAnswerMode.Buttons[0].button->OnPress().HasHandlers());
     EXPECT_EQ(mood.calls, std::vector<std::string>{"PlayVideo 2"});
+    // Alone, the text stands in the middle of the popup; with a button, above it.
+    const auto* body = alerts.root->FindAs<Widget>("Popup");
+    const auto textY = [this] { return alerts.AlertContentLabel->WorldBounds().Center().y; };
+    EXPECT_FLOAT_EQ(textY(), body->WorldBounds().Center().y);
+    alerts.SingleAnswerAlert("Encore", VideoClipHandler::Theme::TRISTE, ButtonAction([] {}, "OK"));
+    EXPECT_GT(textY(), alerts.SingleAnswerMode.Buttons[0].button->WorldBounds().MaxY());
 }
 
 TEST_F(AlertTest, ASecondOpeningReplacesTheTextAndTheButtonsHandler) {
