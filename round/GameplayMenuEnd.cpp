@@ -2,6 +2,7 @@
 // quitting and leaving the app.
 
 #include "content/LevelsLoader.h"
+#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -69,8 +70,8 @@ void GameplayMenu::VirtualKeyBoardManager_OnSubmitKeyboardValue(const std::strin
     SetQuizzRoundResult(accepted ? RoundState::DONE : RoundState::MISS, true);
     const float gauge = RewardsManager != nullptr ? RewardsManager->GetPercent() : 0;
     const RoundCategory* pattern = LevelsLoader::CurrentRoundPattern.RoundPattern;
-    RoundHooks::CallSetCurrentRewardWithPercent(RoundHalfEven(gauge * 100.0),
-                                                pattern == nullptr || !pattern->roundUseTimer);
+    RewardManager::SetCurrentRewardWithPercent(RoundHalfEven(gauge * 100.0),
+                                               pattern == nullptr || !pattern->roundUseTimer);
     if (!(TutorialStep(0) && !accepted)) {
         if (ProgressionDatas* record = LevelsLoader::ProgressionSave()) {
             record->ChangeQuestionHistoryState(question->id, true);

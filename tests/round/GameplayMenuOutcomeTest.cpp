@@ -6,7 +6,7 @@ namespace {
 
 using testing::RoundTestContent;
 
-enum class Play { Answer, TimeOut, ExhaustGauge, Quit, LeaveApp };
+enum class Play { Answer, RevealThenAnswer, TimeOut, ExhaustGauge, Quit, LeaveApp };
 
 struct OutcomeCase {
     const char* name;
@@ -20,6 +20,8 @@ struct OutcomeCase {
     // -1: the points of the gauge at the answer, whatever they are.
     int points;
     std::optional<std::string> loseReason;
+    // The reward step chosen for the end screen ("" for none).
+    const char* reward;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* out) {
@@ -32,6 +34,11 @@ protected:
     void PlayRound(const OutcomeCase& c) {
         switch (c.play) {
         case Play::Answer:
+            Answer(c.typed);
+            break;
+        case Play::RevealThenAnswer:
+            Tap(*round->MoreRingButton);
+            Seconds(0.6);
             Answer(c.typed);
             break;
         case Play::TimeOut:
@@ -96,33 +103,38 @@ TEST_P(GameplayMenuOutcome, WritesTheRoundAndHandsTheResultToTheEndScreen) {
     }
     EXPECT_EQ(GetParameter<std::string>(table, params::LOSE_REASON), c.loseReason);
     EXPECT_EQ(roundRefreshes, 1);
+    EXPECT_EQ(RewardManager::PeekCurrentReward().name, c.reward);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GameplayMenuOutcome,
     ::testing::Values(
         OutcomeCase{"Accepted", 1, Play::Answer, "ÉLÉPHANT", RoundState::DONE, true, 0, true, 100,
-                    std::nullopt},
+                    std::nullopt, "2key"},
         // One wrong letter at the end: distance 0.05.
         OutcomeCase{"AcceptedByTolerance", 1, Play::Answer, "ÉLÉPHANR", RoundState::DONE, true, 0,
-                    true, 100, std::nullopt},
+                    true, 100, std::nullopt, "2key"},
         // Accents are not folded: two missing accents in eight letters are too many.
         OutcomeCase{"MissingAccentsRefused", 1, Play::Answer, "ELEPHANT", RoundState::MISS, true, 1,
-                    false, 100, std::nullopt},
+                    false, 100, std::nullopt, "2key"},
         OutcomeCase{"Refused", 1, Play::Answer, "GIRAFE", RoundState::MISS, true, 1, false, 100,
-                    std::nullopt},
+                    std::nullopt, "2key"},
+        // Half the gauge is under every step but the last, which is never chosen.
+        OutcomeCase{"AcceptedAfterARevealAtHalfTheGauge", 1, Play::RevealThenAnswer, "ÉLÉPHANT",
+                    RoundState::DONE, true, 0, true, 50, std::nullopt, ""},
         OutcomeCase{"AcceptedOnTheTimer", 0, Play::Answer, "ÉLÉPHANT", RoundState::DONE, true, 0,
-                    true, -1, std::nullopt},
+                    true, -1, std::nullopt, "2key"},
         OutcomeCase{"LastRoundAccepted", 2, Play::Answer, "ÉLÉPHANT", RoundState::DONE, true, 0,
-                    true, -1, std::nullopt},
+                    true, -1, std::nullopt, "2key"},
         OutcomeCase{"TimeOut", 0, Play::TimeOut, "", RoundState::MISS, false, 1, false, 0,
-                    "Temps écoulé\nVous perdez une vie"},
+                    "Temps écoulé\nVous perdez une vie", ""},
         OutcomeCase{"GaugeExhausted", 1, Play::ExhaustGauge, "", RoundState::MISS, false, 1, false,
-                    0, "Vous avez épuisé toute votre jauge\nVous perdez une vie"},
+                    0, "Vous avez épuisé toute votre jauge\nVous perdez une vie", ""},
         OutcomeCase{"Quit", 1, Play::Quit, "", RoundState::MISS, false, 1, false, 0,
-                    "Vous avez abandonné\nVous perdez une vie"},
+                    "Vous avez abandonné\nVous perdez une vie", ""},
         OutcomeCase{"AppLeft", 1, Play::LeaveApp, "", RoundState::MISS, false, 1, false, 0,
-                    "Vous ne pouvez pas sortir du jeu pendant une question\nVous perdez une vie"}),
+                    "Vous ne pouvez pas sortir du jeu pendant une question\nVous perdez une vie",
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
