@@ -10,6 +10,8 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/AudioManager.h"
+#include "presentation/FXManager.h"
+#include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
 #include "round/GamePlayBonusManager.h"
@@ -19,7 +21,6 @@
 #include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/LetterBoxesManager.h"
-#include "round/PendingPresentation.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
 #include "round/VirtualKeyBoardManager.h"
@@ -120,7 +121,7 @@ ScaleTween* GameplayMenu::RingAreaTween() const {
 
 void GameplayMenu::Init(const OptionalParameters& hash) {
     Menu::Init(hash);
-    // VideoClipHandler.ResetVideo(): the mood clip belongs to the alerts over the round.
+    VideoClipHandler::ResetVideo();
 
     // The grid froze on the screen's first frames; the screen may have been sized since.
     if (gridManager != nullptr) {

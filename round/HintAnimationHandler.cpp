@@ -5,7 +5,7 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/WidthTween.h"
-#include "round/PendingPresentation.h"
+#include "presentation/FXManager.h"
 #include "shell/ShellWidgets.h"
 
 #include <algorithm>
