@@ -14,6 +14,7 @@
 #include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
+#include "round/FrenchTypography.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
@@ -319,7 +320,8 @@ void GameplayMenu::StartQuizzQuestion() {
                 throw MissingObjectError(
                     "LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
             }
-            RequireObject(questionLabel, "questionLabel").SetText(question.roundListIndices[0]);
+            RequireObject(questionLabel, "questionLabel")
+                .SetText(KeepPunctuationWithWords(question.roundListIndices[0]));
         });
     if (!shown && questionLabel != nullptr && !hasQuestion) {
         questionLabel->SetText(NO_QUESTION_TEXT);
@@ -535,10 +537,11 @@ bool GameplayMenu::DisplayClue() {
     if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
         AudioManager::PlaySound(SoundID::OS_08_POP_HINT);
         if (hintAnimationHandler != nullptr) {
-            hintAnimationHandler->StartAnimation(question->roundListIndices[1]);
+            hintAnimationHandler->StartAnimation(
+                KeepPunctuationWithWords(question->roundListIndices[1]));
         }
     } else if (questionLabel != nullptr) {
-        questionLabel->SetText(question->roundListIndices[1]);
+        questionLabel->SetText(KeepPunctuationWithWords(question->roundListIndices[1]));
     }
     clueDisplayed = true;
     return true;
