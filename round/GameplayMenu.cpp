@@ -74,6 +74,9 @@ GameplayMenu::GameplayMenu(std::string name) : Menu(std::move(name)) {
 }
 
 GameplayMenu::~GameplayMenu() {
+    if (APIManager::instance != nullptr) {
+        APIManager::instance->SetRoundUsage(nullptr);
+    }
     TranslationManager::OnTranslationParamUpdated.Remove(this);
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
     GamePlayRingManager::OnRingTouched.Remove(this);
@@ -89,6 +92,18 @@ void GameplayMenu::Start() {
         scene->OnApplicationPause().Remove(this);
         scene->OnApplicationPause().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     }
+}
+
+void GameplayMenu::OnEnable() {
+    // The reporting service may have come after the screen.
+    if (APIManager::instance != nullptr) {
+        APIManager::instance->SetRoundUsage(&usage);
+    }
+}
+
+int GameplayMenu::Usage::BonusUsedDuringGameplay() const {
+    return BonusesManager::instance != nullptr ? BonusesManager::instance->BonusUsedDuringGameplay
+                                               : 0;
 }
 
 void GameplayMenu::LateUpdate(const FrameTime& /*time*/) {

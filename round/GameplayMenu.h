@@ -3,6 +3,7 @@
 #include "round/AnswerBox.h"
 #include "round/RingTemplate.h"
 #include "round/SyllabBox.h"
+#include "services/RoundUsageSource.h"
 #include "shell/Menu.h"
 
 #include <memory>
@@ -123,6 +124,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void LateUpdate(const FrameTime& time) override;
     void OnDestroy() override;
 
@@ -146,9 +148,21 @@ private:
     void ProgressionEvent(int status, int score, bool hasScore) const;
     ScaleTween* RingAreaTween() const;
 
+    // What the end-of-round report reads of this round.
+    class Usage final : public RoundUsageSource {
+    public:
+        explicit Usage(const GameplayMenu& round) : round(round) {}
+        int BonusUsedDuringGameplay() const override;
+        int NbHelpUsedDuringGameplay() const override { return round.NbHelpUsedDuringGameplay; }
+
+    private:
+        const GameplayMenu& round;
+    };
+
     bool playing = false;
     bool ended = false;
     bool hasQuestion = false;
+    Usage usage{*this};
 };
 
 } // namespace tavik
