@@ -1,8 +1,8 @@
-// One frame of the round screen while a quiz round is played with 12 rings, the keyboard open
-// and the timer running: the rings turn around each other, collide and the cloud recentres, the
-// letter boxes sit shrunk above the keyboard and the gauge and its label change every frame.
-// Prints the time per frame; the budget is 1 ms. With TAVIK_BENCH_SCREENSHOT=file.png it also
-// saves a picture of the frame it measures.
+// One frame of the round screen while a timed quiz round is played with 12 rings and the
+// keyboard open: the rings turn around each other, collide and the cloud recentres, the gauge
+// counts down and blinks, the boxes and the ring area sit shrunk above the keyboard. Prints the
+// time per frame; the budget is 1 ms. With TAVIK_BENCH_SCREENSHOT=file.png it also saves a
+// picture of the frame it measures.
 #include "BuildSettings.h"
 #include "content/LevelsLoader.h"
 #include "platform/GameClock.h"
@@ -10,7 +10,6 @@
 #include "platform/ManualWallClock.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandom.h"
-#include "platform/Text.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLibrary.h"
@@ -20,10 +19,12 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "progression/PlayerManager.h"
+#include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
-#include "round/LetterBoxesManager.h"
-#include "round/RingSetup.h"
-#include "round/RingTemplate.h"
+#include "round/GameplayMenu.h"
+#include "round/RoundHooks.h"
+#include "shell/MenuNames.h"
+#include "shell/NavigationManager.h"
 
 #include <cstdlib>
 #include <memory>
@@ -35,13 +36,57 @@ namespace tavik {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr float KEYBOARD_SHRINK = 0.62f;
-const char* const KEY_ROWS[] = {"AZERTYUIOP", "QSDFGHJKLM", "WXCVBN", "ÉÈÊÀÇ"};
+constexpr int TIMED_PATTERN = 1;
+const char* const SYLLABS[] = {"PHO", "TO",   "SYN", "THÈ", "SE",  "CHLO",
+                               "RO",  "PHYL", "LE",  "LU",  "MIÈ", "RE"};
 
-// The round screen as far as a frame's cost goes: what it draws and what moves on it.
-class RoundScreenStandIn {
+// One level of one timed quiz round whose question has 12 rings.
+LevelDesign TwelveRingContent() {
+    LevelDesign content;
+    Sequence level;
+    level.quizzList = {TIMED_PATTERN};
+    level.pointsList.quizzPoints = {150};
+    level.penaltyList.penaltiesQuizz = {1};
+    content.sequences = {level, level};
+    content.sequences[1].numSequence = 1;
+
+    QuizzCategory timed;
+    timed.id = TIMED_PATTERN;
+    timed.roundUseTimer = true;
+    timed.roundTimerMaxValue = 600;
+    timed.roundDifficulty = 1;
+    timed.roundBonusesType = {0, 1};
+    timed.rewardId = 1;
+    timed.quizzAvailableRingBegin = 7;
+    timed.quizzLetterNumber = true;
+    timed.quizzRingHelp = 2;
+    content.quizzCategories = {timed};
+    content.penalties = {{1, 10, 10, 10}};
+    RewardPattern rewards;
+    rewards.id = 1;
+    rewards.rewardStep = {
+        {1, "2key", 0, 0, 90, 0}, {2, "1key", 0, 0, 60, 0}, {3, "1life", 0, 0, 30, 0}};
+    content.rewards = {rewards};
+    content.bonuses = {{0, "BonusRing"}, {1, "BonusTime"}};
+
+    QuizzQuestion question;
+    question.id = 1;
+    question.roundAnswer = "PHOTOSYNTHÈSE";
+    question.difficulty = 1;
+    question.roundListIndices = {
+        "Quel processus permet aux plantes de fabriquer leur nourriture grâce à la lumière ?",
+        "Il a besoin de chlorophylle."};
+    for (int i = 0; i < 12; ++i) {
+        question.roundRings.push_back({i, SYLLABS[i]});
+    }
+    content.database.quizzQuestions = {question};
+    return content;
+}
+
+// The round screen as the main scene holds it, with stand-ins for the screens it leads to.
+class RoundScreenBench {
 public:
-    RoundScreenStandIn() : fonts(FindFontFile()), measurer(fonts) {
+    RoundScreenBench() : fonts(FindFontFile()), measurer(fonts) {
         Log::SetConsoleEnabled(false);
         services.store = &store;
         services.wallClock = &wallClock;
@@ -49,46 +94,38 @@ public:
         services.random = &random;
         installed = std::make_unique<ScopedServices>(services);
         PlayerManager::HasEndedTuto(true);
+        LevelsLoader::SetStandardLD(TwelveRingContent());
+        ProgressionDatas record;
+        record.Init(*LevelsLoader::LD, "bench");
+        LevelsLoader::ProgressionSave(record);
+        LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
+
         atlas = SvgSpriteAtlas::Load(std::string(settings::ASSETS_DIR) + "/sprites");
         scene.SetTextMeasurer(&measurer);
         scene.SetSpriteAtlas(&atlas);
-
-        Widget& screen = scene.Root().AddChild<Widget>("GameplayMenu");
-        screen.SetSize(1080, 1920);
-        auto& background = screen.AddChild<Sprite>("Background");
-        background.SetSize(1080, 1920);
-        background.SetColor(Color::FromBytes(214, 233, 246));
-        background.SetDepth(-10);
-
-        BuildGauge(screen);
-        auto& questionLabel = screen.AddChild<Label>("Question");
-        questionLabel.SetSize(980, 200);
-        questionLabel.SetLocalPosition({0, 700});
-        questionLabel.SetFontSize(56);
-        questionLabel.SetColor(Color::FromBytes(24, 52, 82));
-        questionLabel.SetText("Quel processus permet aux plantes de fabriquer leur nourriture "
-                              "grâce à la lumière ?");
-
-        BuildRings(screen);
-        auto& boxes = screen.AddChild<LetterBoxesManager>("LetterBoxes");
-        boxes.SetLocalPosition({0, -40});
-        boxes.CreateLettersCases(question.roundAnswer);
-        BuildKeyboard(screen);
-
-        // The keyboard opens: the rings and the boxes shrink to make room.
-        boxes.ShrinkBoxes(KEYBOARD_SHRINK);
-        ringArea->AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{KEYBOARD_SHRINK, KEYBOARD_SHRINK}, 0.3)
-            .PlayForward();
-        for (int i = 0; i < 120; ++i) {
-            Frame();
+        auto& ui = scene.Root().AddChild<Panel>("UIRoot");
+        ui.SetSize(1080, 1920);
+        auto& navigation = scene.Root().AddChild<NavigationManager>("NavigationManager");
+        for (const char* name : {menus::MAIN_MENU, menus::MQ_END_MENU}) {
+            AddScreen(navigation, ui.AddChild<Menu>(name));
         }
+        round = &ui.AddChild<GameplayMenu>(menus::GAMEPLAY_MENU);
+        AddScreen(navigation, *round);
+        Frames(2);
+
+        LevelsLoader::CurrentRoundPattern =
+            CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(TIMED_PATTERN));
+        RoundHooks::CurrentRoundIndex = 0;
+        navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
+        Frames(90);
+        round->ChangeKeyboardState();
+        Frames(60);
     }
 
-    void Frame() {
-        timeLeft -= FRAME;
-        gauge->SetValue(static_cast<float>(timeLeft / 90.0));
-        timeLabel->SetText(std::to_string(static_cast<int>(timeLeft)) + " s");
-        scene.Advance(FRAME);
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Advance(FRAME);
+        }
     }
 
     DrawList Draw() const { return scene.BuildDrawList(); }
@@ -103,68 +140,17 @@ public:
         return target.SavePng(file);
     }
 
-    std::size_t RingCount() const { return rings.size(); }
+    // What the measure is of: the round is on, its timer running, its keyboard open.
+    bool Playing() const {
+        return round->IsPlaying() && round->isOpen && GameplayMenu::Rings.size() == 12;
+    }
 
 private:
-    void BuildGauge(Widget& screen) {
-        gauge = &screen.AddChild<ProgressBar>("Gauge");
-        gauge->SetSize(800, 60);
-        gauge->SetLocalPosition({0, 880});
-        timeLabel = &screen.AddChild<Label>("Time");
-        timeLabel->SetSize(200, 60);
-        timeLabel->SetLocalPosition({0, 810});
-        timeLabel->SetFontSize(44);
-        timeLabel->SetColor(Color::FromBytes(24, 52, 82));
-    }
-
-    void BuildRings(Widget& screen) {
-        ringArea = &screen.AddChild<Widget>("RingArea");
-        ringArea->SetLocalPosition({0, 280});
-        auto& area = ringArea->AddChild<Widget>("RingBackgroundWidget");
-        area.SetSize(1000, 760);
-        auto& parentRings = ringArea->AddChild<Widget>("ParentRings");
-        question.roundAnswer = "PHOTOSYNTHÈSE";
-        const char* syllabs[] = {"PHO", "TO",   "SYN", "THÈ", "SE",  "CHLO",
-                                 "RO",  "PHYL", "LE",  "LU",  "MIÈ", "RE"};
-        for (int i = 0; i < 12; ++i) {
-            question.roundRings.push_back({i, syllabs[i]});
-        }
-        LevelsLoader::CurrentQuizzQuestion(question);
-        quizz.quizzAvailableRingBegin = 7;
-        quizz.quizzLetterNumber = true;
-        LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(quizz);
-        RingSetupContext context{parentRings, area, ringTemplate, rings, 2.4f};
-        RingSetup::LoadRings(context);
-    }
-
-    void BuildKeyboard(Widget& screen) {
-        auto& panel = screen.AddChild<Panel>("KeyboardPanel");
-        panel.SetSize(1080, 600);
-        panel.SetLocalPosition({0, -660});
-        auto& back = panel.AddChild<Sprite>("Back");
-        back.SetSize(1080, 600);
-        back.SetColor(Color::FromBytes(38, 70, 102));
-        float y = 220;
-        for (const char* row : KEY_ROWS) {
-            const std::vector<std::string> letters = text::Characters(row);
-            float x = -static_cast<float>(letters.size() - 1) * 104 / 2;
-            for (const std::string& letter : letters) {
-                auto& key = panel.AddChild<Button>(letter);
-                key.SetSpriteName("keyboard_key");
-                key.SetType(SpriteType::Sliced);
-                key.SetSize(96, 124);
-                key.SetLocalPosition({x, y});
-                key.SetDepth(1);
-                auto& label = key.AddChild<Label>("Label");
-                label.SetSize(80, 100);
-                label.SetFontSize(56);
-                label.SetColor(Color::FromBytes(24, 52, 82));
-                label.SetDepth(2);
-                label.SetText(letter);
-                x += 104;
-            }
-            y -= 140;
-        }
+    static void AddScreen(NavigationManager& navigation, Menu& screen) {
+        screen.SetAnchor(*screen.Parent());
+        screen.AddComponent<PositionTween>().SetDuration(0.45);
+        screen.AddComponent<PositionTween>().SetDuration(0.45);
+        navigation.RegisterMenu(screen.Name(), screen);
     }
 
     MemoryPreferenceStore store;
@@ -174,26 +160,24 @@ private:
     Services services;
     std::unique_ptr<ScopedServices> installed;
     LevelsLoader loader;
+    PlayerManager player;
     FontLibrary fonts;
     TtfTextMeasurer measurer;
     SvgSpriteAtlas atlas;
     Scene scene{clock};
-    QuizzCategory quizz;
-    QuizzQuestion question;
-    RingTemplate ringTemplate;
-    std::vector<GamePlayRingManager*> rings;
-    Widget* ringArea = nullptr;
-    ProgressBar* gauge = nullptr;
-    Label* timeLabel = nullptr;
-    double timeLeft = 90;
+    GameplayMenu* round = nullptr;
 };
 
 void BM_RoundScreenUpdate(benchmark::State& state) {
-    RoundScreenStandIn screen;
-    for (auto _ : state) {
-        screen.Frame();
+    RoundScreenBench screen;
+    if (!screen.Playing()) {
+        state.SkipWithError("the round did not start with its 12 rings and its keyboard open");
+        return;
     }
-    state.counters["rings"] = static_cast<double>(screen.RingCount());
+    for (auto _ : state) {
+        screen.Frames(1);
+    }
+    state.counters["rings"] = static_cast<double>(GameplayMenu::Rings.size());
     if (const char* file = std::getenv("TAVIK_BENCH_SCREENSHOT")) {
         screen.SavePicture(file);
     }
@@ -201,9 +185,9 @@ void BM_RoundScreenUpdate(benchmark::State& state) {
 BENCHMARK(BM_RoundScreenUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_RoundScreenUpdateAndDrawList(benchmark::State& state) {
-    RoundScreenStandIn screen;
+    RoundScreenBench screen;
     for (auto _ : state) {
-        screen.Frame();
+        screen.Frames(1);
         benchmark::DoNotOptimize(screen.Draw());
     }
 }

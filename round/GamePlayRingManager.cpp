@@ -12,6 +12,7 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
+#include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr float OVERLAP_MARGIN = 4;
 constexpr float SELECTED_ALPHA = 0.5f;
 constexpr Vec2 ONE_CHARACTER_LABEL{233, 182};
 constexpr Vec2 LONGER_LABEL{187, 146};
+// How far the ring's size on screen may drift before its labels are fitted again.
+constexpr float SCALE_REFIT_SHARE = 0.02f;
 
 float DrawBetween(Random& random, float low, float high) {
     return low + static_cast<float>(random.Unit()) * (high - low);
@@ -101,11 +104,7 @@ void GamePlayRingManager::SetRing(const tavik::Ring& ring, GamePlayRingManager* 
     HideSyllabOrder();
 
     mainLabel->SetText(text::ToUpper(ring.syllab));
-    std::string mask;
-    for (std::size_t i = 0; i < text::Length(ring.syllab); ++i) {
-        mask += '?';
-    }
-    AsteriskObject->SetText(mask);
+    AsteriskObject->SetText(std::string(text::Length(ring.syllab), '?'));
     if (LevelsLoader::CurrentRoundPattern.IsClue() && !tapBound) {
         mainTrigger->OnPress().Add(this, [this] { RingTouched(); });
         tapBound = true;
@@ -117,7 +116,8 @@ void GamePlayRingManager::FitLabels() {
     const Vec2 box = text::Length(Ring.syllab) == 1 ? ONE_CHARACTER_LABEL : LONGER_LABEL;
     // However small the ring, the text keeps a readable size on screen; a long syllable on a
     // small ring then reaches over the rim rather than shrinking away.
-    const float screenScale = std::max(LossyScale().x, 1e-3f);
+    const float screenScale = std::max(LossyScale().y, 1e-3f);
+    fittedScale = screenScale;
     const float smallest = minScreenFontSize / screenScale;
     for (Label* label : {mainLabel, AsteriskObject}) {
         label->SetSize(box.x, box.y);
@@ -225,6 +225,8 @@ void GamePlayRingManager::SelectRing() {
     tweenAlphaRing->SetEnabled(false);
     mainWidget->SetAlpha(SELECTED_ALPHA);
     RingState = State::Selected;
+    FXManager::LaunchFXStatic(SELECT_EFFECT, *this, FXManager::Side::CENTER, true,
+                              FXManager::RenderQueueMode::InFront, this);
 }
 
 void GamePlayRingManager::UnSelectRing() {
@@ -312,6 +314,10 @@ void GamePlayRingManager::Turn(float timeScale) {
 
 void GamePlayRingManager::LateUpdate(const FrameTime&) {
     Turn(static_cast<float>(GetScene()->Clock().TimeScale()));
+    // The ring area shrinks while the keyboard is open: the syllables keep their floor size.
+    if (std::abs(LossyScale().y - fittedScale) > SCALE_REFIT_SHARE * fittedScale) {
+        FitLabels();
+    }
 }
 
 void GamePlayRingManager::Reverse() {

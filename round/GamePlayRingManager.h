@@ -95,7 +95,8 @@ public:
     float minScreenFontSize = 0;
 
     // The round's rings in creation order (the round screen's Rings), read by the overlap test
-    // at placement and by the contact rule. A ring leaves it when destroyed.
+    // at placement and by the contact rule. A ring leaves it when destroyed, so the list must
+    // outlive the ring.
     void SetRoundRings(std::vector<GamePlayRingManager*>* rings) { roundRings = rings; }
     std::vector<GamePlayRingManager*>* RoundRings() const { return roundRings; }
 
@@ -146,6 +147,8 @@ private:
 
     std::vector<GamePlayRingManager*>* roundRings = nullptr;
     bool tapBound = false;
+    // The ring's scale on screen when its labels were last fitted.
+    float fittedScale = 1;
 };
 
 } // namespace tavik

@@ -7,6 +7,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/ScaleTween.h"
+#include "presentation/FXManager.h"
 #include "round/AnswerBox.h"
 
 namespace tavik {
@@ -93,6 +94,8 @@ void LetterBoxesManager::DisplayNbCases() {
             box->TextLabel()->SetActive(false);
         }
     }
+    FXManager::LaunchFXStatic(FRAMES_EFFECT, *answerLettersContainer, FXManager::Side::CENTER, true,
+                              FXManager::RenderQueueMode::InFront, answerLettersContainer);
 }
 
 void LetterBoxesManager::RestoreSecretBoxHelp() {
@@ -137,6 +140,8 @@ bool LetterBoxesManager::Reveal() {
             ShowWithMaskHidden(*box);
         }
     }
+    FXManager::LaunchFXStatic(FRAMES_EFFECT, *answerLettersContainer, FXManager::Side::CENTER, true,
+                              FXManager::RenderQueueMode::Behind, nullptr);
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i].Enabled) {
@@ -154,6 +159,8 @@ bool LetterBoxesManager::Reveal() {
     if (AnswerBox* box = boxObjects[chosen].Get()) {
         box->TextLabel()->SetActive(true);
         box->Asterisk()->SetActive(false);
+        FXManager::LaunchFXStatic(REVEAL_EFFECT, *box, FXManager::Side::CENTER, true,
+                                  FXManager::RenderQueueMode::InFront, box);
     }
     boxes[chosen].Enabled = true;
     if (pattern.IsClue() && type == BoxType::End) {

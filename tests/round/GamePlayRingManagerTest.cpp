@@ -1,5 +1,6 @@
 #include "round/GamePlayRingManager.h"
 
+#include "presentation/FXManager.h"
 #include "tests/round/RingSceneFixture.h"
 
 #include <cmath>
@@ -197,6 +198,7 @@ TEST_F(GamePlayRingManagerTest, ContactsWithinASecondFlipTheChainOnlyOnce) {
 }
 
 TEST_F(GamePlayRingManagerTest, ATapIsAnnouncedBeforeTheRingMarksItself) {
+    auto& effects = scene.Root().AddChild<FXManager>("FXManager");
     Chain(2);
     Frames(1);
     std::vector<std::string> seen;
@@ -212,6 +214,8 @@ TEST_F(GamePlayRingManagerTest, ATapIsAnnouncedBeforeTheRingMarksItself) {
         Frames(1);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"R1 NORMAL not yet", "R1 NORMAL selected"}));
+    ASSERT_EQ(effects.FXs.size(), 1u) << "one burst, for the tap that selected the ring";
+    EXPECT_EQ(effects.FXs.front()->Name(), "PFX_CircleBIGShot_01");
     EXPECT_EQ(rings[1]->RingState, GamePlayRingManager::State::Selected);
     EXPECT_FLOAT_EQ(rings[1]->Alpha(), 0.5f);
     EXPECT_EQ(rings[0]->RingState, GamePlayRingManager::State::NotSelected);
@@ -299,6 +303,18 @@ TEST_F(GamePlayRingManagerTest, SyllablesStayReadableOnTheSmallestRings) {
             rings.clear();
         }
     }
+}
+
+TEST_F(GamePlayRingManagerTest, SyllablesKeepTheirSizeWhileTheRingAreaShrinks) {
+    GamePlayRingManager& ring = Add({0, "PHANT"}, nullptr, 0.12f);
+    area.SetLocalScale(0.6f);
+    Frames(1);
+    EXPECT_GE(ring.mainLabel->PrintedFontSize() * ring.mainLabel->LossyScale().y,
+              ringTemplate.minScreenFontSize - 0.5f);
+    area.SetLocalScale(1);
+    Frames(1);
+    EXPECT_LE(ring.mainLabel->PrintedFontSize() * ring.mainLabel->LossyScale().y,
+              ringTemplate.minScreenFontSize + 1);
 }
 
 TEST_F(GamePlayRingManagerTest, ARevealedRingFadesInAndGrowsToItsSize) {

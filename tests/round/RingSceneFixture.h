@@ -32,12 +32,15 @@ protected:
         LevelsLoader::CurrentRoundPattern = {};
     }
 
+    // The round plays a copy of the pattern, kept here (the current pattern is a pointer).
     void UseQuizz(const QuizzCategory& pattern, const QuizzQuestion& question) {
-        LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(pattern);
+        quizzPattern = pattern;
+        LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(quizzPattern);
         LevelsLoader::CurrentQuizzQuestion(question);
     }
     void UseClue(const ClueCategory& pattern, const ClueQuestion& question) {
-        LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(pattern);
+        cluePattern = pattern;
+        LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(cluePattern);
         LevelsLoader::CurrentClueQuestion(question);
     }
 
@@ -62,11 +65,14 @@ protected:
 
     TestServices services;
     LevelsLoader loader;
+    QuizzCategory quizzPattern;
+    ClueCategory cluePattern;
+    // Before the scene: the rings leave it when the scene tears them down.
+    std::vector<GamePlayRingManager*> rings;
     Scene scene{services.gameClock};
     Widget& area = scene.Root().AddChild<Widget>("RingBackgroundWidget");
     Widget& parentRings = area.AddChild<Widget>("ParentRings");
     RingTemplate ringTemplate;
-    std::vector<GamePlayRingManager*> rings;
     float masse = 2.4f;
 };
 

@@ -211,7 +211,7 @@ TEST_F(RingSetupTest, ADecoyWithNoLetterLeftIsLeftOutWithAnError) {
 }
 
 TEST_F(RingSetupTest, NoQuestionLoadsNoRing) {
-    LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(QuizzCategory{});
+    LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(quizzPattern);
     Load();
     EXPECT_TRUE(rings.empty());
 }
