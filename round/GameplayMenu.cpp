@@ -24,8 +24,10 @@
 #include "round/LetterBoxesManager.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
+#include "round/SyllabBoxesManager.h"
 #include "round/VirtualKeyBoardManager.h"
 #include "services/APIManager.h"
+#include "services/GameFailure.h"
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
 #include "services/TranslationManager.h"
@@ -107,6 +109,15 @@ int GameplayMenu::Usage::BonusUsedDuringGameplay() const {
 }
 
 void GameplayMenu::LateUpdate(const FrameTime& /*time*/) {
+    // No empty card: a clue round writes there only the extra clue of its bonus.
+    if (questionLabel != nullptr && questionLabel->Parent() != nullptr) {
+        Node& card = *questionLabel->Parent();
+        const bool shown = !questionLabel->Text().empty();
+        if (card.ActiveSelf() != shown && hintAnimationHandler != nullptr) {
+            GameplayMenuLayout::PlaceHint(*this, shown);
+        }
+        card.SetActive(shown);
+    }
     // The ring area follows its slot on the grid; it keeps the size of the slot's full height
     // while the keyboard is open, since its own scale already makes the room.
     const Widget* slot = FindAs<Widget>("RingSlot");
@@ -156,8 +167,15 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
         }
     }
     const bool quizz = LevelsLoader::CurrentRoundPattern.IsQuizz();
+    // The row of the round's kind is shown first, so that it is the boxes' instance.
+    if (answerLetters != nullptr && answerSyllabs != nullptr) {
+        answerLetters->SetActive(quizz);
+        answerSyllabs->SetActive(!quizz);
+    }
     if (quizz && LetterBoxesManager::instance != nullptr) {
         LetterBoxesManager::instance->Init();
+    } else if (!quizz && SyllabBoxesManager::instance != nullptr) {
+        SyllabBoxesManager::instance->Init();
     }
 
     ringsSyllabBoxes.clear();
@@ -287,10 +305,7 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
     if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
         StartQuizzQuestion();
     } else {
-        // The clue round's start (secret word, clue question, banner) comes with the clue path.
-        if (KeyboardPanel != nullptr) {
-            KeyboardPanel->SetActive(false);
-        }
+        StartClueQuestion();
     }
     const Suspects suspects = {
         {"LevelsLoader.CurrentRoundPattern",
@@ -302,10 +317,16 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
         {"LevelsLoader.CurrentSequence", AsJson(LevelsLoader::CurrentSequence)},
         {"LevelsLoader.CurrentQuestion", CurrentQuestionJson()},
     };
-    GameInfo::CallBackFunction<MissingObjectError>("GameplayMenu.WaitBeforeStartingGamePlay 3",
-                                                   suspects, [this] { SetUpRingsAndBoxes(); });
-    GameInfo::CallBackFunction<MissingObjectError>("GameplayMenu.WaitBeforeStartingGamePlay 4",
-                                                   suspects, [this] { ReportRoundStart(); });
+    // A step that fails is reported and the next ones still run.
+    GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 3", suspects,
+                                            [this] { SetUpRingsAndBoxes(); });
+    GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 4", suspects,
+                                            [this] {
+                                                ReportRoundStart();
+                                                if (LevelsLoader::CurrentRoundPattern.IsClue()) {
+                                                    RestoreSyllabOrder();
+                                                }
+                                            });
 }
 
 void GameplayMenu::StartQuizzQuestion() {
@@ -327,7 +348,7 @@ void GameplayMenu::StartQuizzQuestion() {
         {"LevelsLoader.CurrentSequence", AsJson(LevelsLoader::CurrentSequence)},
         {"LevelsLoader.CurrentQuestion", CurrentQuestionJson()},
     };
-    const bool shown = GameInfo::CallBackFunction<MissingObjectError>(
+    const bool shown = GameInfo::CallBackFunction<GameFailure>(
         "GameplayMenu.WaitBeforeStartingGamePlay 1", suspects, [this] {
             const QuizzQuestion& question =
                 RequireObject(LevelsLoader::CurrentQuizzQuestion(), "LevelsLoader.CurrentQuestion");
@@ -362,6 +383,9 @@ void GameplayMenu::SetUpRingsAndBoxes() {
     if (quizz) {
         RequireObject(LetterBoxesManager::instance, "LetterBoxesManager.instance")
             .CreateLettersCases(question.roundAnswer);
+    } else {
+        RequireObject(SyllabBoxesManager::instance, "SyllabBoxesManager.instance")
+            .CreateSyllabBoxes(question.roundRings);
     }
     RingSetupContext context{RequireObject(ParentRings, "ParentRings"),
                              RequireObject(RingBackgroundWidget, "RingBackgroundWidget"),
@@ -560,26 +584,6 @@ bool GameplayMenu::DisplayClue() {
     }
     clueDisplayed = true;
     return true;
-}
-
-bool GameplayMenu::DisplayOrder() {
-    // The syllable-order marks belong to clue rounds, which come with the clue path.
-    return false;
-}
-
-void GameplayMenu::GamePlayRingManager_OnRingTouched(Ring& /*ringSubmitted*/,
-                                                     const std::string& /*variant*/) {
-    // Clue rounds fill their syllable boxes here; they come with the clue path.
-}
-
-void GameplayMenu::SubmitClueAnswer() {
-    // The clue answer's judgement comes with the clue path.
-}
-
-void GameplayMenu::AskForAReset(bool /*force*/) {
-    Log::Info("Reset Asked");
-    // Emptying the syllable boxes comes with the clue path; with no ring recorded there is
-    // nothing to reset.
 }
 
 // --- Counters and title -----------------------------------------------------------------------

@@ -20,8 +20,10 @@ class GamePlayRewardsManager;
 class GamePlayRingManager;
 class HintAnimationHandler;
 class Label;
+class LetterBoxesManager;
 class Panel;
 class ScaleTween;
+class SyllabBoxesManager;
 class Widget;
 struct Ring;
 
@@ -65,8 +67,8 @@ public:
     std::string proposedAnswer;
     Panel* KeyboardPanel = nullptr;
     GamePlayRewardsManager* RewardsManager = nullptr;
-    // For each tapped ring of a clue round, the syllable box it filled.
-    std::vector<std::pair<GamePlayRingManager*, SyllabBox>> ringsSyllabBoxes;
+    // For each tapped ring of a clue round (by its record), the syllable box it filled.
+    std::vector<std::pair<const Ring*, SyllabBox>> ringsSyllabBoxes;
     HintAnimationHandler* hintAnimationHandler = nullptr;
     static inline GameplayMenu* instance = nullptr;
     // Shows the bonus stock; the widget two levels above it is the bonus bar.
@@ -83,6 +85,9 @@ public:
     int displayOrderBonusIndex = 0;
     // The level and round shown in the top bar.
     Label* titleLabel = nullptr;
+    // The rows of letter boxes (quiz rounds) and of syllable boxes (clue rounds).
+    LetterBoxesManager* answerLetters = nullptr;
+    SyllabBoxesManager* answerSyllabs = nullptr;
     // The bonus buttons' manager of this screen.
     std::unique_ptr<BonusesManager> bonusesManager;
 
@@ -134,6 +139,15 @@ private:
     void SetUpContent();
     void SetUpBonusBar();
     void StartQuizzQuestion();
+    void StartClueQuestion();
+    void ChooseClueQuestion();
+    void ShowClue();
+    // Marks again on the rings the syllables whose order the bonus showed in earlier plays of
+    // this clue question.
+    void RestoreSyllabOrder();
+    // The clue question's answer syllables in answer order.
+    static const std::vector<Ring>* AnswerSyllabs();
+    void SetAnswerClueButtonEnabled(bool enabled);
     void SetUpRingsAndBoxes();
     void ReportRoundStart();
     void OpenKeyboard();

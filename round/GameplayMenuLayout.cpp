@@ -14,6 +14,7 @@
 #include "round/HintAnimationHandler.h"
 #include "round/KeyboardLayout.h"
 #include "round/LetterBoxesManager.h"
+#include "round/SyllabBoxesManager.h"
 #include "shell/GradientBackground.h"
 #include "shell/ShellWidgets.h"
 
@@ -102,11 +103,8 @@ void BuildQuestion(GameplayMenu& menu) {
 
     auto& hint = menu.AddChild<HintAnimationHandler>("HintBanner");
     hint.SetDepth(20);
-    hint.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f));
-    hint.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f), 130);
-    hint.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -160);
-    hint.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -10);
     menu.hintAnimationHandler = &hint;
+    GameplayMenuLayout::PlaceHint(menu, true);
 }
 
 void BuildGauge(GameplayMenu& menu) {
@@ -139,6 +137,18 @@ void BuildAnswerRow(GameplayMenu& menu) {
     boxes.boxTemplate.height = 86;
     boxes.boxTemplate.fontSize = 54;
     boxes.offsetBetweenCases = 8;
+    menu.answerLetters = &boxes;
+
+    auto& syllabs = menu.AddChild<SyllabBoxesManager>("AnswerSyllabs");
+    OnLines(syllabs, menu, 0, 6, Bottom(2.5f), Bottom(3.35f));
+    syllabs.SetDepth(6);
+    syllabs.boxTemplate.sprite = "syllab_box";
+    syllabs.boxTemplate.width = 150;
+    syllabs.boxTemplate.height = 86;
+    syllabs.boxTemplate.fontSize = 46;
+    syllabs.offsetBetweenCases = 10;
+    syllabs.SetActive(false);
+    menu.answerSyllabs = &syllabs;
 
     auto& answer = AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
                                     GREEN, {700, 150}, {}, 6);
@@ -242,6 +252,25 @@ void GameplayMenuLayout::Build(GameplayMenu& menu) {
     menu.bonusesManager = std::make_unique<BonusesManager>();
     for (GamePlayBonusManager* bonus : menu.bonuses) {
         menu.bonusesManager->GPBonusManager.push_back(bonus);
+    }
+}
+
+void GameplayMenuLayout::PlaceHint(GameplayMenu& menu, bool underCard) {
+    Widget& hint = *menu.hintAnimationHandler;
+    // The banner's icon stands on its left edge; the banner grows to the right of it.
+    const float icon = hint.Width() / 2;
+    if (underCard) {
+        // Beside the gauge, just under the question.
+        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 1), icon);
+        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 1), icon + hint.Width());
+        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -165);
+        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -15);
+    } else {
+        // In the place of the empty question card.
+        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon);
+        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon + hint.Width());
+        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), -75);
+        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), 75);
     }
 }
 

@@ -17,6 +17,7 @@ namespace {
 constexpr float BANNER_HEIGHT = 150;
 constexpr float ICON_SIZE = 130;
 constexpr float MAX_TEXT_WIDTH = 760;
+constexpr float TEXT_END_MARGIN = 28;
 
 } // namespace
 
@@ -72,7 +73,8 @@ Routine HintAnimationHandler::Play(std::string hintText) {
     FXManager::LaunchFXStatic("PFX_Lucioles_circle_SHOT01", *icon, FXManager::Side::CENTER, true,
                               FXManager::RenderQueueMode::InFront, icon);
     hintLabel->SetText(hintText);
-    hintLabel->SetLocalPosition({ICON_SIZE / 2 - 10, 0});
+    // The text begins after the icon and ends a margin before the background's end.
+    hintLabel->SetLocalPosition({-ICON_SIZE / 2 + static_cast<float>(offset) - TEXT_END_MARGIN, 0});
     const float textWidth = std::min(hintLabel->PrintedSize().x, MAX_TEXT_WIDTH);
     backgroundTween->SetTo(static_cast<float>(offset) + textWidth);
     iconTween->PlayForward();

@@ -119,6 +119,17 @@ protected:
         Seconds(GameplayMenu::START_DELAY + 0.1);
     }
 
+    // Opens clue round `index` of the level, as the rules screen would, and lets it start.
+    void StartClueRound(int index) {
+        const int patternId =
+            LevelsLoader::CurrentSequence.clueList[static_cast<std::size_t>(index)];
+        LevelsLoader::CurrentRoundPattern =
+            CurrentRoundPattern(*LevelsLoader::LD->FindCluePattern(patternId));
+        RoundHooks::CurrentRoundIndex = index;
+        navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
+        Seconds(GameplayMenu::START_DELAY + 0.1);
+    }
+
     void Tap(Button& button) {
         button.Press();
         Frames(1);
