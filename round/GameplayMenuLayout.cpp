@@ -1,5 +1,6 @@
 #include "round/GameplayMenuLayout.h"
 
+#include "outcomes/ConsumeFeedback.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -219,6 +220,11 @@ void BuildBonusBar(GameplayMenu& menu) {
         button.SetColorTarget(nullptr);
         button.SetDepth(6);
         auto& bonus = button.AddComponent<GamePlayBonusManager>(button, button);
+        auto& feedback = slot.AddChild<ConsumeFeedback>("ConsumeFeedback");
+        feedback.SetLocalPosition({0, 40});
+        feedback.FeedbackSprite->SetDepth(30);
+        feedback.FeedbackLabel->SetDepth(30);
+        bonus.ConsumeFeedback = &feedback;
         menu.bonuses.push_back(&bonus);
     }
 }
