@@ -1,12 +1,19 @@
 #include "app/MainScene.h"
 
 #include "app/AlertDemo.h"
+#include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "outcomes/MQEndMenu.h"
+#include "outcomes/OutcomeHooks.h"
+#include "outcomes/RewardManager.h"
+#include "outcomes/RewardPictures.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
+#include "presentation/FXManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GameplayMenu.h"
+#include "round/RoundHooks.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
@@ -25,10 +32,10 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"}, {menus::RULES_MENU, "Règles de la manche"},
-    {menus::MQ_END_MENU, "Fin du quiz"}, {menus::MI_END_MENU, "Fin de l'indice"},
-    {menus::MS_END_MENU, "Mot secret"},  {menus::INFO_MENU, "Informations"},
-    {menus::CADEAU_WIN_MENU, "Cadeau"},  {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
+    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
+    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
+    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -50,6 +57,8 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     BuildScreens();
     BuildOverlays();
     WireScreens();
+    // Effects are launched on the widgets they decorate; the manager only keeps them.
+    uiRoot->AddChild<FXManager>("FXManager");
     alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
@@ -61,6 +70,8 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
         demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
+        auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
+        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
     }
 }
 
@@ -92,6 +103,11 @@ void MainScene::BuildScreens() {
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
     }
+    quizEnd = static_cast<MQEndMenu*>(
+        &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
+    if (GameInfo::instance != nullptr) {
+        RewardPictures::AddTo(GameInfo::instance->bonusName);
+    }
 }
 
 void MainScene::BuildOverlays() {
@@ -112,7 +128,8 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+    // The quiz end screen carries no overlay while the gift screen and the tutorial layer are
+    // placeholders that would cover it.
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
     carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
@@ -120,6 +137,18 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
+    // The round's end chooses its reward; the quiz end reads the round just played.
+    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
+    // The gift screen stands in for the real one: it leads where the quiz end's gift button
+    // said, the next quiz or, after a level's last quiz, the level list.
+    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
+    gift->SetBackAction([this] {
+        const OptionalParameters table = quizEnd->LastGiftTable();
+        const bool end = GetParameter<bool>(table, params::END).value_or(true);
+        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
+                                              Side::TOP, table);
+    });
     auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
     info->SetBackAction([] {
         NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);

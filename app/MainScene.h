@@ -10,6 +10,7 @@ namespace tavik {
 class AlertManager;
 class MainMenu;
 class Menu;
+class MQEndMenu;
 class NavigationManager;
 class Panel;
 
@@ -47,6 +48,7 @@ private:
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
+    MQEndMenu* quizEnd = nullptr;
 };
 
 } // namespace tavik

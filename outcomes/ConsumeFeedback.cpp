@@ -11,14 +11,15 @@
 namespace tavik {
 namespace {
 
+// Each spent or won thing has its own picture in the atlas.
 constexpr std::array<std::pair<const char*, const char*>, 7> PICTURES{{
-    {"key", "icon_clef"},
-    {"BonusRing", "icon_anneau"},
-    {"BonusTime", "icon_chrono"},
-    {"RefillGauge", "icon_jauge"},
-    {"BonusLetter", "icon_case"},
-    {"BonusClue", "icon_indice"},
-    {"BonusSyllab", "icon_sort_down"},
+    {"key", "key"},
+    {"BonusRing", "BonusRing"},
+    {"BonusTime", "BonusTime"},
+    {"RefillGauge", "RefillGauge"},
+    {"BonusLetter", "BonusLetter"},
+    {"BonusClue", "BonusClue"},
+    {"BonusSyllab", "BonusSyllab"},
 }};
 
 } // namespace
@@ -29,7 +30,7 @@ ConsumeFeedback::ConsumeFeedback(std::string name) : Widget(std::move(name)) {
     FeedbackSprite = &AddChild<Sprite>("FeedbackSprite");
     FeedbackSprite->SetSize(PICTURE_WIDTH, PICTURE_WIDTH);
     FeedbackSprite->SetLocalPosition({-60, 0});
-    FeedbackSprite->SetSpriteName("icon_clef");
+    FeedbackSprite->SetSpriteName("key");
     FeedbackLabel = &AddChild<Label>("FeedbackLabel");
     FeedbackLabel->SetSize(130, 110);
     FeedbackLabel->SetLocalPosition({70, 0});

@@ -71,10 +71,6 @@ MQEndMenu::MQEndMenu(std::string name, const Localization& localization)
 
 MQEndMenu::~MQEndMenu() = default;
 
-void MQEndMenu::Start() {
-    Menu::Start();
-}
-
 const std::string& MQEndMenu::NextButtonLabel() const {
     return nextLabel->Text();
 }
@@ -99,6 +95,9 @@ void MQEndMenu::Init(const OptionalParameters& hash) {
     buttonNext->OnPress().Clear();
 
     const bool tutorialEnded = PlayerManager::HasEndedTuto();
+    for (const auto& [label, term] : gameStateLabels) {
+        label->SetTerm(term);
+    }
     if (hasWin) {
         Announce(TranslationManager::WIN_TITLE);
         WinObject->SetActive(true);
@@ -117,6 +116,9 @@ void MQEndMenu::Init(const OptionalParameters& hash) {
         LooseObject->SetActive(true);
         WinObject->SetActive(false);
         currentMenu = LooseObject;
+        // Built again for this round's question; nothing to tell without one.
+        looseAnswer->SetActive(LevelsLoader::CurrentQuestion() != nullptr);
+        looseAnswer->SetTerm(terms::MQ_END_MENU_LOOSE_ANSWER);
         if (const auto reason = GetParameter<std::string>(hash, params::LOSE_REASON)) {
             looseTitle->ShowText(*reason);
         } else {

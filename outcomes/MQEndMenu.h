@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -103,9 +106,6 @@ public:
     // The label the next button shows.
     const std::string& NextButtonLabel() const;
 
-protected:
-    void Start() override;
-
 private:
     void BuildBackground();
     void BuildResourceBar();
@@ -136,11 +136,14 @@ private:
     TranslatedLabel* winTitle = nullptr;
     TranslatedLabel* prizeSentence = nullptr;
     TranslatedLabel* looseTitle = nullptr;
+    TranslatedLabel* looseAnswer = nullptr;
     Panel* winTopContainer = nullptr;
     Widget* looseTopContainer = nullptr;
     Widget* oups = nullptr;
     Sprite* giftIcon = nullptr;
     Label* nextLabel = nullptr;
+    // Labels showing the player's state, with their terms.
+    std::vector<std::pair<TranslatedLabel*, std::string_view>> gameStateLabels;
     ParameterTable lastGiftTable;
 };
 

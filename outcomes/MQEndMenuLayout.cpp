@@ -83,7 +83,9 @@ void MQEndMenu::BuildResourceBar() {
         auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
         pill.SetType(SpriteType::Sliced);
         AddSprite(pill, "Icon", icon, {92, 92}, {-88, 4}, Color::White(), 5);
-        AddTranslated(pill, "Value", term, 64, INK, {150, 90}, {52, 4}, 5);
+        // The values exist once the game has started: the term is set at each visit.
+        gameStateLabels.push_back(
+            {&AddTranslated(pill, "Value", {}, 64, INK, {150, 90}, {52, 4}, 5), term});
     };
     counter("LifeCounter", "heart", terms::TOP_BAR_LIVES, -330);
     counter("KeyCounter", "key", terms::TOP_BAR_KEYS, 0);
@@ -172,18 +174,26 @@ void MQEndMenu::BuildLoosePanel() {
     looseTitle = &AddTranslated(container, "Label", terms::END_MENU_LOOSE_TITLE, 62, INK,
                                 {820, 250}, {0, 0}, 5);
     AddSprite(middle, "Divider", {}, {620, 5}, {0, -60}, ACCENT.WithAlpha(0.3f), 5);
-    AddTranslated(middle, "AnswerLabel", terms::MQ_END_MENU_LOOSE_ANSWER, 46, ACCENT_DARK,
-                  {820, 130}, {0, -150}, 5);
+    looseAnswer =
+        &AddTranslated(middle, "AnswerLabel", {}, 46, ACCENT_DARK, {820, 130}, {0, -150}, 5);
 }
 
 void MQEndMenu::BuildGauge() {
-    auto& card = AddCard(*this, "RewardGauge", {920, 310}, {0, GAUGE_Y}, 4);
+    auto& gauge = AddChild<Widget>("RewardGauge");
+    gauge.SetSize(920, 310);
+    gauge.SetLocalPosition({0, GAUGE_Y});
+    auto& card = AddCard(gauge, "Background", {920, 310}, {0, 0}, 4);
     AddTranslated(card, "Title", terms::REWARD_GAUGE_TITLE, 42, INK, {700, 60}, {-60, 100}, 5);
 
+    // Clipped to the card, so the embers following the bar's end stay on it.
+    auto& track = card.AddChild<Panel>("BarPanel");
+    track.SetSize(900, 290);
+    track.SetClipping(true);
+    track.SetDepth(5);
     auto& frame =
-        AddSprite(card, "BarFrame", "gauge_frame", {620, 72}, {-75, 5}, Color::White(), 5);
+        AddSprite(track, "BarFrame", "gauge_frame", {620, 72}, {-75, 5}, Color::White(), 5);
     frame.SetType(SpriteType::Sliced);
-    auto& bar = card.AddChild<ProgressBar>("Bar");
+    auto& bar = track.AddChild<ProgressBar>("Bar");
     bar.SetSize(600, 52);
     bar.SetLocalPosition({-75, 5});
     bar.SetDepth(6);
@@ -193,14 +203,15 @@ void MQEndMenu::BuildGauge() {
     bar.SetForeground(&fill);
     cadeauProgressBar = &bar;
 
-    auto& glow = AddSprite(card, "GiftGlow", "ring_glow", {300, 300}, {320, 15}, GOLD, 5);
+    auto& glow = AddSprite(card, "GiftGlow", "gift_glow", {280, 280}, {320, 18}, Color::White(), 6);
     auto& glowTween = glow.AddComponent<AlphaTween>(0.0f, 0.9f, 0.45);
     glowTween.SetStyle(TweenStyle::PingPong);
     glowTween.SetCurve(AnimationCurve::EaseInOut());
     glow.SetAlpha(0);
-    giftIcon = &AddSprite(card, "Gift", "gift_box", {170, 170}, {320, 20}, Color::White(), 6);
-    AddTranslated(card, "LeftPoints", terms::REWARD_GAUGE_LEFT_POINTS, 38, INK_SOFT, {840, 60},
-                  {0, -100}, 5);
+    giftIcon = &AddSprite(card, "Gift", "gift_box", {170, 170}, {320, 20}, Color::White(), 7);
+    gameStateLabels.push_back(
+        {&AddTranslated(card, "LeftPoints", {}, 38, INK_SOFT, {840, 60}, {0, -100}, 5),
+         terms::REWARD_GAUGE_LEFT_POINTS});
 
     GaugeManager = &AddChild<GaugeXPManager>("GaugeXPManager");
     GaugeManager->cadeauTween = &glowTween;

@@ -5,10 +5,10 @@
 namespace tavik {
 
 std::vector<BonusName> RewardPictures::All() {
-    return {{"1key", "icon_clef", "clé"},
-            {"2key", "icon_2clefs", "clés"},
-            {"1life", "icon_vie", "vie"},
-            {"Bonus", "icon_bonus", "bonus"}};
+    return {{"1key", "key", "clé"},
+            {"2key", "two_keys", "clés"},
+            {"1life", "heart", "vie"},
+            {"Bonus", "star", "bonus"}};
 }
 
 void RewardPictures::AddTo(std::vector<BonusName>& table) {

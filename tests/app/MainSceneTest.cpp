@@ -78,7 +78,8 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
 
 TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
-        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU) {
+        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
+            name == menus::MQ_END_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
@@ -97,15 +98,15 @@ TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
         }
         return names;
     };
-    EXPECT_EQ(overlayNames(menus::MQ_END_MENU),
-              (std::vector<std::string>{menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU}));
+    // The quiz end carries none while they are placeholders that would cover it.
+    EXPECT_TRUE(overlayNames(menus::MQ_END_MENU).empty());
     EXPECT_EQ(overlayNames(menus::MI_END_MENU),
               (std::vector<std::string>{menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU}));
     EXPECT_EQ(overlayNames(menus::MS_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
     EXPECT_EQ(overlayNames(menus::GAMEPLAY_MENU),
               std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
     // The gift screen carried is the registered one itself.
-    EXPECT_EQ(main->Navigation().GetMenu(menus::MQ_END_MENU)->overlay[0],
+    EXPECT_EQ(main->Navigation().GetMenu(menus::MS_END_MENU)->overlay[0],
               main->Navigation().GetMenu(menus::CADEAU_WIN_MENU));
 }
 

@@ -1,12 +1,12 @@
 #include "outcomes/GaugeXPManager.h"
 
 #include "platform/LogCapture.h"
-#include "platform/i18n/Localization.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/ProgressBar.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
+#include "platform/i18n/Localization.h"
 #include "presentation/FXManager.h"
 #include "services/TranslationManager.h"
 #include "tests/outcomes/OutcomesWorld.h"
@@ -17,6 +17,15 @@
 
 namespace tavik {
 namespace {
+
+// Cases print as their names in test reports.
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 using Data = RewardGaugeManager::RewardGaugeData;
 

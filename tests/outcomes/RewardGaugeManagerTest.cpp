@@ -9,6 +9,15 @@
 namespace tavik {
 namespace {
 
+// Cases print as their names in test reports.
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 using Data = RewardGaugeManager::RewardGaugeData;
 
 std::string StoredRecord(const testing::TestServices& services) {

@@ -7,6 +7,15 @@
 namespace tavik {
 namespace {
 
+// Cases print as their names in test reports.
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 using testing::OutcomesWorld;
 
 struct PercentCase {
