@@ -137,8 +137,7 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // The round's end chooses its reward; the quiz end reads the round just played.
-    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    // The quiz end reads the round just played.
     OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // The gift screen stands in for the real one: it leads where the quiz end's gift button
     // said, the next quiz or, after a level's last quiz, the level list.
