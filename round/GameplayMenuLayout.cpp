@@ -266,9 +266,9 @@ void GameplayMenuLayout::PlaceHint(GameplayMenu& menu, bool underCard) {
     // The banner's icon stands on its left edge; the banner grows to the right of it.
     const float icon = hint.Width() / 2;
     if (underCard) {
-        // Beside the gauge, just under the question.
-        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 1), icon);
-        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 1), icon + hint.Width());
+        // Just under the question, clear of the gauge's marks.
+        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 2), icon);
+        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 2), icon + hint.Width());
         hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -165);
         hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -15);
     } else {

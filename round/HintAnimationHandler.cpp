@@ -16,7 +16,8 @@ namespace {
 
 constexpr float BANNER_HEIGHT = 150;
 constexpr float ICON_SIZE = 130;
-constexpr float MAX_TEXT_WIDTH = 760;
+// Wide enough for two lines of a clue, narrow enough for the banner to stay on screen.
+constexpr float MAX_TEXT_WIDTH = 580;
 constexpr float TEXT_END_MARGIN = 28;
 
 } // namespace
