@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <sstream>
+
 namespace tavik {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -21,6 +23,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             value(line.contentDir);
         } else if (argument == "--script") {
             value(line.script);
+        } else if (argument == "--size") {
+            std::optional<std::string> text;
+            value(text);
+            if (text) {
+                int width = 0;
+                int height = 0;
+                char separator = 0;
+                std::istringstream in(*text);
+                if (in >> width >> separator >> height && separator == 'x' && in.eof() &&
+                    width > 0 && height > 0 && width <= 8192 && height <= 8192) {
+                    line.size = std::pair{width, height};
+                } else {
+                    line.error = "--size needs WIDTHxHEIGHT, as 1080x1920";
+                }
+            }
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else {
@@ -34,11 +51,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: tavik [--headless] [--data-dir DIR] [--content DIR] [--script FILE]\n"
+    return "usage: tavik [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--size "
+           "WxH]\n"
            "  --headless      run without a window\n"
            "  --data-dir DIR  keep the player's data in DIR\n"
            "  --content DIR   read the content documents (Tavik/*.js) from DIR\n"
-           "  --script FILE   play a driver script (headless)\n";
+           "  --script FILE   play a driver script (headless)\n"
+           "  --size WxH      screenshot size of a driver script (1080x1920 by default)\n";
 }
 
 } // namespace tavik

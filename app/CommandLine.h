@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavik {
@@ -12,6 +13,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::optional<std::string> script;
+    // Screenshot size of a driver run, from "WxH".
+    std::optional<std::pair<int, int>> size;
     bool help = false;
     // Set when the arguments cannot be understood; nothing else is then meaningful.
     std::string error;

@@ -1,9 +1,70 @@
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
+#include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
-#include "platform/Log.h"
+#include "platform/SystemWallClock.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/sdl/WindowBackend.h"
 
 #include <iostream>
+
+namespace {
+
+using namespace tavik;
+
+GameApp::Options AppOptions(const CommandLine& line) {
+    GameApp::Options options;
+    options.assetFolder = settings::ASSETS_DIR;
+    options.contentFolder =
+        line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
+    options.dataDir = line.dataDir;
+    return options;
+}
+
+int RunScript(const CommandLine& line) {
+    HeadlessBackend backend(settings::ASSETS_DIR);
+    GameApp::Options options = AppOptions(line);
+    options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
+    GameApp app(options);
+    if (!app.Ready()) {
+        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        return 1;
+    }
+    HeadlessDriver::Options driverOptions;
+    if (line.size) {
+        driverOptions.screenshotWidth = line.size->first;
+        driverOptions.screenshotHeight = line.size->second;
+    }
+    driverOptions.spriteFolder = std::string(settings::ASSETS_DIR) + "/sprites";
+    HeadlessDriver driver(app, std::cout, driverOptions);
+    return driver.RunFile(*line.script);
+}
+
+int RunWindow(const CommandLine& line) {
+    WindowBackend::Options windowOptions;
+    windowOptions.assetFolder = settings::ASSETS_DIR;
+    WindowBackend window(windowOptions);
+    if (!window.Open()) {
+        std::cerr << "tavik: no window could be opened; try --headless\n";
+        return 1;
+    }
+    SystemWallClock wallClock;
+    GameApp::Options options = AppOptions(line);
+    options.wallClock = &wallClock;
+    options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
+    GameApp app(options);
+    if (!app.Ready()) {
+        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        return 1;
+    }
+    app.Start();
+    // Run ends with the scene's quit notification (the last save); the app then tears down.
+    window.Run(app.CurrentScene());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace tavik;
@@ -17,13 +78,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.script) {
-        std::cerr << "tavik: driver scripts cannot be played yet\n";
-        return 2;
+        if (!line.headless) {
+            std::cerr << "tavik: --script needs --headless\n";
+            return 2;
+        }
+        return RunScript(line);
     }
     if (!line.headless) {
-        std::cerr << "tavik: the game window is not built yet; running the headless start-up\n";
+        return RunWindow(line);
     }
-
     HeadlessStartup::Options options;
     options.contentDir = line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
     options.dataDir = line.dataDir;

@@ -1,0 +1,42 @@
+#include "app/DesktopServices.h"
+
+#include "platform/ScopedServices.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/browser/DesktopWebBrowser.h"
+#include "platform/device/DesktopDeviceInfo.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/notifications/DesktopNotificationService.h"
+#include "platform/store/OpenPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace tavik {
+
+DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock)
+    : store(OpenPreferenceStore(dataDir, wallClock)),
+      device(std::make_unique<DesktopDeviceInfo>(dataDir)),
+      notifications(std::make_unique<DesktopNotificationService>(wallClock)),
+      browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
+      analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)) {
+    services.store = store.get();
+    services.wallClock = &wallClock;
+    services.gameClock = &gameClock;
+    services.random = &random;
+    services.analytics = analytics.get();
+    services.notifications = notifications.get();
+    services.device = device.get();
+    services.browser = browser.get();
+    services.http = http.get();
+    installed = std::make_unique<ScopedServices>(services);
+}
+
+DesktopServices::~DesktopServices() {
+    installed.reset();
+}
+
+void DesktopServices::Update() {
+    notifications->Update();
+    browser->Update();
+    http->Poll();
+}
+
+} // namespace tavik

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/GameClock.h"
+#include "platform/SeededRandom.h"
+#include "platform/Services.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace tavik {
+
+class CurlHttpClient;
+class DesktopDeviceInfo;
+class DesktopNotificationService;
+class DesktopWebBrowser;
+class JsonLinesAnalytics;
+class PreferenceStore;
+class ScopedServices;
+class WallClock;
+
+// The desktop's platform services for one run of the game on a data directory, installed as
+// the game's services while they live. The wall clock is the caller's (it outlives restarts).
+class DesktopServices {
+public:
+    DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    PreferenceStore& Store() { return *store; }
+    GameClock& Clock() { return gameClock; }
+
+    // Once per frame: notifications that came due, finished network requests, opener results.
+    void Update();
+
+private:
+    GameClock gameClock;
+    SeededRandom random;
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<DesktopDeviceInfo> device;
+    std::unique_ptr<DesktopNotificationService> notifications;
+    std::unique_ptr<DesktopWebBrowser> browser;
+    std::unique_ptr<CurlHttpClient> http;
+    std::unique_ptr<JsonLinesAnalytics> analytics;
+    Services services;
+    std::unique_ptr<ScopedServices> installed;
+};
+
+} // namespace tavik

@@ -1,0 +1,94 @@
+#include "app/GameApp.h"
+
+#include "app/DesktopServices.h"
+#include "app/LoadingScreen.h"
+#include "app/MainScene.h"
+#include "platform/DataDirectory.h"
+#include "platform/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "shell/NavigationManager.h"
+
+namespace tavik {
+
+namespace {
+
+// Keeps the platform services moving once per frame, before the game's own updates.
+class ServicePump final : public Node {
+public:
+    ServicePump(std::string name, DesktopServices& services)
+        : Node(std::move(name)), services(services) {}
+
+protected:
+    void Update(const FrameTime& /*time*/) override { services.Update(); }
+
+private:
+    DesktopServices& services;
+};
+
+} // namespace
+
+GameApp::GameApp(Options appOptions)
+    : options(std::move(appOptions)), dataDir(PrepareDataDirectory(options.dataDir)) {}
+
+GameApp::~GameApp() {
+    Teardown();
+}
+
+void GameApp::Start() {
+    Teardown();
+    if (!dataDir) {
+        Log::Error("No data directory could be made: the game cannot start");
+        return;
+    }
+    tavik::WallClock& wall = options.wallClock != nullptr ? *options.wallClock : manualClock;
+    services = std::make_unique<DesktopServices>(*dataDir, wall);
+    scene = std::make_unique<Scene>(services->Clock());
+    if (options.attachBackend) {
+        options.attachBackend(*scene);
+    }
+    scene->Root().AddChild<ServicePump>("ServicePump", *services);
+    loadingscreen::Build(scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); });
+}
+
+void GameApp::LoadMainScene() {
+    auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize());
+    mainScene = main.get();
+    // Under the loading screen, which is drawn over everything until it fades.
+    scene->Root().AdoptChild(std::move(main));
+}
+
+void GameApp::Quit() {
+    if (scene) {
+        scene->NotifyQuit();
+    }
+    Teardown();
+}
+
+void GameApp::Teardown() {
+    mainScene = nullptr;
+    scene.reset();
+    services.reset();
+}
+
+Scene& GameApp::CurrentScene() {
+    return *scene;
+}
+
+std::string GameApp::CurrentScreen() const {
+    if (mainScene == nullptr || NavigationManager::instance == nullptr) {
+        return {};
+    }
+    return NavigationManager::instance->CurrentMenuName();
+}
+
+PreferenceStore& GameApp::Store() {
+    return services->Store();
+}
+
+Node* GameApp::KeyForCharacter(const std::string& /*character*/) {
+    // The on-screen keyboard comes with the round screen.
+    return nullptr;
+}
+
+} // namespace tavik

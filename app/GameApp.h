@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ManualWallClock.h"
+#include "platform/headless/DriverApp.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tavik {
+
+class DesktopServices;
+class MainScene;
+class WallClock;
+
+// The whole game for one data directory: the desktop services, the scene with the loading
+// screen, and the main scene it loads. The window and the headless driver both run it; the
+// driver restarts it on the same data directory.
+class GameApp final : public DriverApp {
+public:
+    struct Options {
+        std::filesystem::path assetFolder;
+        std::filesystem::path contentFolder;
+        // The player's data directory; the default one when not given.
+        std::optional<std::string> dataDir;
+        // The wall clock the game reads; the app's own manual clock when not given (the driver's).
+        tavik::WallClock* wallClock = nullptr;
+        // Gives a new scene what it measures text and draws sprites with (the backend's).
+        std::function<void(Scene&)> attachBackend;
+    };
+
+    explicit GameApp(Options options);
+    ~GameApp() override;
+
+    // False when the data directory cannot be made.
+    bool Ready() const { return dataDir.has_value(); }
+
+    void Start() override;
+    void Quit() override;
+    Scene& CurrentScene() override;
+    std::string CurrentScreen() const override;
+    PreferenceStore& Store() override;
+    ManualWallClock& WallClock() override { return manualClock; }
+    Node* KeyForCharacter(const std::string& character) override;
+
+    bool Running() const { return scene != nullptr; }
+    // The main scene once the loading screen has loaded it, else nullptr.
+    MainScene* Main() const { return mainScene; }
+
+private:
+    void LoadMainScene();
+    void Teardown();
+
+    Options options;
+    std::optional<std::filesystem::path> dataDir;
+    ManualWallClock manualClock;
+    std::unique_ptr<DesktopServices> services;
+    std::unique_ptr<Scene> scene;
+    MainScene* mainScene = nullptr;
+};
+
+} // namespace tavik

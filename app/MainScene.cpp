@@ -1,0 +1,128 @@
+#include "app/MainScene.h"
+
+#include "platform/engine/Panel.h"
+#include "platform/engine/PositionTween.h"
+#include "platform/engine/Scene.h"
+#include "shell/AlertManager.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
+#include "shell/NavigationManager.h"
+#include "shell/PlaceholderMenu.h"
+
+namespace tavik {
+
+namespace {
+
+struct PlaceholderSpec {
+    const char* name;
+    const char* title;
+};
+
+// The screens whose real content comes later, with the title each shows meanwhile.
+constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
+    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
+    {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
+    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
+    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
+    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+};
+
+// Screens slide over the screen they replace: overlays above their screens, popups above all.
+constexpr int SCREEN_DEPTH = 0;
+constexpr int GIFT_DEPTH = 5;
+constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
+constexpr int ALERT_DEPTH = 20;
+
+} // namespace
+
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize)
+    : Node("Main"), managers(std::move(contentFolder)) {
+    uiRoot = &AddChild<Panel>("UIRoot");
+    uiRoot->SetSize(screenSize.x, screenSize.y);
+    navigation = &AddChild<NavigationManager>("NavigationManager");
+    BuildScreens();
+    BuildOverlays();
+    WireScreens();
+    alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
+    alerts->SetAnchor(*uiRoot);
+    alerts->SetDepth(ALERT_DEPTH);
+    navigation->RegisterOverlay("AlertManager", *alerts);
+}
+
+MainScene::~MainScene() {
+    if (Scene* scene = GetScene()) {
+        scene->OnApplicationPause().Remove(this);
+        scene->OnApplicationQuit().Remove(this);
+    }
+}
+
+Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
+    Menu& added = uiRoot->AdoptChild(std::move(screen));
+    added.SetAnchor(*uiRoot);
+    added.SetDepth(SCREEN_DEPTH);
+    for (int axis = 0; axis < 2; ++axis) {
+        auto& move = added.AddComponent<PositionTween>();
+        move.SetDuration(MOVE_SECONDS);
+        move.SetCurve(AnimationCurve::EaseInOut());
+    }
+    if (registered) {
+        navigation->RegisterMenu(added.Name(), added);
+    }
+    return added;
+}
+
+void MainScene::BuildScreens() {
+    mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
+        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+    }
+}
+
+void MainScene::BuildOverlays() {
+    auto& tutorial =
+        AddScreen(std::make_unique<PlaceholderMenu>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
+                                                    PlaceholderMenu::Look::Banner),
+                  false);
+    tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
+    const auto carry = [this](const char* screen, std::vector<const char*> overlays) {
+        Menu* carrier = navigation->GetMenu(screen);
+        for (const char* name : overlays) {
+            Menu* shown = name == std::string(menus::FTUE_OVERLAY_MENU)
+                              ? static_cast<Menu*>(uiRoot->FindAs<Menu>(name))
+                              : navigation->GetMenu(name);
+            carrier->overlay.push_back(shown);
+        }
+    };
+    for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
+        navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
+    }
+    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+    carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
+    carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
+    carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
+    carry(menus::CHOSE_LEVEL_MENU, {menus::CADEAU_WIN_MENU});
+}
+
+void MainScene::WireScreens() {
+    auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
+    info->SetBackAction([] {
+        NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
+    });
+}
+
+void MainScene::Start() {
+    Scene& scene = *GetScene();
+    scene.OnApplicationPause().Remove(this);
+    scene.OnApplicationPause().Add(this,
+                                   [this](bool paused) { managers.OnApplicationPause(paused); });
+    scene.OnApplicationQuit().Remove(this);
+    scene.OnApplicationQuit().Add(this, [this] { managers.OnApplicationQuit(); });
+    managers.Start();
+    mainMenu->RefreshCounters();
+}
+
+void MainScene::Update(const FrameTime& /*time*/) {
+    managers.Update();
+}
+
+} // namespace tavik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace tavik {
+
+class ManualWallClock;
+class Node;
+class PreferenceStore;
+class Scene;
+
+// What the headless driver needs of the app it drives. The app implements it over its main scene
+// (the game's screens, managers and services); tests implement it over a small scene of their
+// own. Every call happens on the driver's thread, between frames.
+class DriverApp {
+public:
+    virtual ~DriverApp() = default;
+
+    // Builds the main scene and starts the app on its data directory (the first time, and again
+    // after Quit).
+    virtual void Start() = 0;
+    // What a real quit does: the app's quit notification (the last save), then the main scene is
+    // torn down. Start may follow.
+    virtual void Quit() = 0;
+
+    // The scene being driven; valid between Start and Quit.
+    virtual Scene& CurrentScene() = 0;
+    // The name of the current screen, or "" when there is none.
+    virtual std::string CurrentScreen() const = 0;
+
+    // The preference store the app reads and writes (the SQLite store of the data directory).
+    virtual PreferenceStore& Store() = 0;
+    // The wall clock the app reads, moved by clock-set and clock-advance.
+    virtual ManualWallClock& WallClock() = 0;
+
+    // The on-screen key that types this character (one UTF-8 character), or nullptr when the
+    // keyboard is closed or has no such key. How keys are named is the app's business.
+    virtual Node* KeyForCharacter(const std::string& character) = 0;
+};
+
+} // namespace tavik

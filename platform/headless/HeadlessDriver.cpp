@@ -1,0 +1,348 @@
+#include "platform/headless/HeadlessDriver.h"
+
+#include "platform/Log.h"
+#include "platform/ManualWallClock.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Widget.h"
+#include "platform/headless/NodeProbe.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
+#include "platform/store/PreferenceStore.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include <utf8proc.h>
+
+namespace tavik {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+const std::map<std::string, ::tavik::Key>& NamedKeys() {
+    static const std::map<std::string, ::tavik::Key> keys = {
+        {"Backspace", ::tavik::Key::Backspace}, {"Enter", ::tavik::Key::Enter},
+        {"Escape", ::tavik::Key::Escape},       {"Tab", ::tavik::Key::Tab},
+        {"Space", ::tavik::Key::Space},         {"Left", ::tavik::Key::Left},
+        {"Right", ::tavik::Key::Right},         {"Up", ::tavik::Key::Up},
+        {"Down", ::tavik::Key::Down},
+    };
+    return keys;
+}
+
+// Each character of a UTF-8 text; nothing when the text is not valid UTF-8.
+std::optional<std::vector<std::string>> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    utf8proc_ssize_t at = 0;
+    const auto size = static_cast<utf8proc_ssize_t>(text.size());
+    while (at < size) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(bytes + at, size - at, &codePoint);
+        if (length <= 0) {
+            return std::nullopt;
+        }
+        characters.push_back(
+            text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(length)));
+        at += length;
+    }
+    return characters;
+}
+
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + '"';
+}
+
+Vec2 ScreenCentre(const Scene& scene, const Node& node) {
+    if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
+        return scene.WorldToScreen(widget->WorldBounds().Center());
+    }
+    return scene.WorldToScreen(node.WorldPosition());
+}
+
+} // namespace
+
+HeadlessDriver::HeadlessDriver(DriverApp& app, std::ostream& out, Options options)
+    : app(app), out(out), options(std::move(options)) {}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+int HeadlessDriver::RunFile(const std::filesystem::path& script) {
+    std::ifstream file(script, std::ios::binary);
+    if (!file) {
+        out << "FAILED: cannot read the script " << script.string() << '\n';
+        return 1;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Run(text.str());
+}
+
+int HeadlessDriver::Run(const std::string& script) {
+    const ParsedScript parsed = ParseScript(script);
+    if (!parsed.error.empty()) {
+        out << "FAILED: " << parsed.error << '\n';
+        return 1;
+    }
+    app.Start();
+    running = true;
+    int code = 0;
+    for (const ScriptCommand& command : parsed.commands) {
+        const Outcome outcome = Execute(command);
+        out << command.source << " -> " << (outcome.ok ? "" : "FAILED: ") << outcome.text << '\n';
+        out.flush();
+        if (!outcome.ok) {
+            code = 1;
+            break;
+        }
+        if (command.kind == Kind::Quit) {
+            break;
+        }
+    }
+    if (running) {
+        app.Quit();
+        running = false;
+    }
+    return code;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
+    switch (command.kind) {
+    case Kind::Tap:
+        return Tap(command.path);
+    case Kind::Type:
+        return Type(command.text);
+    case Kind::Key:
+        return Key(command.text);
+    case Kind::Wait:
+        Frames(std::llround(command.seconds / FRAME_SECONDS));
+        return {true, "ok"};
+    case Kind::Frames:
+        Frames(command.count);
+        return {true, "ok"};
+    case Kind::ExpectText:
+        return ExpectText(command.path, command.text);
+    case Kind::ExpectVisible:
+        return ExpectShown(command.path, true);
+    case Kind::ExpectHidden:
+        return ExpectShown(command.path, false);
+    case Kind::ExpectScreen: {
+        const std::string screen = app.CurrentScreen();
+        if (screen != command.path) {
+            return {false, "the screen is " + (screen.empty() ? "none" : screen)};
+        }
+        return {true, "ok"};
+    }
+    case Kind::Screenshot:
+        return Screenshot(command.path);
+    case Kind::ClockSet:
+        app.WallClock().Set(command.time);
+        return {true, FormatIsoUtc(app.WallClock().NowUtc())};
+    case Kind::ClockAdvance:
+        app.WallClock().Advance(std::chrono::seconds(std::llround(command.seconds)));
+        return {true, FormatIsoUtc(app.WallClock().NowUtc())};
+    case Kind::Pause:
+        app.CurrentScene().NotifyPause(true);
+        return {true, "ok"};
+    case Kind::Resume:
+        app.CurrentScene().NotifyPause(false);
+        Frames(1);
+        return {true, "ok"};
+    case Kind::Restart:
+        app.Quit();
+        app.Start();
+        return {true, "ok"};
+    case Kind::Pref:
+        return Pref(command.path);
+    case Kind::PrefInt:
+        app.Store().SetInt(command.path, static_cast<int>(command.count));
+        return {app.Store().Flush(), "ok"};
+    case Kind::PrefText:
+        app.Store().SetString(command.path, command.text);
+        return {app.Store().Flush(), "ok"};
+    case Kind::PrefDelete:
+        app.Store().DeleteKey(command.path);
+        return {app.Store().Flush(), "ok"};
+    case Kind::Dump: {
+        const Node* root =
+            command.path.empty() ? &app.CurrentScene().Root() : FindNode(command.path);
+        if (root == nullptr) {
+            return {false, "unknown path " + command.path};
+        }
+        out << command.source << ":\n";
+        Dump(*root, out);
+        return {true, "ok"};
+    }
+    case Kind::Quit:
+        app.Quit();
+        running = false;
+        return {true, "ok"};
+    }
+    return {false, "not a command"};
+}
+
+void HeadlessDriver::Frames(long long count) {
+    for (long long i = 0; i < count; ++i) {
+        app.CurrentScene().Advance(FRAME_SECONDS);
+    }
+}
+
+Node* HeadlessDriver::FindNode(const std::string& path) {
+    return app.CurrentScene().Find(path);
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Tap(const std::string& path) {
+    Node* node = FindNode(path);
+    if (node == nullptr) {
+        return {false, "unknown path " + path};
+    }
+    return TapNode(*node);
+}
+
+HeadlessDriver::Outcome HeadlessDriver::TapNode(Node& node) {
+    if (!node.ActiveInHierarchy()) {
+        return {false, node.Path() + " is hidden"};
+    }
+    Scene& scene = app.CurrentScene();
+    const Vec2 at = ScreenCentre(scene, node);
+    const Node* hit = scene.ButtonAt(at);
+    scene.Tap(at);
+    Frames(1);
+    // A tap that lands on something else (an overlay, a popup) is what a player would get: it is
+    // said, not refused.
+    if (hit == nullptr) {
+        return {true, "ok (no button there)"};
+    }
+    for (const Node* up = &node; up != nullptr; up = up->Parent()) {
+        if (up == hit) {
+            return {true, "ok"};
+        }
+    }
+    return {true, "ok (landed on " + hit->Path() + ")"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Type(const std::string& text) {
+    const auto characters = Characters(text);
+    if (!characters) {
+        return {false, "the text is not UTF-8"};
+    }
+    for (const std::string& character : *characters) {
+        Node* key = app.KeyForCharacter(character);
+        if (key == nullptr) {
+            return {false, "no on-screen key for " + Quote(character)};
+        }
+        const Outcome tapped = TapNode(*key);
+        if (!tapped.ok) {
+            return tapped;
+        }
+    }
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Key(const std::string& value) {
+    Scene& scene = app.CurrentScene();
+    if (const auto named = NamedKeys().find(value); named != NamedKeys().end()) {
+        scene.KeyDown(named->second);
+    } else {
+        const auto characters = Characters(value);
+        if (!characters || characters->size() != 1) {
+            return {false, "a key is one character or one of Backspace, Enter, Escape, Tab, "
+                           "Space, Left, Right, Up, Down"};
+        }
+        scene.TextInput(value);
+    }
+    Frames(1);
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::ExpectText(const std::string& path,
+                                                   const std::string& text) {
+    const Node* node = FindNode(path);
+    if (node == nullptr) {
+        return {false, "unknown path " + path};
+    }
+    const auto shown = TextBelow(*node);
+    if (!shown) {
+        return {false, path + " holds no text"};
+    }
+    if (*shown != text) {
+        return {false, "the text is " + Quote(*shown)};
+    }
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::ExpectShown(const std::string& path, bool visible) {
+    const Node* node = FindNode(path);
+    if (node == nullptr) {
+        return {false, "unknown path " + path};
+    }
+    if (node->ActiveInHierarchy() != visible) {
+        return {false, path + (visible ? " is hidden" : " is visible")};
+    }
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
+    if (!atlas) {
+        atlas = std::make_unique<SvgSpriteAtlas>(options.spriteFolder.empty()
+                                                     ? SvgSpriteAtlas()
+                                                     : SvgSpriteAtlas::Load(options.spriteFolder));
+        fonts = std::make_unique<FontLibrary>(FindFontFile());
+    }
+    OffscreenTarget target(options.screenshotWidth, options.screenshotHeight);
+    if (!target.Valid()) {
+        return {false, "cannot make an offscreen target"};
+    }
+    DrawListRenderer renderer(*atlas, *fonts);
+    renderer.Render(target.Canvas(), app.CurrentScene().BuildDrawList());
+    const std::filesystem::path path(file);
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    if (!target.SavePng(file)) {
+        return {false, "cannot write " + file};
+    }
+    return {true, "ok " + std::to_string(options.screenshotWidth) + "x" +
+                      std::to_string(options.screenshotHeight)};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Pref(const std::string& key) {
+    const PreferenceStore& store = app.Store();
+    if (!store.HasKey(key)) {
+        return {true, "absent"};
+    }
+    // A text never equals this marker, so getting it back means the key holds an integer.
+    static const std::string NOT_TEXT = std::string("\x01not text\x01");
+    const std::string text = store.GetString(key, NOT_TEXT);
+    if (text == NOT_TEXT) {
+        return {true, std::to_string(store.GetInt(key))};
+    }
+    return {true, Quote(text)};
+}
+
+void HeadlessDriver::Dump(const Node& root, std::ostream& out, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << DescribeNode(root) << '\n';
+    for (const Node* child : root.Children()) {
+        if (!child->IsDestroyed()) {
+            Dump(*child, out, depth + 1);
+        }
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/headless/DriverApp.h"
+#include "platform/headless/ScriptCommand.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace tavik {
+
+class FontLibrary;
+class Node;
+class SvgSpriteAtlas;
+
+// Runs driver scripts against an app: each command is carried out, then echoed on one line as
+// "COMMAND -> RESULT". A failed expectation, an unknown path or a command that cannot be carried
+// out echoes "COMMAND -> FAILED: REASON" and stops the run with exit code 1. Frames are 1/60 s of
+// real time each (game time follows the time scale).
+class HeadlessDriver {
+public:
+    struct Options {
+        int screenshotWidth = 1080;
+        int screenshotHeight = 1920;
+        // Sprites for screenshots; without them screenshots show rectangles and text only.
+        std::filesystem::path spriteFolder;
+    };
+
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    HeadlessDriver(DriverApp& app, std::ostream& out, Options options);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Starts the app, runs the script's text and quits the app (unless the script already did).
+    // Returns the exit code: 0 when every command succeeded, 1 otherwise.
+    int Run(const std::string& script);
+    // The same from a file; an unreadable file is a failure.
+    int RunFile(const std::filesystem::path& script);
+
+    // The node tree below `root`, one line a node (see the README's dump format).
+    static void Dump(const Node& root, std::ostream& out, int depth = 0);
+
+private:
+    struct Outcome {
+        bool ok = true;
+        std::string text; // "ok", a value, or the reason of a failure
+    };
+
+    Outcome Execute(const ScriptCommand& command);
+    Outcome Tap(const std::string& path);
+    Outcome TapNode(Node& node);
+    Outcome Type(const std::string& text);
+    Outcome Key(const std::string& value);
+    Outcome ExpectText(const std::string& path, const std::string& text);
+    Outcome ExpectShown(const std::string& path, bool visible);
+    Outcome Screenshot(const std::string& file);
+    Outcome Pref(const std::string& key);
+    void Frames(long long count);
+    Node* FindNode(const std::string& path);
+
+    DriverApp& app;
+    std::ostream& out;
+    Options options;
+    bool running = false;
+    // Loaded on the first screenshot.
+    std::unique_ptr<SvgSpriteAtlas> atlas;
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+} // namespace tavik

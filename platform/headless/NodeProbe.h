@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tavik {
+
+class Node;
+
+// What the driver reads of a node: the text it shows (its own label's, or the first label found
+// below it, depth first), and a one-line description for dumps: name, active flags, kind, text
+// and button state.
+std::optional<std::string> TextBelow(const Node& node);
+std::string DescribeNode(const Node& node);
+
+} // namespace tavik

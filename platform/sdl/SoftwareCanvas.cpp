@@ -1,0 +1,320 @@
+#include "platform/sdl/SoftwareCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tavik {
+
+namespace {
+
+using Pixel = std::uint32_t;
+
+// Factors run 0..256 so that multiplying and shifting by 8 keeps full scale (x·256 >> 8 = x).
+std::uint32_t Factor(std::uint32_t byte) {
+    return byte + (byte >> 7);
+}
+
+std::uint32_t ByteOf(float channel) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+// Every channel of a pixel times f/256, two channels per multiply.
+Pixel Scale(Pixel p, std::uint32_t f) {
+    const Pixel rb = ((p & 0x00ff00ffu) * f >> 8) & 0x00ff00ffu;
+    const Pixel ag = (((p >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Premultiplied source over an opaque destination.
+Pixel Over(Pixel dst, Pixel src) {
+    const std::uint32_t alpha = src >> 24;
+    if (alpha == 255) {
+        return src;
+    }
+    if (alpha == 0) {
+        return dst;
+    }
+    return src + Scale(dst, 256 - Factor(alpha));
+}
+
+// A tint as factors applied to a premultiplied pixel: colour channels by colour × alpha, alpha by
+// alpha.
+struct Tint {
+    std::uint32_t a = 256;
+    std::uint32_t r = 256;
+    std::uint32_t g = 256;
+    std::uint32_t b = 256;
+
+    explicit Tint(const Color& color) {
+        a = Factor(ByteOf(color.a));
+        r = Factor(ByteOf(color.r)) * a >> 8;
+        g = Factor(ByteOf(color.g)) * a >> 8;
+        b = Factor(ByteOf(color.b)) * a >> 8;
+    }
+    bool IsNone() const { return a == 256 && r == 256 && g == 256 && b == 256; }
+    bool IsOnlyAlpha() const { return r == a && g == a && b == a; }
+
+    Pixel Apply(Pixel p) const {
+        return (((p >> 24) * a >> 8) << 24) | ((((p >> 16) & 255u) * r >> 8) << 16) |
+               ((((p >> 8) & 255u) * g >> 8) << 8) | ((p & 255u) * b >> 8);
+    }
+};
+
+Pixel Premultiplied(const Color& color) {
+    const std::uint32_t a = ByteOf(color.a);
+    const std::uint32_t f = Factor(a);
+    return (a << 24) | ((ByteOf(color.r) * f >> 8) << 16) | ((ByteOf(color.g) * f >> 8) << 8) |
+           (ByteOf(color.b) * f >> 8);
+}
+
+// Pixel-aligned edges: rounding edges rather than sizes keeps touching pieces touching.
+SDL_Rect Aligned(const SDL_FRect& area) {
+    const int x0 = static_cast<int>(std::lround(area.x));
+    const int y0 = static_cast<int>(std::lround(area.y));
+    const int x1 = static_cast<int>(std::lround(area.x + area.w));
+    const int y1 = static_cast<int>(std::lround(area.y + area.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Maps a screen pixel's centre back into a turned rectangle: (u, v) from its top-left corner,
+// in pixels, or false when outside.
+struct Turn {
+    float cx, cy, cosA, sinA, halfW, halfH;
+
+    Turn(const SDL_FRect& area, float degrees)
+        : cx(area.x + area.w / 2), cy(area.y + area.h / 2), halfW(area.w / 2), halfH(area.h / 2) {
+        const double radians = degrees * M_PI / 180;
+        cosA = static_cast<float>(std::cos(radians));
+        sinA = static_cast<float>(std::sin(radians));
+    }
+
+    SDL_Rect Bounds() const {
+        const float ex = std::abs(halfW * cosA) + std::abs(halfH * sinA);
+        const float ey = std::abs(halfW * sinA) + std::abs(halfH * cosA);
+        const int x0 = static_cast<int>(std::floor(cx - ex));
+        const int y0 = static_cast<int>(std::floor(cy - ey));
+        return {x0, y0, static_cast<int>(std::ceil(cx + ex)) - x0,
+                static_cast<int>(std::ceil(cy + ey)) - y0};
+    }
+
+    bool Local(int x, int y, float& u, float& v) const {
+        const float dx = x + 0.5f - cx;
+        const float dy = y + 0.5f - cy;
+        // The inverse of a clockwise turn on screen.
+        u = dx * cosA + dy * sinA + halfW;
+        v = -dx * sinA + dy * cosA + halfH;
+        return u >= 0 && v >= 0 && u < 2 * halfW && v < 2 * halfH;
+    }
+};
+
+} // namespace
+
+bool SoftwareCanvas::Supports(const SDL_Surface* surface) {
+    return surface != nullptr && surface->format->BytesPerPixel == 4 &&
+           surface->format->Rmask == 0x00ff0000u && surface->format->Gmask == 0x0000ff00u &&
+           surface->format->Bmask == 0x000000ffu;
+}
+
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface)
+    : pixels(static_cast<std::uint8_t*>(surface->pixels)), pitch(surface->pitch), width(surface->w),
+      height(surface->h), clip{0, 0, surface->w, surface->h} {}
+
+std::uint32_t* SoftwareCanvas::Row(int y) const {
+    return reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
+void SoftwareCanvas::SetClip(const SDL_Rect* rect) {
+    const SDL_Rect whole{0, 0, width, height};
+    if (rect == nullptr) {
+        clip = whole;
+    } else if (!SDL_IntersectRect(rect, &whole, &clip)) {
+        clip = {0, 0, 0, 0};
+    }
+}
+
+bool SoftwareCanvas::Clipped(const SDL_FRect& area, SDL_Rect& out) const {
+    const SDL_Rect aligned = Aligned(area);
+    return SDL_IntersectRect(&aligned, &clip, &out) == SDL_TRUE;
+}
+
+void SoftwareCanvas::Clear(Color color) {
+    const Pixel pixel = Premultiplied(color.WithAlpha(1));
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        std::fill_n(Row(y) + clip.x, clip.w, pixel);
+    }
+}
+
+void SoftwareCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
+    const Pixel source = Premultiplied(color);
+    if ((source >> 24) == 0) {
+        return;
+    }
+    if (rotation != 0) {
+        const Turn turn(area, rotation);
+        const SDL_Rect bounds = turn.Bounds();
+        SDL_Rect box;
+        if (!SDL_IntersectRect(&bounds, &clip, &box)) {
+            return;
+        }
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            Pixel* row = Row(y);
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                float u = 0, v = 0;
+                if (turn.Local(x, y, u, v)) {
+                    row[x] = Over(row[x], source);
+                }
+            }
+        }
+        return;
+    }
+    SDL_Rect box;
+    if (!Clipped(area, box)) {
+        return;
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        Pixel* row = Row(y) + box.x;
+        if ((source >> 24) == 255) {
+            std::fill_n(row, box.w, source);
+        } else {
+            const std::uint32_t keep = 256 - Factor(source >> 24);
+            for (int x = 0; x < box.w; ++x) {
+                row[x] = source + Scale(row[x], keep);
+            }
+        }
+    }
+}
+
+void SoftwareCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const SDL_FRect& area,
+                          Color color, float rotation) {
+    if (image.Empty() || source.w <= 0 || source.h <= 0 || area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const Tint tint(color);
+    if (tint.a == 0) {
+        return;
+    }
+    const auto sample = [&](Pixel p) { return tint.IsNone() ? p : tint.Apply(p); };
+    if (rotation != 0) {
+        const Turn turn(area, rotation);
+        const SDL_Rect bounds = turn.Bounds();
+        SDL_Rect box;
+        if (!SDL_IntersectRect(&bounds, &clip, &box)) {
+            return;
+        }
+        const float toSourceX = source.w / area.w;
+        const float toSourceY = source.h / area.h;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            Pixel* row = Row(y);
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                float u = 0, v = 0;
+                if (turn.Local(x, y, u, v)) {
+                    const int sx = std::min(source.x + static_cast<int>(u * toSourceX),
+                                            source.x + source.w - 1);
+                    const int sy = std::min(source.y + static_cast<int>(v * toSourceY),
+                                            source.y + source.h - 1);
+                    row[x] = Over(row[x], sample(image.At(sx, sy)));
+                }
+            }
+        }
+        return;
+    }
+
+    const SDL_Rect aligned = Aligned(area);
+    SDL_Rect box;
+    if (aligned.w <= 0 || aligned.h <= 0 || !SDL_IntersectRect(&aligned, &clip, &box)) {
+        return;
+    }
+    // Source column of each destination column, fixed once per draw.
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(box.w));
+    const double stepX = static_cast<double>(source.w) / aligned.w;
+    for (int i = 0; i < box.w; ++i) {
+        const int local = static_cast<int>((box.x - aligned.x + i + 0.5) * stepX);
+        columns[static_cast<std::size_t>(i)] = source.x + std::min(local, source.w - 1);
+    }
+    const double stepY = static_cast<double>(source.h) / aligned.h;
+    const bool plain = tint.IsNone();
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const int local = static_cast<int>((y - aligned.y + 0.5) * stepY);
+        const Pixel* from =
+            image.pixels.data() +
+            static_cast<std::size_t>(source.y + std::min(local, source.h - 1)) * image.width;
+        Pixel* row = Row(y) + box.x;
+        if (plain) {
+            for (int x = 0; x < box.w; ++x) {
+                row[x] = Over(row[x], from[columns[static_cast<std::size_t>(x)]]);
+            }
+        } else {
+            for (int x = 0; x < box.w; ++x) {
+                row[x] = Over(row[x], tint.Apply(from[columns[static_cast<std::size_t>(x)]]));
+            }
+        }
+    }
+}
+
+void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color color, float rotation,
+                              SDL_FPoint centre) {
+    if (mask.Empty()) {
+        return;
+    }
+    const std::uint32_t alpha = Factor(ByteOf(color.a));
+    if (alpha == 0) {
+        return;
+    }
+    const Pixel solid = Premultiplied(color.WithAlpha(1));
+    const auto blend = [&](Pixel dst, std::uint8_t coverage) {
+        if (coverage == 0) {
+            return dst;
+        }
+        const std::uint32_t f = Factor(coverage) * alpha >> 8;
+        return Scale(solid, f) + Scale(dst, 256 - f);
+    };
+    const SDL_FRect area{x, y, static_cast<float>(mask.width), static_cast<float>(mask.height)};
+    if (rotation != 0) {
+        // Turned around `centre` (relative to the top-left corner): shift the area so its own
+        // centre sits there, turn, and shift back.
+        SDL_FRect shifted = area;
+        shifted.x = x + centre.x - area.w / 2;
+        shifted.y = y + centre.y - area.h / 2;
+        const Turn turn(shifted, rotation);
+        const SDL_Rect bounds = turn.Bounds();
+        SDL_Rect box;
+        if (!SDL_IntersectRect(&bounds, &clip, &box)) {
+            return;
+        }
+        const float offsetX = centre.x - area.w / 2;
+        const float offsetY = centre.y - area.h / 2;
+        for (int py = box.y; py < box.y + box.h; ++py) {
+            Pixel* row = Row(py);
+            for (int px = box.x; px < box.x + box.w; ++px) {
+                float u = 0, v = 0;
+                if (turn.Local(px, py, u, v)) {
+                    const int mx = static_cast<int>(u + offsetX);
+                    const int my = static_cast<int>(v + offsetY);
+                    if (mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {
+                        row[px] = blend(
+                            row[px], mask.coverage[static_cast<std::size_t>(my) * mask.width + mx]);
+                    }
+                }
+            }
+        }
+        return;
+    }
+    SDL_Rect box;
+    if (!Clipped(area, box)) {
+        return;
+    }
+    const int left = static_cast<int>(std::lround(x));
+    const int top = static_cast<int>(std::lround(y));
+    for (int py = box.y; py < box.y + box.h; ++py) {
+        const std::uint8_t* from =
+            mask.coverage.data() + static_cast<std::size_t>(py - top) * mask.width + (box.x - left);
+        Pixel* row = Row(py) + box.x;
+        for (int px = 0; px < box.w; ++px) {
+            row[px] = blend(row[px], from[px]);
+        }
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,38 @@
+#include "platform/sdl/TtfTextMeasurer.h"
+
+#include <string>
+
+namespace tavik {
+
+namespace {
+
+constexpr int REFERENCE_SIZE = 100;
+// Without a font, a rough advance keeps layout going.
+constexpr float FALLBACK_ADVANCE = 0.5f;
+constexpr float FALLBACK_LINE = 1.2f;
+
+} // namespace
+
+float TtfTextMeasurer::Width(std::string_view utf8, float fontSize) const {
+    if (utf8.empty() || !(fontSize > 0)) {
+        return 0;
+    }
+    TTF_Font* font = fonts.At(REFERENCE_SIZE);
+    int width = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, nullptr) != 0) {
+        return static_cast<float>(utf8.size()) * fontSize * FALLBACK_ADVANCE;
+    }
+    return static_cast<float>(width) * fontSize / REFERENCE_SIZE;
+}
+
+float TtfTextMeasurer::LineHeight(float fontSize) const {
+    if (!(fontSize > 0)) {
+        return 0;
+    }
+    TTF_Font* font = fonts.At(REFERENCE_SIZE);
+    const int skip = font != nullptr ? TTF_FontLineSkip(font) : 0;
+    return skip > 0 ? static_cast<float>(skip) * fontSize / REFERENCE_SIZE
+                    : fontSize * FALLBACK_LINE;
+}
+
+} // namespace tavik

@@ -1,0 +1,238 @@
+#include "platform/sdl/WindowBackend.h"
+
+#include "platform/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/FontLocator.h"
+
+#include <algorithm>
+
+namespace tavik {
+
+namespace {
+
+constexpr double MAX_FRAME_SECONDS = 0.1;
+// While in the background the game still runs its timers, at a few frames a second.
+constexpr double BACKGROUND_FRAMES_PER_SECOND = 10;
+
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
+           SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
+           a.source == b.source && a.text == b.text && a.fontSize == b.fontSize;
+}
+
+bool SameDrawing(const DrawList& a, const DrawList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameCommand);
+}
+
+std::optional<Key> KeyNamed(const std::string& name) {
+    if (name == "Backspace") {
+        return Key::Backspace;
+    }
+    if (name == "Enter") {
+        return Key::Enter;
+    }
+    if (name == "Escape") {
+        return Key::Escape;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+WindowBackend::WindowBackend(Options options) : options(std::move(options)) {}
+
+WindowBackend::~WindowBackend() {
+    drawer.reset();
+    audio.reset();
+    measurer.reset();
+    fonts.reset();
+    staging.reset();
+    window.reset();
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+bool WindowBackend::Open() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("[Window] No display: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, 800, 1000};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::max(480, usable.h * 9 / 10);
+        width = height * 9 / 16;
+    }
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        Log::Error(std::string("[Window] Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 270, 480);
+    if (SDL_GetWindowSurface(window.get()) == nullptr) {
+        Log::Error(std::string("[Window] Cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+
+    atlas = SvgSpriteAtlas::Load(options.assetFolder / "sprites");
+    fonts = std::make_unique<FontLibrary>(FindFontFile());
+    measurer = std::make_unique<TtfTextMeasurer>(*fonts);
+    drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
+    audio = std::make_unique<MixerAudio>(options.audio ? (options.assetFolder / "sounds").string()
+                                                       : std::string());
+    UpdateGeometry();
+    SDL_StartTextInput();
+    lastFrame = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void WindowBackend::Attach(Scene& scene) {
+    scene.SetTextMeasurer(measurer.get());
+    scene.SetSpriteAtlas(&atlas);
+}
+
+void WindowBackend::UpdateGeometry() {
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    input.SetGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    needsRedraw = true;
+}
+
+void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        needsRedraw = true;
+    }
+    const auto action = input.Translate(event);
+    if (!action) {
+        return;
+    }
+    using Kind = InputAction::Kind;
+    const Vec2 at{static_cast<float>(action->x), static_cast<float>(action->y)};
+    switch (action->kind) {
+    case Kind::PointerDown:
+        scene.PointerDown(at);
+        break;
+    case Kind::PointerMove:
+        scene.PointerMove(at);
+        break;
+    case Kind::PointerUp:
+        scene.PointerUp(at);
+        break;
+    case Kind::Text:
+        scene.TextInput(action->text);
+        break;
+    case Kind::Key:
+        if (const auto key = KeyNamed(action->text)) {
+            scene.KeyDown(*key);
+        }
+        break;
+    case Kind::FocusLost:
+        // Minimising also loses the focus: the game hears one pause.
+        if (!paused) {
+            paused = true;
+            scene.NotifyPause(true);
+        }
+        break;
+    case Kind::FocusGained:
+        if (paused) {
+            paused = false;
+            scene.NotifyPause(false);
+        }
+        break;
+    case Kind::Resized:
+        UpdateGeometry();
+        break;
+    case Kind::Quit:
+        quitRequested = true;
+        break;
+    }
+}
+
+void WindowBackend::Draw(Scene& scene) {
+    DrawList list = scene.BuildDrawList();
+    if (!needsRedraw && SameDrawing(list, lastDrawn)) {
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (surface == nullptr) {
+        return;
+    }
+    if (SoftwareCanvas::Supports(surface)) {
+        SDL_LockSurface(surface);
+        SoftwareCanvas canvas(surface);
+        drawer->Render(canvas, list);
+        SDL_UnlockSurface(surface);
+    } else {
+        if (!staging || staging->w != surface->w || staging->h != surface->h) {
+            staging.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+            if (!staging) {
+                return;
+            }
+            SDL_SetSurfaceBlendMode(staging.get(), SDL_BLENDMODE_NONE);
+        }
+        SoftwareCanvas canvas(staging.get());
+        drawer->Render(canvas, list);
+        SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
+    }
+    SDL_UpdateWindowSurface(window.get());
+    lastDrawn = std::move(list);
+    needsRedraw = false;
+}
+
+bool WindowBackend::Step(Scene& scene) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(scene, event);
+    }
+    if (quitRequested) {
+        return false;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame = now;
+    scene.Advance(std::min(elapsed, MAX_FRAME_SECONDS));
+    Draw(scene);
+    return !quitRequested;
+}
+
+void WindowBackend::Run(Scene& scene) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (Step(scene)) {
+        // Wait for the next frame's time, waking early for input; never spin.
+        const double rate = paused ? BACKGROUND_FRAMES_PER_SECOND : options.framesPerSecond;
+        const double frameSeconds = 1.0 / std::max(rate, 1.0);
+        for (;;) {
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) / frequency;
+            const int waitMs = static_cast<int>((frameSeconds - spent) * 1000);
+            if (waitMs <= 0) {
+                break;
+            }
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+                HandleEvent(scene, event);
+                if (quitRequested) {
+                    break;
+                }
+            }
+        }
+    }
+    scene.NotifyQuit();
+}
+
+} // namespace tavik

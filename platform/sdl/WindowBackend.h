@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/engine/DrawCommand.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SvgSpriteAtlas.h"
+#include "platform/sdl/TtfTextMeasurer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tavik {
+
+class Scene;
+
+// The desktop window: a portrait, resizable, high-density aware window showing the logical space
+// letterboxed; mouse and touch become taps, the physical keyboard types text and editing keys,
+// focus loss and return are the app's pause and resume, closing the window is its quit. The app
+// builds its scene, then calls Run (or Step frame by frame).
+class WindowBackend {
+public:
+    struct Options {
+        std::string title = "Tavik";
+        // assets/ (sprites/ and sounds/ below it).
+        std::filesystem::path assetFolder;
+        // Window size in screen points; 0 picks a portrait size fitting the screen.
+        int width = 0;
+        int height = 0;
+        bool audio = true;
+        double framesPerSecond = 60;
+    };
+
+    explicit WindowBackend(Options options);
+    ~WindowBackend();
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    // Opens the window and its renderer. False (with an error line) when there is no display.
+    bool Open();
+
+    // Gives the scene this window's text measurer and sprite atlas (before building screens, so
+    // labels lay out with the real font).
+    void Attach(Scene& scene);
+
+    const SvgSpriteAtlas& Atlas() const { return atlas; }
+    const TextMeasurer& Measurer() const { return *measurer; }
+    FontLibrary& Fonts() { return *fonts; }
+    // Sound output; silent (never null) when audio is off or has no device.
+    MixerAudio& Audio() { return *audio; }
+    SDL_Window* Window() const { return window.get(); }
+
+    // Runs frames until the window is closed or RequestQuit is called; the scene gets its quit
+    // notification before Run returns. Frames are paced to the frame rate (no busy loop) and
+    // the screen is redrawn only when the drawing changed.
+    void Run(Scene& scene);
+
+    // One frame: handles the waiting window events, advances the scene by the real time since
+    // the last frame (at most a tenth of a second), draws. False once quit was asked for.
+    bool Step(Scene& scene);
+
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+private:
+    void HandleEvent(Scene& scene, const SDL_Event& event);
+    void UpdateGeometry();
+    void Draw(Scene& scene);
+
+    Options options;
+    bool videoStarted = false;
+    WindowPtr window;
+    // Drawn into when the window's own surface has another pixel layout, then copied over.
+    SurfacePtr staging;
+    SvgSpriteAtlas atlas;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TtfTextMeasurer> measurer;
+    std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<DrawListRenderer> drawer;
+    InputTranslator input;
+    DrawList lastDrawn;
+    bool needsRedraw = true;
+    bool paused = false;
+    bool quitRequested = false;
+    Uint64 lastFrame = 0;
+};
+
+} // namespace tavik

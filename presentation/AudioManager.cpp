@@ -1,0 +1,57 @@
+#include "presentation/AudioManager.h"
+
+#include "platform/engine/AudioOutput.h"
+#include "services/GameInfo.h"
+
+namespace tavik {
+
+AudioManager::AudioManager(std::string name, AudioOutput& output)
+    : Node(std::move(name)), AudioBank(DefaultBank()), output(output) {}
+
+AudioManager::~AudioManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+std::vector<BankItem> AudioManager::DefaultBank() {
+    std::vector<BankItem> bank;
+    for (const SoundID id : AllSoundIDs()) {
+        const auto name = SoundIDName(id);
+        const bool music = name.starts_with("MUSIC_");
+        bank.push_back({id, std::string(name), music ? ClipType::Music : ClipType::OneShot, 1});
+    }
+    return bank;
+}
+
+void AudioManager::Start() {
+    instance = this;
+    ApplySoundState();
+}
+
+void AudioManager::PlaySound(SoundID soundID) {
+    if (instance != nullptr) {
+        instance->Play(soundID);
+    }
+}
+
+void AudioManager::ApplySoundState() {
+    if (instance != nullptr) {
+        instance->output.SetMuted(!GameInfo::IsSoundEnable());
+    }
+}
+
+void AudioManager::Play(SoundID soundID) const {
+    for (const BankItem& item : AudioBank) {
+        if (item.SoundID != soundID) {
+            continue;
+        }
+        if (item.ClipType == ClipType::Music) {
+            output.PlayMusic(item.Clip, item.volume, musicLoops);
+        } else {
+            output.PlaySound(item.Clip, item.volume);
+        }
+    }
+}
+
+} // namespace tavik

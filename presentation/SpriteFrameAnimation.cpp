@@ -1,0 +1,46 @@
+#include "presentation/SpriteFrameAnimation.h"
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Sprite.h"
+
+namespace tavik {
+
+Sprite* SpriteFrameAnimation::Target() const {
+    return dynamic_cast<Sprite*>(&Owner());
+}
+
+void SpriteFrameAnimation::Show() const {
+    Sprite* sprite = Target();
+    if (sprite != nullptr && frameIndex >= 0 && frameIndex < static_cast<int>(frames.size())) {
+        sprite->SetSpriteName(frames[frameIndex]);
+    }
+}
+
+void SpriteFrameAnimation::Play() {
+    playing = true;
+    elapsed = 0;
+    Show();
+}
+
+void SpriteFrameAnimation::Step(const FrameTime& time) {
+    if (!playing || frames.empty() || framesPerSecond <= 0) {
+        return;
+    }
+    elapsed += time.deltaTime;
+    const double frameTime = 1.0 / framesPerSecond;
+    const int count = static_cast<int>(frames.size());
+    while (elapsed >= frameTime) {
+        elapsed -= frameTime;
+        if (frameIndex + 1 < count) {
+            ++frameIndex;
+        } else if (loop) {
+            frameIndex = 0;
+        } else {
+            playing = false;
+            break;
+        }
+    }
+    Show();
+}
+
+} // namespace tavik

@@ -1,0 +1,203 @@
+#include "shell/AlertManager.h"
+
+#include "platform/engine/AlphaTween.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/Sprite.h"
+#include "presentation/PopupOpeningAnimation.h"
+#include "shell/MascotMood.h"
+
+namespace tavik {
+
+AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
+    instance = this;
+    BuildPlainForm();
+    BuildShinyForm();
+    BuildShortageForm();
+    mascot = &AddChild<MascotMood>("MascotMood");
+    mascot->SetDepth(50);
+    mood = mascot;
+}
+
+AlertManager::~AlertManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+const char* AlertManager::ShortageSpriteName(ShortageType shortageType) {
+    switch (shortageType) {
+    case ShortageType::Life:
+        return "heart";
+    case ShortageType::Key:
+        return "key";
+    case ShortageType::Bonus:
+        return "gift_box";
+    }
+    return "heart";
+}
+
+void AlertManager::ClearHandlers(const AnswerButton& answer) {
+    answer.button->OnPress().Clear();
+}
+
+void AlertManager::Wire(const AnswerButton& answer, const ButtonAction& action) {
+    ClearHandlers(answer);
+    auto callback = action.Callback;
+    answer.button->OnPress().Add(answer.button, [callback] {
+        if (callback) {
+            callback();
+        }
+    });
+    if (answer.MainWidget != nullptr) {
+        if (auto* label = answer.MainWidget->FindChildOfType<Label>()) {
+            label->SetText(action.Label);
+        }
+    }
+}
+
+void AlertManager::PlayMood(VideoClipHandler::Theme theme, const Panel& form) {
+    if (mood == mascot && mascot != nullptr) {
+        // The mascot peeks over the top edge of the popup that asked for it.
+        if (const auto* body = form.FindAs<Widget>("Popup")) {
+            const Vec2 top = body->LocalPosition() + Vec2{0, body->Height() * 0.5f + 70};
+            mascot->SetRestPosition(top);
+        }
+    }
+    if (mood != nullptr) {
+        mood->PlayVideo(theme);
+    }
+}
+
+void AlertManager::SingleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
+                                     const std::optional<ButtonAction>& actionToDo) {
+    closeRoutine.Reset();
+    TweenToAppear->PlayForward();
+    AlertContentLabel->SetText(alertContent);
+    root->SetActive(true);
+    SingleAnswerMode.RootObject->SetActive(actionToDo.has_value());
+    DoubleAnswerMode.RootObject->SetActive(false);
+    ClearHandlers(SingleAnswerMode.Buttons[0]);
+    if (actionToDo) {
+        Wire(SingleAnswerMode.Buttons[0], *actionToDo);
+    }
+    PlayMood(theme, *root);
+}
+
+void AlertManager::DoubleAnswerAlert(const std::string& alertContent, VideoClipHandler::Theme theme,
+                                     const ButtonAction& actionToDo1,
+                                     const ButtonAction& actionToDo2) {
+    closeRoutine.Reset();
+    TweenToAppear->PlayForward();
+    AlertContentLabel->SetText(alertContent);
+    Wire(DoubleAnswerMode.Buttons[0], actionToDo1);
+    Wire(DoubleAnswerMode.Buttons[1], actionToDo2);
+    root->SetActive(true);
+    SingleAnswerMode.RootObject->SetActive(false);
+    DoubleAnswerMode.RootObject->SetActive(true);
+    if (rootOpening != nullptr) {
+        rootOpening->Open();
+    }
+    PlayMood(theme, *root);
+}
+
+void AlertManager::CloseAlert(bool hideAlert) {
+    Close(closeRoutine, *root, hideAlert);
+}
+
+void AlertManager::SingleAnswerAlertShiny(const std::string& alertContent,
+                                          VideoClipHandler::Theme theme,
+                                          const ButtonAction& actionToDo) {
+    closeShinyRoutine.Reset();
+    AlertContentShinyLabel->SetText(alertContent);
+    SingleAnswerShinyMode.RootObject->SetActive(true);
+    Wire(SingleAnswerShinyMode.Buttons[0], actionToDo);
+    rootShiny->SetActive(true);
+    if (rootShinyOpening != nullptr) {
+        rootShinyOpening->Open();
+    }
+    PlayMood(theme, *rootShiny);
+    StartRoutine(ResizeParticleSystem());
+}
+
+void AlertManager::CloseAlertShiny() {
+    Close(closeShinyRoutine, *rootShiny, true);
+}
+
+void AlertManager::ShortageAlert(const std::string& alertContent, ShortageType shortageType,
+                                 VideoClipHandler::Theme theme,
+                                 const std::optional<ButtonAction>& actionToDoAd,
+                                 const std::optional<ButtonAction>& actionToDoClose) {
+    closeShortageRoutine.Reset();
+
+    pubSprite->SetSpriteName(ShortageSpriteName(shortageType));
+    pubSprite->SetKeepAspect(KeepAspect::Free);
+    pubSprite->SetAspectRatio(pubSprite->SourceAspect());
+    pubSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
+    pubSprite->MakePixelPerfect();
+    for (Anchor* anchor : {&pubSprite->LeftAnchor(), &pubSprite->RightAnchor(),
+                           &pubSprite->BottomAnchor(), &pubSprite->TopAnchor()}) {
+        anchor->absolute = 0;
+    }
+    pubSprite->UpdateAnchors();
+
+    const AnswerButton& video = ShortageAnswerMode.Buttons[0];
+    ClearHandlers(video);
+    if (actionToDoAd) {
+        auto callback = actionToDoAd->Callback;
+        video.button->OnPress().Add(video.button, [callback] {
+            if (callback) {
+                callback();
+            }
+        });
+    }
+    const AnswerButton& close = ShortageAnswerMode.Buttons[1];
+    ClearHandlers(close);
+    if (actionToDoClose) {
+        Wire(close, *actionToDoClose);
+    }
+
+    AlertContentShortageLabel->SetText(alertContent);
+    rootShortage->SetActive(true);
+    if (rootShortageOpening != nullptr) {
+        rootShortageOpening->Open();
+    }
+    PlayMood(theme, *rootShortage);
+}
+
+void AlertManager::CloseShortageAlert(bool hideAlert) {
+    Close(closeShortageRoutine, *rootShortage, hideAlert);
+}
+
+void AlertManager::Close(RoutineHandle& routine, Panel& form, bool hideAlert) {
+    if (hideAlert) {
+        TweenToAppear->PlayReverse();
+    }
+    routine = StartRoutine(DisableRoot(TweenToAppear->Duration(), &form, hideAlert));
+}
+
+Routine AlertManager::DisableRoot(double timeToWait, Panel* form, bool hideAlert) {
+    if (hideAlert) {
+        co_await wait(timeToWait);
+        if (mood != nullptr) {
+            mood->ResetVideo();
+        }
+    }
+    form->SetActive(false);
+}
+
+Routine AlertManager::ResizeParticleSystem() {
+    co_await next_frame();
+    const Vec2 box = shinySprite->Size();
+    if (shinyParticle != nullptr) {
+        shinyParticle->SetEmissionBox(box);
+    }
+    for (Node* child : rootShiny->Children()) {
+        if (auto* effect = dynamic_cast<ParticleEmitter*>(child)) {
+            effect->SetEmissionBox(box);
+        }
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/GameClock.h"
+#include "platform/ManualWallClock.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Scene.h"
+#include "platform/headless/DriverApp.h"
+#include "platform/store/MemoryPreferenceStore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavik::testing {
+
+// A tiny app for the driver: a menu with a title, a play button leading to a "Game" screen, a
+// hidden panel and a three-key keyboard that types into a label. The store and the wall clock
+// outlive restarts, as a data directory and the world would.
+class DemoApp final : public DriverApp {
+public:
+    void Start() override {
+        ++starts;
+        screen = "Menu";
+        scene = std::make_unique<Scene>(clock);
+        Widget& menu = scene->Root().AddChild<Widget>("Menu");
+        menu.AddChild<Label>("Title").SetText("Bonjour à tous");
+        Button& play = menu.AddChild<Button>("Play");
+        play.SetSize(300, 120);
+        play.SetLocalPosition({0, -400});
+        play.AddChild<Label>("Text").SetText("Jouer");
+        play.OnPress().Add(this, [this] { screen = "Game"; });
+        Button& off = menu.AddChild<Button>("Off");
+        off.SetLocalPosition({300, -400});
+        off.SetEnabled(false);
+        menu.AddChild<Widget>("Hidden").SetActive(false);
+
+        Label& typed = scene->Root().AddChild<Label>("Typed");
+        typed.SetLocalPosition({0, 600});
+        Widget& keyboard = scene->Root().AddChild<Widget>("Keyboard");
+        keyboard.SetLocalPosition({0, -800});
+        float x = -200;
+        for (const char* letter : {"A", "B", "É"}) {
+            Button& key = keyboard.AddChild<Button>(std::string("Key_") + letter);
+            key.SetSize(90, 90);
+            key.SetLocalPosition({x, 0});
+            x += 200;
+            key.OnPress().Add(this, [this, letter] {
+                auto* label = scene->Root().FindAs<Label>("Typed");
+                label->SetText(label->Text() + letter);
+            });
+        }
+        scene->OnApplicationPause().Add(this, [this](bool paused) { pauses.push_back(paused); });
+        scene->OnTextInput().Add(this, [this](const std::string& text) { texts.push_back(text); });
+        scene->OnKeyDown().Add(this, [this](Key key) { keys.push_back(key); });
+        scene->OnApplicationQuit().Add(this, [this] { ++quitNotices; });
+    }
+
+    void Quit() override {
+        ++quits;
+        scene->NotifyQuit();
+        scene.reset();
+    }
+
+    Scene& CurrentScene() override { return *scene; }
+    std::string CurrentScreen() const override { return screen; }
+    PreferenceStore& Store() override { return store; }
+    ManualWallClock& WallClock() override { return wallClock; }
+    Node* KeyForCharacter(const std::string& character) override {
+        return scene->Find("Keyboard/Key_" + character);
+    }
+
+    GameClock clock;
+    MemoryPreferenceStore store;
+    ManualWallClock wallClock;
+    std::unique_ptr<Scene> scene;
+    std::string screen;
+    int starts = 0;
+    int quits = 0;
+    int quitNotices = 0;
+    std::vector<bool> pauses;
+    std::vector<std::string> texts;
+    std::vector<Key> keys;
+};
+
+} // namespace tavik::testing

@@ -1,0 +1,197 @@
+#include "platform/headless/HeadlessDriver.h"
+
+#include "tests/platform/headless/DemoApp.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace tavik {
+namespace {
+
+using testing::DemoApp;
+
+class HeadlessDriverTest : public ::testing::Test {
+protected:
+    int Run(const std::string& script, HeadlessDriver::Options options = {}) {
+        output.str("");
+        HeadlessDriver driver(app, output, std::move(options));
+        return driver.Run(script);
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(output.str());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    DemoApp app;
+    std::ostringstream output;
+};
+
+TEST_F(HeadlessDriverTest, TapRunsTheButtonsHandlerAndEachLineEchoesItsResult) {
+    const int code = Run("expect-screen Menu\n"
+                         "# the play button opens the game\n"
+                         "tap Menu/Play\n"
+                         "expect-screen Game\n"
+                         "expect-text Menu/Title Bonjour à tous\n"
+                         "expect-text Menu/Play Jouer\n"
+                         "tap Menu/Off\n"
+                         "quit\n"
+                         "tap Menu/Play\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "expect-screen Menu -> ok",
+                           "tap Menu/Play -> ok",
+                           "expect-screen Game -> ok",
+                           "expect-text Menu/Title Bonjour à tous -> ok",
+                           "expect-text Menu/Play Jouer -> ok",
+                           // A disabled button lets the tap through to what lies below.
+                           "tap Menu/Off -> ok (no button there)",
+                           "quit -> ok",
+                       }));
+    EXPECT_EQ(app.starts, 1);
+    EXPECT_EQ(app.quits, 1);
+    EXPECT_EQ(app.quitNotices, 1);
+}
+
+struct FailingScript {
+    const char* script;
+    const char* lastLine;
+};
+
+class HeadlessDriverFailureTest : public HeadlessDriverTest,
+                                  public ::testing::WithParamInterface<FailingScript> {};
+
+TEST_P(HeadlessDriverFailureTest, StopsWithExitCodeOneAndTheReason) {
+    const std::string script = std::string(GetParam().script) + "\ntap Menu/Play\n";
+    EXPECT_EQ(Run(script), 1);
+    const auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), GetParam().lastLine);
+    // Nothing after the failure ran, and the app was still closed properly.
+    EXPECT_EQ(app.screen == "Game", false);
+    EXPECT_EQ(app.quits, app.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, HeadlessDriverFailureTest,
+    ::testing::Values(
+        FailingScript{"expect-text Menu/Title Bonsoir",
+                      "expect-text Menu/Title Bonsoir -> FAILED: the text is \"Bonjour à tous\""},
+        FailingScript{"tap Menu/Nope", "tap Menu/Nope -> FAILED: unknown path Menu/Nope"},
+        FailingScript{"expect-text Nope x", "expect-text Nope x -> FAILED: unknown path Nope"},
+        FailingScript{"expect-text Keyboard x",
+                      "expect-text Keyboard x -> FAILED: Keyboard holds no text"},
+        FailingScript{"expect-visible Menu/Hidden",
+                      "expect-visible Menu/Hidden -> FAILED: Menu/Hidden is hidden"},
+        FailingScript{"expect-hidden Menu/Title",
+                      "expect-hidden Menu/Title -> FAILED: Menu/Title is visible"},
+        FailingScript{"expect-screen Game", "expect-screen Game -> FAILED: the screen is Menu"},
+        FailingScript{"tap Menu/Hidden", "tap Menu/Hidden -> FAILED: Menu/Hidden is hidden"},
+        FailingScript{"type AZ", "type AZ -> FAILED: no on-screen key for \"Z\""},
+        FailingScript{"key Home", "key Home -> FAILED: a key is one character or one of "
+                                  "Backspace, Enter, Escape, Tab, Space, Left, Right, Up, Down"},
+        FailingScript{"dump Nope", "dump Nope -> FAILED: unknown path Nope"},
+        FailingScript{"frames 2\nwait later",
+                      "FAILED: line 2: \"later\" is not a number of seconds"}));
+
+TEST_F(HeadlessDriverTest, TypeTapsTheOnScreenKeysInOrder) {
+    EXPECT_EQ(Run("type BAÉA\nexpect-text Typed BAÉA\n"), 0) << output.str();
+}
+
+TEST_F(HeadlessDriverTest, WaitStepsSixtyFramesASecondOfGameTime) {
+    ASSERT_EQ(Run("wait 1.5\nframes 3\n"), 0);
+    EXPECT_NEAR(app.clock.Now(), 1.5 + 3.0 / 60, 1e-9);
+}
+
+TEST_F(HeadlessDriverTest, KeysReachTheKeyboardListeners) {
+    ASSERT_EQ(Run("key Backspace\nkey Enter\nkey é\n"), 0) << output.str();
+    EXPECT_EQ(app.keys, (std::vector<Key>{Key::Backspace, Key::Enter}));
+    EXPECT_EQ(app.texts, (std::vector<std::string>{"é"}));
+}
+
+TEST_F(HeadlessDriverTest, PauseAndResumeAreTheAppsNotifications) {
+    ASSERT_EQ(Run("pause\nclock-advance 3600\nresume\n"), 0);
+    EXPECT_EQ(app.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HeadlessDriverTest, ClockCommandsSetTheWallClockAndEchoIt) {
+    ASSERT_EQ(Run("clock-set 2024-12-17T23:59:30Z\nclock-advance 45\n"), 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "clock-set 2024-12-17T23:59:30Z -> 2024-12-17T23:59:30Z",
+                           "clock-advance 45 -> 2024-12-18T00:00:15Z",
+                       }));
+}
+
+TEST_F(HeadlessDriverTest, PreferencesAreReadWrittenAndKeptAcrossARestart) {
+    const int code = Run("pref RemainingLife\n"
+                         "pref-int RemainingLife 4\n"
+                         "pref-text LastSavedDate \"17/12/2024 16:05:03\"\n"
+                         "restart\n"
+                         "pref RemainingLife\n"
+                         "pref LastSavedDate\n"
+                         "pref-delete RemainingLife\n"
+                         "pref RemainingLife\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "pref RemainingLife -> absent",
+                           "pref-int RemainingLife 4 -> ok",
+                           "pref-text LastSavedDate \"17/12/2024 16:05:03\" -> ok",
+                           "restart -> ok",
+                           "pref RemainingLife -> 4",
+                           "pref LastSavedDate -> \"17/12/2024 16:05:03\"",
+                           "pref-delete RemainingLife -> ok",
+                           "pref RemainingLife -> absent",
+                       }));
+    EXPECT_EQ(app.starts, 2);
+    EXPECT_EQ(app.quits, 2);
+}
+
+TEST_F(HeadlessDriverTest, RestartBuildsTheAppAgain) {
+    ASSERT_EQ(Run("tap Menu/Play\nexpect-screen Game\nrestart\nexpect-screen Menu\n"), 0)
+        << output.str();
+    EXPECT_EQ(app.quitNotices, 2);
+}
+
+TEST_F(HeadlessDriverTest, DumpShowsNamesFlagsTextsAndButtonStates) {
+    ASSERT_EQ(Run("dump Menu\n"), 0);
+    EXPECT_EQ(output.str(), "dump Menu:\n"
+                            "Menu\n"
+                            "  Title label=\"Bonjour à tous\"\n"
+                            "  Play button=normal\n"
+                            "    Text label=\"Jouer\"\n"
+                            "  Off button=disabled (disabled)\n"
+                            "  Hidden [inactive]\n"
+                            "dump Menu -> ok\n");
+}
+
+TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
+    const auto file = std::filesystem::temp_directory_path() / "tavik_driver_shots" / "menu.png";
+    std::filesystem::remove_all(file.parent_path());
+    HeadlessDriver::Options options;
+    options.screenshotWidth = 540;
+    options.screenshotHeight = 720;
+    ASSERT_EQ(Run("screenshot " + file.string() + "\n", options), 0) << output.str();
+    EXPECT_EQ(Lines().back(), "screenshot " + file.string() + " -> ok 540x720");
+    SDL_Surface* picture = IMG_Load(file.string().c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 540);
+    EXPECT_EQ(picture->h, 720);
+    SDL_FreeSurface(picture);
+    std::filesystem::remove_all(file.parent_path());
+}
+
+TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {
+    HeadlessDriver driver(app, output, {});
+    EXPECT_EQ(driver.RunFile("/nonexistent/script.tvk"), 1);
+    EXPECT_EQ(output.str(), "FAILED: cannot read the script /nonexistent/script.tvk\n");
+    EXPECT_EQ(app.starts, 0);
+}
+
+} // namespace
+} // namespace tavik

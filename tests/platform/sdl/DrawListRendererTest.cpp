@@ -1,0 +1,173 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include "platform/LogCapture.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/OffscreenTarget.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace tavik {
+namespace {
+
+constexpr Uint32 BLACK = 0x000000ff;
+constexpr Uint32 RED = 0xff0000ff;
+constexpr Uint32 BLUE = 0x0000ffff;
+
+DrawCommand Fill(Rect rect, Color color) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Rect;
+    command.rect = rect;
+    command.color = color;
+    return command;
+}
+
+// A renderer on a half-size offscreen target: one pixel is two logical units.
+class DrawListRendererTest : public ::testing::Test {
+protected:
+    explicit DrawListRendererTest(int width = 540, int height = 960)
+        : target(width, height),
+          atlas(SvgSpriteAtlas::Load(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets/sprites")),
+          fonts(FindFontFile()), renderer(atlas, fonts) {}
+
+    void Draw(const DrawList& list) {
+        renderer.Render(target.Canvas(), list, Color::Black(), Color::FromBytes(0, 255, 0));
+    }
+    Uint32 At(int x, int y) const { return target.PixelAt(x, y); }
+
+    // Pixels in a pixel rectangle that differ from the colour given.
+    int CountNot(Uint32 colour, int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += At(x, y) != colour;
+            }
+        }
+        return count;
+    }
+
+    OffscreenTarget target;
+    SvgSpriteAtlas atlas;
+    FontLibrary fonts;
+    DrawListRenderer renderer;
+};
+
+TEST_F(DrawListRendererTest, RectsLandScaledAndLaterCommandsDrawOnTop) {
+    Draw({Fill({0, 0, 540, 960}, Color::FromBytes(255, 0, 0)),
+          Fill({540, 960, 540, 960}, Color::FromBytes(0, 0, 255)),
+          Fill({100, 100, 20, 20}, Color::FromBytes(0, 0, 255))});
+    EXPECT_EQ(At(5, 5), RED);
+    EXPECT_EQ(At(269, 479), RED);
+    EXPECT_EQ(At(270, 480), BLUE);
+    EXPECT_EQ(At(270, 5), BLACK);
+    EXPECT_EQ(At(55, 55), BLUE);
+    EXPECT_EQ(At(61, 61), RED);
+}
+
+TEST_F(DrawListRendererTest, AlphaBlendsOverWhatIsBelow) {
+    Draw({Fill({0, 0, 1080, 1920}, Color::White()),
+          Fill({0, 0, 1080, 1920}, Color::FromBytes(0, 0, 0).WithAlpha(0.5f))});
+    const Uint32 pixel = At(100, 100);
+    EXPECT_NEAR(static_cast<int>(pixel >> 24), 128, 2);
+}
+
+TEST_F(DrawListRendererTest, ClipLimitsDrawingAndAnEmptyClipDrawsNothing) {
+    DrawCommand clipped = Fill({0, 0, 1080, 1920}, Color::FromBytes(255, 0, 0));
+    clipped.clip = Rect{0, 0, 200, 200};
+    DrawCommand hidden = Fill({0, 0, 1080, 1920}, Color::FromBytes(0, 0, 255));
+    hidden.clip = Rect{2000, 2000, 10, 10}; // no overlap with the screen at all
+    Draw({clipped, hidden});
+    EXPECT_EQ(At(50, 50), RED);
+    EXPECT_EQ(At(99, 99), RED);
+    EXPECT_EQ(At(101, 50), BLACK);
+    EXPECT_EQ(CountNot(BLUE, 0, 0, 540, 960), 540 * 960);
+}
+
+TEST_F(DrawListRendererTest, RotationTurnsTheRectangleAroundItsCentre) {
+    DrawCommand bar = Fill({140, 940, 800, 40}, Color::FromBytes(255, 0, 0));
+    bar.rotation = 90;
+    Draw({bar});
+    // Now a vertical band through the centre.
+    EXPECT_EQ(At(270, 300), RED);
+    EXPECT_EQ(At(270, 660), RED);
+    EXPECT_EQ(At(100, 480), BLACK);
+}
+
+TEST_F(DrawListRendererTest, SpritesDrawTintedWithinTheirRectangle) {
+    DrawCommand check;
+    check.kind = DrawCommand::Kind::Sprite;
+    check.sprite = "check";
+    check.rect = {400, 800, 240, 240};
+    check.color = Color::White();
+    Draw({check});
+    EXPECT_GT(CountNot(BLACK, 200, 400, 320, 520), 120 * 120 / 2);
+    EXPECT_EQ(CountNot(BLACK, 0, 0, 540, 400), 0);
+    EXPECT_EQ(CountNot(BLACK, 0, 520, 540, 960), 0);
+    const Uint32 centre = At(225, 460); // the green disc, left of the tick
+    EXPECT_GT((centre >> 16) & 0xff, (centre >> 24) & 0xff);
+
+    check.color = Color::FromBytes(255, 0, 0);
+    Draw({check});
+    const Uint32 tinted = At(225, 460);
+    EXPECT_EQ((tinted >> 16) & 0xff, 0u);
+    EXPECT_EQ((tinted >> 8) & 0xff, 0u);
+}
+
+TEST_F(DrawListRendererTest, SourceRegionPicksPartOfTheSprite) {
+    // The left half of the red cross's disc, stretched over the whole left half of the screen.
+    DrawCommand half;
+    half.kind = DrawCommand::Kind::Sprite;
+    half.sprite = "cross";
+    half.rect = {0, 0, 540, 1920};
+    half.source = {0, 0, 60, 120};
+    half.color = Color::White();
+    Draw({half});
+    EXPECT_GT(CountNot(BLACK, 0, 0, 270, 960), 270 * 960 / 2);
+    EXPECT_EQ(CountNot(BLACK, 271, 0, 540, 960), 0);
+}
+
+TEST_F(DrawListRendererTest, TextDrawsAtTheTopLeftOfItsRectangle) {
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "Bonjour à tous";
+    text.fontSize = 60;
+    text.rect = {100, 200, 600, 80};
+    text.color = Color::White();
+    Draw({text});
+    EXPECT_GT(CountNot(BLACK, 50, 100, 350, 140), 100);
+    EXPECT_EQ(CountNot(BLACK, 0, 0, 540, 95), 0);
+    EXPECT_EQ(CountNot(BLACK, 0, 145, 540, 960), 0);
+    EXPECT_EQ(CountNot(BLACK, 0, 0, 48, 960), 0);
+}
+
+TEST_F(DrawListRendererTest, UnknownSpriteDrawsNothingAndIsReportedOnce) {
+    DrawCommand ghost;
+    ghost.kind = DrawCommand::Kind::Sprite;
+    ghost.sprite = "ghost";
+    ghost.rect = {0, 0, 1080, 1920};
+    LogCapture log;
+    Draw({ghost, ghost});
+    Draw({ghost});
+    EXPECT_EQ(CountNot(BLACK, 0, 0, 540, 960), 0);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+class TabletRendererTest : public DrawListRendererTest {
+protected:
+    TabletRendererTest() : DrawListRendererTest(768, 1024) {}
+};
+
+TEST_F(TabletRendererTest, WiderScreenShowsBarsBesideTheLogicalSpace) {
+    Draw({Fill({-500, -500, 3000, 3000}, Color::FromBytes(255, 0, 0))});
+    // 1024 / 1920 of a unit per pixel: the space is 576 pixels wide, bars of 96 on each side.
+    const Uint32 GREEN = 0x00ff00ff;
+    EXPECT_EQ(At(50, 500), GREEN);
+    EXPECT_EQ(At(720, 500), GREEN);
+    EXPECT_EQ(At(100, 500), RED);
+    EXPECT_EQ(At(668, 500), RED);
+    EXPECT_EQ(renderer.Box().offsetX, 96);
+}
+
+} // namespace
+} // namespace tavik
