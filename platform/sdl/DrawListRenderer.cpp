@@ -10,12 +10,31 @@ namespace {
 // Sliced sprites stretch their middle: rasterising it at the full stretch would make huge
 // pictures of a flat fill, so they are rasterised at most this much above the screen's scale.
 constexpr double MAX_SLICED_STRETCH = 2;
+// Changes are gathered on tiles of this many pixels a side.
+constexpr int TILE = 32;
+// Past this share of dirty tiles, one full redraw is cheaper than many regions.
+constexpr double FULL_REDRAW_SHARE = 0.6;
+
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
+           SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
+           a.source == b.source && a.text == b.text && a.fontSize == b.fontSize;
+}
 
 SDL_Rect Aligned(const SDL_FRect& area) {
     const int x0 = static_cast<int>(std::lround(area.x));
     const int y0 = static_cast<int>(std::lround(area.y));
     return {x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
             static_cast<int>(std::lround(area.y + area.h)) - y0};
+}
+
+bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
 }
 
 } // namespace
@@ -42,14 +61,32 @@ void DrawListRenderer::Render(SoftwareCanvas& canvas, const DrawList& list, Colo
     if (barsShow) {
         canvas.Clear(barColor);
     }
-    canvas.SetClip(&logicalArea);
-    canvas.Clear(background);
+    DrawCommands(canvas, list, logicalArea, background, nullptr);
+    canvas.SetClip(nullptr);
+    hasPrevious = false;
+}
 
-    for (const DrawCommand& command : list) {
+void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list,
+                                    const SDL_Rect& region, Color background,
+                                    const std::vector<SDL_Rect>* reach) {
+    canvas.SetClip(&region);
+    // A screen usually starts with an opaque backdrop over everything: clearing under it would
+    // write every pixel twice.
+    const bool backdrop = !list.empty() && list[0].kind == DrawCommand::Kind::Rect &&
+                          list[0].rotation == 0 && !list[0].clip && list[0].color.a >= 1 &&
+                          Covers(Aligned(PixelArea(list[0].rect)), region);
+    if (!backdrop) {
+        canvas.Clear(background);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawCommand& command = list[i];
         if (command.color.a <= 0 || command.rect.IsEmpty()) {
             continue;
         }
-        SetClip(canvas, command);
+        if (reach != nullptr && !SDL_HasIntersection(&(*reach)[i], &region)) {
+            continue;
+        }
+        SetClip(canvas, command, region);
         switch (command.kind) {
         case DrawCommand::Kind::Rect:
             canvas.Fill(PixelArea(command.rect), command.color, command.rotation);
@@ -62,18 +99,164 @@ void DrawListRenderer::Render(SoftwareCanvas& canvas, const DrawList& list, Colo
             break;
         }
     }
-    canvas.SetClip(nullptr);
 }
 
-void DrawListRenderer::SetClip(SoftwareCanvas& canvas, const DrawCommand& command) {
-    SDL_Rect clip = logicalArea;
+void DrawListRenderer::SetClip(SoftwareCanvas& canvas, const DrawCommand& command,
+                               const SDL_Rect& region) {
+    SDL_Rect clip = region;
     if (command.clip) {
         const SDL_Rect own = Aligned(PixelArea(*command.clip));
-        if (!SDL_IntersectRect(&own, &logicalArea, &clip)) {
+        if (!SDL_IntersectRect(&own, &region, &clip)) {
             clip = {0, 0, 0, 0};
         }
     }
     canvas.SetClip(&clip);
+}
+
+SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
+    if (command.color.a <= 0 || command.rect.IsEmpty()) {
+        return {0, 0, 0, 0};
+    }
+    SDL_FRect area = PixelArea(command.rect);
+    if (command.kind == DrawCommand::Kind::Text) {
+        // The drawn run can be larger than the measured box.
+        const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
+        if (const MaskImage* mask = texts.Get(command.text, pixelSize)) {
+            area.w = std::max(area.w, static_cast<float>(mask->width));
+            area.h = std::max(area.h, static_cast<float>(mask->height));
+        }
+    }
+    if (command.rotation != 0) {
+        // The turned rectangle lies within the circle through its corners.
+        const float radius = std::hypot(area.w, area.h) / 2;
+        const float cx = area.x + area.w / 2;
+        const float cy = area.y + area.h / 2;
+        area = {cx - radius, cy - radius, 2 * radius, 2 * radius};
+    }
+    SDL_Rect bounds{
+        static_cast<int>(std::floor(area.x)) - 1, static_cast<int>(std::floor(area.y)) - 1,
+        static_cast<int>(std::ceil(area.w)) + 3, static_cast<int>(std::ceil(area.h)) + 3};
+    SDL_Rect limit = logicalArea;
+    if (command.clip) {
+        const SDL_Rect own = Aligned(PixelArea(*command.clip));
+        if (!SDL_IntersectRect(&own, &logicalArea, &limit)) {
+            return {0, 0, 0, 0};
+        }
+    }
+    SDL_Rect result;
+    return SDL_IntersectRect(&bounds, &limit, &result) ? result : SDL_Rect{0, 0, 0, 0};
+}
+
+void DrawListRenderer::MarkDirty(const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const int x0 = std::max(0, area.x / TILE);
+    const int y0 = std::max(0, area.y / TILE);
+    const int x1 = std::min(tilesWide - 1, (area.x + area.w - 1) / TILE);
+    const int y1 = std::min(tilesHigh - 1, (area.y + area.h - 1) / TILE);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            dirtyTiles[static_cast<std::size_t>(y) * tilesWide + x] = 1;
+        }
+    }
+}
+
+void DrawListRenderer::CollectDirtyRegions() {
+    regions.clear();
+    // Runs of dirty tiles along each row, then runs of rows with the same span.
+    std::vector<SDL_Rect> open;
+    for (int y = 0; y <= tilesHigh; ++y) {
+        std::vector<SDL_Rect> spans;
+        for (int x = 0; y < tilesHigh && x < tilesWide;) {
+            if (dirtyTiles[static_cast<std::size_t>(y) * tilesWide + x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tilesWide && dirtyTiles[static_cast<std::size_t>(y) * tilesWide + x] != 0) {
+                ++x;
+            }
+            spans.push_back({start, y, x - start, 1});
+        }
+        std::vector<SDL_Rect> still;
+        for (SDL_Rect& run : open) {
+            auto same = std::find_if(spans.begin(), spans.end(), [&](const SDL_Rect& span) {
+                return span.x == run.x && span.w == run.w;
+            });
+            if (same != spans.end()) {
+                ++run.h;
+                spans.erase(same);
+                still.push_back(run);
+            } else {
+                regions.push_back(run);
+            }
+        }
+        still.insert(still.end(), spans.begin(), spans.end());
+        open = std::move(still);
+    }
+    const SDL_Rect whole = logicalArea;
+    for (SDL_Rect& region : regions) {
+        SDL_Rect pixels{region.x * TILE, region.y * TILE, region.w * TILE, region.h * TILE};
+        SDL_IntersectRect(&pixels, &whole, &region);
+    }
+    std::erase_if(regions, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+}
+
+const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& canvas, DrawList list,
+                                                             Color background, Color barColor) {
+    const bool sameCanvas =
+        hasPrevious && canvas.Width() == previousWidth && canvas.Height() == previousHeight &&
+        SameColor(background, previousBackground) && SameColor(barColor, previousBars);
+    if (!sameCanvas) {
+        Render(canvas, list, background, barColor);
+        regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
+        reach.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            reach[i] = Bounds(list[i]);
+        }
+    } else {
+        tilesWide = (canvas.Width() + TILE - 1) / TILE;
+        tilesHigh = (canvas.Height() + TILE - 1) / TILE;
+        dirtyTiles.assign(static_cast<std::size_t>(tilesWide) * tilesHigh, 0);
+        reach.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            reach[i] = Bounds(list[i]);
+        }
+        const std::size_t common = std::min(list.size(), previous.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (!SameCommand(list[i], previous[i])) {
+                MarkDirty(previousReach[i]);
+                MarkDirty(reach[i]);
+            }
+        }
+        for (std::size_t i = common; i < previous.size(); ++i) {
+            MarkDirty(previousReach[i]);
+        }
+        for (std::size_t i = common; i < list.size(); ++i) {
+            MarkDirty(reach[i]);
+        }
+        const auto dirty = std::count(dirtyTiles.begin(), dirtyTiles.end(), 1);
+        if (static_cast<double>(dirty) >
+            FULL_REDRAW_SHARE * static_cast<double>(dirtyTiles.size())) {
+            Render(canvas, list, background, barColor);
+            regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
+        } else {
+            CollectDirtyRegions();
+            for (const SDL_Rect& region : regions) {
+                DrawCommands(canvas, list, region, background, &reach);
+            }
+            canvas.SetClip(nullptr);
+        }
+    }
+    previous = std::move(list);
+    previousReach.swap(reach);
+    hasPrevious = true;
+    previousWidth = canvas.Width();
+    previousHeight = canvas.Height();
+    previousBackground = background;
+    previousBars = barColor;
+    return regions;
 }
 
 void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command) {

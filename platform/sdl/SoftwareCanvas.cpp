@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavik {
 
 namespace {
@@ -66,6 +70,59 @@ Pixel Premultiplied(const Color& color) {
     const std::uint32_t f = Factor(a);
     return (a << 24) | ((ByteOf(color.r) * f >> 8) << 16) | ((ByteOf(color.g) * f >> 8) << 8) |
            (ByteOf(color.b) * f >> 8);
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time: each channel widened to 16 bits, multiplied, shifted back; the same
+// arithmetic as Scale and Tint::Apply, so both paths give the same picture.
+__m128i AlphaFactors(__m128i wide) {
+    // Broadcast each pixel's alpha (lane 3 of 4) to its four lanes, then 0..255 -> 0..256.
+    __m128i alpha = _mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+}
+
+__m128i OverHalf(__m128i dst, __m128i src) {
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), AlphaFactors(src));
+    return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(dst, keep), 8));
+}
+
+__m128i Over4(__m128i dst, __m128i src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = OverHalf(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(src, zero));
+    const __m128i high = OverHalf(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(src, zero));
+    return _mm_packus_epi16(low, high);
+}
+
+__m128i Tint4(__m128i src, __m128i factors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), factors), 8);
+    const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), factors), 8);
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+// Blends a row of premultiplied pixels over a row of the canvas, tinted unless `plain`.
+void BlendRow(Pixel* row, const Pixel* from, int count, const Tint& tint, bool plain) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Memory order of a pixel is blue, green, red, alpha.
+    const __m128i factors = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.r), static_cast<short>(tint.a),
+                                           static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.r), static_cast<short>(tint.a));
+    for (; x + 4 <= count; x += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        if (!plain) {
+            src = Tint4(src, factors);
+        }
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), Over4(dst, src));
+    }
+#endif
+    for (; x < count; ++x) {
+        row[x] = Over(row[x], plain ? from[x] : tint.Apply(from[x]));
+    }
 }
 
 // Pixel-aligned edges: rounding edges rather than sizes keeps touching pieces touching.
@@ -177,10 +234,11 @@ void SoftwareCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
         if ((source >> 24) == 255) {
             std::fill_n(row, box.w, source);
         } else {
-            const std::uint32_t keep = 256 - Factor(source >> 24);
-            for (int x = 0; x < box.w; ++x) {
-                row[x] = source + Scale(row[x], keep);
+            thread_local std::vector<Pixel> solid;
+            if (solid.size() < static_cast<std::size_t>(box.w) || solid[0] != source) {
+                solid.assign(std::max<std::size_t>(solid.size(), box.w), source);
             }
+            BlendRow(row, solid.data(), box.w, Tint(Color::White()), true);
         }
     }
 }
@@ -225,31 +283,42 @@ void SoftwareCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const
     if (aligned.w <= 0 || aligned.h <= 0 || !SDL_IntersectRect(&aligned, &clip, &box)) {
         return;
     }
+    const bool plain = tint.IsNone();
+    if (aligned.w == source.w && aligned.h == source.h) {
+        // One picture pixel a screen pixel: no sampling.
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            const Pixel* from = image.pixels.data() +
+                                static_cast<std::size_t>(source.y + y - aligned.y) * image.width +
+                                source.x + (box.x - aligned.x);
+            BlendRow(Row(y) + box.x, from, box.w, tint, plain);
+        }
+        return;
+    }
     // Source column of each destination column, fixed once per draw.
     thread_local std::vector<int> columns;
+    thread_local std::vector<Pixel> gathered;
     columns.resize(static_cast<std::size_t>(box.w));
+    gathered.resize(static_cast<std::size_t>(box.w));
     const double stepX = static_cast<double>(source.w) / aligned.w;
     for (int i = 0; i < box.w; ++i) {
         const int local = static_cast<int>((box.x - aligned.x + i + 0.5) * stepX);
         columns[static_cast<std::size_t>(i)] = source.x + std::min(local, source.w - 1);
     }
     const double stepY = static_cast<double>(source.h) / aligned.h;
-    const bool plain = tint.IsNone();
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int local = static_cast<int>((y - aligned.y + 0.5) * stepY);
         const Pixel* from =
             image.pixels.data() +
             static_cast<std::size_t>(source.y + std::min(local, source.h - 1)) * image.width;
-        Pixel* row = Row(y) + box.x;
-        if (plain) {
-            for (int x = 0; x < box.w; ++x) {
-                row[x] = Over(row[x], from[columns[static_cast<std::size_t>(x)]]);
-            }
-        } else {
-            for (int x = 0; x < box.w; ++x) {
-                row[x] = Over(row[x], tint.Apply(from[columns[static_cast<std::size_t>(x)]]));
-            }
+        if (aligned.w == source.w) {
+            // Stretched up and down only (the sides of sliced sprites): rows are read as they are.
+            BlendRow(Row(y) + box.x, from + source.x + (box.x - aligned.x), box.w, tint, plain);
+            continue;
         }
+        for (int x = 0; x < box.w; ++x) {
+            gathered[static_cast<std::size_t>(x)] = from[columns[static_cast<std::size_t>(x)]];
+        }
+        BlendRow(Row(y) + box.x, gathered.data(), box.w, tint, plain);
     }
 }
 

@@ -14,20 +14,6 @@ constexpr double MAX_FRAME_SECONDS = 0.1;
 // While in the background the game still runs its timers, at a few frames a second.
 constexpr double BACKGROUND_FRAMES_PER_SECOND = 10;
 
-bool SameColor(const Color& a, const Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
-           SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
-           a.source == b.source && a.text == b.text && a.fontSize == b.fontSize;
-}
-
-bool SameDrawing(const DrawList& a, const DrawList& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameCommand);
-}
-
 std::optional<Key> KeyNamed(const std::string& name) {
     if (name == "Backspace") {
         return Key::Backspace;
@@ -163,17 +149,18 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
 
 void WindowBackend::Draw(Scene& scene) {
     DrawList list = scene.BuildDrawList();
-    if (!needsRedraw && SameDrawing(list, lastDrawn)) {
-        return;
+    if (needsRedraw) {
+        drawer->Invalidate();
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (surface == nullptr) {
         return;
     }
+    const std::vector<SDL_Rect>* changed = nullptr;
     if (SoftwareCanvas::Supports(surface)) {
         SDL_LockSurface(surface);
         SoftwareCanvas canvas(surface);
-        drawer->Render(canvas, list);
+        changed = &drawer->RenderChanges(canvas, std::move(list));
         SDL_UnlockSurface(surface);
     } else {
         if (!staging || staging->w != surface->w || staging->h != surface->h) {
@@ -185,11 +172,18 @@ void WindowBackend::Draw(Scene& scene) {
             SDL_SetSurfaceBlendMode(staging.get(), SDL_BLENDMODE_NONE);
         }
         SoftwareCanvas canvas(staging.get());
-        drawer->Render(canvas, list);
-        SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
+        changed = &drawer->RenderChanges(canvas, std::move(list));
+        for (SDL_Rect region : *changed) {
+            SDL_Rect target = region;
+            SDL_BlitSurface(staging.get(), &region, surface, &target);
+        }
     }
-    SDL_UpdateWindowSurface(window.get());
-    lastDrawn = std::move(list);
+    if (needsRedraw) {
+        SDL_UpdateWindowSurface(window.get());
+    } else if (!changed->empty()) {
+        SDL_UpdateWindowSurfaceRects(window.get(), changed->data(),
+                                     static_cast<int>(changed->size()));
+    }
     needsRedraw = false;
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Runs frames until the window is closed or RequestQuit is called; the scene gets its quit
     // notification before Run returns. Frames are paced to the frame rate (no busy loop) and
-    // the screen is redrawn only when the drawing changed.
+    // only the parts of the screen whose drawing changed are redrawn.
     void Run(Scene& scene);
 
     // One frame: handles the waiting window events, advances the scene by the real time since
@@ -81,7 +81,6 @@ private:
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;
-    DrawList lastDrawn;
     bool needsRedraw = true;
     bool paused = false;
     bool quitRequested = false;

@@ -153,6 +153,65 @@ TEST_F(DrawListRendererTest, UnknownSpriteDrawsNothingAndIsReportedOnce) {
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 
+DrawCommand Picture(const char* sprite, Rect rect, Color color = Color::White()) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Sprite;
+    command.sprite = sprite;
+    command.rect = rect;
+    command.color = color;
+    return command;
+}
+
+DrawCommand Words(const char* text, Rect rect, float size) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Text;
+    command.text = text;
+    command.rect = rect;
+    command.fontSize = size;
+    command.color = Color::White();
+    return command;
+}
+
+TEST_F(DrawListRendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsAFullDraw) {
+    const DrawList before = {
+        Fill({0, 0, 1080, 1920}, Color::FromBytes(30, 40, 50)),
+        Picture("card", {100, 100, 400, 500}),
+        Words("Avant", {150, 150, 300, 60}, 48),
+        Picture("ring", {600, 900, 200, 200}),
+        Fill({700, 1500, 200, 100}, Color::FromBytes(255, 0, 0).WithAlpha(0.5f)),
+        Picture("star", {300, 1300, 150, 150}),
+    };
+    DrawList after = before;
+    after[2].text = "Après la pluie"; // longer text
+    after[3].rect.x += 130;           // moved
+    after[3].rotation = 30;           // and turned
+    after[4].color = Color::FromBytes(0, 255, 0);
+    after[5].clip = Rect{300, 1300, 75, 150}; // half clipped away
+    after.push_back(Picture("heart", {50, 1700, 120, 110}));
+
+    OffscreenTarget incremental(540, 960);
+    DrawListRenderer changes(atlas, fonts);
+    changes.RenderChanges(incremental.Canvas(), before);
+    const auto& regions = changes.RenderChanges(incremental.Canvas(), after);
+    ASSERT_FALSE(regions.empty());
+    int redrawn = 0;
+    for (const SDL_Rect& region : regions) {
+        redrawn += region.w * region.h;
+    }
+    EXPECT_LT(redrawn, 540 * 960 / 2);
+
+    Draw(after);
+    int different = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            different += incremental.PixelAt(x, y) != At(x, y);
+        }
+    }
+    EXPECT_EQ(different, 0);
+
+    EXPECT_TRUE(changes.RenderChanges(incremental.Canvas(), after).empty());
+}
+
 class TabletRendererTest : public DrawListRendererTest {
 protected:
     TabletRendererTest() : DrawListRendererTest(768, 1024) {}
