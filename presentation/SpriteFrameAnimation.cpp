@@ -29,7 +29,9 @@ void SpriteFrameAnimation::Step(const FrameTime& time) {
     elapsed += time.deltaTime;
     const double frameTime = 1.0 / framesPerSecond;
     const int count = static_cast<int>(frames.size());
-    while (elapsed >= frameTime) {
+    // Sums of frame times drift by a few ulps; a frame reached within this margin is due.
+    constexpr double TIME_EPSILON = 1e-9;
+    while (elapsed + TIME_EPSILON >= frameTime) {
         elapsed -= frameTime;
         if (frameIndex + 1 < count) {
             ++frameIndex;
