@@ -12,13 +12,15 @@ class LevelsLoader;
 class MultiThreadHandler;
 class NotificationManager;
 class PlayerManager;
+class StartupHooks;
 
 // The game's managers that are not scene objects, created with the main scene in the order they
 // become their instances and gone with it in reverse: background saves, event reporting, game
 // information, notifications, the content and progression, the player's resources.
 class GameManagers {
 public:
-    explicit GameManagers(std::string contentFolder);
+    // hooks: what the content start-up hands the level list to (nothing when null).
+    explicit GameManagers(std::string contentFolder, StartupHooks* hooks = nullptr);
     ~GameManagers();
     GameManagers(const GameManagers&) = delete;
     GameManagers& operator=(const GameManagers&) = delete;

@@ -1,5 +1,8 @@
 #include "app/MainScene.h"
 
+#include "BuildSettings.h"
+#include "levels/ChoseLevelMenu.h"
+#include "levels/RulesMenu.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
@@ -20,11 +23,25 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
     {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
     {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
     {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+};
+
+// A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
+// screen does until it is opened.
+class GiftPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
+    void Init(const OptionalParameters& hash) override {
+        SetAlpha(1);
+        PlaceholderMenu::Init(hash);
+    }
+    using Menu::Init;
+
+protected:
+    void OnEnable() override { SetAlpha(0); }
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -36,7 +53,8 @@ constexpr int ALERT_DEPTH = 20;
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize)
-    : Node("Main"), managers(std::move(contentFolder)) {
+    : Node("Main"), texts(TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json")),
+      managers(std::move(contentFolder), &levelListHooks) {
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
@@ -73,8 +91,16 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    // The map's level screen and the rules screen before a round.
+    AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
+    AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        const std::string name = spec.name;
+        if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
+            AddScreen(std::make_unique<GiftPlaceholder>(spec.name, spec.title));
+        } else {
+            AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/GameManagers.h"
+#include "levels/LevelListStartupHooks.h"
 #include "platform/engine/Node.h"
+#include "services/GameTexts.h"
 
 #include <string>
 
@@ -39,6 +41,9 @@ private:
     // Registers a screen with its two move tweens (horizontal, then vertical).
     Menu& AddScreen(std::unique_ptr<Menu> screen, bool registered = true);
 
+    // The texts come first: screens take their labels' texts when they are built.
+    GameTexts texts;
+    LevelListStartupHooks levelListHooks;
     GameManagers managers;
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
