@@ -26,9 +26,7 @@ using namespace shellstyle;
 namespace {
 
 constexpr float QUIZZ_STRIP_Y = 400;
-constexpr float CLUE_STRIP_Y = -230;
-// Where the quiz half of the background meets the clue half.
-constexpr float SPLIT_Y = 55;
+constexpr float CLUE_STRIP_Y = -250;
 constexpr double OPENING_SECONDS = 0.8;
 
 Label& AddTranslated(Node& parent, const std::string& name, std::string_view term, float fontSize,
@@ -77,11 +75,13 @@ void ChoseLevelMenu::BuildBackground() {
     background = &AddChild<GradientBackground>("Background");
     background->SetSize(1080, 1920);
     background->SetColors(ACCENT, ACCENT_DARK);
+    // The quiz half and the clue half of the screen, each stretched from the middle line.
     for (int half = 0; half < 2; ++half) {
-        auto& band = AddSprite(
-            *this, half == 0 ? "QuizzBand" : "ClueBand", "", {1080, 900},
-            {0, SPLIT_Y + (half == 0 ? 450.0f : -450.0f)},
-            half == 0 ? Color::White().WithAlpha(0.1f) : Color::Black().WithAlpha(0.1f), 1);
+        const bool quizz = half == 0;
+        auto& band =
+            AddSprite(*this, quizz ? "QuizzBand" : "ClueBand", "", {1080, 900}, {},
+                      quizz ? Color::White().WithAlpha(0.1f) : Color::Black().WithAlpha(0.1f), 1);
+        band.SetPivot({0.5f, quizz ? 0.0f : 1.0f});
         createLevelAnimation->backgroundTweens[static_cast<std::size_t>(half)] =
             &band.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, 0.4);
     }
@@ -117,7 +117,7 @@ void ChoseLevelMenu::BuildStrips() {
     AddTranslated(*this, "QuizzTitle", terms::CHOSE_LEVEL_MENU_QUIZZ_STRIP, 56,
                   Color::White().WithAlpha(0.92f), {600, 80}, {0, QUIZZ_STRIP_Y + 290}, 4);
     AddTranslated(*this, "ClueTitle", terms::CHOSE_LEVEL_MENU_CLUE_STRIP, 56,
-                  Color::White().WithAlpha(0.92f), {600, 80}, {0, CLUE_STRIP_Y + 215}, 4);
+                  Color::White().WithAlpha(0.92f), {600, 80}, {0, CLUE_STRIP_Y + 200}, 4);
     auto& quizz = AddChild<Widget>("QuizzsContainer");
     quizz.SetLocalPosition({0, QUIZZ_STRIP_Y});
     auto& clues = AddChild<Widget>("CluesContainer");
@@ -144,6 +144,8 @@ void ChoseLevelMenu::BuildSecretButton() {
     label->SetFontSize(60);
     createLevelAnimation->SecretButton = &secret;
     createLevelAnimation->SecretButtonLabel = label;
+    createLevelAnimation->SecretButtonLock =
+        &AddSprite(secret, "Lock", "lock", {90, 90}, {-270, 8}, Color::White(), 8);
     secret.OnPress().Add(this, [this] { createLevelAnimation->DisplaySecretWordUI(); });
     createLevelAnimation->BottomArrowSprite =
         &AddSprite(*this, "BottomArrowSprite", "arrow_down", {70, 70}, {0, CLUE_STRIP_Y - 370},

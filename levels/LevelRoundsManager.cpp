@@ -224,6 +224,9 @@ void LevelRoundsManager::SetSecretButtonState() {
     SecretButton->SetEnabled(open);
     SecretButton->SetTouchZoneEnabled(open);
     SecretButtonLabel->SetAlpha(open ? 1.0f : 0.1f);
+    if (SecretButtonLock != nullptr) {
+        SecretButtonLock->SetActive(secret == 2);
+    }
     if (secret == 0) {
         const SecretQuestion* word = LevelsLoader::LD != nullptr
                                          ? LevelsLoader::LD->FindSecretWord(record->secretWordId)

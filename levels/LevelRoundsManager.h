@@ -54,6 +54,8 @@ public:
     std::array<AlphaTween*, 3> arrows{};
     Button* SecretButton = nullptr;
     Label* SecretButtonLabel = nullptr;
+    // Shown on the secret-word button while too few clues are won to propose the word.
+    Sprite* SecretButtonLock = nullptr;
     ParticleEmitter* myParticleSystem = nullptr;
     Sprite* BottomArrowSprite = nullptr;
 

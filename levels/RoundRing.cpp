@@ -82,16 +82,16 @@ RoundRing& RoundRing::MakeFromTemplate(Widget& strip, const std::string& name, R
     entry.notAvailableSprite = &AddLook(entry, "NotAvailable", GREY_COLOR, 2);
     AddText(entry.notAvailableSprite->Owner(), "Number", 64, Color::White(), 3);
     entry.doneSprite = &AddLook(entry, "Done", DONE_COLOR, 2);
-    AddPicture(entry.doneSprite->Owner(), "Check", "check", 92, Color::White(), 3);
+    AddPicture(entry.doneSprite->Owner(), "Check", "glyph_check", 100, Color::White(), 3);
     entry.missSprite = &AddLook(entry, "Miss", MISS_COLOR, 2);
-    AddPicture(entry.missSprite->Owner(), "Cross", "cross", 84, Color::White(), 3);
+    AddPicture(entry.missSprite->Owner(), "Cross", "glyph_cross", 92, Color::White(), 3);
     entry.lockSprite = &AddLook(entry, "Lock", own, 2);
     AddPicture(entry.lockSprite->Owner(), "Padlock", "lock", 96, Color::White(), 3, {0, 4});
     entry.unlockSprite = &AddLook(entry, "Unlock", own, 2);
     AddPicture(entry.unlockSprite->Owner(), "Padlock", "padlock_open", 96, Color::White(), 3,
                {0, 4});
     entry.playLabel = &AddLook(entry, "Play", own, 2);
-    auto& play = AddText(entry.playLabel->Owner(), "Label", 40, Color::White(), 3);
+    auto& play = AddText(entry.playLabel->Owner(), "Label", 46, Color::White(), 3);
     play.AddComponent<TranslatedLabel>(std::string(terms::CHOSE_LEVEL_MENU_ROUND_PLAY));
 
     auto& zone = entry.AddChild<Button>("ClickZone");
