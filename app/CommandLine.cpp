@@ -38,6 +38,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                     line.error = "--size needs WIDTHxHEIGHT, as 1080x1920";
                 }
             }
+        } else if (argument == "--alert-demo") {
+            line.alertDemo = true;
+        } else if (argument == "--round-demo") {
+            line.roundDemo = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else {
@@ -57,7 +61,9 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR  keep the player's data in DIR\n"
            "  --content DIR   read the content documents (Tavik/*.js) from DIR\n"
            "  --script FILE   play a driver script (headless)\n"
-           "  --size WxH      screenshot size of a driver script (1080x1920 by default)\n";
+           "  --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
+           "  --alert-demo    buttons on the main menu that open each alert form\n"
+           "  --round-demo    buttons on the main menu that open a quiz round\n";
 }
 
 } // namespace tavik

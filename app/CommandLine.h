@@ -16,6 +16,10 @@ struct CommandLine {
     // Screenshot size of a driver run, from "WxH".
     std::optional<std::pair<int, int>> size;
     bool help = false;
+    // The main menu shows buttons that open each alert form.
+    bool alertDemo = false;
+    // The main menu shows buttons that open a quiz round at once.
+    bool roundDemo = false;
     // Set when the arguments cannot be understood; nothing else is then meaningful.
     std::string error;
 

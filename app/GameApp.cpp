@@ -5,8 +5,11 @@
 #include "app/MainScene.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "round/VirtualKeyBoardManager.h"
+#include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
 
 namespace tavik {
@@ -52,7 +55,8 @@ void GameApp::Start() {
 }
 
 void GameApp::LoadMainScene() {
-    auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize());
+    auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize(),
+                                            options.alertDemo, options.roundDemo);
     mainScene = main.get();
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));
@@ -86,9 +90,12 @@ PreferenceStore& GameApp::Store() {
     return services->Store();
 }
 
-Node* GameApp::KeyForCharacter(const std::string& /*character*/) {
-    // The on-screen keyboard comes with the round screen.
-    return nullptr;
+Node* GameApp::KeyForCharacter(const std::string& character) {
+    VirtualKeyBoardManager* keyboard = VirtualKeyBoardManager::instance;
+    if (keyboard == nullptr || !keyboard->IsListening()) {
+        return nullptr;
+    }
+    return keyboard->FindKey(text::ToUpper(character));
 }
 
 } // namespace tavik

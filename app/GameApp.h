@@ -29,6 +29,9 @@ public:
         tavik::WallClock* wallClock = nullptr;
         // Gives a new scene what it measures text and draws sprites with (the backend's).
         std::function<void(Scene&)> attachBackend;
+        // The main menu carries the alert demonstration strip.
+        bool alertDemo = false;
+        bool roundDemo = false;
     };
 
     explicit GameApp(Options options);

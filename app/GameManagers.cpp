@@ -1,13 +1,19 @@
 #include "app/GameManagers.h"
 
+#include "BuildSettings.h"
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
+#include "outcomes/RewardGaugeManager.h"
+#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
+#include "platform/i18n/Localization.h"
 #include "progression/NotificationManager.h"
 #include "progression/PlayerManager.h"
 #include "services/APIManager.h"
 #include "services/AudienceMeasurement.h"
 #include "services/GameInfo.h"
+#include "services/StringInfos.h"
+#include "services/TranslationManager.h"
 
 namespace tavik {
 
@@ -16,11 +22,22 @@ GameManagers::GameManagers(std::string folder, StartupHooks* hooks)
       api(std::make_unique<APIManager>()), audience(std::make_unique<AudienceMeasurement>()),
       gameInfo(std::make_unique<GameInfo>()),
       notifications(std::make_unique<NotificationManager>()),
-      loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()) {}
+      loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()),
+      localization(std::make_unique<Localization>(
+          TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json"))),
+      strings(std::make_unique<StringInfos>()),
+      translations(std::make_unique<TranslationManager>(*localization)),
+      rewardGauge(std::make_unique<RewardGaugeManager>()),
+      rewards(std::make_unique<RewardManager>()) {
+    strings->Start();
+}
 
 GameManagers::~GameManagers() {
     // A save still being written reads the progression record: it ends before the record goes.
     threads->WaitForWorkers();
+    rewards.reset();
+    rewardGauge.reset();
+    translations.reset();
     player.reset();
     loader.reset();
 }

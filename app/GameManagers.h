@@ -9,14 +9,20 @@ class APIManager;
 class AudienceMeasurement;
 class GameInfo;
 class LevelsLoader;
+class Localization;
 class MultiThreadHandler;
 class NotificationManager;
 class PlayerManager;
+class RewardGaugeManager;
 class StartupHooks;
+class RewardManager;
+class StringInfos;
+class TranslationManager;
 
 // The game's managers that are not scene objects, created with the main scene in the order they
 // become their instances and gone with it in reverse: background saves, event reporting, game
-// information, notifications, the content and progression, the player's resources.
+// information, notifications, the content and progression, the player's resources, the French
+// texts with their display parameters, the reward gauge and the rewards.
 class GameManagers {
 public:
     // hooks: what the content start-up hands the level list to (nothing when null).
@@ -35,6 +41,8 @@ public:
     LevelsLoader& Loader() { return *loader; }
     PlayerManager& Player() { return *player; }
     MultiThreadHandler& Threads() { return *threads; }
+    // The French texts the screens show, with the display parameters.
+    Localization& Texts() { return *localization; }
 
 private:
     std::string contentFolder;
@@ -45,6 +53,11 @@ private:
     std::unique_ptr<NotificationManager> notifications;
     std::unique_ptr<LevelsLoader> loader;
     std::unique_ptr<PlayerManager> player;
+    std::unique_ptr<Localization> localization;
+    std::unique_ptr<StringInfos> strings;
+    std::unique_ptr<TranslationManager> translations;
+    std::unique_ptr<RewardGaugeManager> rewardGauge;
+    std::unique_ptr<RewardManager> rewards;
 };
 
 } // namespace tavik

@@ -1,11 +1,22 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
+#include "app/AlertDemo.h"
+#include "app/OutcomeDemo.h"
+#include "app/RoundDemo.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
+#include "outcomes/MQEndMenu.h"
+#include "outcomes/OutcomeHooks.h"
+#include "outcomes/RewardManager.h"
+#include "outcomes/RewardPictures.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
+#include "presentation/FXManager.h"
+#include "round/GamePlayBonusManager.h"
+#include "round/GameplayMenu.h"
+#include "round/RoundHooks.h"
+#include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
@@ -23,7 +34,6 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::GAMEPLAY_MENU, "Manche"},          {menus::MQ_END_MENU, "Fin du quiz"},
     {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
     {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
@@ -52,19 +62,33 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize)
-    : Node("Main"), texts(TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json")),
-      managers(std::move(contentFolder), &levelListHooks) {
+MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(std::move(contentFolder), &levelListHooks) {
+    if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
+        GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
+    }
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
     BuildScreens();
     BuildOverlays();
     WireScreens();
+    // Effects are launched on the widgets they decorate; the manager only keeps them.
+    uiRoot->AddChild<FXManager>("FXManager");
     alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    if (roundDemo) {
+        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
+    }
+    if (alertDemo) {
+        auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
+        auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
+        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
+    }
 }
 
 MainScene::~MainScene() {
@@ -94,6 +118,7 @@ void MainScene::BuildScreens() {
     // The map's level screen and the rules screen before a round.
     AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
+    AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         const std::string name = spec.name;
         if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
@@ -101,6 +126,11 @@ void MainScene::BuildScreens() {
         } else {
             AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
         }
+    }
+    quizEnd = static_cast<MQEndMenu*>(
+        &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
+    if (GameInfo::instance != nullptr) {
+        RewardPictures::AddTo(GameInfo::instance->bonusName);
     }
 }
 
@@ -122,7 +152,8 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+    // The quiz end screen carries no overlay while the gift screen and the tutorial layer are
+    // placeholders that would cover it.
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
     carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
@@ -130,6 +161,24 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
+    // The round's end chooses its reward; the quiz end reads the round just played.
+    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
+    // A round's result refreshes the level screen's entries.
+    RoundHooks::UpdateRounds = [] {
+        if (ChoseLevelMenu::instance != nullptr) {
+            ChoseLevelMenu::instance->UpdateRounds();
+        }
+    };
+    // The gift screen stands in for the real one: it leads where the quiz end's gift button
+    // said, the next quiz or, after a level's last quiz, the level list.
+    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
+    gift->SetBackAction([this] {
+        const OptionalParameters table = quizEnd->LastGiftTable();
+        const bool end = GetParameter<bool>(table, params::END).value_or(true);
+        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
+                                              Side::TOP, table);
+    });
     auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
     info->SetBackAction([] {
         NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);

@@ -12,6 +12,7 @@ namespace tavik {
 class AlertManager;
 class MainMenu;
 class Menu;
+class MQEndMenu;
 class NavigationManager;
 class Panel;
 
@@ -20,7 +21,10 @@ class Panel;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    MainScene(std::string contentFolder, Vec2 screenSize);
+    // With alertDemo, the main menu carries the strip of buttons that open each alert form; with
+    // roundDemo, the buttons that open a quiz round.
+    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false,
+              bool roundDemo = false);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }
@@ -41,14 +45,15 @@ private:
     // Registers a screen with its two move tweens (horizontal, then vertical).
     Menu& AddScreen(std::unique_ptr<Menu> screen, bool registered = true);
 
-    // The texts come first: screens take their labels' texts when they are built.
-    GameTexts texts;
     LevelListStartupHooks levelListHooks;
     GameManagers managers;
+    // Before the screens: their labels take the texts when they are built.
+    GameTexts texts{managers.Texts()};
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
+    MQEndMenu* quizEnd = nullptr;
 };
 
 } // namespace tavik

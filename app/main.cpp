@@ -19,6 +19,8 @@ GameApp::Options AppOptions(const CommandLine& line) {
     options.contentFolder =
         line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
     options.dataDir = line.dataDir;
+    options.alertDemo = line.alertDemo;
+    options.roundDemo = line.roundDemo;
     return options;
 }
 

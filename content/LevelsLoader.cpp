@@ -84,7 +84,7 @@ LevelsLoader::StartResult LevelsLoader::Start(const std::string& contentFolder) 
 
     UseStandardLD();
     auto result = StartResult::RecordCreated;
-    if (Store().HasKey(prefs::PLAYER_PROGRESSION_SAVE) && RestoreStoredRecord()) {
+    if (RestoreStoredRecord()) {
         if (mProgressionSave->userId.empty()) {
             mProgressionSave->userId = APIManager::GenerateUserId();
         }
@@ -150,6 +150,10 @@ void LevelsLoader::CurrentClueQuestion(const ClueQuestion& question) {
     currentQuestion = question;
 }
 
+void LevelsLoader::ClearCurrentQuestion() {
+    currentQuestion = std::monostate{};
+}
+
 void LevelsLoader::SetStandardLD(LevelDesign content) {
     save_STANDARD_LD = std::move(content);
     LD = &save_STANDARD_LD;
@@ -190,7 +194,7 @@ void LevelsLoader::SaveProgressionNotThread() {
 
 void LevelsLoader::QuitTutorial() {
     UseStandardLD();
-    if (Store().HasKey(prefs::PLAYER_PROGRESSION_SAVE) && RestoreStoredRecord()) {
+    if (RestoreStoredRecord()) {
         mProgressionSave->UpdateSaveWithNewLD(*LD);
         SaveProgression();
         if (Store().HasKey(prefs::HAS_ENDED_TUTO_ONCE)) {
@@ -221,6 +225,9 @@ void LevelsLoader::UpdateLevels() {
 }
 
 bool LevelsLoader::RestoreStoredRecord() {
+    if (!Store().HasKey(prefs::PLAYER_PROGRESSION_SAVE)) {
+        return false;
+    }
     const auto text = Store().GetString(prefs::PLAYER_PROGRESSION_SAVE);
     std::string error;
     auto record = ProgressionSaver::Parse(text, error);

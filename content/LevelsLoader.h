@@ -70,6 +70,8 @@ public:
     static const ClueQuestion* CurrentClueQuestion();
     static void CurrentQuizzQuestion(const QuizzQuestion& question);
     static void CurrentClueQuestion(const ClueQuestion& question);
+    // No question is current (none could be drawn for the round).
+    static void ClearCurrentQuestion();
 
     // Makes that content the standard (tutorial) one and the active one.
     static void SetStandardLD(LevelDesign content);
@@ -94,8 +96,8 @@ public:
     StartupHooks& Hooks() { return *hooks; }
 
 private:
-    // Reads the stored record into mProgressionSave. A stored text that cannot be read is kept
-    // under a backup key, and false is returned so a new record is made.
+    // Reads the stored record into mProgressionSave; false, so that a new record is made, when
+    // none is stored or the stored text cannot be read (that text is kept under a backup key).
     bool RestoreStoredRecord();
     void CreateRecord();
     std::string HeldOrNewUserId() const;

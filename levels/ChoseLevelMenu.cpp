@@ -3,6 +3,7 @@
 #include "content/LevelsLoader.h"
 #include "levels/LevelGradientAnimationHandler.h"
 #include "levels/LevelRoundsManager.h"
+#include "outcomes/ConsumeFeedback.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -12,7 +13,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Sequencer.h"
 #include "presentation/Tools.h"
-#include "services/TranslatedLabel.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
 #include "shell/MenuNames.h"
@@ -32,7 +33,7 @@ constexpr double OPENING_SECONDS = 0.8;
 Label& AddTranslated(Node& parent, const std::string& name, std::string_view term, float fontSize,
                      Color color, Vec2 size, Vec2 at, int depth) {
     Label& label = AddLabel(parent, name, "", fontSize, color, size, at, depth);
-    label.AddComponent<TranslatedLabel>(std::string(term));
+    label.AddComponent<LocalizedLabel>(std::string(term));
     return label;
 }
 
@@ -147,6 +148,9 @@ void ChoseLevelMenu::BuildSecretButton() {
     createLevelAnimation->SecretButtonLock =
         &AddSprite(secret, "Lock", "lock", {90, 90}, {-270, 8}, Color::White(), 8);
     secret.OnPress().Add(this, [this] { createLevelAnimation->DisplaySecretWordUI(); });
+    ConsumeFeedback = &AddChild<tavik::ConsumeFeedback>("ConsumeFeedback");
+    ConsumeFeedback->SetLocalPosition({0, CLUE_STRIP_Y + 40});
+    ConsumeFeedback->SetDepth(10);
     createLevelAnimation->BottomArrowSprite =
         &AddSprite(*this, "BottomArrowSprite", "arrow_down", {70, 70}, {0, CLUE_STRIP_Y - 370},
                    Color::White().WithAlpha(0), 3);
@@ -210,9 +214,7 @@ void ChoseLevelMenu::GoBackToMap() {
 }
 
 void ChoseLevelMenu::AlertPlayerWithKeyFeedback() {
-    if (ConsumeFeedback) {
-        ConsumeFeedback("key", -1);
-    }
+    ConsumeFeedback->ActivateFeedback("key", -1);
 }
 
 } // namespace tavik

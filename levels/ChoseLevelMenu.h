@@ -2,11 +2,11 @@
 
 #include "shell/Menu.h"
 
-#include <functional>
 #include <string>
 
 namespace tavik {
 
+class ConsumeFeedback;
 class GradientBackground;
 class Label;
 class LevelRoundsManager;
@@ -24,9 +24,8 @@ public:
     ~ChoseLevelMenu() override;
 
     LevelRoundsManager* createLevelAnimation = nullptr;
-    // Shows a spent or won resource: its name and amount. The reward feedback of the game's
-    // outcomes sets it; nothing is shown until then.
-    std::function<void(const std::string& name, int amount)> ConsumeFeedback;
+    // Shows the key spent on opening a clue round.
+    tavik::ConsumeFeedback* ConsumeFeedback = nullptr;
     Label* NumLevelLabel = nullptr;
     bool CanLaunchOtherLevel = true;
 

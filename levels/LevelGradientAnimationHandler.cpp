@@ -8,22 +8,8 @@
 namespace tavik {
 
 std::vector<Color> LevelGradientAnimationHandler::DefaultColors() {
-    // Blue, violet, raspberry, coral, amber, green, teal and back to the accent blue, so the band
-    // joins up with itself where it wraps.
-    return {
-        Color::FromBytes(60, 136, 189),  Color::FromBytes(58, 120, 196),
-        Color::FromBytes(70, 106, 200),  Color::FromBytes(90, 96, 196),
-        Color::FromBytes(112, 88, 188),  Color::FromBytes(136, 82, 178),
-        Color::FromBytes(160, 80, 166),  Color::FromBytes(184, 82, 150),
-        Color::FromBytes(204, 88, 132),  Color::FromBytes(216, 100, 116),
-        Color::FromBytes(224, 116, 102), Color::FromBytes(228, 134, 90),
-        Color::FromBytes(228, 152, 78),  Color::FromBytes(220, 168, 72),
-        Color::FromBytes(196, 174, 74),  Color::FromBytes(160, 174, 80),
-        Color::FromBytes(120, 170, 92),  Color::FromBytes(86, 164, 108),
-        Color::FromBytes(62, 158, 124),  Color::FromBytes(50, 152, 140),
-        Color::FromBytes(46, 148, 156),  Color::FromBytes(48, 144, 170),
-        Color::FromBytes(52, 140, 180),  Color::FromBytes(56, 138, 186),
-    };
+    const auto& stops = ColorBand::LevelMapColors();
+    return {stops.begin(), stops.end()};
 }
 
 LevelGradientAnimationHandler::LevelGradientAnimationHandler(std::string name,

@@ -10,10 +10,12 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/AudioManager.h"
+#include "presentation/EffectLibrary.h"
+#include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "services/AdsManager.h"
 #include "services/GameTexts.h"
-#include "services/TranslatedLabel.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
@@ -92,7 +94,7 @@ RoundRing& RoundRing::MakeFromTemplate(Widget& strip, const std::string& name, R
                {0, 4});
     entry.playLabel = &AddLook(entry, "Play", own, 2);
     auto& play = AddText(entry.playLabel->Owner(), "Label", 46, Color::White(), 3);
-    play.AddComponent<TranslatedLabel>(std::string(terms::CHOSE_LEVEL_MENU_ROUND_PLAY));
+    play.AddComponent<LocalizedLabel>(std::string(terms::CHOSE_LEVEL_MENU_ROUND_PLAY));
 
     auto& zone = entry.AddChild<Button>("ClickZone");
     zone.SetSize(SIZE, SIZE);
@@ -172,6 +174,9 @@ void RoundRing::UpdateStatus() {
     const RoundState shown = ReadState();
     switch (shown) {
     case RoundState::PLAY:
+        if (state == RoundState::NOT_AVAILABLE) {
+            LaunchEffect(EffectName::LUCIOLES_CIRCLE_IN);
+        }
         PlayPulse();
         ShowOnly(playLabel);
         clickZone->SetTouchZoneEnabled(true);
@@ -275,7 +280,13 @@ void RoundRing::OpenWithKey() {
     clickZone->OnPress().Clear();
     lockSprite->PlayReverse();
     unlockSprite->PlayForward();
+    LaunchEffect(EffectName::LEVEL_UNLOCK);
     StartRoutine(UpdateStatusLater());
+}
+
+void RoundRing::LaunchEffect(std::string_view effect) {
+    FXManager::LaunchFXStatic(std::string(effect), *this, FXManager::Side::CENTER, true,
+                              FXManager::RenderQueueMode::InFront, clickZone);
 }
 
 Routine RoundRing::UpdateStatusLater() {

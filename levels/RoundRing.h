@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tavik {
 
@@ -74,6 +75,7 @@ private:
     void WatchVideo(int videoType);
     void OnVideoWatched(int videoType);
     RoundState ReadState() const;
+    void LaunchEffect(std::string_view effect);
     Routine UpdateStatusLater();
 };
 

@@ -13,7 +13,7 @@
 #include "services/GameInfo.h"
 #include "services/GameTexts.h"
 #include "services/IndexOutOfRangeError.h"
-#include "services/TranslatedLabel.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
 #include "shell/MenuNames.h"
@@ -104,7 +104,7 @@ void RulesMenu::BuildHeader() {
 
     auto& title = AddLabel(*this, "Title", "", 130, INK, {700, 170}, {0, 790}, 6);
     // Parameters first, so the text is never built with gaps.
-    Title = &title.AddComponent<TranslatedLabel>(std::string());
+    Title = &title.AddComponent<LocalizedLabel>(std::string());
     Title->SetParameter("ROUND TYPE", GameTexts::Text(terms::RULES_MENU_ROUND_TYPE_QUIZZ));
     Title->SetTerm(std::string(terms::RULES_MENU_TITLE));
 }
@@ -156,7 +156,7 @@ void RulesMenu::BuildDoubleMode() {
 void RulesMenu::BuildTexts() {
     auto& goal =
         AddLabel(*this, "BonusDescription", "", 46, Color::White(), {940, 300}, {0, -430}, 6);
-    BonusDescription = &goal.AddComponent<TranslatedLabel>(std::string());
+    BonusDescription = &goal.AddComponent<LocalizedLabel>(std::string());
     BonusDescription->SetParameter("GOAL LABEL",
                                    GameTexts::Text(terms::RULES_MENU_DESCRIPTION_NORMAL));
     BonusDescription->SetParameter("BONUS TYPE", std::string());
@@ -164,9 +164,9 @@ void RulesMenu::BuildTexts() {
     auto& round = AddLabel(*this, "RoundDescription", "", 38, Color::White().WithAlpha(0.85f),
                            {900, 60}, {0, -640}, 6);
     RoundDescription =
-        &round.AddComponent<TranslatedLabel>(std::string(terms::RULES_MENU_ROUND_DESCRIPTION));
+        &round.AddComponent<LocalizedLabel>(std::string(terms::RULES_MENU_ROUND_DESCRIPTION));
     PlayButton = &AddRoundedButton(*this, "PlayButton", "", INK, {520, 150}, {0, -800}, 7);
-    PlayButton->FindAs<Label>("Label")->AddComponent<TranslatedLabel>(
+    PlayButton->FindAs<Label>("Label")->AddComponent<LocalizedLabel>(
         std::string(terms::RULES_MENU_PLAY_BUTTON));
     PlayButton->OnPress().Add(this, [this] { GoToNextMenu(); });
 }
@@ -343,8 +343,7 @@ void RulesMenu::GoToNextMenu() {
         return;
     }
     const auto quizzRounds = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
-    if (!PlayerManager::HasEndedTuto() && tutorialStepIndex &&
-        tutorialStepIndex() == quizzRounds + 1) {
+    if (!PlayerManager::HasEndedTuto() && RoundHooks::TutorialStepIndex() == quizzRounds + 1) {
         NavigationManager::GoToNextMenuStatic(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt,
                                               {menus::FTUE_OVERLAY_MENU});
     } else {

@@ -2,9 +2,9 @@
 
 #include "levels/RulesVariant.h"
 #include "platform/engine/RoutineHandle.h"
+#include "round/RoundHooks.h"
 #include "shell/Menu.h"
 
-#include <functional>
 #include <string>
 
 namespace tavik {
@@ -14,7 +14,7 @@ class Label;
 class ParticleEmitter;
 class PositionTween;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 
 // The rules screen between the level screen and a round: it fixes the round about to be played
 // (its index and pattern), shows its type, its variant in one panel or two, its goal and its
@@ -24,16 +24,15 @@ public:
     static constexpr float TABLET_ARROW_OFFSET = 30;
     static constexpr float ARROW_TRAVEL = 19;
 
-    // The position of the current round in the current level's quiz or clue list.
-    static inline int CurrentRoundIndex = 0;
-    // The tutorial's step while it runs; unset outside the tutorial.
-    static inline std::function<int()> tutorialStepIndex;
+    // The position of the current round in the current level's quiz or clue list: the index the
+    // round screen and the end screens read.
+    static inline int& CurrentRoundIndex = RoundHooks::CurrentRoundIndex;
 
     explicit RulesMenu(std::string name = "RulesMenu");
 
-    TranslatedLabel* Title = nullptr;
-    TranslatedLabel* BonusDescription = nullptr;
-    TranslatedLabel* RoundDescription = nullptr;
+    LocalizedLabel* Title = nullptr;
+    LocalizedLabel* BonusDescription = nullptr;
+    LocalizedLabel* RoundDescription = nullptr;
     double timeBeforeNextMenu = 3.5;
     Sprite* BottomBackgroundSprite = nullptr;
     Widget* SingleMode = nullptr;

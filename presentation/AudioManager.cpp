@@ -29,6 +29,12 @@ void AudioManager::Start() {
     ApplySoundState();
 }
 
+void AudioManager::Update(const FrameTime&) {
+    if (output.IsMuted() == GameInfo::IsSoundEnable()) {
+        output.SetMuted(!GameInfo::IsSoundEnable());
+    }
+}
+
 void AudioManager::PlaySound(SoundID soundID) {
     if (instance != nullptr) {
         instance->Play(soundID);

@@ -11,7 +11,8 @@ class AudioOutput;
 
 // Plays the game's sounds by identifier from its bank: one-shots overlap freely, a music
 // replaces the music playing (the same music again restarts it) and keeps playing across
-// screens. The sound setting mutes the output as a whole; sounds are asked for regardless.
+// screens. The output is muted while the sound setting is off (checked every frame); sounds are
+// asked for regardless.
 class AudioManager : public Node {
 public:
     // The last manager started; nullptr when none is.
@@ -39,6 +40,7 @@ public:
 
 protected:
     void Start() override;
+    void Update(const FrameTime& time) override;
 
 private:
     void Play(SoundID soundID) const;

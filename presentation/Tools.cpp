@@ -1,5 +1,6 @@
 #include "presentation/Tools.h"
 
+#include "platform/HexDigit.h"
 #include "platform/Random.h"
 #include "platform/SeededRandom.h"
 #include "platform/Services.h"
@@ -15,20 +16,6 @@ Random& Generator() {
     }
     static SeededRandom fallback;
     return fallback;
-}
-
-// The value of one hexadecimal digit, or -1.
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -48,8 +35,8 @@ Color Tools::HexToColor(std::string_view hexa) {
     }
     float channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(digits[static_cast<std::size_t>(2 * i)]);
-        const int low = HexDigit(digits[static_cast<std::size_t>(2 * i + 1)]);
+        const int high = HexDigitValue(digits[static_cast<std::size_t>(2 * i)]);
+        const int low = HexDigitValue(digits[static_cast<std::size_t>(2 * i + 1)]);
         if (high < 0 || low < 0) {
             return Color::Black();
         }

@@ -1,5 +1,7 @@
 #include "progression/DateText.h"
 
+#include "platform/CalendarTime.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,16 +17,6 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"Sunday",   "Monday", "Tue
 constexpr std::array<std::string_view, 12> MONTHS = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-struct Parts {
-    year_month_day date;
-    hh_mm_ss<seconds> time;
-};
-
-Parts Split(UtcTime time) {
-    const auto day = floor<days>(time);
-    return {year_month_day{day}, hh_mm_ss<seconds>{time - day}};
-}
 
 // Reads text from the front of a string, one field at a time; any mismatch spoils the reader.
 class Reader {
@@ -74,8 +66,19 @@ private:
     bool ok = true;
 };
 
-std::optional<UtcTime> Combine(int yearValue, int monthValue, int dayValue, int hours, int minutes,
-                               int secondsValue) {
+// Both forms end with the time of day, " 16:05:03": reads it and gives the time when the whole
+// text has been read and names a real date and time.
+std::optional<UtcTime> EndWithTimeOfDay(Reader& reader, int yearValue, int monthValue,
+                                        int dayValue) {
+    reader.Literal(" ");
+    const int hours = reader.Number(2);
+    reader.Literal(":");
+    const int minutes = reader.Number(2);
+    reader.Literal(":");
+    const int secondsValue = reader.Number(2);
+    if (!reader.Done()) {
+        return std::nullopt;
+    }
     const year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)},
                               day{static_cast<unsigned>(dayValue)}};
     if (!date.ok() || hours > 23 || minutes > 59 || secondsValue > 59) {
@@ -88,15 +91,11 @@ std::optional<UtcTime> Combine(int yearValue, int monthValue, int dayValue, int 
 } // namespace
 
 std::string FormatFullDateTime(UtcTime time) {
-    const auto [date, clock] = Split(time);
-    const weekday dayOfWeek{sys_days{date}};
-    char buffer[64];
+    const auto utc = CalendarTime::Of(time);
+    char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d",
-                  WEEKDAYS[dayOfWeek.c_encoding()].data(), static_cast<unsigned>(date.day()),
-                  MONTHS[static_cast<unsigned>(date.month()) - 1].data(),
-                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
+                  WEEKDAYS[utc.weekday].data(), utc.day, MONTHS[utc.month - 1].data(), utc.year,
+                  utc.hours, utc.minutes, utc.seconds);
     return buffer;
 }
 
@@ -109,16 +108,7 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
     const int monthIndex = reader.Name(MONTHS);
     reader.Literal(" ");
     const int yearValue = reader.Number(4);
-    reader.Literal(" ");
-    const int hours = reader.Number(2);
-    reader.Literal(":");
-    const int minutes = reader.Number(2);
-    reader.Literal(":");
-    const int secondsValue = reader.Number(2);
-    if (!reader.Done()) {
-        return std::nullopt;
-    }
-    const auto time = Combine(yearValue, monthIndex + 1, dayValue, hours, minutes, secondsValue);
+    const auto time = EndWithTimeOfDay(reader, yearValue, monthIndex + 1, dayValue);
     if (!time || weekday{floor<days>(*time)}.c_encoding() != static_cast<unsigned>(dayOfWeek)) {
         return std::nullopt;
     }
@@ -126,13 +116,10 @@ std::optional<UtcTime> ParseFullDateTime(std::string_view text) {
 }
 
 std::string FormatGeneralDateTime(UtcTime time) {
-    const auto [date, clock] = Split(time);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d",
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(date.year()), static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
+    const auto utc = CalendarTime::Of(time);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%02u/%02u/%04d %02d:%02d:%02d", utc.month, utc.day,
+                  utc.year, utc.hours, utc.minutes, utc.seconds);
     return buffer;
 }
 
@@ -143,16 +130,7 @@ std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {
     const int dayValue = reader.Number(2);
     reader.Literal("/");
     const int yearValue = reader.Number(4);
-    reader.Literal(" ");
-    const int hours = reader.Number(2);
-    reader.Literal(":");
-    const int minutes = reader.Number(2);
-    reader.Literal(":");
-    const int secondsValue = reader.Number(2);
-    if (!reader.Done() || monthValue < 1) {
-        return std::nullopt;
-    }
-    return Combine(yearValue, monthValue, dayValue, hours, minutes, secondsValue);
+    return EndWithTimeOfDay(reader, yearValue, monthValue, dayValue);
 }
 
 } // namespace tavik::datetext

@@ -33,6 +33,11 @@ double GameNow() {
     return Services::Get().Clock().Now();
 }
 
+// Tells the labels showing that display parameter to refresh.
+void Announce(std::string_view parameter) {
+    TranslationManager::TranslationParamUpdated(std::string(parameter));
+}
+
 // The stored integer; the default is written on the first read.
 int ReadOrCreate(const char* key, int defaultValue) {
     if (!Store().HasKey(key)) {
@@ -40,6 +45,20 @@ int ReadOrCreate(const char* key, int defaultValue) {
         return defaultValue;
     }
     return Store().GetInt(key);
+}
+
+// The time of the last change of lives, as stored; none when it is not stored or unreadable.
+std::optional<UtcTime> StoredLastSaved() {
+    if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
+        return std::nullopt;
+    }
+    const auto text = Store().GetString(prefs::LAST_SAVED_DATE);
+    const auto stored = datetext::ParseFullDateTime(text);
+    if (!stored) {
+        Log::Error("Unreadable LastSavedDate \"" + text +
+                   "\": life regeneration starts again from now");
+    }
+    return stored;
 }
 
 } // namespace
@@ -69,7 +88,7 @@ int PlayerManager::RemainingLife() {
 void PlayerManager::RemainingLife(int lives) {
     LastSaved(NowUtc());
     Store().SetInt(prefs::REMAINING_LIFE, lives);
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
 }
 
 int PlayerManager::RemainingKey() {
@@ -78,7 +97,7 @@ int PlayerManager::RemainingKey() {
 
 void PlayerManager::RemainingKey(int keys) {
     Store().SetInt(prefs::REMAINING_KEY, keys);
-    TranslationManager::TranslationParamUpdated("NB KEYS");
+    Announce(TranslationManager::NB_KEYS);
 }
 
 int PlayerManager::RemainingBonus() {
@@ -99,7 +118,7 @@ void PlayerManager::AddLife(int nbLifeToAdd, const std::string& from) {
 }
 
 void PlayerManager::WinLife() {
-    if (!HasEndedTuto() || RemainingLife() > MAX_FREE_LIFE - 1) {
+    if (!HasEndedTuto() || RemainingLife() >= MAX_FREE_LIFE) {
         return;
     }
     lastLifeTimeUpdate = GameNow() - 1;
@@ -160,7 +179,7 @@ void PlayerManager::Start() {
 
     RefreshLifeLabel();
     lastLifeTimeUpdate = GameNow() - 1.1;
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
     Update();
 }
 
@@ -170,14 +189,14 @@ void PlayerManager::Update() {
     }
     RemainingTimeBeforeEarningLife =
         std::chrono::seconds{NB_SECOND_TO_WIN_A_LIFE} - SinceLastSaved();
-    TranslationManager::TranslationParamUpdated("REMAINING TIME");
+    Announce(TranslationManager::REMAINING_TIME);
     lastLifeTimeUpdate = GameNow();
     // The wall clock counts whole seconds: a remaining time of 0 is already past the life's due
     // instant.
     if (RemainingTimeBeforeEarningLife <= std::chrono::seconds{0}) {
         WinLife();
     }
-    TranslationManager::TranslationParamUpdated("NB LIFES");
+    Announce(TranslationManager::NB_LIFES);
     RefreshLifeLabel();
 }
 
@@ -196,21 +215,11 @@ void PlayerManager::OnApplicationQuit() {
 UtcTime PlayerManager::LastSaved() {
     const auto now = NowUtc();
     if (!cachedTime) {
-        if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
-            LastSaved(now);
-            return now;
-        }
-        const auto text = Store().GetString(prefs::LAST_SAVED_DATE);
-        const auto stored = datetext::ParseFullDateTime(text);
-        if (!stored) {
-            Log::Error("Unreadable LastSavedDate \"" + text +
-                       "\": life regeneration starts again from now");
-            LastSaved(now);
-            return now;
-        }
-        cachedTime = stored;
+        cachedTime = StoredLastSaved();
     }
-    if (*cachedTime > now) {
+    if (!cachedTime) {
+        LastSaved(now);
+    } else if (*cachedTime > now) {
         // The clock was moved back: waiting for the old time would stop regeneration.
         Log::Warning("LastSavedDate lies in the future: life regeneration starts again from now");
         LastSaved(now);

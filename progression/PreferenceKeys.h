@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's keys in the preference store that the progression and the player resources use.
+// Every key the game keeps in the player's preference store.
 namespace tavik::prefs {
 
 inline constexpr const char* REMAINING_LIFE = "RemainingLife";
@@ -15,5 +15,9 @@ inline constexpr const char* PLAYER_PROGRESSION_SAVE = "PlayerProgressionSave";
 inline constexpr const char* PLAYER_PROGRESSION_SAVE_BROKEN = "PlayerProgressionSave.broken";
 inline constexpr const char* SAVE_VERSION = "saveVersion";
 inline constexpr const char* PLAYER_FTUE_PROGRESSION_SAVE = "PlayerFTUEProgressionSave";
+// 0 (or absent) while the sound is on.
+inline constexpr const char* SOUND_STATE = "SoundState";
+// Runs started: 1 after the first, one more for each run once the tutorial is over.
+inline constexpr const char* NB_LOGIN = "NbLogin";
 
 } // namespace tavik::prefs

@@ -99,7 +99,7 @@ void ProgressionDatas::AddBonusAmount(int id, int amount) {
 void ProgressionDatas::AddBonusAmount(int amount) {
     bonusesTotalCount += amount;
     WriteBonusRemaining(bonusesTotalCount);
-    TranslationManager::TranslationParamUpdated("NB BONUS");
+    TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_BONUS));
     Save();
 }
 
@@ -120,9 +120,9 @@ int ProgressionDatas::GetBonusOwnedAmount() const {
 }
 
 bool ProgressionDatas::CheckQuestionHistory(int id) const {
-    const auto found = std::find_if(questionsHistory.begin(), questionsHistory.end(),
-                                    [id](const QuestionHistory& q) { return q.id == id; });
-    return found != questionsHistory.end() && found->AlreadyDone;
+    const auto* entry =
+        FirstOf(questionsHistory, [id](const QuestionHistory& q) { return q.id == id; });
+    return entry != nullptr && entry->AlreadyDone;
 }
 
 void ProgressionDatas::ChangeQuestionHistoryState(int id, bool isDone) {
@@ -134,9 +134,9 @@ void ProgressionDatas::ChangeQuestionHistoryState(int id, bool isDone) {
 }
 
 bool ProgressionDatas::CheckSecretHistory(int id) const {
-    const auto found = std::find_if(secretsHistory.begin(), secretsHistory.end(),
-                                    [id](const SecretHistory& s) { return s.secretWordId == id; });
-    return found != secretsHistory.end() && found->AlreadyDone;
+    const auto* entry =
+        FirstOf(secretsHistory, [id](const SecretHistory& s) { return s.secretWordId == id; });
+    return entry != nullptr && entry->AlreadyDone;
 }
 
 void ProgressionDatas::ChangeSecretHistoryState(int id, bool isDone) {

@@ -57,12 +57,11 @@ void AppendMissingRoundStates(SequenceDatas& entry, const Sequence& level) {
     }
 }
 
-void MigrateLevels(std::vector<SequenceDatas>& saved, const LevelDesign& LD) {
-    auto entries = saved;
-    const std::size_t existing = saved.size();
+void MigrateLevels(std::vector<SequenceDatas>& entries, const LevelDesign& LD) {
+    const std::size_t existing = entries.size();
     for (std::size_t i = 0; i < LD.sequences.size(); ++i) {
         const auto& level = LD.sequences[i];
-        const bool appended = i >= entries.size();
+        const bool appended = i >= existing;
         if (appended) {
             entries.emplace_back();
         }
@@ -78,14 +77,10 @@ void MigrateLevels(std::vector<SequenceDatas>& saved, const LevelDesign& LD) {
         }
         entry.clueListOrder = DrawClueOrder(level.clueList.size());
     }
-    saved = std::move(entries);
 }
 
 template <typename History, typename Content, typename Make>
 void AppendHistory(std::vector<History>& history, const std::vector<Content>& content, Make make) {
-    if (history.size() == content.size()) {
-        return;
-    }
     for (std::size_t i = history.size(); i < content.size(); ++i) {
         history.push_back(make(content[i]));
     }

@@ -4,6 +4,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Widget.h"
 #include "services/GameInfo.h"
+#include "shell/NavigationManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,10 +62,17 @@ void GridManager::SetScreenGridLookup(ScreenGridLookup lookup) {
 
 GridManager* GridManager::ForScreen(const std::string& screenName) {
     const auto& lookup = InstalledLookup();
-    return lookup ? lookup(screenName) : nullptr;
+    return lookup ? lookup(screenName) : NavigationManager::GetGridManagerStatic(screenName);
 }
 
 std::string GridManager::ScreenNameOf(const Node& node) {
+    // Screens may sit at any depth under the scene's top objects: the screen is found by name.
+    for (const Node* level = &node; level != nullptr && !level->IsSceneRoot();
+         level = level->Parent()) {
+        if (ForScreen(level->Name()) != nullptr) {
+            return level->Name();
+        }
+    }
     const std::string path = node.Path();
     const auto firstSlash = path.find('/');
     if (firstSlash == std::string::npos) {

@@ -101,13 +101,14 @@ public:
     // --- Finding the grid of a screen ---------------------------------------------------------
 
     using ScreenGridLookup = std::function<GridManager*(const std::string& screenName)>;
-    // Installed by the navigation: how a widget finds the grid of the screen (or overlay) it
-    // belongs to. Pass an empty function to uninstall.
+    // Replaces the navigation's lookup of a screen's grid (tests); an empty function restores
+    // it.
     static void SetScreenGridLookup(ScreenGridLookup lookup);
-    // The grid of the named screen or overlay; nullptr when there is none or no lookup yet.
+    // The grid of the named screen or overlay (NavigationManager::GetGridManagerStatic);
+    // nullptr when there is none.
     static GridManager* ForScreen(const std::string& screenName);
-    // The screen a node belongs to: the second name of its path in the scene (screens live
-    // under one top object, the user-interface root). Empty when the path is shorter.
+    // The screen or overlay a node belongs to: its nearest ancestor (or itself) whose name has a
+    // grid; when none has, the second name of its path in the scene. Empty when neither exists.
     static std::string ScreenNameOf(const Node& node);
 
 protected:

@@ -11,6 +11,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "presentation/Tools.h"
 #include "progression/PlayerManager.h"
+#include "progression/PreferenceKeys.h"
 #include "services/EndValue.h"
 #include "services/LoginValue.h"
 #include "services/RessourceSolde.h"
@@ -26,7 +27,7 @@
 namespace tavik {
 namespace {
 
-constexpr const char* NB_LOGIN_KEY = "NbLogin";
+constexpr const char* NB_LOGIN_KEY = prefs::NB_LOGIN;
 
 // Compact, keys in declaration order; a broken UTF-8 sequence in a typed answer is replaced
 // rather than costing the report.

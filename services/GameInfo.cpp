@@ -6,6 +6,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
+#include "progression/PreferenceKeys.h"
 
 #include <cmath>
 #include <memory>
@@ -16,7 +17,6 @@
 namespace tavik {
 namespace {
 
-constexpr const char* SOUND_STATE = "SoundState";
 constexpr double TABLET_DIAGONAL_INCHES = 6.5;
 
 std::string SuspectsText(const Suspects& suspects) {
@@ -52,7 +52,7 @@ GameInfo::GameInfo() {
         instance = this;
     }
     const auto& store = Services::Get().Store();
-    isSoundEnable = !store.HasKey(SOUND_STATE) || store.GetInt(SOUND_STATE) == 0;
+    isSoundEnable = !store.HasKey(prefs::SOUND_STATE) || store.GetInt(prefs::SOUND_STATE) == 0;
 }
 
 GameInfo::~GameInfo() {
@@ -69,7 +69,7 @@ void GameInfo::IsSoundEnable(bool enabled) {
     if (instance != nullptr) {
         instance->isSoundEnable = enabled;
     }
-    Services::Get().Store().SetInt(SOUND_STATE, enabled ? 0 : 1);
+    Services::Get().Store().SetInt(prefs::SOUND_STATE, enabled ? 0 : 1);
 }
 
 bool GameInfo::IsTablet() {

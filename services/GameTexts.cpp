@@ -2,7 +2,7 @@
 
 namespace tavik {
 
-GameTexts::GameTexts(TextTable table) : kit(std::move(table)), manager(kit) {
+GameTexts::GameTexts(Localization& texts) : kit(texts) {
     instance = this;
 }
 

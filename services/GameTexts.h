@@ -1,28 +1,24 @@
 #pragma once
 
 #include "platform/i18n/Localization.h"
-#include "platform/i18n/TextTable.h"
-#include "services/TranslationManager.h"
 
 #include <string>
 #include <string_view>
 
 namespace tavik {
 
-// The screens' French texts: the translation kit over the game's text table, with
-// TranslationManager as its game-wide parameter provider. One per main scene (or test); the
-// texts of screens built while none exists show their term names.
+// The French texts the screens show: the translation kit of the main scene, reached game-wide
+// while this object lives. Texts of screens built while there is none read as their terms.
 class GameTexts {
 public:
     // The texts in use; set by the constructor, cleared by the destructor.
     static inline GameTexts* instance = nullptr;
 
-    explicit GameTexts(TextTable table);
+    // The kit must outlive this object.
+    explicit GameTexts(Localization& kit);
     ~GameTexts();
     GameTexts(const GameTexts&) = delete;
     GameTexts& operator=(const GameTexts&) = delete;
-
-    Localization& Kit() { return kit; }
 
     // The kit of the instance, or an empty one (every text then reads as its term).
     static Localization& CurrentKit();
@@ -30,8 +26,7 @@ public:
     static std::string Text(std::string_view term, const LocalParameters& local = {});
 
 private:
-    Localization kit;
-    TranslationManager manager;
+    Localization& kit;
 };
 
 } // namespace tavik

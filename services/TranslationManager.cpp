@@ -1,5 +1,6 @@
 #include "services/TranslationManager.h"
 
+#include "outcomes/GaugeXPManager.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "services/StringInfos.h"
@@ -44,8 +45,14 @@ std::string TranslationManager::FormatRemainingTime(std::chrono::seconds remaini
     return text;
 }
 
-TranslationManager::TranslationManager(Localization& kit)
-    : TranslationManager(kit, GameSources()) {}
+TranslationManager::TranslationManager(Localization& kit) : TranslationManager(kit, GameSources()) {
+    xpLeftPoints = []() -> std::optional<int> {
+        if (GaugeXPManager::instance == nullptr) {
+            return std::nullopt;
+        }
+        return GaugeXPManager::instance->LeftPoints;
+    };
+}
 
 TranslationManager::TranslationManager(Localization& kit, const TranslationManagerSources& sources)
     : kit(kit), sources(sources) {

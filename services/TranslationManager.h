@@ -58,8 +58,8 @@ public:
     // The value of one of the parameters above, or none for any other name.
     std::optional<std::string> GetParameterValue(const std::string& name) override;
 
-    // Reads the reward gauge's LeftPoints for "XP POINTS". The reward gauge is not part of the
-    // game yet: until it sets this hook, "XP POINTS" has no value.
+    // Reads the reward gauge's LeftPoints for "XP POINTS": the gauge driver most recently
+    // enabled when reading the game's own state; no value while there is none.
     std::function<std::optional<int>()> xpLeftPoints;
 
 private:

@@ -134,19 +134,20 @@ void AlertManager::BuildShinyForm() {
     sparkle.sprite = "star";
     auto& particle = form.AddChild<ParticleEmitter>("ShinyParticle", sparkle);
     particle.SetLocalPosition(body.LocalPosition());
-    particle.SetDepth(15);
+    // In front of the body, behind the text and the button.
+    particle.SetDepth(11);
     shinyParticle = &particle;
 
-    EmitterDesc confetti = sparkle;
-    confetti.rate = 8;
-    confetti.sprite = {};
-    confetti.startSize = FloatRange::Between(10, 18);
-    confetti.startColor = {ACCENT, ORANGE};
-    confetti.gravity = {0, -60};
-    confetti.seed = 7;
-    auto& bits = form.AddChild<ParticleEmitter>("Confetti", confetti);
-    bits.SetLocalPosition(body.LocalPosition());
-    bits.SetDepth(15);
+    // Larger stars behind the body: only those that stray past its edge show, as a halo.
+    EmitterDesc halo = sparkle;
+    halo.rate = 10;
+    halo.startSize = FloatRange::Between(40, 70);
+    halo.startSpeed = FloatRange::Between(60, 140);
+    halo.spread = 360;
+    halo.seed = 7;
+    auto& glitter = form.AddChild<ParticleEmitter>("Glitter", halo);
+    glitter.SetLocalPosition(body.LocalPosition());
+    glitter.SetDepth(6);
 
     auto* background = form.FindAs<Widget>("Background");
     rootShinyOpening =
@@ -176,9 +177,6 @@ void AlertManager::BuildShortageForm() {
     buttons.SetLocalPosition({0, -290});
     Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
                                      {660, 160}, {0, 80}, 14);
-    AddSprite(video, "PlayIcon", "button_round", {96, 96}, {-250, 6}, Color::White(), 16);
-    video.FindAs<Widget>("Label")->SetLocalPosition({40, 160 * 0.04f});
-    video.FindAs<Widget>("Label")->SetWidth(480);
     Button& close =
         AddRoundedButton(buttons, "ButtonClose", "FERMER", GREY, {660, 130}, {0, -95}, 14);
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};

@@ -11,7 +11,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Sequencer.h"
 #include "progression/PlayerManager.h"
-#include "services/TranslatedLabel.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
@@ -41,7 +41,7 @@ Label& AddCounter(Node& bar, const std::string& name, const std::string& icon, f
 }
 
 void Translate(Label& label, std::string_view term) {
-    label.AddComponent<TranslatedLabel>(std::string(term));
+    label.AddComponent<LocalizedLabel>(std::string(term));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class LevelGradientAnimationHandler;
 class LevelsManager;
 class ProgressBar;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 
 // The home screen: the map of levels over a background that changes colour as the map scrolls,
 // the scroll bar of the map, the player's lives, keys and bonuses, the daily wheel's button and

@@ -1,10 +1,10 @@
 #include "platform/analytics/JsonLinesAnalytics.h"
 
+#include "platform/CalendarTime.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -114,15 +114,10 @@ void JsonLinesAnalytics::CustomEvent(const std::string& name, const Parameters& 
 }
 
 std::string JsonLinesAnalytics::TimeStamp() const {
-    using namespace std::chrono;
-    const auto now = clock.NowUtc();
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss time{now - day};
+    const auto utc = CalendarTime::Of(clock.NowUtc());
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", int(date.year()),
-                  unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
-                  long(time.minutes().count()), long(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", utc.year, utc.month, utc.day,
+                  utc.hours, utc.minutes, utc.seconds);
     return text;
 }
 

@@ -7,19 +7,9 @@
 
 namespace tavik {
 
-namespace {
-// Clock sums drift by a few ulps; an end reached within this margin counts as reached.
-constexpr double TIME_EPSILON = 1e-9;
-} // namespace
-
-std::uint64_t Tween::CurrentFrame() const {
-    const Scene* scene = Owner().GetScene();
-    return scene != nullptr ? scene->FrameCount() : 0;
-}
-
 void Tween::SetEnabled(bool value) {
     if (value && !enabled) {
-        playFrame = CurrentFrame();
+        timer.MarkPlayed(Owner());
     }
     enabled = value;
 }
@@ -27,18 +17,18 @@ void Tween::SetEnabled(bool value) {
 void Tween::Play(bool forward) {
     direction = forward ? 1 : -1;
     if (!enabled) {
-        delayLeft = delay;
+        timer.WaitDelay(delay);
     }
     enabled = true;
-    playFrame = CurrentFrame();
-    if (delayLeft <= 0) {
+    timer.MarkPlayed(Owner());
+    if (!timer.IsWaiting()) {
         ApplyNow();
     }
 }
 
 void Tween::ResetToBeginning() {
     position = 0;
-    delayLeft = delay;
+    timer.WaitDelay(delay);
     ApplyNow();
 }
 
@@ -56,22 +46,12 @@ float Tween::Factor() const {
 }
 
 void Tween::Step(const FrameTime& time) {
-    if (!enabled || time.frame == playFrame) {
+    if (!enabled) {
         return;
     }
-    double seconds = ignoreTimeScale ? time.realDeltaTime : time.deltaTime;
-    if (delayLeft > 0) {
-        if (seconds + TIME_EPSILON < delayLeft) {
-            delayLeft -= seconds;
-            return;
-        }
-        seconds -= delayLeft;
-        delayLeft = 0;
-        if (seconds < 0) {
-            seconds = 0;
-        }
+    if (const auto seconds = timer.Take(time, ignoreTimeScale)) {
+        Advance(*seconds);
     }
-    Advance(seconds);
 }
 
 void Tween::Advance(double seconds) {
@@ -87,12 +67,12 @@ void Tween::Advance(double seconds) {
     position += seconds * direction;
     switch (style) {
     case TweenStyle::Once:
-        if (direction > 0 && position + TIME_EPSILON >= duration) {
+        if (direction > 0 && position + TweenTimer::TIME_EPSILON >= duration) {
             position = duration;
             Finish();
             return;
         }
-        if (direction < 0 && position - TIME_EPSILON <= 0) {
+        if (direction < 0 && position - TweenTimer::TIME_EPSILON <= 0) {
             position = 0;
             Finish();
             return;

@@ -3,8 +3,7 @@
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-
-#include <cstdint>
+#include "platform/engine/TweenTimer.h"
 
 namespace tavik {
 
@@ -64,7 +63,6 @@ private:
     void Advance(double seconds);
     void Finish();
     void ApplyNow() { Apply(curve.Evaluate(Factor())); }
-    std::uint64_t CurrentFrame() const;
 
     double duration = 1;
     double delay = 0;
@@ -74,8 +72,7 @@ private:
     bool enabled = false;
     int direction = 1;
     double position = 0;
-    double delayLeft = 0;
-    std::uint64_t playFrame = 0;
+    TweenTimer timer;
     Event<> finishedEvent;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/TweenTimer.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace tavik {
@@ -41,13 +41,12 @@ private:
     double duration = 0;
     double elapsed = 0;
     double delay = 0;
-    double delayLeft = 0;
     double value = 0;
     AnimationCurve curve;
     bool ignoreTimeScale = false;
     bool running = false;
     bool started = false;
-    std::uint64_t playFrame = 0;
+    TweenTimer timer;
 };
 
 } // namespace tavik

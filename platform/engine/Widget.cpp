@@ -4,6 +4,25 @@
 #include <cmath>
 
 namespace tavik {
+namespace {
+
+// Where a widget of that size stands along one axis between the edges anchored on it: its pivot
+// falls in proportion between two edges, and one edge pins its own side.
+float PositionAlong(std::optional<float> low, std::optional<float> high, float pivot, float size,
+                    float position) {
+    if (low && high) {
+        return *low + pivot * (*high - *low);
+    }
+    if (low) {
+        return *low + pivot * size;
+    }
+    if (high) {
+        return *high - (1 - pivot) * size;
+    }
+    return position;
+}
+
+} // namespace
 
 void Widget::SetWidth(float width) {
     if (keepAspect != KeepAspect::Free && aspectRatio > 0) {
@@ -149,53 +168,22 @@ void Widget::UpdateAnchors() {
     Vec2 newSize = size;
     Vec2 newPosition = LocalPosition();
 
-    // The side that drives the size goes first, so the other one can follow it.
-    const auto placeVertical = [&] {
-        if (bottom && top) {
-            newSize.y = *top - *bottom;
-            newPosition.y = *bottom + pivot.y * newSize.y;
-        } else if (bottom) {
-            newPosition.y = *bottom + pivot.y * newSize.y;
-        } else if (top) {
-            newPosition.y = *top - (1 - pivot.y) * newSize.y;
-        }
-    };
-    const auto placeHorizontal = [&] {
-        if (left && right) {
-            newSize.x = *right - *left;
-            newPosition.x = *left + pivot.x * newSize.x;
-        } else if (left) {
-            newPosition.x = *left + pivot.x * newSize.x;
-        } else if (right) {
-            newPosition.x = *right - (1 - pivot.x) * newSize.x;
-        }
-    };
-    if (keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0) {
-        placeVertical();
-        const float width = newSize.y * aspectRatio;
-        if (left && right) {
-            // Both horizontal edges given but the width is fixed by the height: keep the pivot
-            // where it would fall between them.
-            newPosition.x = *left + pivot.x * (*right - *left);
-            newSize.x = width;
-        } else {
-            newSize.x = width;
-            placeHorizontal();
-        }
-    } else if (keepAspect == KeepAspect::BasedOnWidth && aspectRatio > 0) {
-        placeHorizontal();
-        const float height = newSize.x / aspectRatio;
-        if (bottom && top) {
-            newPosition.y = *bottom + pivot.y * (*top - *bottom);
-            newSize.y = height;
-        } else {
-            newSize.y = height;
-            placeVertical();
-        }
-    } else {
-        placeHorizontal();
-        placeVertical();
+    // Two edges on an axis set its size, unless the aspect ties that size to the other axis's.
+    const bool widthFollows = keepAspect == KeepAspect::BasedOnHeight && aspectRatio > 0;
+    const bool heightFollows = keepAspect == KeepAspect::BasedOnWidth && aspectRatio > 0;
+    if (left && right && !widthFollows) {
+        newSize.x = *right - *left;
     }
+    if (bottom && top && !heightFollows) {
+        newSize.y = *top - *bottom;
+    }
+    if (widthFollows) {
+        newSize.x = newSize.y * aspectRatio;
+    } else if (heightFollows) {
+        newSize.y = newSize.x / aspectRatio;
+    }
+    newPosition.x = PositionAlong(left, right, pivot.x, newSize.x, newPosition.x);
+    newPosition.y = PositionAlong(bottom, top, pivot.y, newSize.y, newPosition.y);
     SetLocalPosition(newPosition);
     ApplySize(newSize);
 }

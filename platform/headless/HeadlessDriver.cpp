@@ -303,13 +303,13 @@ HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
                                                      ? SvgSpriteAtlas()
                                                      : SvgSpriteAtlas::Load(options.spriteFolder));
         fonts = std::make_unique<FontLibrary>(FindFontFile());
+        renderer = std::make_unique<DrawListRenderer>(*atlas, *fonts);
     }
     OffscreenTarget target(options.screenshotWidth, options.screenshotHeight);
     if (!target.Valid()) {
         return {false, "cannot make an offscreen target"};
     }
-    DrawListRenderer renderer(*atlas, *fonts);
-    renderer.Render(target.Canvas(), app.CurrentScene().BuildDrawList());
+    renderer->Render(target.Canvas(), app.CurrentScene().BuildDrawList());
     const std::filesystem::path path(file);
     std::error_code error;
     if (path.has_parent_path()) {

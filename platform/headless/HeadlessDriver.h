@@ -9,6 +9,7 @@
 
 namespace tavik {
 
+class DrawListRenderer;
 class FontLibrary;
 class Node;
 class SvgSpriteAtlas;
@@ -67,6 +68,8 @@ private:
     // Loaded on the first screenshot.
     std::unique_ptr<SvgSpriteAtlas> atlas;
     std::unique_ptr<FontLibrary> fonts;
+    // Kept between screenshots with its rasters.
+    std::unique_ptr<DrawListRenderer> renderer;
 };
 
 } // namespace tavik

@@ -45,6 +45,9 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The picture is drawn by the CPU: hand it to the display as it is, not through a GPU
+    // renderer (which, without a GPU, is a second software rasteriser on every frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("[Window] No display: ") + SDL_GetError());
         return false;
@@ -92,7 +95,13 @@ void WindowBackend::Attach(Scene& scene) {
 void WindowBackend::UpdateGeometry() {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-    SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    // Taps map onto the picture as drawn: the window surface's own size in pixels.
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
+        pixelWidth = surface->w;
+        pixelHeight = surface->h;
+    } else {
+        SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    }
     input.SetGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
     needsRedraw = true;
 }

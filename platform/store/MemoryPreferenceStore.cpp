@@ -7,20 +7,12 @@ bool MemoryPreferenceStore::HasKey(const std::string& key) const {
 }
 
 int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<int>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<int>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 std::string MemoryPreferenceStore::GetString(const std::string& key,
                                              const std::string& defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<std::string>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<std::string>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 void MemoryPreferenceStore::SetInt(const std::string& key, int value) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/PreferenceValues.h"
 
-#include <map>
 #include <string>
-#include <variant>
 
 namespace tavik {
 
@@ -25,7 +24,7 @@ public:
     void SetFlushFails(bool fails) { flushFails = fails; }
 
 private:
-    std::map<std::string, std::variant<int, std::string>> values;
+    PreferenceValues values;
     int flushCount = 0;
     bool flushFails = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
+#include "platform/CalendarTime.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 
@@ -79,16 +80,10 @@ bool PrepareFile(const std::filesystem::path& path, std::string& reason) {
 }
 
 std::string TimeStamp(const WallClock& clock) {
-    using namespace std::chrono;
-    const UtcTime now = clock.NowUtc();
-    const auto local = now + clock.LocalOffset(now);
-    const auto day = floor<days>(local);
-    const year_month_day date{day};
-    const hh_mm_ss time{local - day};
+    const auto local = CalendarTime::LocalNow(clock);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld", int(date.year()),
-                  unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
-                  long(time.minutes().count()), long(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", local.year, local.month,
+                  local.day, local.hours, local.minutes, local.seconds);
     return text;
 }
 
@@ -147,7 +142,7 @@ struct SqlitePreferenceStore::Connection {
         return code;
     }
 
-    Attempt Open(const std::filesystem::path& path, std::map<std::string, Value>& values) {
+    Attempt Open(const std::filesystem::path& path, PreferenceValues& values) {
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
@@ -226,7 +221,7 @@ struct SqlitePreferenceStore::Connection {
         return code == SQLITE_DONE ? Attempt{Outcome::Ready, {}} : Failure(db.get(), code);
     }
 
-    Attempt Load(std::map<std::string, Value>& values) {
+    Attempt Load(PreferenceValues& values) {
         StatementHandle select;
         int code = Prepare("SELECT key, value FROM preferences", select);
         if (code != SQLITE_OK) {
@@ -276,7 +271,7 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
             return nullptr;
         }
         auto connection = std::make_unique<Connection>();
-        std::map<std::string, Value> values;
+        PreferenceValues values;
         const Attempt attempt = connection->Open(path, values);
         if (attempt.outcome == Outcome::Ready) {
             return std::unique_ptr<SqlitePreferenceStore>(
@@ -301,7 +296,7 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path,
                                              std::unique_ptr<Connection> connection,
-                                             std::map<std::string, Value> values)
+                                             PreferenceValues values)
     : path(std::move(path)), connection(std::move(connection)), values(std::move(values)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
@@ -311,20 +306,12 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<int>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<int>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key,
                                              const std::string& defaultValue) const {
-    const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<std::string>(found->second)) {
-        return defaultValue;
-    }
-    return std::get<std::string>(found->second);
+    return ValueOr(values, key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {

@@ -2,13 +2,13 @@
 
 #include "platform/WallClock.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/PreferenceValues.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace tavik {
 
@@ -48,16 +48,16 @@ public:
     void SetMaxPageCount(int pages);
 
 private:
-    using Value = std::variant<int, std::string>;
+    using Value = PreferenceValue;
     struct Connection;
 
     SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                          std::map<std::string, Value> values);
+                          PreferenceValues values);
     bool WritePending(std::string& reason);
 
     std::filesystem::path path;
     std::unique_ptr<Connection> connection;
-    std::map<std::string, Value> values;
+    PreferenceValues values;
     // Changes not yet flushed; an empty value is a deletion.
     std::map<std::string, std::optional<Value>> pending;
 };

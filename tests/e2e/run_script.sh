@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Plays one driver script on a fresh data directory; screenshots land beside it. A script with a
-# line "# sizes: 1080x1920 1536x2048" is played once per screen size, each in its own folder.
+# Plays one driver script on a fresh data directory; screenshots land beside it.
+# A script may ask for game arguments with header lines "# tavik-args: ARGS"; it is then played
+# once per such line, each run in its own folder (run-1, run-2, ...) on its own data directory.
 set -euo pipefail
 binary=$1 script=$2 workdir=$3
 rm -rf "$workdir"
-sizes=$(sed -n 's/^# sizes: *//p' "$script" | head -n 1)
-if [ -z "$sizes" ]; then
-    mkdir -p "$workdir/data"
-    cd "$workdir"
-    exec "$binary" --headless --script "$script" --data-dir "$workdir/data"
+mkdir -p "$workdir"
+
+mapfile -t runs < <(sed -n 's/^# tavik-args:[[:space:]]*//p' "$script")
+if [ ${#runs[@]} -eq 0 ]; then
+  mkdir -p "$workdir/data"
+  cd "$workdir"
+  exec "$binary" --headless --script "$script" --data-dir "$workdir/data"
 fi
-for size in $sizes; do
-    mkdir -p "$workdir/$size/data"
-    (cd "$workdir/$size" &&
-        "$binary" --headless --script "$script" --data-dir "$workdir/$size/data" --size "$size")
+
+number=0
+for arguments in "${runs[@]}"; do
+  number=$((number + 1))
+  run="$workdir/run-$number"
+  mkdir -p "$run/data"
+  echo "== run $number: $arguments"
+  # The arguments are the script's own words: split on spaces, never evaluated.
+  read -r -a extra <<< "$arguments"
+  (cd "$run" && "$binary" --headless --script "$script" --data-dir "$run/data" "${extra[@]}")
 done

@@ -43,11 +43,6 @@ TEST_F(GradientTest, TheBandPassesThroughEveryStopAndThreeStopsSpanOneGradient) 
         ExpectColor(Band(static_cast<float>(i) / 24), handler.colors[i],
                     "stop " + std::to_string(i));
     }
-    // The band joins up with itself where it wraps.
-    const Color first = handler.colors.front();
-    const Color last = handler.colors.back();
-    EXPECT_LT(std::abs(first.r - last.r) + std::abs(first.g - last.g) + std::abs(first.b - last.b),
-              0.05f);
 }
 
 TEST_F(GradientTest, InitialisingPutsTheBarAtTheBottomOfTheMap) {

@@ -12,6 +12,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/GameTexts.h"
+#include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
@@ -112,7 +113,9 @@ public:
 
     TestServices services;
     LogCapture log;
-    GameTexts texts{TextTable::Load(std::string(TAVIK_SOURCE_DIR) + "/assets/i18n/fr.json")};
+    Localization kit{TextTable::Load(std::string(TAVIK_SOURCE_DIR) + "/assets/i18n/fr.json")};
+    TranslationManager translations{kit};
+    GameTexts texts{kit};
     LevelListStartupHooks hooks;
     LevelsLoader loader;
     PlayerManager player;

@@ -2,7 +2,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
-#include "services/TranslatedLabel.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "tests/levels/LevelsWorld.h"
 

@@ -1,6 +1,8 @@
 #include "round/GridManager.h"
 
 #include "platform/LogCapture.h"
+#include "shell/Menu.h"
+#include "shell/NavigationManager.h"
 #include "tests/presentation/PresentationScene.h"
 
 #include <gtest/gtest.h>
@@ -187,12 +189,33 @@ TEST_F(GridManagerTest, MissingLineTemplateLogsAndPlacesNothing) {
     EXPECT_EQ(grid.GetVerticalLineFrom(Side::LEFT, 0), nullptr);
 }
 
-TEST(GridScreenName, IsTheSecondNameOfThePath) {
+TEST(GridScreenName, IsTheNearestAncestorWithAGridElseTheSecondNameOfThePath) {
     testing::PresentationScene world;
     auto& deep = world.screen.AddChild<Node>("Panel").AddChild<Node>("Button");
     EXPECT_EQ(GridManager::ScreenNameOf(deep), "Screen");
     EXPECT_EQ(GridManager::ScreenNameOf(world.screen), "Screen");
     EXPECT_EQ(GridManager::ScreenNameOf(world.ui), "");
+
+    auto& nested = world.screen.AddChild<Widget>("Popup").AddChild<Node>("Text");
+    auto& grid = world.screen.AddChild<GridManager>("Grid");
+    GridManager::SetScreenGridLookup(
+        [&](const std::string& name) { return name == "Popup" ? &grid : nullptr; });
+    EXPECT_EQ(GridManager::ScreenNameOf(nested), "Popup");
+    EXPECT_EQ(GridManager::ScreenNameOf(deep), "Screen");
+    GridManager::SetScreenGridLookup({});
+}
+
+TEST(GridScreenName, ScreensGridIsTheOneTheNavigationKnows) {
+    testing::PresentationScene world;
+    auto& navigation = world.scene.Root().AddChild<NavigationManager>("NavigationManager");
+    auto& screen = world.ui.AddChild<Menu>("RulesMenu");
+    auto& grid = screen.AddChild<GridManager>("Grid");
+    screen.gridManager = &grid;
+    navigation.RegisterMenu("RulesMenu", screen);
+    const auto& button = screen.AddChild<Widget>("Panel").AddChild<Widget>("Play");
+    EXPECT_EQ(GridManager::ScreenNameOf(button), "RulesMenu");
+    EXPECT_EQ(GridManager::ForScreen("RulesMenu"), &grid);
+    EXPECT_EQ(GridManager::ForScreen("Screen"), nullptr);
 }
 
 } // namespace

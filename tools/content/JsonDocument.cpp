@@ -1,6 +1,6 @@
 #include "tools/content/JsonDocument.h"
 
-#include "tools/content/Utf8.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ TextPosition PositionOfByte(std::string_view text, std::size_t byte) {
     const std::size_t lineStart = before.rfind('\n');
     const std::string_view lineText =
         lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    position.column = 1 + CharacterCount(lineText);
+    position.column = 1 + text::Length(lineText);
     return position;
 }
 

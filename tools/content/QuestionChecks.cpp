@@ -1,7 +1,7 @@
+#include "platform/Text.h"
 #include "tools/content/ContentChecks.h"
 #include "tools/content/ContentLimits.h"
 #include "tools/content/RecordNames.h"
-#include "tools/content/Utf8.h"
 
 #include <unordered_map>
 
@@ -60,7 +60,7 @@ void CheckQuestion(const Where& where, const Question& question, const char* fir
 }
 
 void CheckTyped(const Where& where, const char* field, const std::string& answer) {
-    const std::size_t characters = CharacterCount(answer);
+    const std::size_t characters = text::Length(answer);
     if (characters > KEYBOARD_MAX_CHARACTERS) {
         where.Problem(std::string(field) + " has " + std::to_string(characters) +
                       " characters, the keyboard holds at most " +

@@ -3,6 +3,8 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -85,6 +87,72 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleEdgeCase{"RightOnScreenMiddle", 1, 0.5f, 0, {-50, 0}},
                       SingleEdgeCase{"BottomOnScreenBottom", 2, 0, 0, {0, -960 + 25}},
                       SingleEdgeCase{"TopBelowScreenTop", 3, 1, -100, {0, 960 - 100 - 25}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AnchoredAspectCase {
+    const char* name;
+    KeepAspect keep;
+    float ratio;
+    std::optional<float> left, right, bottom, top;
+    Vec2 startSize;
+    Vec2 expectedSize;
+    Vec2 expectedPosition;
+};
+
+class WidgetAnchoredAspectTest : public WidgetTest,
+                                 public ::testing::WithParamInterface<AnchoredAspectCase> {};
+
+TEST_P(WidgetAnchoredAspectTest, TheFollowingSideKeepsTheRatioAndThePivotStaysBetweenItsEdges) {
+    const AnchoredAspectCase& c = GetParam();
+    Widget& w = MakeWidget(screen, "W", c.startSize);
+    w.SetKeepAspect(c.keep);
+    w.SetAspectRatio(c.ratio);
+    const std::optional<float> edges[] = {c.left, c.right, c.bottom, c.top};
+    Anchor* anchors[] = {&w.LeftAnchor(), &w.RightAnchor(), &w.BottomAnchor(), &w.TopAnchor()};
+    for (int side = 0; side < 4; ++side) {
+        if (edges[side]) {
+            *anchors[side] = Anchor::At(*edges[side]);
+        }
+    }
+    w.UpdateAnchors();
+    EXPECT_EQ(w.Size(), c.expectedSize);
+    EXPECT_EQ(w.LocalPosition(), c.expectedPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WidgetAnchoredAspectTest,
+    ::testing::Values(
+        // Four edges: the height spans its edges, the width follows it and stays centred.
+        AnchoredAspectCase{"HeightDrivesBetweenFourEdges",
+                           KeepAspect::BasedOnHeight,
+                           2,
+                           -540,
+                           540,
+                           -860,
+                           -660,
+                           {10, 10},
+                           {400, 200},
+                           {0, -760}},
+        AnchoredAspectCase{"WidthDrivesOnTwoEdgesAndABottom",
+                           KeepAspect::BasedOnWidth,
+                           4,
+                           -500,
+                           0,
+                           -960,
+                           std::nullopt,
+                           {10, 10},
+                           {500, 125},
+                           {-250, -897.5f}},
+        AnchoredAspectCase{"OneEdgeEachWayResizesNothing",
+                           KeepAspect::BasedOnHeight,
+                           2,
+                           -540,
+                           std::nullopt,
+                           std::nullopt,
+                           860,
+                           {10, 50},
+                           {100, 50},
+                           {-490, 835}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, AnchorsToGridLinesFollowTheLinesEveryFrame) {

@@ -11,9 +11,9 @@ namespace tavik {
 // The translation component of a text label: the label shows the French text of its term, with
 // the parameters set on it and those of the game-wide providers, and is rebuilt when a display
 // parameter it shows is announced. The kit is the one of GameTexts when the label is made.
-class TranslatedLabel final : public Component {
+class LocalizedLabel final : public Component {
 public:
-    TranslatedLabel(Node& owner, std::string term);
+    LocalizedLabel(Node& owner, std::string term);
 
     void SetTerm(std::string term) { text.SetTerm(std::move(term)); }
     const std::string& Term() const { return text.Term(); }

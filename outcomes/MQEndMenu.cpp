@@ -1,0 +1,484 @@
+#include "outcomes/MQEndMenu.h"
+
+#include "content/LevelsLoader.h"
+#include "outcomes/GaugeXPManager.h"
+#include "outcomes/OutcomeHooks.h"
+#include "outcomes/RewardManager.h"
+#include "outcomes/TranslatedLabel.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/engine/AlphaTween.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/ColorTween.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/PositionTween.h"
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/ScaleTween.h"
+#include "platform/engine/Sprite.h"
+#include "platform/store/PreferenceStore.h"
+#include "presentation/AudioManager.h"
+#include "presentation/FXManager.h"
+#include "presentation/VideoClipHandler.h"
+#include "progression/PlayerManager.h"
+#include "progression/PreferenceKeys.h"
+#include "services/GameInfo.h"
+#include "services/TranslationManager.h"
+#include "services/TranslationManagerTerms.h"
+#include "shell/AlertManager.h"
+#include "shell/MenuNames.h"
+#include "shell/NavigationManager.h"
+
+namespace tavik {
+namespace {
+
+using Theme = VideoClipHandler::Theme;
+
+bool TutorialReplayed() {
+    return !PlayerManager::HasEndedTuto() &&
+           Services::Get().Store().GetInt(prefs::HAS_ENDED_TUTO_ONCE) == 1;
+}
+
+void Announce(std::string_view parameter) {
+    TranslationManager::TranslationParamUpdated(std::string(parameter));
+}
+
+void CloseShiny() {
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseAlertShiny();
+    }
+}
+
+void ShinyAlert(const std::string& text, Theme theme, const std::string& button) {
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->SingleAnswerAlertShiny(text, theme,
+                                                       ButtonAction(CloseShiny, button));
+    }
+}
+
+} // namespace
+
+MQEndMenu::MQEndMenu(std::string name, const Localization& localization)
+    : Menu(std::move(name)), kit(localization) {
+    BuildBackground();
+    BuildWinPanel();
+    BuildLoosePanel();
+    BuildGauge();
+    BuildButtons();
+    BuildResourceBar();
+    currentMenu = WinObject;
+}
+
+MQEndMenu::~MQEndMenu() = default;
+
+const std::string& MQEndMenu::NextButtonLabel() const {
+    return nextLabel->Text();
+}
+
+void MQEndMenu::RefreshResources() {
+    Announce(TranslationManager::NB_BONUS);
+    Announce(TranslationManager::NB_KEYS);
+    Announce(TranslationManager::NB_LIFES);
+}
+
+void MQEndMenu::Init(const OptionalParameters& hash) {
+    screenFade->ResetToBeginning();
+    VideoClipHandler::ResetVideo();
+    SetParameters();
+
+    GaugeManager->hasLevelUp = false;
+    GaugeManager->willLevelUp = false;
+    hasWin = GetParameter<bool>(hash, params::HAS_WIN).value_or(false);
+
+    buttonFade->SetEnabled(false);
+    buttonFade->ResetToBeginning();
+    buttonNext->OnPress().Clear();
+
+    const bool tutorialEnded = PlayerManager::HasEndedTuto();
+    for (const auto& [label, term] : gameStateLabels) {
+        label->SetTerm(term);
+    }
+    if (hasWin) {
+        Announce(TranslationManager::WIN_TITLE);
+        WinObject->SetActive(true);
+        LooseObject->SetActive(false);
+        currentMenu = WinObject;
+        const Question* question = LevelsLoader::CurrentQuestion();
+        tipsLabel->SetText(question != nullptr ? question->roundTips : "");
+        answerLabel->SetText(question != nullptr ? question->roundAnswer : "");
+        nbPoints = TutorialReplayed() ? 0 : GetParameter<int>(hash, params::POINTS).value_or(0);
+        GaugeManager->InitGauge(
+            cadeauProgressBar, [this] { GaugeFinishedAction(); }, GiftFlashTarget());
+    } else {
+        Announce(TranslationManager::LOOSE_TITLE);
+        nbPoints = 0;
+        GaugeManager->InitGauge(cadeauProgressBar, nullptr, nullptr);
+        LooseObject->SetActive(true);
+        WinObject->SetActive(false);
+        currentMenu = LooseObject;
+        // Built again for this round's question; nothing to tell without one.
+        looseAnswer->SetActive(LevelsLoader::CurrentQuestion() != nullptr);
+        looseAnswer->SetTerm(terms::MQ_END_MENU_LOOSE_ANSWER);
+        if (const auto reason = GetParameter<std::string>(hash, params::LOSE_REASON)) {
+            looseTitle->ShowText(*reason);
+        } else {
+            looseTitle->SetTerm(tutorialEnded ? terms::END_MENU_LOOSE_TITLE
+                                              : terms::END_MENU_LOOSE_TITLE_LOSE);
+        }
+    }
+
+    ButtonEndFTUE->SetLocalScale(Vec2{0, 1});
+    if (tutorialEnded || hasWin) {
+        endFtueFade->ResetToBeginning();
+    } else {
+        endFtueFade->Sample(1);
+    }
+    if (closeMenuButton != nullptr) {
+        closeMenuButton->SetActive(tutorialEnded);
+    }
+
+    for (AlphaTween* fade : {winLabelTweenAlpha, tipsLabelTweenAlpha, answerLabelTweenAlpha}) {
+        fade->ResetToBeginning();
+    }
+
+    if (hasWin) {
+        currentBonusName = RewardManager::CurrentReward().name;
+        InitializePrize(currentBonusName);
+    } else {
+        currentBonusName.clear();
+    }
+    RefreshResources();
+}
+
+void MQEndMenu::InitializePrize(std::string bonusName) {
+    while (bonusName == RewardManager::BONUS) {
+        bonusName = RewardManager::GetRewardBonus("game");
+    }
+    prizeSprite->SetSpriteName(GameInfo::GetBonusSpriteName(bonusName));
+    prizeSprite->SetAspectRatio(prizeSprite->SourceAspect());
+    prizeSprite->SetHeight(prizeSprite->Height());
+    if (bonusName.find(RewardManager::TWO_KEYS) != std::string::npos) {
+        prizeCount->SetText("+2");
+        prizeSprite->SetAlpha(1);
+        prizeSentence->SetTerm(terms::MS_END_MENU_WIN_SOMETHING);
+    } else if (!bonusName.empty()) {
+        prizeCount->SetText("+1");
+        prizeSprite->SetAlpha(1);
+        prizeSentence->SetTerm(terms::MS_END_MENU_WIN_SOMETHING);
+    } else {
+        prizeSprite->SetSpriteName("");
+        prizeSprite->SetAlpha(0);
+        prizeCount->SetText("");
+        prizeSentence->SetTerm(terms::MS_END_MENU_WIN_NOTHING);
+    }
+    auto* pop = prizeSprite->GetComponent<ScaleTween>();
+    pop->SetEnabled(false);
+    pop->ResetToBeginning();
+}
+
+void MQEndMenu::StartAfterAnimation() {
+    Random& random = Services::Get().Rng();
+    if (hasWin) {
+        GaugeManager->FillGauge(nbPoints);
+        InitializeNextButton();
+        if (!PlayerManager::HasEndedTuto()) {
+            endFtueFade->ResetToBeginning();
+            OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+        }
+        for (AlphaTween* fade : {winLabelTweenAlpha, answerLabelTweenAlpha, tipsLabelTweenAlpha}) {
+            fade->PlayForward();
+        }
+        if (!prizeCount->Text().empty()) {
+            prizeSprite->GetComponent<ScaleTween>()->PlayForward();
+        }
+        int index = random.Range(0, static_cast<int>(winFXName.size()));
+        if (index == 3 && currentBonusName.find("key") == std::string::npos) {
+            index = 0;
+        }
+        FXGo = FXManager::LaunchFXStatic(winFXName[static_cast<std::size_t>(index)],
+                                         *winTopContainer, FXManager::Side::TOP, true,
+                                         FXManager::RenderQueueMode::InFront, tipsLabel);
+    } else {
+        looseTopContainer->SetAnchor(*looseTopContainer->Parent()->FindAs<Widget>("TopArea"));
+        const int index = random.Range(0, static_cast<int>(loseFXName.size()));
+        FXGo = FXManager::LaunchFXStatic(loseFXName[static_cast<std::size_t>(index)],
+                                         *looseTopContainer, FXManager::Side::TOP, true,
+                                         FXManager::RenderQueueMode::InFront, oups);
+        InitializeNextButton();
+        if (!PlayerManager::HasEndedTuto()) {
+            if (OutcomeHooks::StepIndex() != 0) {
+                OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            }
+            if (OutcomeHooks::StepIndex() == 2) {
+                VideoClipHandler::PlayVideo(Theme::NEUTRE);
+                OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+            }
+        }
+    }
+}
+
+void MQEndMenu::ShowNextButton() {
+    if (!hasWin) {
+        AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
+        buttonFade->PlayForward();
+    }
+}
+
+void MQEndMenu::BindNext(std::function<void()> action) {
+    buttonNext->OnPress().Add(this, [this, action = std::move(action)] {
+        action();
+        buttonNext->OnPress().Clear();
+    });
+}
+
+void MQEndMenu::BindNextOnly(std::function<void()> action) {
+    buttonNext->OnPress().Clear();
+    buttonNext->OnPress().Add(this, std::move(action));
+}
+
+void MQEndMenu::InitializeNextButton() {
+    const bool tutorialEnded = PlayerManager::HasEndedTuto();
+    const int step = OutcomeHooks::StepIndex();
+    const bool levelUp = GaugeManager->willLevelUp;
+    const int index = OutcomeHooks::RoundIndex();
+    const int quizzCount = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
+    const bool last = index >= quizzCount - 1;
+
+    const auto giftTable = [&] {
+        ParameterTable table;
+        if (last) {
+            table = {{params::NEED_TO_REBUILD_RING, false},
+                     {params::ROUND_TYPE, RoundType::QUIZZ},
+                     {params::END, true}};
+        } else {
+            table = {{params::INDEX, index + 1},
+                     {params::ROUND_TYPE, RoundType::QUIZZ},
+                     {params::END, false}};
+        }
+        table[params::CADEAU_NAME] = RewardManager::GetRewardBonus("gift");
+        return table;
+    };
+    const ParameterTable nextTable{{params::INDEX, index + 1},
+                                   {params::ROUND_TYPE, RoundType::QUIZZ}};
+    const auto openGift = [this](ParameterTable table, bool nextStep) {
+        lastGiftTable = table;
+        BindNext([this, table, nextStep] {
+            if (nextStep) {
+                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+            }
+            GoToShowCadeauMenu(table);
+        });
+    };
+    const auto nextWord = [this, nextTable](bool nextStep) {
+        BindNext([this, nextTable, nextStep] {
+            if (nextStep) {
+                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+            }
+            GoToNextLevel(nextTable);
+        });
+    };
+
+    if (tutorialEnded) {
+        if (levelUp) {
+            nextLabel->SetText(OPEN_GIFT);
+            EndQuizzNoticeCheck(last);
+            openGift(giftTable(), false);
+        } else if (last) {
+            nextLabel->SetText(BACK_TO_LEVELS);
+            EndQuizzNoticeCheck(last);
+            ShowNextButton();
+            const ParameterTable table{{params::NEED_TO_REBUILD_RING, false}};
+            BindNext([this, table] { GoToChoseLevel(table); });
+        } else {
+            nextLabel->SetText(NEXT_WORD);
+            ShowNextButton();
+            nextWord(false);
+        }
+    } else if (step == 0) {
+        if (!hasWin) {
+            nextLabel->SetText(RESTART);
+            AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
+            buttonFade->PlayForward();
+            BindNext([] { OutcomeHooks::Call(OutcomeHooks::RestartQuizz1); });
+        } else if (levelUp) {
+            nextLabel->SetText(OPEN_GIFT);
+            openGift({{params::CADEAU_NAME, RewardManager::GetRewardBonus("gift")},
+                      {params::INDEX, index + 1},
+                      {params::ROUND_TYPE, RoundType::QUIZZ},
+                      {params::END, false}},
+                     true);
+        } else {
+            nextLabel->SetText(NEXT_WORD);
+            nextWord(true);
+        }
+    } else if (step == 5) {
+        if (!levelUp) {
+            nextLabel->SetText(GO_TO_CLUES);
+            ShowNextButton();
+            BindNext([] { OutcomeHooks::Call(OutcomeHooks::GoToNextStep); });
+        } else {
+            nextLabel->SetText(OPEN_GIFT);
+            ShowNextButton();
+            openGift(giftTable(), false);
+        }
+    } else if (levelUp) {
+        nextLabel->SetText(OPEN_GIFT);
+        openGift(giftTable(), true);
+    } else {
+        nextLabel->SetText(NEXT_WORD);
+        ShowNextButton();
+        nextWord(true);
+    }
+}
+
+void MQEndMenu::EndQuizzNoticeCheck(bool last) {
+    if (!last) {
+        return;
+    }
+    auto& store = Services::Get().Store();
+    if (store.HasKey(NOTICE_KEY) || PlayerManager::instance == nullptr ||
+        PlayerManager::instance->RemainingKey() < KEYS_FOR_CLUES) {
+        return;
+    }
+    store.SetString(NOTICE_KEY, "done");
+    store.Flush();
+    ShinyAlert(ENOUGH_KEYS_NOTICE, Theme::JOYEUX, "OK");
+}
+
+void MQEndMenu::GaugeFinishedAction() {
+    buttonFade->ResetToBeginning();
+    AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
+    buttonFade->PlayForward();
+    endFtueFade->PlayForward();
+    buttonColorTween->SetEnabled(false);
+    const int step = OutcomeHooks::StepIndex();
+    if (!PlayerManager::HasEndedTuto() && (step == 1 || step == 2)) {
+        VideoClipHandler::PlayVideo(Theme::NEUTRE);
+        OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+    }
+}
+
+Routine MQEndMenu::WaitBeforeGoTo(double timeToWait, std::function<void()> action) {
+    co_await wait(timeToWait);
+    action();
+}
+
+void MQEndMenu::GoAfterWait(std::function<void()> action) {
+    StartRoutine(WaitBeforeGoTo(0, std::move(action)));
+}
+
+void MQEndMenu::GoToNextLevel(const ParameterTable& hash) {
+    PlayerManager* player = PlayerManager::instance;
+    if (PlayerManager::HasEndedTuto() && player != nullptr && player->RemainingLife() <= 0) {
+        if (AlertManager::instance != nullptr) {
+            AlertManager::instance->ShortageAlert(
+                NO_LIFE_NEXT_QUIZZ, ShortageType::Life, Theme::TRISTE,
+                ButtonAction([this, hash] { WatchAdAndCloseAlert(1, hash); }, "+1 VIE"),
+                ButtonAction(
+                    [this, hash] {
+                        BindNextOnly([this, hash] { GoToNextLevel(hash); });
+                        BackToScreen();
+                    },
+                    "FERMER"));
+        }
+        return;
+    }
+    GoAfterWait(
+        [hash] { NavigationManager::GoToNextMenuStatic(menus::RULES_MENU, Side::TOP, hash); });
+}
+
+void MQEndMenu::BackToScreen() {
+    AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
+    buttonFade->PlayForward();
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseShortageAlert(true);
+    }
+}
+
+void MQEndMenu::WatchAdAndCloseAlert(int type, const ParameterTable& hash) {
+    if (!OutcomeHooks::RequestVideo) {
+        NoVideoAvailable(hash);
+        return;
+    }
+    OutcomeHooks::RequestVideo(type, hash);
+    OutcomeHooks::OnAdWatched.Remove(this);
+    OutcomeHooks::OnAdWatched.Add(this, [this](int watchedType, const OptionalParameters& table) {
+        AdsManager_OnAdWatched(watchedType, table);
+    });
+}
+
+void MQEndMenu::NoVideoAvailable(const ParameterTable& hash) {
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseShortageAlert(false);
+    }
+    ShinyAlert(NO_VIDEO, Theme::TRISTE, "COMPRIS");
+    // Nothing was watched: the button leads on again once a life is back.
+    BindNextOnly([this, hash] { GoToNextLevel(hash); });
+    buttonFade->PlayForward();
+}
+
+void MQEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash) {
+    std::string won;
+    if (PlayerManager* player = PlayerManager::instance) {
+        if (type == 1) {
+            player->AddLife(1, "ads");
+            won = "vie";
+        } else if (type == 0) {
+            player->AddKey(1, "ads");
+            won = "clé";
+        }
+    }
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseShortageAlert(false);
+    }
+    if (hash) {
+        const ParameterTable table = *hash;
+        BindNextOnly([this, table] { GoToNextLevel(table); });
+    }
+    buttonFade->SetEnabled(false);
+    buttonFade->Sample(1);
+    OutcomeHooks::OnAdWatched.Remove(this);
+    ShinyAlert("Bravo ! Vous avez gagné une " + won + ".", Theme::JOYEUX, "OK");
+    RefreshResources();
+}
+
+void MQEndMenu::GoToShowCadeauMenu(const ParameterTable& hash) {
+    GoAfterWait([this, hash] {
+        AudioManager::PlaySound(SoundID::OS_17_WOOSH_TO_ENDGAME);
+        AudioManager::PlaySound(SoundID::SM_09_GIFT_ENDGAME);
+        NavigationManager::GoToNextMenuStatic(menus::CADEAU_WIN_MENU, *screenFade, hash);
+    });
+}
+
+void MQEndMenu::GoToChoseLevel(const ParameterTable& hash) {
+    GoAfterWait([hash] {
+        NavigationManager::GoToNextMenuStatic(menus::CHOSE_LEVEL_MENU, Side::TOP, hash);
+    });
+}
+
+void MQEndMenu::GoBackToLevelList() {
+    if (PlayerManager::HasEndedTuto()) {
+        GoToChoseLevel({{params::NEED_TO_REBUILD_RING, false}});
+    }
+}
+
+void MQEndMenu::CloseAfterAnimation() {
+    GaugeManager->ResetCadeauTween();
+    FXManager::StopFXStatic(FXGo, true);
+    // The button's panel carries its alpha, so the button keeps its colours for its states.
+    buttonFade->SetEnabled(false);
+    buttonFade->ResetToBeginning();
+}
+
+Widget* MQEndMenu::GiftFlashTarget() const {
+    // The gift screen carried as the first overlay shows its gift where the flash belongs; until
+    // it has one, the gauge's own gift does.
+    if (!overlay.empty() && overlay.front() != nullptr) {
+        if (auto* sprite = overlay.front()->FindAs<Widget>("cadeauSprite")) {
+            return sprite;
+        }
+    }
+    return giftIcon;
+}
+
+} // namespace tavik

@@ -1,0 +1,175 @@
+#include "app/MainScene.h"
+
+#include "content/LevelsLoader.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelsManager.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/PositionTween.h"
+#include "platform/engine/Scene.h"
+#include "progression/PlayerManager.h"
+#include "shell/AlertManager.h"
+#include "shell/MenuNames.h"
+#include "shell/NavigationManager.h"
+#include "shell/PlaceholderMenu.h"
+#include "tests/support/TestServices.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tavik {
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+const std::vector<std::string> SCREENS = {
+    menus::MAIN_MENU,       menus::CHOSE_LEVEL_MENU,      menus::RULES_MENU,  menus::GAMEPLAY_MENU,
+    menus::MQ_END_MENU,     menus::MI_END_MENU,           menus::MS_END_MENU, menus::INFO_MENU,
+    menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE};
+
+// A fresh main scene over fake services, as the loading screen adds it.
+class MainSceneTest : public ::testing::Test {
+public:
+    MainSceneTest() {
+        main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
+            std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Advance(FRAME);
+        }
+    }
+    void Wait(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    void TapOn(const std::string& path) {
+        const auto* widget = scene.Root().FindAs<Widget>(path);
+        ASSERT_NE(widget, nullptr) << path;
+        scene.Tap(scene.WorldToScreen(widget->WorldBounds().Center()));
+        Frames(1);
+    }
+    std::vector<std::string> ShownScreens() const {
+        std::vector<std::string> shown;
+        for (const Node* child : main->Find("UIRoot")->Children()) {
+            if (dynamic_cast<const Menu*>(child) != nullptr && child->ActiveSelf()) {
+                shown.push_back(child->Name());
+            }
+        }
+        return shown;
+    }
+
+    testing::TestServices services;
+    Scene scene{services.gameClock};
+    MainScene* main = nullptr;
+};
+
+TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStaysShown) {
+    NavigationManager& navigation = main->Navigation();
+    for (const std::string& name : SCREENS) {
+        const Menu* screen = navigation.GetMenu(name);
+        ASSERT_NE(screen, nullptr) << name;
+        EXPECT_EQ(screen->Name(), name);
+        EXPECT_NE(screen->GetComponent<PositionTween>(1), nullptr) << name;
+    }
+    EXPECT_EQ(navigation.GetMenu(menus::FTUE_OVERLAY_MENU), nullptr);
+    Frames(1);
+    EXPECT_EQ(ShownScreens().size(), SCREENS.size() + 1);
+    Frames(1);
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::MAIN_MENU});
+    EXPECT_EQ(navigation.CurrentMenuName(), menus::MAIN_MENU);
+}
+
+TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
+    for (const std::string& name : SCREENS) {
+        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
+            name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
+            name == menus::RULES_MENU) {
+            continue;
+        }
+        const auto* placeholder = main->Navigation().GetMenu(name);
+        const auto* subtitle = placeholder->FindAs<Label>("Subtitle");
+        ASSERT_NE(subtitle, nullptr) << name;
+        EXPECT_EQ(subtitle->Text(), PlaceholderMenu::COMING_SOON);
+        EXPECT_FALSE(placeholder->FindAs<Label>("Title")->Text().empty()) << name;
+    }
+}
+
+TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
+    const auto overlayNames = [this](const char* screen) {
+        std::vector<std::string> names;
+        for (const Menu* carried : main->Navigation().GetMenu(screen)->overlay) {
+            names.push_back(carried->Name());
+        }
+        return names;
+    };
+    // The quiz end carries none while they are placeholders that would cover it.
+    EXPECT_TRUE(overlayNames(menus::MQ_END_MENU).empty());
+    EXPECT_EQ(overlayNames(menus::MI_END_MENU),
+              (std::vector<std::string>{menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU}));
+    EXPECT_EQ(overlayNames(menus::MS_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
+    EXPECT_EQ(overlayNames(menus::GAMEPLAY_MENU),
+              std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
+    // The gift screen carried is the registered one itself.
+    EXPECT_EQ(main->Navigation().GetMenu(menus::MS_END_MENU)->overlay[0],
+              main->Navigation().GetMenu(menus::CADEAU_WIN_MENU));
+}
+
+TEST_F(MainSceneTest, TheInformationButtonOpensTheInformationScreenAndItsBackButtonReturns) {
+    Frames(2);
+    TapOn("Main/UIRoot/MainMenu/InfoButton");
+    EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::INFO_MENU);
+    Wait(1);
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::INFO_MENU});
+    TapOn("Main/UIRoot/InfoMenu/BackButton");
+    Wait(1);
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::MAIN_MENU});
+}
+
+TEST_F(MainSceneTest, TheCountersShowThePlayersResourcesAndFollowTheirChanges) {
+    Frames(2);
+    const auto value = [this](const char* counter) {
+        return scene.Root()
+            .FindAs<Label>(std::string("Main/UIRoot/MainMenu/ResourceBar/") + counter + "/Value")
+            ->Text();
+    };
+    PlayerManager& player = main->Managers().Player();
+    EXPECT_EQ(value("LifeCounter"), std::to_string(player.RemainingLife()));
+    player.AddKey(3, "test");
+    player.LooseLife();
+    Frames(1);
+    EXPECT_EQ(value("KeyCounter"), std::to_string(player.RemainingKey()));
+    EXPECT_EQ(value("LifeCounter"), std::to_string(player.RemainingLife()));
+    EXPECT_EQ(player.RemainingKey(), 3);
+}
+
+TEST_F(MainSceneTest, AnAlertOverTheMainMenuTakesTheTapsMeantForWhatLiesBelow) {
+    Frames(2);
+    int answered = 0;
+    main->Alerts().SingleAnswerAlert("Texte", VideoClipHandler::Theme::NEUTRE,
+                                     ButtonAction([&answered] { ++answered; }, "OK"));
+    Wait(1);
+    TapOn("Main/UIRoot/MainMenu/InfoButton");
+    EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::MAIN_MENU);
+    TapOn("Main/UIRoot/AlertManager/Alert/SingleAnswerMode/Button0");
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(MainSceneTest, TheMapIsBuiltFromTheContentAndALevelOpensTheLevelScreenUncovered) {
+    PlayerManager::HasEndedTuto(true);
+    Frames(3);
+    const LevelsManager* map = LevelsManager::instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->levelList.size(), LevelsLoader::LD->sequences.size() + 1);
+    EXPECT_EQ(map->levelList[1]->sequence.numSequence, 0);
+
+    TapOn("Main/UIRoot/MainMenu/LevelsManager/LevelScrollList/Packs/Pack0/Level1");
+    Wait(1.5);
+    EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::CHOSE_LEVEL_MENU);
+    // The gift screen it carries stays out of sight until it is opened.
+    const auto* gift = main->Navigation().GetMenu(menus::CADEAU_WIN_MENU);
+    EXPECT_TRUE(gift->ActiveSelf());
+    EXPECT_FLOAT_EQ(gift->Alpha(), 0);
+}
+
+} // namespace
+} // namespace tavik
