@@ -160,6 +160,8 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
     ended = false;
     hasQuestion = false;
     proposedAnswer.clear();
+    // The question of the last round must not stand for this one before it is drawn.
+    LevelsLoader::ClearCurrentQuestion();
     Rings.clear();
     if (ParentRings != nullptr) {
         for (Node* child : ParentRings->Children()) {
