@@ -3,6 +3,8 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "levels/ChoseLevelMenu.h"
+#include "levels/RulesMenu.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -32,10 +34,24 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
     {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
     {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+};
+
+// A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
+// screen does until it is opened.
+class GiftPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
+    void Init(const OptionalParameters& hash) override {
+        SetAlpha(1);
+        PlaceholderMenu::Init(hash);
+    }
+    using Menu::Init;
+
+protected:
+    void OnEnable() override { SetAlpha(0); }
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -47,7 +63,7 @@ constexpr int ALERT_DEPTH = 20;
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder)) {
+    : Node("Main"), managers(std::move(contentFolder), &levelListHooks) {
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
     }
@@ -99,9 +115,17 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    // The map's level screen and the rules screen before a round.
+    AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
+    AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        const std::string name = spec.name;
+        if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
+            AddScreen(std::make_unique<GiftPlaceholder>(spec.name, spec.title));
+        } else {
+            AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        }
     }
     quizEnd = static_cast<MQEndMenu*>(
         &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
@@ -140,6 +164,12 @@ void MainScene::WireScreens() {
     // The round's end chooses its reward; the quiz end reads the round just played.
     RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
     OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
+    // A round's result refreshes the level screen's entries.
+    RoundHooks::UpdateRounds = [] {
+        if (ChoseLevelMenu::instance != nullptr) {
+            ChoseLevelMenu::instance->UpdateRounds();
+        }
+    };
     // The gift screen stands in for the real one: it leads where the quiz end's gift button
     // said, the next quiz or, after a level's last quiz, the level list.
     auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/GameManagers.h"
+#include "levels/LevelListStartupHooks.h"
 #include "platform/engine/Node.h"
+#include "services/GameTexts.h"
 
 #include <string>
 
@@ -43,7 +45,10 @@ private:
     // Registers a screen with its two move tweens (horizontal, then vertical).
     Menu& AddScreen(std::unique_ptr<Menu> screen, bool registered = true);
 
+    LevelListStartupHooks levelListHooks;
     GameManagers managers;
+    // Before the screens: their labels take the texts when they are built.
+    GameTexts texts{managers.Texts()};
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;

@@ -16,6 +16,8 @@ public:
         top = topColor;
         bottom = bottomColor;
     }
+    Color TopColor() const { return top; }
+    Color BottomColor() const { return bottom; }
 
     void Draw(DrawContext& context) const override;
 
