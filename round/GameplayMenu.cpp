@@ -120,16 +120,13 @@ void GameplayMenu::LateUpdate(const FrameTime& /*time*/) {
     }
     // The ring area follows its slot on the grid; it keeps the size of the slot's full height
     // while the keyboard is open, since its own scale already makes the room.
-    const Widget* slot = FindAs<Widget>("RingSlot");
-    Node* areaNode = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    auto* area = dynamic_cast<Widget*>(areaNode);
-    if (slot == nullptr || area == nullptr) {
+    if (ringSlot == nullptr || ringArea == nullptr) {
         return;
     }
-    area->SetLocalPosition(slot->LocalPosition());
+    ringArea->SetLocalPosition(ringSlot->LocalPosition());
     const ScaleTween* tween = RingAreaTween();
     if (!isOpen && (tween == nullptr || !tween->IsEnabled())) {
-        area->SetSize(slot->Width(), slot->Height());
+        ringArea->SetSize(ringSlot->Width(), ringSlot->Height());
     }
 }
 
@@ -140,8 +137,7 @@ void GameplayMenu::OnDestroy() {
 }
 
 ScaleTween* GameplayMenu::RingAreaTween() const {
-    Node* area = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    return area != nullptr ? area->GetComponent<ScaleTween>() : nullptr;
+    return ringArea != nullptr ? ringArea->GetComponent<ScaleTween>() : nullptr;
 }
 
 // --- Round start ------------------------------------------------------------------------------
