@@ -1,7 +1,7 @@
 #include "app/AlertDemo.h"
 
 #include "platform/engine/Button.h"
-#include "services/TranslationManager.h"
+#include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
 #include "shell/ShellWidgets.h"
@@ -19,8 +19,7 @@ AlertManager& Alerts() {
 
 // The game's own words for each popup, as the screens that open them say them.
 std::string Text(std::string_view term) {
-    return TranslationManager::instance != nullptr ? TranslationManager::instance->Kit().Build(term)
-                                                   : std::string(term);
+    return GameTexts::Text(term);
 }
 
 void VideoWatched(std::string_view won) {

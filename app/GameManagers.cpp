@@ -17,12 +17,12 @@
 
 namespace tavik {
 
-GameManagers::GameManagers(std::string folder)
+GameManagers::GameManagers(std::string folder, StartupHooks* hooks)
     : contentFolder(std::move(folder)), threads(std::make_unique<MultiThreadHandler>()),
       api(std::make_unique<APIManager>()), audience(std::make_unique<AudienceMeasurement>()),
       gameInfo(std::make_unique<GameInfo>()),
       notifications(std::make_unique<NotificationManager>()),
-      loader(std::make_unique<LevelsLoader>()), player(std::make_unique<PlayerManager>()),
+      loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()),
       localization(std::make_unique<Localization>(
           TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json"))),
       strings(std::make_unique<StringInfos>()),

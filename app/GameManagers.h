@@ -14,6 +14,7 @@ class MultiThreadHandler;
 class NotificationManager;
 class PlayerManager;
 class RewardGaugeManager;
+class StartupHooks;
 class RewardManager;
 class StringInfos;
 class TranslationManager;
@@ -24,7 +25,8 @@ class TranslationManager;
 // texts with their display parameters, the reward gauge and the rewards.
 class GameManagers {
 public:
-    explicit GameManagers(std::string contentFolder);
+    // hooks: what the content start-up hands the level list to (nothing when null).
+    explicit GameManagers(std::string contentFolder, StartupHooks* hooks = nullptr);
     ~GameManagers();
     GameManagers(const GameManagers&) = delete;
     GameManagers& operator=(const GameManagers&) = delete;

@@ -4,6 +4,8 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "levels/ChoseLevelMenu.h"
+#include "levels/RulesMenu.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -33,10 +35,24 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::CHOSE_LEVEL_MENU, "Niveau"},       {menus::RULES_MENU, "Règles de la manche"},
     {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
     {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
+};
+
+// A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
+// screen does until it is opened.
+class GiftPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
+    void Init(const OptionalParameters& hash) override {
+        SetAlpha(1);
+        PlaceholderMenu::Init(hash);
+    }
+    using Menu::Init;
+
+protected:
+    void OnEnable() override { SetAlpha(0); }
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -48,7 +64,7 @@ constexpr int ALERT_DEPTH = 20;
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder)),
+    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -72,7 +88,8 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     }
     if (alertDemo) {
         auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
-        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 20);
+        // Above the main menu's own buttons along the bottom.
+        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 230);
         auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
         outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
     }
@@ -102,9 +119,17 @@ Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
 
 void MainScene::BuildScreens() {
     mainMenu = static_cast<MainMenu*>(&AddScreen(std::make_unique<MainMenu>(menus::MAIN_MENU)));
+    // The map's level screen and the rules screen before a round.
+    AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
+    AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        const std::string name = spec.name;
+        if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
+            AddScreen(std::make_unique<GiftPlaceholder>(spec.name, spec.title));
+        } else {
+            AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+        }
     }
     quizEnd = static_cast<MQEndMenu*>(
         &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
@@ -131,18 +156,22 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The quiz end screen carries no overlay while the gift screen and the tutorial layer are
-    // placeholders that would cover it.
+    // The quiz end screen and the round screen carry no overlay while the gift screen and the
+    // tutorial layer are placeholders that would cover them.
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
-    carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
     carry(menus::CHOSE_LEVEL_MENU, {menus::CADEAU_WIN_MENU});
 }
 
 void MainScene::WireScreens() {
-    // The round's end chooses its reward; the quiz end reads the round just played.
-    RoundHooks::SetCurrentRewardWithPercent = RewardManager::SetCurrentRewardWithPercent;
+    // The quiz end reads the round just played.
     OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
+    // A round's result refreshes the level screen's entries.
+    RoundHooks::UpdateRounds = [] {
+        if (ChoseLevelMenu::instance != nullptr) {
+            ChoseLevelMenu::instance->UpdateRounds();
+        }
+    };
     // The gift screen stands in for the real one: it leads where the quiz end's gift button
     // said, the next quiz or, after a level's last quiz, the level list.
     auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));

@@ -2,8 +2,10 @@
 
 #include "app/GameManagers.h"
 #include "app/SceneAudioOutput.h"
+#include "levels/LevelListStartupHooks.h"
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
+#include "services/GameTexts.h"
 
 #include <string>
 
@@ -57,7 +59,10 @@ private:
     // A layout grid on every screen, overlay and popup layer that has none of its own.
     void BuildGrids();
 
+    LevelListStartupHooks levelListHooks;
     GameManagers managers;
+    // Before the screens: their labels take the texts when they are built.
+    GameTexts texts{managers.Texts()};
     Panel* uiRoot = nullptr;
     NavigationManager* navigation = nullptr;
     AlertManager* alerts = nullptr;

@@ -25,6 +25,14 @@ public:
 
     // Disables every button whose kind has that content name.
     void DisableBonus(const std::string& bonusName);
+    // Applies the bonus `id` for the button `context`; when it has an effect, one bonus is taken
+    // from the stock, the button shows -1 and the use is counted and reported. A bonus without
+    // effect costs nothing.
+    void UseBonus(int id, GamePlayBonusManager& context);
+    static void ConsumeBonus(int id);
+
+private:
+    void Spend(int id, const std::string& name, GamePlayBonusManager& context);
 };
 
 } // namespace tavik

@@ -1,10 +1,17 @@
 #include "round/GamePlayBonusManager.h"
 
 #include "content/LevelsLoader.h"
+#include "outcomes/ConsumeFeedback.h"
 #include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Sprite.h"
+#include "round/BonusesManager.h"
+#include "round/GamePlayRewardsManager.h"
+#include "round/GameplayMenu.h"
+#include "services/APIManager.h"
 #include "services/GameInfo.h"
+#include "services/TranslationManager.h"
+#include "shell/AlertManager.h"
 
 namespace tavik {
 
@@ -53,8 +60,81 @@ bool GamePlayBonusManager::IsBonusEnabled() const {
 }
 
 void GamePlayBonusManager::UseBonus() {
-    if (OnBonusTapped) {
-        OnBonusTapped(*this);
+    const ProgressionDatas* record = LevelsLoader::ProgressionSave();
+    if (record != nullptr && record->bonusesTotalCount > 0) {
+        if (BonusesManager::instance != nullptr) {
+            BonusesManager::instance->UseBonus(myBonus.id, *this);
+        }
+        return;
+    }
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->ShortageAlert(
+            NO_BONUS_LEFT, ShortageType::Bonus, VideoClipHandler::Theme::TRISTE,
+            ButtonAction([this] { WatchAdAndCloseAlert(BONUS_VIDEO); }, "+1 BONUS"),
+            ButtonAction([this] { CloseShortageAndUnpauseTimer(); }, "FERMER"));
+    }
+    GamePlayRewardsManager* gauge =
+        GameplayMenu::instance != nullptr ? GameplayMenu::instance->RewardsManager : nullptr;
+    if (gauge != nullptr && gauge->runningTime) {
+        gauge->pauseTimer = true;
+    }
+}
+
+void GamePlayBonusManager::DisplayFeedback() {
+    if (ConsumeFeedback == nullptr || LevelsLoader::LD == nullptr) {
+        return;
+    }
+    const Bonus* bonus = LevelsLoader::LD->FindBonus(myBonus.id);
+    ConsumeFeedback->ActivateFeedback(bonus != nullptr ? bonus->name : "", -1);
+}
+
+void GamePlayBonusManager::WatchAdAndCloseAlert(int type) {
+    GameInfo::adFromGameplay = true;
+    if (RequestVideo) {
+        RequestVideo(type, [this] { OnVideoWatched(); });
+        return;
+    }
+    // No video service: as when no video is available, the alert goes and the round goes on.
+    GameInfo::adFromGameplay = false;
+    CloseShortageAndUnpauseTimer();
+}
+
+void GamePlayBonusManager::OnVideoWatched() {
+    if (ProgressionDatas* record = LevelsLoader::ProgressionSave()) {
+        record->AddBonusAmount(1);
+    }
+    APIManager::BonusEvent(1, "ads");
+    GamePlayRewardsManager* gauge =
+        GameplayMenu::instance != nullptr ? GameplayMenu::instance->RewardsManager : nullptr;
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseShortageAlert(false);
+    }
+    if (gauge != nullptr && gauge->runningTime) {
+        gauge->pauseTimer = true;
+    }
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->SingleAnswerAlertShiny(
+            BONUS_WON, VideoClipHandler::Theme::JOYEUX,
+            ButtonAction([this] { ClosePopupAndUnpauseTimer(); }, "OK"));
+    }
+    TranslationManager::TranslationParamUpdated("NB BONUS");
+}
+
+void GamePlayBonusManager::CloseShortageAndUnpauseTimer() {
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseShortageAlert(true);
+    }
+    if (GameplayMenu::instance != nullptr && GameplayMenu::instance->RewardsManager != nullptr) {
+        GameplayMenu::instance->RewardsManager->pauseTimer = false;
+    }
+}
+
+void GamePlayBonusManager::ClosePopupAndUnpauseTimer() {
+    if (AlertManager::instance != nullptr) {
+        AlertManager::instance->CloseAlertShiny();
+    }
+    if (GameplayMenu::instance != nullptr && GameplayMenu::instance->RewardsManager != nullptr) {
+        GameplayMenu::instance->RewardsManager->pauseTimer = false;
     }
 }
 

@@ -10,6 +10,7 @@
 namespace tavik {
 
 class Button;
+class ConsumeFeedback;
 class Sprite;
 
 // One bonus button of the round screen's bonus bar: the kind of bonus it spends, its picture,
@@ -24,12 +25,19 @@ public:
     // and display name.
     static std::vector<BonusName> BonusPictures();
 
+    static constexpr const char* NO_BONUS_LEFT = "Vous n'avez plus de bonus restant.";
+    static constexpr const char* BONUS_WON = "Bravo ! Vous avez gagné un bonus.";
+    // The kind of rewarded video that gives a bonus.
+    static constexpr int BONUS_VIDEO = 2;
+
     Sprite* BonusSprite = nullptr;
+    // The -1 shown when the bonus is spent.
+    tavik::ConsumeFeedback* ConsumeFeedback = nullptr;
     BonusOwned myBonus;
 
-    // What a tap on the button does with it; set by the bonus effects. Unset: the tap does
-    // nothing.
-    static inline std::function<void(GamePlayBonusManager&)> OnBonusTapped;
+    // Asks the rewarded-video service for a video of a kind; `watched` runs once one has been
+    // watched to its end. Unset (no video service), no video can be shown.
+    static inline std::function<void(int type, std::function<void()> watched)> RequestVideo;
 
     // Binds the button to a kind of bonus and dresses it with that kind's picture.
     void Set(const BonusOwned& bonusOwned);
@@ -38,12 +46,20 @@ public:
     void EnableBonus();
     void DisableBonus();
     bool IsBonusEnabled() const;
-    // The button's tap.
+    // The button's tap: the bonus's effect when the stock has one, else the shortage alert.
     void UseBonus();
+    void DisplayFeedback();
+
+    // The empty stock's alert buttons.
+    void WatchAdAndCloseAlert(int type);
+    void CloseShortageAndUnpauseTimer();
+    void ClosePopupAndUnpauseTimer();
 
     Button& GetButton() const { return *button; }
 
 private:
+    void OnVideoWatched();
+
     Button* button;
 };
 

@@ -10,10 +10,10 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ValueTween.h"
 #include "presentation/AudioManager.h"
+#include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
 #include "round/GameplayMenu.h"
-#include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
 
@@ -174,9 +174,10 @@ Routine GamePlayRewardsManager::GiftRoutine(NodeRef<Widget> icon, double delay) 
     AudioManager::PlaySound(SoundID::SM_02_BEGIN_GAUGE);
     co_await wait(delay);
     if (Widget* target = icon.Get()) {
-        if (Widget* effect =
-                FXManager::LaunchFXStatic("PFX_ChronoBurn_SHOT00", *target, FXManager::Side::CENTER,
-                                          true, FXManager::RenderQueueMode::Behind, target)) {
+        const NodeRef<ParticleEmitter> burn =
+            FXManager::LaunchFXStatic("PFX_ChronoBurn_SHOT00", *target, FXManager::Side::CENTER,
+                                      true, FXManager::RenderQueueMode::Behind, target);
+        if (ParticleEmitter* effect = burn.Get()) {
             effect->SetLocalPosition(
                 {target->Width() * (1 - target->Pivot().x), effect->LocalPosition().y});
         }
@@ -203,7 +204,7 @@ void GamePlayRewardsManager::StopTimer() {
     runningTime = false;
     penaltyResumesTimer = false;
     blinking = false;
-    FXManager::StopFXStatic(gaugeFX.Get(), false);
+    FXManager::StopFXStatic(gaugeFX, false);
 }
 
 float GamePlayRewardsManager::GetPercent() const {
@@ -290,7 +291,7 @@ void GamePlayRewardsManager::AddPenalty() {
         if (currentPoints <= 0) {
             Exhausted();
         }
-        FXManager::StopFXStatic(penaltyFX.Get(), false);
+        FXManager::StopFXStatic(penaltyFX, false);
     };
     penaltyTween->Play(currentPoints, target, PENALTY_DURATION);
 }
@@ -326,7 +327,7 @@ bool GamePlayRewardsManager::RefillGauge() {
         currentPoints = nbPointsMax;
     }
     SetGaugeValue(1);
-    NodeRef<Widget> flash;
+    NodeRef<ParticleEmitter> flash;
     if (progressBarBackground != nullptr) {
         const Widget* front =
             RoundProgressBar != nullptr ? RoundProgressBar->Foreground() : nullptr;
@@ -449,8 +450,9 @@ void GamePlayRewardsManager::SetGaugeValue(float value) {
     }
 }
 
-void GamePlayRewardsManager::RideOnLevel(const NodeRef<Widget>& effect, float value) const {
-    Widget* target = effect.Get();
+void GamePlayRewardsManager::RideOnLevel(const NodeRef<ParticleEmitter>& effect,
+                                         float value) const {
+    ParticleEmitter* target = effect.Get();
     if (target == nullptr || progressBarBackground == nullptr) {
         return;
     }

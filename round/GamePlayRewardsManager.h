@@ -11,6 +11,7 @@
 namespace tavik {
 
 class AlphaTween;
+class ParticleEmitter;
 class Label;
 class ProgressBar;
 class ValueTween;
@@ -62,7 +63,7 @@ public:
     AlphaTween* ForegroundSpriteTweenAlpha = nullptr;
     Widget* progressBarBackground = nullptr;
     // The looping effect riding on the gauge's level.
-    NodeRef<Widget> gaugeFX;
+    NodeRef<ParticleEmitter> gaugeFX;
     // The time left or the points left, written on the gauge.
     Label* gaugeValueLabel = nullptr;
 
@@ -97,7 +98,7 @@ protected:
 
 private:
     void SetGaugeValue(float value);
-    void RideOnLevel(const NodeRef<Widget>& effect, float value) const;
+    void RideOnLevel(const NodeRef<ParticleEmitter>& effect, float value) const;
     void StartBlinking();
     void StopBlinking();
     void TimeOut();
@@ -115,7 +116,7 @@ private:
     // A timer penalty gives the time back to the countdown when it ends, unless the timer was
     // stopped meanwhile (an outcome taken while it ran).
     bool penaltyResumesTimer = false;
-    NodeRef<Widget> penaltyFX;
+    NodeRef<ParticleEmitter> penaltyFX;
     // The blink was started and has not been told to stop: telling it once is enough, as the
     // fade back to full runs on from there.
     bool blinking = false;

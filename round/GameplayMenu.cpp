@@ -10,8 +10,11 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/AudioManager.h"
+#include "presentation/FXManager.h"
+#include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
+#include "round/FrenchTypography.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
@@ -19,11 +22,12 @@
 #include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/LetterBoxesManager.h"
-#include "round/PendingPresentation.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
+#include "round/SyllabBoxesManager.h"
 #include "round/VirtualKeyBoardManager.h"
 #include "services/APIManager.h"
+#include "services/GameFailure.h"
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
 #include "services/TranslationManager.h"
@@ -72,6 +76,9 @@ GameplayMenu::GameplayMenu(std::string name) : Menu(std::move(name)) {
 }
 
 GameplayMenu::~GameplayMenu() {
+    if (APIManager::instance != nullptr) {
+        APIManager::instance->SetRoundUsage(nullptr);
+    }
     TranslationManager::OnTranslationParamUpdated.Remove(this);
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
     GamePlayRingManager::OnRingTouched.Remove(this);
@@ -89,19 +96,37 @@ void GameplayMenu::Start() {
     }
 }
 
+void GameplayMenu::OnEnable() {
+    // The reporting service may have come after the screen.
+    if (APIManager::instance != nullptr) {
+        APIManager::instance->SetRoundUsage(&usage);
+    }
+}
+
+int GameplayMenu::Usage::BonusUsedDuringGameplay() const {
+    return BonusesManager::instance != nullptr ? BonusesManager::instance->BonusUsedDuringGameplay
+                                               : 0;
+}
+
 void GameplayMenu::LateUpdate(const FrameTime& /*time*/) {
+    // No empty card: a clue round writes there only the extra clue of its bonus.
+    if (questionLabel != nullptr && questionLabel->Parent() != nullptr) {
+        Node& card = *questionLabel->Parent();
+        const bool shown = !questionLabel->Text().empty();
+        if (card.ActiveSelf() != shown && hintAnimationHandler != nullptr) {
+            GameplayMenuLayout::PlaceHint(*this, shown);
+        }
+        card.SetActive(shown);
+    }
     // The ring area follows its slot on the grid; it keeps the size of the slot's full height
     // while the keyboard is open, since its own scale already makes the room.
-    const Widget* slot = FindAs<Widget>("RingSlot");
-    Node* areaNode = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    auto* area = dynamic_cast<Widget*>(areaNode);
-    if (slot == nullptr || area == nullptr) {
+    if (ringSlot == nullptr || ringArea == nullptr) {
         return;
     }
-    area->SetLocalPosition(slot->LocalPosition());
+    ringArea->SetLocalPosition(ringSlot->LocalPosition());
     const ScaleTween* tween = RingAreaTween();
     if (!isOpen && (tween == nullptr || !tween->IsEnabled())) {
-        area->SetSize(slot->Width(), slot->Height());
+        ringArea->SetSize(ringSlot->Width(), ringSlot->Height());
     }
 }
 
@@ -112,15 +137,14 @@ void GameplayMenu::OnDestroy() {
 }
 
 ScaleTween* GameplayMenu::RingAreaTween() const {
-    Node* area = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    return area != nullptr ? area->GetComponent<ScaleTween>() : nullptr;
+    return ringArea != nullptr ? ringArea->GetComponent<ScaleTween>() : nullptr;
 }
 
 // --- Round start ------------------------------------------------------------------------------
 
 void GameplayMenu::Init(const OptionalParameters& hash) {
     Menu::Init(hash);
-    // VideoClipHandler.ResetVideo(): the mood clip belongs to the alerts over the round.
+    VideoClipHandler::ResetVideo();
 
     // The grid froze on the screen's first frames; the screen may have been sized since.
     if (gridManager != nullptr) {
@@ -132,6 +156,8 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
     ended = false;
     hasQuestion = false;
     proposedAnswer.clear();
+    // The question of the last round must not stand for this one before it is drawn.
+    LevelsLoader::ClearCurrentQuestion();
     Rings.clear();
     if (ParentRings != nullptr) {
         for (Node* child : ParentRings->Children()) {
@@ -139,8 +165,15 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
         }
     }
     const bool quizz = LevelsLoader::CurrentRoundPattern.IsQuizz();
+    // The row of the round's kind is shown first, so that it is the boxes' instance.
+    if (answerLetters != nullptr && answerSyllabs != nullptr) {
+        answerLetters->SetActive(quizz);
+        answerSyllabs->SetActive(!quizz);
+    }
     if (quizz && LetterBoxesManager::instance != nullptr) {
         LetterBoxesManager::instance->Init();
+    } else if (!quizz && SyllabBoxesManager::instance != nullptr) {
+        SyllabBoxesManager::instance->Init();
     }
 
     ringsSyllabBoxes.clear();
@@ -176,23 +209,6 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
         closeMenuButton->SetActive(PlayerManager::HasEndedTuto());
     }
     RefreshTitle();
-}
-
-void GameplayMenu::ResetKeyboard() {
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->Owner().SetLocalScale(tween->From());
-    }
-    if (answerQuizzButton != nullptr) {
-        if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-            label->SetText(ANSWER_LABEL_CLOSED);
-        }
-    }
-    isOpen = false;
-    for (Menu* shown : overlay) {
-        if (shown->ActiveSelf() && shown->gridManager != nullptr) {
-            gridaccess::Shrink(*shown->gridManager, 0);
-        }
-    }
 }
 
 void GameplayMenu::SetUpContent() {
@@ -270,10 +286,7 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
     if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
         StartQuizzQuestion();
     } else {
-        // The clue round's start (secret word, clue question, banner) comes with the clue path.
-        if (KeyboardPanel != nullptr) {
-            KeyboardPanel->SetActive(false);
-        }
+        StartClueQuestion();
     }
     const Suspects suspects = {
         {"LevelsLoader.CurrentRoundPattern",
@@ -285,10 +298,16 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
         {"LevelsLoader.CurrentSequence", AsJson(LevelsLoader::CurrentSequence)},
         {"LevelsLoader.CurrentQuestion", CurrentQuestionJson()},
     };
-    GameInfo::CallBackFunction<MissingObjectError>("GameplayMenu.WaitBeforeStartingGamePlay 3",
-                                                   suspects, [this] { SetUpRingsAndBoxes(); });
-    GameInfo::CallBackFunction<MissingObjectError>("GameplayMenu.WaitBeforeStartingGamePlay 4",
-                                                   suspects, [this] { ReportRoundStart(); });
+    // A step that fails is reported and the next ones still run.
+    GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 3", suspects,
+                                            [this] { SetUpRingsAndBoxes(); });
+    GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 4", suspects,
+                                            [this] {
+                                                ReportRoundStart();
+                                                if (LevelsLoader::CurrentRoundPattern.IsClue()) {
+                                                    RestoreSyllabOrder();
+                                                }
+                                            });
 }
 
 void GameplayMenu::StartQuizzQuestion() {
@@ -310,7 +329,7 @@ void GameplayMenu::StartQuizzQuestion() {
         {"LevelsLoader.CurrentSequence", AsJson(LevelsLoader::CurrentSequence)},
         {"LevelsLoader.CurrentQuestion", CurrentQuestionJson()},
     };
-    const bool shown = GameInfo::CallBackFunction<MissingObjectError>(
+    const bool shown = GameInfo::CallBackFunction<GameFailure>(
         "GameplayMenu.WaitBeforeStartingGamePlay 1", suspects, [this] {
             const QuizzQuestion& question =
                 RequireObject(LevelsLoader::CurrentQuizzQuestion(), "LevelsLoader.CurrentQuestion");
@@ -318,7 +337,8 @@ void GameplayMenu::StartQuizzQuestion() {
                 throw MissingObjectError(
                     "LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
             }
-            RequireObject(questionLabel, "questionLabel").SetText(question.roundListIndices[0]);
+            RequireObject(questionLabel, "questionLabel")
+                .SetText(KeepPunctuationWithWords(question.roundListIndices[0]));
         });
     if (!shown && questionLabel != nullptr && !hasQuestion) {
         questionLabel->SetText(NO_QUESTION_TEXT);
@@ -344,6 +364,9 @@ void GameplayMenu::SetUpRingsAndBoxes() {
     if (quizz) {
         RequireObject(LetterBoxesManager::instance, "LetterBoxesManager.instance")
             .CreateLettersCases(question.roundAnswer);
+    } else {
+        RequireObject(SyllabBoxesManager::instance, "SyllabBoxesManager.instance")
+            .CreateSyllabBoxes(question.roundRings);
     }
     RingSetupContext context{RequireObject(ParentRings, "ParentRings"),
                              RequireObject(RingBackgroundWidget, "RingBackgroundWidget"),
@@ -375,192 +398,6 @@ void GameplayMenu::ProgressionEvent(int status, int score, bool hasScore) const 
     Services::Get().analytics->ProgressionEvent(static_cast<ProgressionStatus>(status),
                                                 "Level" + std::to_string(level),
                                                 kind + std::to_string(round), "", score, hasScore);
-}
-
-// --- Keyboard ---------------------------------------------------------------------------------
-
-void GameplayMenu::ChangeKeyboardState() {
-    if (!LevelsLoader::CurrentRoundPattern.IsQuizz()) {
-        return;
-    }
-    AudioManager::PlaySound(SoundID::OS_05_KEYBOARD_OPEN);
-    if (isOpen) {
-        CloseKeyboard();
-    } else {
-        OpenKeyboard();
-    }
-    isOpen = !isOpen;
-}
-
-void GameplayMenu::OpenKeyboard() {
-    VirtualKeyBoardManager* keyboard =
-        KeyboardPanel != nullptr ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>() : nullptr;
-    if (keyboard != nullptr) {
-        keyboard->Init();
-    }
-    if (VirtualKeyBoardManager::instance != nullptr) {
-        VirtualKeyBoardManager::instance->CleanKeyboard();
-    }
-    if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-        label->SetText(ANSWER_LABEL_OPEN);
-    }
-    float p = percentShrinkForKeyboard / 100;
-    if (LetterBoxesManager::instance != nullptr) {
-        p = std::max(p, LetterBoxesManager::instance->minimumCasePercent);
-        LetterBoxesManager::instance->ShrinkBoxes(p);
-    }
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->SetTo({p, p});
-        tween->SetStartToCurrentValue();
-        tween->SetDuration(KEYBOARD_SCALE_DURATION);
-        tween->PlayForward();
-    }
-    if (gridManager != nullptr) {
-        gridaccess::Shrink(*gridManager, percentShrinkForKeyboard);
-    }
-    PlaceKeyboardPanel();
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Add(this, [this](const std::string& value) {
-        VirtualKeyBoardManager_OnSubmitKeyboardValue(value);
-    });
-    if (RewardsManager != nullptr) {
-        RewardsManager->Shrink();
-    }
-}
-
-void GameplayMenu::PlaceKeyboardPanel() {
-    if (KeyboardPanel == nullptr) {
-        return;
-    }
-    const float screenHeight = myPanel != nullptr ? myPanel->Height() : Height();
-    KeyboardPanel->BottomAnchor().absolute =
-        -static_cast<float>(static_cast<int>(screenHeight * percentShrinkForKeyboard / 100));
-    KeyboardPanel->UpdateAnchors();
-}
-
-void GameplayMenu::CloseKeyboard() {
-    if (LetterBoxesManager::instance != nullptr) {
-        LetterBoxesManager::instance->UnShrinkBoxes();
-    }
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->PlayReverse();
-    }
-    if (gridManager != nullptr) {
-        gridaccess::Shrink(*gridManager, 0);
-    }
-    if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-        label->SetText(ANSWER_LABEL_CLOSED);
-    }
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    if (auto* keyboard = KeyboardPanel != nullptr
-                             ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>()
-                             : nullptr) {
-        keyboard->Disable();
-    }
-    if (RewardsManager != nullptr) {
-        RewardsManager->UnShrink();
-    }
-}
-
-// --- Rings ------------------------------------------------------------------------------------
-
-GamePlayRingManager* GameplayMenu::FirstHiddenRing() const {
-    for (GamePlayRingManager* ring : Rings) {
-        if (ring != nullptr && ring->Hidden) {
-            return ring;
-        }
-    }
-    return nullptr;
-}
-
-void GameplayMenu::SetMoreRingButtonEnabled(bool enabled) {
-    if (MoreRingButton == nullptr) {
-        return;
-    }
-    MoreRingButton->SetEnabled(enabled);
-    MoreRingButton->SetState(enabled ? ButtonState::Normal : ButtonState::Disabled, false);
-    MoreRingButton->SetTouchZoneEnabled(enabled);
-}
-
-void GameplayMenu::RevealRing(GamePlayRingManager& ring) {
-    ring.ShowSyllab();
-    ring.ShowAnimation();
-    FXManager::LaunchFXStatic("PFX_FlashOut_BIG_SHOT00", ring, FXManager::Side::CENTER, true,
-                              FXManager::RenderQueueMode::InFront, &ring);
-    AudioManager::PlaySound(SoundID::SM_06_RING_POP);
-    Log::Info("New ring displayed");
-}
-
-void GameplayMenu::AskForARing() {
-    // Tutorial step 0 guides the first reveals; its phases come with the tutorial.
-    Log::Info("Ring Asked");
-    const QuizzCategory* pattern = LevelsLoader::CurrentRoundPattern.Quizz();
-    const int help = pattern != nullptr ? pattern->quizzRingHelp : 0;
-    if (nbRingsAsked < help) {
-        if (GamePlayRingManager* ring = FirstHiddenRing()) {
-            nbRingsAsked += 1;
-            RevealRing(*ring);
-            NbHelpUsedDuringGameplay += 1;
-            if (RewardsManager != nullptr) {
-                RewardsManager->AddPenalty();
-            }
-        }
-    }
-    if (nbRingsAsked >= help || FirstHiddenRing() == nullptr) {
-        SetMoreRingButtonEnabled(false);
-    }
-}
-
-bool GameplayMenu::AskForARingBonus() {
-    GamePlayRingManager* ring = FirstHiddenRing();
-    if (ring == nullptr) {
-        return false;
-    }
-    nbRingsBonusAsked += 1;
-    const QuizzCategory* pattern = LevelsLoader::CurrentRoundPattern.Quizz();
-    if (pattern != nullptr && nbRingsBonusAsked == pattern->quizzBonusRingAddNumber &&
-        BonusesManager::instance != nullptr) {
-        BonusesManager::instance->DisableBonus("BonusRing");
-    }
-    RevealRing(*ring);
-    return true;
-}
-
-bool GameplayMenu::DisplayClue() {
-    const Question* question = LevelsLoader::CurrentQuestion();
-    if (clueDisplayed || question == nullptr || question->roundListIndices.size() < 2) {
-        return false;
-    }
-    if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
-        AudioManager::PlaySound(SoundID::OS_08_POP_HINT);
-        if (hintAnimationHandler != nullptr) {
-            hintAnimationHandler->StartAnimation(question->roundListIndices[1]);
-        }
-    } else if (questionLabel != nullptr) {
-        questionLabel->SetText(question->roundListIndices[1]);
-    }
-    clueDisplayed = true;
-    return true;
-}
-
-bool GameplayMenu::DisplayOrder() {
-    // The syllable-order marks belong to clue rounds, which come with the clue path.
-    return false;
-}
-
-void GameplayMenu::GamePlayRingManager_OnRingTouched(Ring& /*ringSubmitted*/,
-                                                     const std::string& /*variant*/) {
-    // Clue rounds fill their syllable boxes here; they come with the clue path.
-}
-
-void GameplayMenu::SubmitClueAnswer() {
-    // The clue answer's judgement comes with the clue path.
-}
-
-void GameplayMenu::AskForAReset(bool /*force*/) {
-    Log::Info("Reset Asked");
-    // Emptying the syllable boxes comes with the clue path; with no ring recorded there is
-    // nothing to reset.
 }
 
 // --- Counters and title -----------------------------------------------------------------------

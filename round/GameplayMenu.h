@@ -3,6 +3,7 @@
 #include "round/AnswerBox.h"
 #include "round/RingTemplate.h"
 #include "round/SyllabBox.h"
+#include "services/RoundUsageSource.h"
 #include "shell/Menu.h"
 
 #include <memory>
@@ -19,8 +20,10 @@ class GamePlayRewardsManager;
 class GamePlayRingManager;
 class HintAnimationHandler;
 class Label;
+class LetterBoxesManager;
 class Panel;
 class ScaleTween;
+class SyllabBoxesManager;
 class Widget;
 struct Ring;
 
@@ -64,8 +67,8 @@ public:
     std::string proposedAnswer;
     Panel* KeyboardPanel = nullptr;
     GamePlayRewardsManager* RewardsManager = nullptr;
-    // For each tapped ring of a clue round, the syllable box it filled.
-    std::vector<std::pair<GamePlayRingManager*, SyllabBox>> ringsSyllabBoxes;
+    // For each tapped ring of a clue round (by its record), the syllable box it filled.
+    std::vector<std::pair<const Ring*, SyllabBox>> ringsSyllabBoxes;
     HintAnimationHandler* hintAnimationHandler = nullptr;
     static inline GameplayMenu* instance = nullptr;
     // Shows the bonus stock; the widget two levels above it is the bonus bar.
@@ -82,6 +85,12 @@ public:
     int displayOrderBonusIndex = 0;
     // The level and round shown in the top bar.
     Label* titleLabel = nullptr;
+    // The ring area (ParentRings' parent) and the place on the grid it follows.
+    Widget* ringArea = nullptr;
+    Widget* ringSlot = nullptr;
+    // The rows of letter boxes (quiz rounds) and of syllable boxes (clue rounds).
+    LetterBoxesManager* answerLetters = nullptr;
+    SyllabBoxesManager* answerSyllabs = nullptr;
     // The bonus buttons' manager of this screen.
     std::unique_ptr<BonusesManager> bonusesManager;
 
@@ -123,6 +132,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void LateUpdate(const FrameTime& time) override;
     void OnDestroy() override;
 
@@ -132,6 +142,15 @@ private:
     void SetUpContent();
     void SetUpBonusBar();
     void StartQuizzQuestion();
+    void StartClueQuestion();
+    void ChooseClueQuestion();
+    void ShowClue();
+    // Marks again on the rings the syllables whose order the bonus showed in earlier plays of
+    // this clue question.
+    void RestoreSyllabOrder();
+    // The clue question's answer syllables in answer order.
+    static const std::vector<Ring>* AnswerSyllabs();
+    void SetAnswerClueButtonEnabled(bool enabled);
     void SetUpRingsAndBoxes();
     void ReportRoundStart();
     void OpenKeyboard();
@@ -146,9 +165,21 @@ private:
     void ProgressionEvent(int status, int score, bool hasScore) const;
     ScaleTween* RingAreaTween() const;
 
+    // What the end-of-round report reads of this round.
+    class Usage final : public RoundUsageSource {
+    public:
+        explicit Usage(const GameplayMenu& round) : round(round) {}
+        int BonusUsedDuringGameplay() const override;
+        int NbHelpUsedDuringGameplay() const override { return round.NbHelpUsedDuringGameplay; }
+
+    private:
+        const GameplayMenu& round;
+    };
+
     bool playing = false;
     bool ended = false;
     bool hasQuestion = false;
+    Usage usage{*this};
 };
 
 } // namespace tavik

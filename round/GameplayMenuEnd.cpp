@@ -2,6 +2,7 @@
 // quitting and leaving the app.
 
 #include "content/LevelsLoader.h"
+#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -9,13 +10,13 @@
 #include "platform/engine/Panel.h"
 #include "platform/store/PreferenceStore.h"
 #include "presentation/AudioManager.h"
+#include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "round/AutoCorrect.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/GridAccess.h"
-#include "round/PendingPresentation.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
 #include "round/VirtualKeyBoardManager.h"
@@ -69,8 +70,8 @@ void GameplayMenu::VirtualKeyBoardManager_OnSubmitKeyboardValue(const std::strin
     SetQuizzRoundResult(accepted ? RoundState::DONE : RoundState::MISS, true);
     const float gauge = RewardsManager != nullptr ? RewardsManager->GetPercent() : 0;
     const RoundCategory* pattern = LevelsLoader::CurrentRoundPattern.RoundPattern;
-    RoundHooks::CallSetCurrentRewardWithPercent(RoundHalfEven(gauge * 100.0),
-                                                pattern == nullptr || !pattern->roundUseTimer);
+    RewardManager::SetCurrentRewardWithPercent(RoundHalfEven(gauge * 100.0),
+                                               pattern == nullptr || !pattern->roundUseTimer);
     if (!(TutorialStep(0) && !accepted)) {
         if (ProgressionDatas* record = LevelsLoader::ProgressionSave()) {
             record->ChangeQuestionHistoryState(question->id, true);

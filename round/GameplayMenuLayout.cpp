@@ -1,5 +1,6 @@
 #include "round/GameplayMenuLayout.h"
 
+#include "outcomes/ConsumeFeedback.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -14,6 +15,7 @@
 #include "round/HintAnimationHandler.h"
 #include "round/KeyboardLayout.h"
 #include "round/LetterBoxesManager.h"
+#include "round/SyllabBoxesManager.h"
 #include "shell/GradientBackground.h"
 #include "shell/ShellWidgets.h"
 
@@ -102,11 +104,8 @@ void BuildQuestion(GameplayMenu& menu) {
 
     auto& hint = menu.AddChild<HintAnimationHandler>("HintBanner");
     hint.SetDepth(20);
-    hint.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f));
-    hint.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, 0.6f), 130);
-    hint.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -160);
-    hint.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, Top(-2.45f)), -10);
     menu.hintAnimationHandler = &hint;
+    GameplayMenuLayout::PlaceHint(menu, true);
 }
 
 void BuildGauge(GameplayMenu& menu) {
@@ -120,7 +119,9 @@ void BuildRingArea(GameplayMenu& menu) {
     auto& slot = menu.AddChild<Widget>("RingSlot");
     OnLines(slot, menu, 1, 5.95f, Bottom(3.45f), Top(-2.6f));
 
+    menu.ringSlot = &slot;
     auto& area = menu.AddChild<Widget>("RingArea");
+    menu.ringArea = &area;
     area.SetDepth(8);
     area.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, GameplayMenu::KEYBOARD_SCALE_DURATION);
     auto& background = area.AddChild<Widget>("RingBackgroundWidget");
@@ -139,6 +140,18 @@ void BuildAnswerRow(GameplayMenu& menu) {
     boxes.boxTemplate.height = 86;
     boxes.boxTemplate.fontSize = 54;
     boxes.offsetBetweenCases = 8;
+    menu.answerLetters = &boxes;
+
+    auto& syllabs = menu.AddChild<SyllabBoxesManager>("AnswerSyllabs");
+    OnLines(syllabs, menu, 0, 6, Bottom(2.5f), Bottom(3.35f));
+    syllabs.SetDepth(6);
+    syllabs.boxTemplate.sprite = "syllab_box";
+    syllabs.boxTemplate.width = 150;
+    syllabs.boxTemplate.height = 86;
+    syllabs.boxTemplate.fontSize = 46;
+    syllabs.offsetBetweenCases = 10;
+    syllabs.SetActive(false);
+    menu.answerSyllabs = &syllabs;
 
     auto& answer = AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
                                     GREEN, {700, 150}, {}, 6);
@@ -209,6 +222,11 @@ void BuildBonusBar(GameplayMenu& menu) {
         button.SetColorTarget(nullptr);
         button.SetDepth(6);
         auto& bonus = button.AddComponent<GamePlayBonusManager>(button, button);
+        auto& feedback = slot.AddChild<ConsumeFeedback>("ConsumeFeedback");
+        feedback.SetLocalPosition({0, 40});
+        feedback.FeedbackSprite->SetDepth(30);
+        feedback.FeedbackLabel->SetDepth(30);
+        bonus.ConsumeFeedback = &feedback;
         menu.bonuses.push_back(&bonus);
     }
 }
@@ -242,6 +260,25 @@ void GameplayMenuLayout::Build(GameplayMenu& menu) {
     menu.bonusesManager = std::make_unique<BonusesManager>();
     for (GamePlayBonusManager* bonus : menu.bonuses) {
         menu.bonusesManager->GPBonusManager.push_back(bonus);
+    }
+}
+
+void GameplayMenuLayout::PlaceHint(GameplayMenu& menu, bool underCard) {
+    Widget& hint = *menu.hintAnimationHandler;
+    // The banner's icon stands on its left edge; the banner grows to the right of it.
+    const float icon = hint.Width() / 2;
+    if (underCard) {
+        // Just under the question, clear of the gauge's marks.
+        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 2), icon);
+        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 2), icon + hint.Width());
+        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -165);
+        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -15);
+    } else {
+        // In the place of the empty question card.
+        hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon);
+        hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon + hint.Width());
+        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), -75);
+        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), 75);
     }
 }
 

@@ -14,6 +14,8 @@ class GameplayMenu;
 class GameplayMenuLayout {
 public:
     static void Build(GameplayMenu& menu);
+    // Places the hint banner under the question card, or in its place while it is empty.
+    static void PlaceHint(GameplayMenu& menu, bool underCard);
     // Places the bonus buttons that the round's pattern shows, evenly across the bar.
     static void PlaceBonusButtons(GameplayMenu& menu);
 

@@ -5,7 +5,8 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/WidthTween.h"
-#include "round/PendingPresentation.h"
+#include "presentation/FXManager.h"
+#include "presentation/VideoClipHandler.h"
 #include "shell/ShellWidgets.h"
 
 #include <algorithm>
@@ -16,7 +17,9 @@ namespace {
 
 constexpr float BANNER_HEIGHT = 150;
 constexpr float ICON_SIZE = 130;
-constexpr float MAX_TEXT_WIDTH = 760;
+// Wide enough for two lines of a clue, narrow enough for the banner to stay on screen.
+constexpr float MAX_TEXT_WIDTH = 580;
+constexpr float TEXT_END_MARGIN = 28;
 
 } // namespace
 
@@ -72,10 +75,12 @@ Routine HintAnimationHandler::Play(std::string hintText) {
     FXManager::LaunchFXStatic("PFX_Lucioles_circle_SHOT01", *icon, FXManager::Side::CENTER, true,
                               FXManager::RenderQueueMode::InFront, icon);
     hintLabel->SetText(hintText);
-    hintLabel->SetLocalPosition({ICON_SIZE / 2 - 10, 0});
+    // The text begins after the icon and ends a margin before the background's end.
+    hintLabel->SetLocalPosition({-ICON_SIZE / 2 + static_cast<float>(offset) - TEXT_END_MARGIN, 0});
     const float textWidth = std::min(hintLabel->PrintedSize().x, MAX_TEXT_WIDTH);
     backgroundTween->SetTo(static_cast<float>(offset) + textWidth);
     iconTween->PlayForward();
+    VideoClipHandler::PlayVideo(VideoClipHandler::Theme::NEUTRE);
     co_await wait(0.36);
     background->SetActive(true);
     backgroundTween->PlayForward();

@@ -5,17 +5,14 @@
 
 namespace tavik {
 
-// What round play needs from the screens and managers around it: the rules screen's round
-// index, the level screen's refresh, the reward choice of the round's end, the bonus buttons'
-// exhaustion. Each is set by whoever provides it; an unset one does nothing.
+// What round play needs from the screens around it: the rules screen's round index, the level
+// screen's refresh, the tutorial's step. Each is set by whoever provides it; an unset one does
+// nothing.
 struct RoundHooks {
     // The position of the round being played in its list of the level.
     static inline int CurrentRoundIndex = 0;
     // Refreshes the level screen's round entries after a result.
     static inline std::function<void()> UpdateRounds;
-    // Chooses the reward step reached: the gauge in whole percent, and whether the pattern
-    // counts points rather than time.
-    static inline std::function<void(int percent, bool point)> SetCurrentRewardWithPercent;
 
     // The tutorial's step while it runs; 0 when there is no tutorial progression.
     static inline std::function<int()> CurrentStepIndex;
@@ -24,11 +21,6 @@ struct RoundHooks {
     static void CallUpdateRounds() {
         if (UpdateRounds) {
             UpdateRounds();
-        }
-    }
-    static void CallSetCurrentRewardWithPercent(int percent, bool point) {
-        if (SetCurrentRewardWithPercent) {
-            SetCurrentRewardWithPercent(percent, point);
         }
     }
 };

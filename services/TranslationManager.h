@@ -54,8 +54,6 @@ public:
     // Enabled, it is the instance and one of the kit's parameter providers.
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled; }
-    // The translation kit it provides for: the game's French texts.
-    Localization& Kit() const { return kit; }
 
     // The value of one of the parameters above, or none for any other name.
     std::optional<std::string> GetParameterValue(const std::string& name) override;

@@ -57,6 +57,7 @@ inline constexpr std::string_view CHOSE_LEVEL_MENU_ALERT_NO_KEY_CLUE =
 inline constexpr std::string_view RULES_MENU_TITLE = "RulesMenu/Title";
 inline constexpr std::string_view RULES_MENU_BONUS_DESCRIPTION = "RulesMenu/BonusDescription";
 inline constexpr std::string_view RULES_MENU_ROUND_DESCRIPTION = "RulesMenu/RoundDescription";
+inline constexpr std::string_view RULES_MENU_PLAY_BUTTON = "RulesMenu/PlayButton";
 inline constexpr std::string_view RULES_MENU_ROUND_TYPE_QUIZZ = "RulesMenu/RoundType/Quizz";
 inline constexpr std::string_view RULES_MENU_ROUND_TYPE_INDICE = "RulesMenu/RoundType/Indice";
 inline constexpr std::string_view RULES_MENU_BONUS_TYPE_TWO_KEYS = "RulesMenu/BonusType/2key";
@@ -266,6 +267,7 @@ inline constexpr std::array ALL{
     RULES_MENU_TITLE,
     RULES_MENU_BONUS_DESCRIPTION,
     RULES_MENU_ROUND_DESCRIPTION,
+    RULES_MENU_PLAY_BUTTON,
     RULES_MENU_ROUND_TYPE_QUIZZ,
     RULES_MENU_ROUND_TYPE_INDICE,
     RULES_MENU_BONUS_TYPE_TWO_KEYS,

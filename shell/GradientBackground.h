@@ -19,6 +19,8 @@ public:
         top = topColor;
         bottom = bottomColor;
     }
+    Color TopColor() const { return top; }
+    Color BottomColor() const { return bottom; }
 
     void Draw(DrawContext& context) const override;
 

@@ -1,15 +1,22 @@
 #include "shell/MainMenu.h"
 
+#include "content/LevelsLoader.h"
+#include "levels/LevelGradientAnimationHandler.h"
+#include "levels/LevelsManager.h"
+#include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/PositionTween.h"
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/ScrollView.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Sequencer.h"
 #include "progression/PlayerManager.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManager.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
-#include "shell/ShellSounds.h"
 #include "shell/ShellWidgets.h"
 
 #include <cstdio>
@@ -20,6 +27,12 @@ using namespace shellstyle;
 
 namespace {
 
+constexpr float MAP_TOP = 760;
+constexpr float MAP_BOTTOM = -700;
+constexpr float SCROLL_BAR_X = 506;
+constexpr float SCROLL_BAR_HEIGHT = 1280;
+constexpr float THUMB_SIZE = 64;
+
 Label& AddCounter(Node& bar, const std::string& name, const std::string& icon, float x) {
     auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
     pill.SetType(SpriteType::Sliced);
@@ -27,17 +40,19 @@ Label& AddCounter(Node& bar, const std::string& name, const std::string& icon, f
     return AddLabel(pill, "Value", "0", 64, INK, {150, 90}, {52, 4}, 5);
 }
 
+void Translate(Label& label, std::string_view term) {
+    label.AddComponent<LocalizedLabel>(std::string(term));
+}
+
 } // namespace
 
 MainMenu::MainMenu(std::string name) : Menu(std::move(name)) {
+    instance = this;
     BuildBackground();
     BuildResourceBar();
-    BuildTitle();
-    BuildMapCard();
-    InfoButton =
-        &AddRoundedButton(*this, "InfoButton", "INFORMATIONS", ACCENT, {600, 160}, {0, 0}, 8);
-    InfoButton->BottomAnchor() = Anchor::To(*this, 0, 150);
-    InfoButton->OnPress().Add(this, [this] { GoToInfoMenu(); });
+    BuildMap();
+    BuildScrollBar();
+    BuildBottomBar();
 
     TranslationManager::OnTranslationParamUpdated.Remove(this);
     TranslationManager::OnTranslationParamUpdated.Add(this, [this](const std::string& param) {
@@ -50,80 +65,208 @@ MainMenu::MainMenu(std::string name) : Menu(std::move(name)) {
 
 MainMenu::~MainMenu() {
     TranslationManager::OnTranslationParamUpdated.Remove(this);
+    if (instance == this) {
+        instance = nullptr;
+    }
 }
 
 void MainMenu::BuildBackground() {
-    auto& sky = AddChild<GradientBackground>("Background");
-    sky.SetColors(Color::FromBytes(150, 208, 242), Color::FromBytes(46, 112, 170));
-    sky.SetAnchor(*this);
+    gradient = &AddChild<LevelGradientAnimationHandler>("LevelGradientAnimationHandler");
+    auto& top = AddChild<GradientBackground>("GradientSpriteTop");
+    top.SetSize(1080, 960);
+    top.SetLocalPosition({0, 480});
+    auto& bottom = AddChild<GradientBackground>("GradientSpriteBot");
+    bottom.SetSize(1080, 960);
+    bottom.SetLocalPosition({0, -480});
+    gradient->GradientSpriteTop = &top;
+    gradient->GradientSpriteBot = &bottom;
     // Whole rings inside the screen: a ring cut by its edge shows the cut beside the bars.
-    for (const auto& [name, x, y, size, alpha] :
-         {std::tuple{"GlowTop", -250.0f, 560.0f, 560.0f, 0.28f},
-          std::tuple{"GlowRight", 280.0f, -60.0f, 500.0f, 0.18f},
-          std::tuple{"GlowLow", -300.0f, -640.0f, 460.0f, 0.16f}}) {
-        AddSprite(*this, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha),
-                  1);
+    for (const auto& [glowName, x, y, size, alpha] :
+         {std::tuple{"GlowTop", -250.0f, 560.0f, 560.0f, 0.16f},
+          std::tuple{"GlowRight", 280.0f, -60.0f, 500.0f, 0.12f},
+          std::tuple{"GlowLow", -300.0f, -640.0f, 460.0f, 0.1f}}) {
+        AddSprite(*this, glowName, "ring_glow", {size, size}, {x, y},
+                  Color::White().WithAlpha(alpha), 1);
     }
 }
 
 void MainMenu::BuildResourceBar() {
     auto& bar = AddChild<Widget>("ResourceBar");
     bar.SetSize(1000, 130);
-    bar.TopAnchor() = Anchor::To(*this, 1, -50);
+    bar.SetLocalPosition({0, 845});
     LifeValue = &AddCounter(bar, "LifeCounter", "heart", -330);
     KeyValue = &AddCounter(bar, "KeyCounter", "key", 0);
     BonusValue = &AddCounter(bar, "BonusCounter", "star", 330);
-    LifeTimer = &AddLabel(bar, "LifeTimer", "", 34, Color::White(), {300, 50}, {-330, -95}, 5);
+    LifeTimer = &AddLabel(bar, "LifeTimer", "", 34, Color::White(), {300, 50}, {-330, -92}, 5);
 }
 
-void MainMenu::BuildTitle() {
-    auto& title = AddChild<Widget>("TitleBlock");
-    title.SetSize(900, 420);
-    // High enough that no popup's top edge or the mood picture over it cuts through the title.
-    title.SetLocalPosition({0, 640});
-    AddLabel(title, "TitleShadow", "Tavik", 210, ACCENT_DARK.WithAlpha(0.55f), {880, 240}, {6, -10},
-             3);
-    AddLabel(title, "Title", "Tavik", 210, Color::White(), {880, 240}, {0, 0}, 4);
-    AddLabel(title, "Tagline", "Le quiz des mots et des syllabes", 46, Color::White(), {860, 70},
-             {0, -150}, 4);
-
-    auto& mascot =
-        AddSprite(*this, "Mascot", "mascot_joyeux", {300, 300}, {0, 160}, Color::White(), 5);
-    auto& bob = mascot.AddComponent<PositionTween>(Vec2{0, 160}, Vec2{0, 184}, 1.2);
-    bob.SetStyle(TweenStyle::PingPong);
-    bob.SetCurve(AnimationCurve::EaseInOut());
+void MainMenu::BuildMap() {
+    levelsManager = &AddChild<LevelsManager>("LevelsManager");
+    levelsManager->SetSize(1080, MAP_TOP - MAP_BOTTOM);
+    levelsManager->SetLocalPosition({0, (MAP_TOP + MAP_BOTTOM) / 2});
+    levelsManager->SetDepth(3);
+    levelsManager->LevelScrollList->SetDepth(3);
+    levelsManager->LevelScrollList->OnScrolled().Add(
+        this, [this](float position) { OnMapScrolled(position); });
 }
 
-void MainMenu::BuildMapCard() {
-    auto& card = AddSprite(*this, "MapCard", "panel", {820, 330}, {0, -250}, Color::White(), 4);
-    card.SetType(SpriteType::Sliced);
-    AddSprite(card, "MapIcon", "ring", {160, 160}, {-290, 0}, ACCENT, 5);
-    AddSprite(card, "MapIconStar", "star", {80, 80}, {-290, 0}, Color::White(), 6);
-    AddLabel(card, "MapTitle", "Carte des niveaux", 54, INK, {540, 80}, {80, 50}, 5);
-    AddLabel(card, "MapSoon", "Bientôt ici : tous les niveaux à parcourir.", 36, INK_SOFT,
-             {540, 110}, {80, -50}, 5);
+void MainMenu::BuildScrollBar() {
+    auto& bar = AddChild<tavik::ProgressBar>("LevelsProgressBar");
+    bar.SetSize(24, SCROLL_BAR_HEIGHT);
+    bar.SetLocalPosition({SCROLL_BAR_X, (MAP_TOP + MAP_BOTTOM) / 2});
+    bar.SetDirection(tavik::ProgressBar::Direction::Vertical);
+    auto& track = AddSprite(bar, "Track", "card", {24, SCROLL_BAR_HEIGHT}, {},
+                            Color::White().WithAlpha(0.35f), 5);
+    track.SetType(SpriteType::Sliced);
+    scrollThumb =
+        &AddSprite(bar, "Thumb", "map_path_dot", {THUMB_SIZE, THUMB_SIZE}, {}, Color::White(), 6);
+    LevelsProgressBar = &bar;
+    gradient->ProgressBar = &bar;
+    bar.OnValueChanged().Add(this, [this](float value) { OnBarChanged(value); });
+    bar.SetValue(1, false);
+    OnBarChanged(1);
+}
+
+void MainMenu::BuildBottomBar() {
+    auto& wheel = AddChild<Widget>("RoueChance");
+    wheel.SetSize(560, 150);
+    wheel.SetLocalPosition({-230, -820});
+    roueChanceButton = &AddRoundedButton(wheel, "Button", "", ORANGE, {560, 150}, {}, 8);
+    AddSprite(*roueChanceButton, "Icon", "wheel", {104, 104}, {-205, 6}, Color::White(), 9);
+    roueChanceLabel = roueChanceButton->FindAs<Label>("Label");
+    roueChanceLabel->SetSize(390, 90);
+    roueChanceLabel->SetLocalPosition({48, 6});
+    Translate(*roueChanceLabel, terms::MAIN_MENU_WHEEL_BUTTON);
+    roueChanceButton->OnPress().Add(this, [this] { ChangeRoueChanceState(); });
+
+    InfoButton = &AddRoundedButton(*this, "InfoButton", "", ACCENT, {360, 150}, {320, -820}, 8);
+    Translate(*InfoButton->FindAs<Label>("Label"), terms::MAIN_MENU_INFO_BUTTON);
+    InfoButton->OnPress().Add(this, [this] { GoToInfoMenu(); });
+}
+
+void MainMenu::OnBarChanged(float value) {
+    const float travel = SCROLL_BAR_HEIGHT - THUMB_SIZE;
+    scrollThumb->SetLocalPosition({0, (0.5f - value) * travel});
+    if (!syncing) {
+        syncing = true;
+        levelsManager->LevelScrollList->SetNormalizedPosition(1 - value);
+        syncing = false;
+    }
+    gradient->PercentageChanged();
+}
+
+void MainMenu::OnMapScrolled(float position) {
+    if (syncing) {
+        return;
+    }
+    syncing = true;
+    LevelsProgressBar->SetValue(1 - position, true);
+    syncing = false;
+}
+
+void MainMenu::DisableRoueChanceButton() {
+    roueChanceButton->SetTouchZoneEnabled(false);
+    roueChanceButton->SetState(ButtonState::Disabled, true);
+    roueChanceLabel->SetAlpha(0.1f);
+}
+
+void MainMenu::LogProgression() const {
+    if (const ProgressionDatas* progression = LevelsLoader::ProgressionSave()) {
+        Log::Info("Progression percentage:" +
+                  std::to_string(progression->GetLevelUnlockedPercentage()));
+    }
 }
 
 void MainMenu::Start() {
     Menu::Start();
+    ProgressionDatas* progression = LevelsLoader::ProgressionSave();
+    if (progression != nullptr && !progression->CanPlayRoueChance()) {
+        DisableRoueChanceButton();
+    }
     AudioManager::PlaySound(SoundID::MUSIC_02_MAP_THEME);
-    if (auto* mascot = FindAs<Sprite>("Mascot")) {
-        mascot->GetComponent<PositionTween>()->PlayForward();
+    if (roueChance != nullptr) {
+        const float scale = std::min(1.0f, Height() / static_cast<float>(heightRef));
+        roueChance->SetLocalScale(scale);
+    }
+    if (progression != nullptr) {
+        LogProgression();
+        if (LevelsLoader::LD != nullptr) {
+            gradient->Initalize(static_cast<int>(LevelsLoader::LD->sequences.size()));
+        }
+        SetProgressBar();
     }
     RefreshCounters();
 }
 
+void MainMenu::Update(const FrameTime& /*time*/) {
+    const ProgressionDatas* progression = LevelsLoader::ProgressionSave();
+    if (progression != nullptr && progression->CanPlayRoueChance()) {
+        // The look stays as it was: only the touch and the label come back.
+        roueChanceButton->SetTouchZoneEnabled(true);
+        roueChanceLabel->SetAlpha(1);
+    }
+}
+
 void MainMenu::Init(const OptionalParameters& hash) {
     Menu::Init(hash);
+    if (HasParameter(hash, params::UPDATE)) {
+        if (LevelsLoader::instance != nullptr) {
+            LevelsLoader::instance->UpdateLevels();
+        }
+        if (NavigationManager::instance != nullptr) {
+            Menu* levelScreen = NavigationManager::instance->GetMenu(menus::CHOSE_LEVEL_MENU);
+            if (levelScreen != nullptr && levelScreen->startAnimation != nullptr) {
+                levelScreen->startAnimation->opened = false;
+            }
+        }
+    }
+    if (LevelsLoader::ProgressionSave() != nullptr) {
+        LogProgression();
+        SetProgressBar();
+    }
     RefreshCounters();
+}
+
+void MainMenu::Close() {
+    Menu::Close();
+    if (roueChanceOpen) {
+        roueChanceOpen = false;
+    }
+}
+
+void MainMenu::ChangeRoueChanceState() {
+    if (roueChancePlaying || roueChance == nullptr) {
+        return;
+    }
+    roueChanceOpen = !roueChanceOpen;
 }
 
 void MainMenu::GoToInfoMenu() {
     if (roueChancePlaying) {
         return;
     }
-    AudioManager::PlaySound(shellsounds::SCREEN_UP);
     NavigationManager::GoToNextMenuStatic(menus::INFO_MENU, Side::TOP, std::nullopt);
+}
+
+void MainMenu::GoToChoseLevelMenu(const Sequence& sequence) {
+    if (roueChancePlaying) {
+        return;
+    }
+    LevelsLoader::CurrentSequence = sequence;
+    NavigationManager::GoToNextMenuStatic(menus::CHOSE_LEVEL_MENU, Side::LEFT,
+                                          ParameterTable{{params::NEED_TO_REBUILD_RING, true}});
+    SetProgressBar();
+    TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NUM_LEVEL));
+}
+
+void MainMenu::SetProgressBar() {
+    const ProgressionDatas* progression = LevelsLoader::ProgressionSave();
+    if (progression == nullptr) {
+        return;
+    }
+    LevelsProgressBar->SetValue(1 - progression->GetLevelUnlockedPercentage(), false);
+    // The map may have been rebuilt under an unchanged value: it follows the bar all the same.
+    OnBarChanged(LevelsProgressBar->Value());
 }
 
 std::string MainMenu::LifeTimerText(long long secondsLeft) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Sequence.h"
 #include "shell/Menu.h"
 
 #include <string>
@@ -8,16 +9,38 @@ namespace tavik {
 
 class Button;
 class Label;
+class LevelGradientAnimationHandler;
+class LevelsManager;
+class ProgressBar;
+class Sprite;
+class LocalizedLabel;
 
-// The home screen: the game's title, the player's lives, keys and bonuses, and the way to the
-// information screen.
+// The home screen: the map of levels over a background that changes colour as the map scrolls,
+// the scroll bar of the map, the player's lives, keys and bonuses, the daily wheel's button and
+// the way to the information screen.
 class MainMenu : public Menu {
 public:
+    // Reference screen height for scaling the wheel panel.
+    static constexpr int heightRef = 1728;
+
+    static inline MainMenu* instance = nullptr;
+
     explicit MainMenu(std::string name = "MainMenu");
     ~MainMenu() override;
 
+    // The wheel panel: part of the game's next steps, absent until then.
+    Widget* roueChance = nullptr;
+    // The wheel's button: its touch zone, its look and its label.
+    Button* roueChanceButton = nullptr;
+    Label* roueChanceLabel = nullptr;
+    bool roueChanceOpen = false;
     // A spin of the wheel is running: the main menu does not leave meanwhile.
     bool roueChancePlaying = false;
+    // The map's scroll position: 1 shows the bottom of the map (its first levels), 0 its top.
+    tavik::ProgressBar* LevelsProgressBar = nullptr;
+
+    LevelsManager* levelsManager = nullptr;
+    LevelGradientAnimationHandler* gradient = nullptr;
 
     Label* LifeValue = nullptr;
     Label* KeyValue = nullptr;
@@ -28,9 +51,16 @@ public:
 
     void Init(const OptionalParameters& hash) override;
     using Menu::Init;
+    void Close() override;
 
+    // The wheel's button; nothing until the wheel panel is part of the game.
+    void ChangeRoueChanceState();
     // The information button.
     void GoToInfoMenu();
+    // Called by a level of the map: makes it the current level and opens the level screen.
+    void GoToChoseLevelMenu(const Sequence& sequence);
+    // Scrolls the map to the player's progress: 1 − the share of unlocked levels.
+    void SetProgressBar();
     // Reads the counters again from the player's resources.
     void RefreshCounters();
 
@@ -39,12 +69,23 @@ public:
 
 protected:
     void Start() override;
+    void Update(const FrameTime& time) override;
 
 private:
     void BuildBackground();
     void BuildResourceBar();
-    void BuildTitle();
-    void BuildMapCard();
+    void BuildMap();
+    void BuildScrollBar();
+    void BuildBottomBar();
+    // The bar and the map follow each other.
+    void OnBarChanged(float value);
+    void OnMapScrolled(float position);
+    // Switched off until the next UTC day.
+    void DisableRoueChanceButton();
+    void LogProgression() const;
+
+    Sprite* scrollThumb = nullptr;
+    bool syncing = false;
 };
 
 } // namespace tavik

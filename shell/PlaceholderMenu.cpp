@@ -69,8 +69,6 @@ void PlaceholderMenu::SetBackAction(std::function<void()> action) {
     if (backButton == nullptr) {
         backButton = &AddRoundedButton(*this, "BackButton", "RETOUR", ACCENT, {520, 150}, {0, -520},
                                        6, terms::INFO_MENU_BACK);
-        // Two rows up from the bottom edge of the screen, whatever its rows.
-        LayOnRows(*backButton, RowFromBottom(2), RowFromBottom(3));
     }
     backButton->OnPress().Clear();
     backButton->OnPress().Add(this, [back = std::move(action)] {

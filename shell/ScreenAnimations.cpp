@@ -44,12 +44,4 @@ void RewindOpening(Menu& screen) {
     }
 }
 
-UpdateAnchorEditor& LayOnRows(Widget& widget, GridRow bottom, GridRow top) {
-    auto& editor = widget.AddComponent<UpdateAnchorEditor>();
-    editor.type = UpdateAnchorEditor::AnchorType::Advanced;
-    editor.bottomAnchor = {true, bottom.index, bottom.from};
-    editor.topAnchor = {true, top.index, top.from};
-    return editor;
-}
-
 } // namespace tavik::shellstyle

@@ -1,7 +1,7 @@
 #include "shell/ShellWidgets.h"
 
-#include "outcomes/TranslatedLabel.h"
-#include "services/TranslationManager.h"
+#include "services/GameTexts.h"
+#include "services/LocalizedLabel.h"
 
 namespace tavik::shellstyle {
 
@@ -31,12 +31,10 @@ void Style(Label& label, float fontSize, Color color, Vec2 size, Vec2 position, 
 Label& AddTermLabel(Node& parent, const std::string& name, std::string_view term,
                     const std::string& fallback, float fontSize, Color color, Vec2 size,
                     Vec2 position, int depth) {
-    if (TranslationManager::instance == nullptr) {
-        return AddLabel(parent, name, fallback, fontSize, color, size, position, depth);
+    Label& label = AddLabel(parent, name, fallback, fontSize, color, size, position, depth);
+    if (GameTexts::instance != nullptr) {
+        label.AddComponent<LocalizedLabel>(std::string(term));
     }
-    auto& label = parent.AddChild<TranslatedLabel>(name, TranslationManager::instance->Kit());
-    Style(label, fontSize, color, size, position, depth);
-    label.SetTerm(term);
     return label;
 }
 

@@ -32,7 +32,7 @@ Label& AddLabel(Node& parent, const std::string& name, const std::string& text, 
 
 // A label showing a term of the game's French texts, shown again whenever a display parameter
 // it names changes; `fallback` shows instead where the texts are not loaded (a screen built on
-// its own, without the game's TranslationManager).
+// its own, without the game's texts).
 Label& AddTermLabel(Node& parent, const std::string& name, std::string_view term,
                     const std::string& fallback, float fontSize, Color color, Vec2 size,
                     Vec2 position = {}, int depth = 0);

@@ -11,6 +11,7 @@
 #include "progression/PlayerManager.h"
 #include "round/GridLine.h"
 #include "round/GridManager.h"
+#include "services/GameTexts.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
@@ -66,8 +67,9 @@ TEST_F(MainScenePresentationTest, TheSceneBuildsEveryPresentationService) {
     EXPECT_EQ(VideoClipHandler::instance, &main->MoodClips());
     EXPECT_EQ(main->MoodClips().sprite.Get(), main->Alerts().moodPicture);
     ASSERT_NE(TranslationManager::instance, nullptr);
-    EXPECT_TRUE(TranslationManager::instance->Kit().HasProvider(*TranslationManager::instance));
-    EXPECT_TRUE(TranslationManager::instance->Kit().HasTerm(terms::ALERT_SHORTAGE_WATCH_VIDEO));
+    ASSERT_NE(GameTexts::instance, nullptr);
+    EXPECT_TRUE(GameTexts::CurrentKit().HasProvider(*TranslationManager::instance));
+    EXPECT_TRUE(GameTexts::CurrentKit().HasTerm(terms::ALERT_SHORTAGE_WATCH_VIDEO));
     EXPECT_NE(StringInfos::instance, nullptr);
 
     // Effects draw over every screen and overlay and under the popups.
@@ -245,7 +247,7 @@ TEST_F(MainScenePresentationTest, ATermLabelShowsItsParameterAndFollowsItsChange
 TEST(ShellTermLabelTest, WithoutTheGameTextsALabelShowsItsFallback) {
     testing::TestServices services;
     Scene scene{services.gameClock};
-    ASSERT_EQ(TranslationManager::instance, nullptr);
+    ASSERT_EQ(GameTexts::instance, nullptr);
     Label& label = shellstyle::AddTermLabel(scene.Root(), "Probe", terms::INFO_MENU_BACK, "RETOUR",
                                             40, Color::White(), {200, 60});
     EXPECT_EQ(label.Text(), "RETOUR");

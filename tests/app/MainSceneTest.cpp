@@ -1,5 +1,8 @@
 #include "app/MainScene.h"
 
+#include "content/LevelsLoader.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelsManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
@@ -79,7 +82,8 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
 TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
         if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
-            name == menus::MQ_END_MENU) {
+            name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
+            name == menus::RULES_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
@@ -98,13 +102,12 @@ TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
         }
         return names;
     };
-    // The quiz end carries none while they are placeholders that would cover it.
+    // The quiz end and the round carry none while they are placeholders that would cover them.
     EXPECT_TRUE(overlayNames(menus::MQ_END_MENU).empty());
+    EXPECT_TRUE(overlayNames(menus::GAMEPLAY_MENU).empty());
     EXPECT_EQ(overlayNames(menus::MI_END_MENU),
               (std::vector<std::string>{menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU}));
     EXPECT_EQ(overlayNames(menus::MS_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
-    EXPECT_EQ(overlayNames(menus::GAMEPLAY_MENU),
-              std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
     // The gift screen carried is the registered one itself.
     EXPECT_EQ(main->Navigation().GetMenu(menus::MS_END_MENU)->overlay[0],
               main->Navigation().GetMenu(menus::CADEAU_WIN_MENU));
@@ -148,6 +151,23 @@ TEST_F(MainSceneTest, AnAlertOverTheMainMenuTakesTheTapsMeantForWhatLiesBelow) {
     EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::MAIN_MENU);
     TapOn("Main/UIRoot/AlertManager/Alert/SingleAnswerMode/Button0");
     EXPECT_EQ(answered, 1);
+}
+
+TEST_F(MainSceneTest, TheMapIsBuiltFromTheContentAndALevelOpensTheLevelScreenUncovered) {
+    PlayerManager::HasEndedTuto(true);
+    Frames(3);
+    const LevelsManager* map = LevelsManager::instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->levelList.size(), LevelsLoader::LD->sequences.size() + 1);
+    EXPECT_EQ(map->levelList[1]->sequence.numSequence, 0);
+
+    TapOn("Main/UIRoot/MainMenu/LevelsManager/LevelScrollList/Packs/Pack0/Level1");
+    Wait(1.5);
+    EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::CHOSE_LEVEL_MENU);
+    // The gift screen it carries stays out of sight until it is opened.
+    const auto* gift = main->Navigation().GetMenu(menus::CADEAU_WIN_MENU);
+    EXPECT_TRUE(gift->ActiveSelf());
+    EXPECT_FLOAT_EQ(gift->Alpha(), 0);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "round/BonusesManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/HintAnimationHandler.h"
+#include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "tests/round/RoundScreenFixture.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace tavik {
 namespace {
@@ -353,6 +355,56 @@ TEST_F(GameplayMenuTest, ANewRoundStartsFresh) {
     StartQuizzRound(1, RoundTestContent::Question(1002, "CHÂTEAU", {"CHÂ", "TEAU"}));
     EXPECT_TRUE(round->IsPlaying());
     EXPECT_EQ(GameplayMenu::Rings.size(), 2u);
+}
+
+// The value of the last "end_game" report sent to the server.
+nlohmann::json LastEndGameValue(const testing::FakeHttpClient& http) {
+    for (auto sent = http.sent.rbegin(); sent != http.sent.rend(); ++sent) {
+        const HttpFields& form = sent->request.form;
+        const auto event = std::find(form.begin(), form.end(),
+                                     std::pair<std::string, std::string>{"event", "end_game"});
+        if (event == form.end()) {
+            continue;
+        }
+        for (const auto& [key, value] : form) {
+            if (key == "value") {
+                return nlohmann::json::parse(value);
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(GameplayMenuTest, TheEndReportCarriesTheGaugeBelowZeroAndTheHelpsUsed) {
+    APIManager api("https://game.example/api.php");
+    QuizzCategory& pattern = Pattern(RoundTestContent::POINTS_PATTERN);
+    pattern.quizzRingHelp = 3;
+    pattern.quizzAvailableRingBegin = 1;
+    LevelsLoader::CurrentSequence.pointsList.quizzPoints[1] = 9;
+    StartQuizzRound(1, RoundTestContent::Question(1003, "COQUELICOT", {"CO", "QUE", "LI", "COT"}));
+    // 50 % of 9 points, rounded to even: 4 each time, so 9, 5, 1, then -3.
+    for (int i = 0; i < 3; ++i) {
+        Tap(*round->MoreRingButton);
+        Seconds(0.6);
+    }
+    ASSERT_TRUE(round->HasEnded());
+    const nlohmann::json value = LastEndGameValue(services.http);
+    ASSERT_TRUE(value.is_object());
+    EXPECT_EQ(value["win"], 0);
+    EXPECT_EQ(value["points_pourcent"], -33);
+    EXPECT_EQ(value["nb_use_help"], 3);
+    EXPECT_EQ(value["proposition"], "");
+}
+
+TEST_F(GameplayMenuTest, TheEndReportCarriesTheProposedAnswer) {
+    APIManager api("https://game.example/api.php");
+    StartQuizzRound(1, Elephant());
+    Answer("ÉLÉPHANR");
+    const nlohmann::json value = LastEndGameValue(services.http);
+    ASSERT_TRUE(value.is_object());
+    EXPECT_EQ(value["win"], 1);
+    EXPECT_EQ(value["points_pourcent"], 100);
+    EXPECT_EQ(value["proposition"], "ÉLÉPHANR");
 }
 
 } // namespace

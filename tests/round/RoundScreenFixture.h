@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/LevelsLoader.h"
+#include "outcomes/RewardManager.h"
 #include "platform/LogCapture.h"
 #include "platform/Text.h"
 #include "platform/engine/Button.h"
@@ -57,9 +58,6 @@ protected:
         LevelsLoader::ProgressionSave(record);
         LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
         RoundHooks::UpdateRounds = [this] { ++roundRefreshes; };
-        RoundHooks::SetCurrentRewardWithPercent = [this](int percent, bool point) {
-            rewardChoices.push_back({percent, point});
-        };
 
         ui.SetSize(1080, 1920);
         for (const char* name :
@@ -75,7 +73,6 @@ protected:
 
     ~RoundScreenFixture() override {
         RoundHooks::UpdateRounds = nullptr;
-        RoundHooks::SetCurrentRewardWithPercent = nullptr;
         RoundHooks::CurrentRoundIndex = 0;
     }
 
@@ -122,6 +119,17 @@ protected:
         Seconds(GameplayMenu::START_DELAY + 0.1);
     }
 
+    // Opens clue round `index` of the level, as the rules screen would, and lets it start.
+    void StartClueRound(int index) {
+        const int patternId =
+            LevelsLoader::CurrentSequence.clueList[static_cast<std::size_t>(index)];
+        LevelsLoader::CurrentRoundPattern =
+            CurrentRoundPattern(*LevelsLoader::LD->FindCluePattern(patternId));
+        RoundHooks::CurrentRoundIndex = index;
+        navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
+        Seconds(GameplayMenu::START_DELAY + 0.1);
+    }
+
     void Tap(Button& button) {
         button.Press();
         Frames(1);
@@ -158,12 +166,12 @@ protected:
     Scene scene{services.gameClock};
     LevelsLoader loader;
     PlayerManager player;
+    RewardManager rewards;
     Widget& ui = scene.Root().AddChild<Widget>("UI");
     NavigationManager& navigation = scene.Root().AddChild<NavigationManager>("NavigationManager");
     GameplayMenu* round = nullptr;
     std::vector<ParameterRecordingMenu*> others;
     int roundRefreshes = 0;
-    std::vector<std::pair<int, bool>> rewardChoices;
 };
 
 } // namespace tavik::testing

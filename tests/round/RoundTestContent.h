@@ -28,12 +28,25 @@ struct RoundTestContent {
         return question;
     }
 
+    static ClueQuestion Clue(int id, const std::string& answer,
+                             const std::vector<std::string>& syllabs) {
+        ClueQuestion question;
+        question.id = id;
+        question.roundAnswer = answer;
+        for (std::size_t i = 0; i < syllabs.size(); ++i) {
+            question.roundRings.push_back({static_cast<int>(i), syllabs[i]});
+        }
+        question.roundListIndices = {"Un indice pour " + answer, "Un autre indice."};
+        question.secretWordId = 7;
+        return question;
+    }
+
     static LevelDesign Make() {
         LevelDesign content;
         Sequence level;
         level.numSequence = 0;
         level.quizzList = {TIMER_PATTERN, POINTS_PATTERN, TIMER_PATTERN};
-        level.clueList = {1, 1, 1};
+        level.clueList = {1, 2, 3};
         level.secretWordCategory = 1;
         level.pointsList.quizzPoints = {150, 100, 120};
         level.pointsList.cluePoints = {200, 200, 200};
@@ -70,9 +83,22 @@ struct RoundTestContent {
         clue.id = 1;
         clue.rewardId = 1;
         clue.roundDifficulty = 1;
-        content.clueCategories = {clue};
+        ClueCategory empty = clue;
+        empty.id = 2;
+        empty.variationName = "EMPTY_RINGS";
+        empty.variationParam = 2;
+        ClueCategory more = clue;
+        more.id = 3;
+        more.variationName = "MORE_RINGS";
+        more.variationParam = 1;
+        content.clueCategories = {clue, empty, more};
         content.secretCategories = {SecretCategory{}};
         content.secretCategories[0].id = 1;
+        content.secretCategories[0].roundDifficulty = 1;
+        content.database.secretQuestions = {{"SOLEIL", 7, 1}};
+        content.database.clueQuestions = {Clue(5001, "ÉTOILE", {"É", "TOI", "LE"}),
+                                          Clue(5002, "LUMIÈRE", {"LU", "MIÈ", "RE"}),
+                                          Clue(5003, "CHALEUR", {"CHA", "LEUR"})};
 
         content.penalties = {{1, 10, 10, 10}, {2, 50, 50, 50}};
         RewardPattern rewards;

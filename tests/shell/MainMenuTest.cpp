@@ -1,0 +1,153 @@
+#include "levels/LevelGradientAnimationHandler.h"
+#include "levels/LevelRoundsManager.h"
+#include "levels/RoundRing.h"
+#include "platform/ManualWallClock.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ProgressBar.h"
+#include "platform/engine/ScrollView.h"
+#include "presentation/Sequencer.h"
+#include "progression/DateText.h"
+#include "shell/GradientBackground.h"
+#include "tests/levels/LevelsWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace tavik {
+namespace {
+
+using testing::LevelsContent;
+using testing::LevelsWorld;
+
+UtcTime At(int day, int hour, int minute) {
+    // 2024-12-<day> in UTC.
+    return UtcTime{std::chrono::sys_days{std::chrono::year{2024} / 12 / day}} +
+           std::chrono::hours{hour} + std::chrono::minutes{minute};
+}
+
+struct ProgressCase {
+    int unlocked;
+    float bar;
+};
+
+class ProgressBarTest : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressBarTest, TheMapOpensScrolledToTheShareOfUnlockedLevels) {
+    const ProgressCase c = GetParam();
+    LevelsWorld world(LevelsContent(100), [&c](ProgressionDatas& record) {
+        for (int i = 0; i < c.unlocked; ++i) {
+            record.sequencesDatas[static_cast<std::size_t>(i)].isLocked = false;
+        }
+    });
+    const MainMenu& menu = *world.mainMenu;
+    EXPECT_NEAR(menu.LevelsProgressBar->Value(), c.bar, 1e-5);
+    // The bar reads 1 at the bottom of the map, where the first levels are; past every level
+    // (the share reads 1.01) it stays at the top.
+    EXPECT_NEAR(menu.levelsManager->LevelScrollList->NormalizedPosition(), 1 - c.bar, 1e-4);
+    EXPECT_TRUE(world.log.Contains("Progression percentage:" +
+                                   std::to_string(world.Record().GetLevelUnlockedPercentage())));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnlockedLevels, ProgressBarTest,
+                         ::testing::Values(ProgressCase{1, 1}, ProgressCase{10, 0.91f},
+                                           ProgressCase{50, 0.5f}, ProgressCase{60, 0.39f},
+                                           ProgressCase{100, 0}));
+
+TEST(MainMenuTest, ScrollingTheMapMovesTheBarAndRecoloursTheBackground) {
+    LevelsWorld world(LevelsContent(60));
+    MainMenu& menu = *world.mainMenu;
+    const Color before = menu.gradient->GradientSpriteBot->TopColor();
+    menu.levelsManager->LevelScrollList->SetNormalizedPosition(0.25f);
+    EXPECT_NEAR(menu.LevelsProgressBar->Value(), 0.75f, 1e-4);
+    EXPECT_NE(menu.gradient->GradientSpriteBot->TopColor(), before);
+    EXPECT_NEAR(menu.gradient->percentage,
+                LevelGradientAnimationHandler::BandPosition(0.75f, 8.0f / 61), 1e-4);
+}
+
+struct WheelCase {
+    const char* name;
+    std::optional<UtcTime> lastSpin;
+    UtcTime now;
+    bool spinnable;
+};
+
+class WheelButtonTest : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelButtonTest, TheButtonIsOnOnlyWhenTheWheelMayBeSpunToday) {
+    const WheelCase& c = GetParam();
+    LevelsWorld world(LevelsContent(2), [&c](ProgressionDatas& record) {
+        // The main menu reads the date when it starts.
+        dynamic_cast<ManualWallClock&>(Services::Get().Wall()).Set(c.now);
+        if (c.lastSpin) {
+            record.lastTimeRoueChance = datetext::FormatGeneralDateTime(*c.lastSpin);
+        }
+    });
+    const MainMenu& menu = *world.mainMenu;
+    EXPECT_EQ(menu.roueChanceButton->TouchZoneEnabled(), c.spinnable);
+    EXPECT_EQ(menu.roueChanceButton->State() == ButtonState::Disabled, !c.spinnable);
+    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), c.spinnable ? 1.0f : 0.1f);
+    EXPECT_EQ(menu.roueChanceLabel->Text(), "ROUE DE LA CHANCE");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, WheelButtonTest,
+    ::testing::Values(WheelCase{"NeverSpun", std::nullopt, At(17, 16, 5), true},
+                      WheelCase{"SpunThisMorning", At(17, 8, 30), At(17, 16, 5), false},
+                      WheelCase{"SpunAtMidnightMinusOne", At(17, 23, 59), At(17, 23, 59), false},
+                      WheelCase{"SpunYesterdayLate", At(16, 23, 59), At(17, 0, 0), true},
+                      WheelCase{"SpunLastWeek", At(10, 12, 0), At(17, 16, 5), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainMenuTest, TheButtonComesBackOnByItselfWhenTheNextUtcDayBegins) {
+    LevelsWorld world(LevelsContent(2), [](ProgressionDatas& record) {
+        dynamic_cast<ManualWallClock&>(Services::Get().Wall()).Set(At(17, 23, 59));
+        record.lastTimeRoueChance = datetext::FormatGeneralDateTime(At(17, 23, 58));
+    });
+    const MainMenu& menu = *world.mainMenu;
+    ASSERT_FALSE(menu.roueChanceButton->TouchZoneEnabled());
+    world.services.wallClock.Set(At(18, 0, 0));
+    world.Frames(1);
+    EXPECT_TRUE(menu.roueChanceButton->TouchZoneEnabled());
+    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), 1);
+    // Only the touch and the label come back; the button keeps the look it had.
+    EXPECT_EQ(menu.roueChanceButton->State(), ButtonState::Disabled);
+}
+
+TEST(MainMenuTest, ALevelChosenBecomesCurrentAndItsScreenTitleFollows) {
+    LevelsWorld world(LevelsContent(3), [](ProgressionDatas& record) {
+        record.FindSequenceSaveDatas(1)->isLocked = false;
+    });
+    world.mainMenu->GoToChoseLevelMenu(LevelsLoader::LD->sequences[1]);
+    world.Settle();
+    EXPECT_EQ(world.Screen(), menus::CHOSE_LEVEL_MENU);
+    EXPECT_EQ(LevelsLoader::CurrentSequence.numSequence, 1);
+    EXPECT_EQ(world.levelScreen->NumLevelLabel->Text(), "Niveau 2");
+    EXPECT_EQ(world.levelScreen->createLevelAnimation->quizzRings.front()->sequence.numSequence, 1);
+}
+
+TEST(MainMenuTest, NoLevelOpensWhileTheWheelSpins) {
+    LevelsWorld world(LevelsContent(3));
+    world.mainMenu->roueChancePlaying = true;
+    world.mainMenu->GoToChoseLevelMenu(LevelsLoader::LD->sequences[0]);
+    world.mainMenu->GoToInfoMenu();
+    world.Settle();
+    EXPECT_EQ(world.Screen(), menus::MAIN_MENU);
+}
+
+TEST(MainMenuTest, ComingBackWithUpdateRefreshesTheMapAndReplaysTheLevelScreensOpening) {
+    LevelsWorld world(LevelsContent(3));
+    world.OpenLevel(0);
+    ASSERT_TRUE(world.levelScreen->startAnimation->opened);
+    ASSERT_FALSE(world.Entry(1).SmileSprite->ActiveSelf());
+    world.Level(0).clueListUnlocked = {RoundState::DONE, RoundState::DONE, RoundState::LOCK};
+
+    // Another screen than the level screen's back button leads home with "update".
+    world.navigation.GoToNextMenu(menus::MAIN_MENU, Side::RIGHT,
+                                  ParameterTable{{params::UPDATE, true}});
+    world.Settle();
+    EXPECT_TRUE(world.Entry(1).SmileSprite->ActiveSelf());
+    EXPECT_FALSE(world.levelScreen->startAnimation->opened);
+}
+
+} // namespace
+} // namespace tavik
