@@ -96,7 +96,7 @@ TEST_P(WheelButtonTest, TheButtonIsOnOnlyWhenTheWheelMayBeSpunToday) {
     const MainMenu& menu = *world.mainMenu;
     EXPECT_EQ(menu.roueChanceButton->TouchZoneEnabled(), c.spinnable);
     EXPECT_EQ(menu.roueChanceButton->State() == ButtonState::Disabled, !c.spinnable);
-    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), c.spinnable ? 1.0f : 0.1f);
+    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), c.spinnable ? 1.0f : 0.45f);
     EXPECT_EQ(menu.roueChanceLabel->Text(), "ROUE DE LA CHANCE");
 }
 
