@@ -149,7 +149,8 @@ void ChoseLevelMenu::BuildSecretButton() {
         &AddSprite(secret, "Lock", "lock", {90, 90}, {-270, 8}, Color::White(), 8);
     secret.OnPress().Add(this, [this] { createLevelAnimation->DisplaySecretWordUI(); });
     ConsumeFeedback = &AddChild<tavik::ConsumeFeedback>("ConsumeFeedback");
-    ConsumeFeedback->SetLocalPosition({0, CLUE_STRIP_Y + 40});
+    // Rises towards the key counter as it fades.
+    ConsumeFeedback->SetLocalPosition({330, 590});
     ConsumeFeedback->SetDepth(10);
     createLevelAnimation->BottomArrowSprite =
         &AddSprite(*this, "BottomArrowSprite", "arrow_down", {70, 70}, {0, CLUE_STRIP_Y - 370},
