@@ -8,6 +8,9 @@
 #include "platform/Text.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/OpenPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "round/VirtualKeyBoardManager.h"
 #include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
@@ -45,7 +48,9 @@ void GameApp::Start() {
         return;
     }
     tavik::WallClock& wall = options.wallClock != nullptr ? *options.wallClock : manualClock;
-    services = std::make_unique<DesktopServices>(*dataDir, wall);
+    // One connection to the data directory's database at a time.
+    idleStore.reset();
+    services = std::make_unique<DesktopServices>(*dataDir, wall, randomSeed);
     scene = std::make_unique<Scene>(services->Clock());
     if (options.attachBackend) {
         options.attachBackend(*scene);
@@ -87,7 +92,24 @@ std::string GameApp::CurrentScreen() const {
 }
 
 PreferenceStore& GameApp::Store() {
-    return services->Store();
+    if (services) {
+        return services->Store();
+    }
+    if (!idleStore) {
+        const tavik::WallClock& wall =
+            options.wallClock != nullptr ? *options.wallClock : manualClock;
+        idleStore = dataDir ? OpenPreferenceStore(*dataDir, wall)
+                            : std::make_unique<MemoryPreferenceStore>();
+    }
+    return *idleStore;
+}
+
+bool GameApp::SeedRandom(std::uint64_t seed) {
+    randomSeed = seed;
+    if (services) {
+        services->RandomSource().Seed(seed);
+    }
+    return true;
 }
 
 Node* GameApp::KeyForCharacter(const std::string& character) {

@@ -26,11 +26,17 @@ struct ScriptCommand {
         Pause,
         Resume,
         Restart,
-        Pref,       // pref KEY
-        PrefInt,    // pref-int KEY N
-        PrefText,   // pref-text KEY TEXT
-        PrefDelete, // pref-delete KEY
-        Dump,       // dump [PATH]
+        Pref,           // pref KEY
+        PrefInt,        // pref-int KEY N
+        PrefText,       // pref-text KEY TEXT
+        PrefDelete,     // pref-delete KEY
+        PrefJson,       // pref-json KEY JSON-PATH JSON
+        ExpectPref,     // expect-pref KEY VALUE
+        ExpectPrefJson, // expect-pref-json KEY JSON-PATH JSON
+        Seed,           // seed N
+        Stop,
+        Start,
+        Dump, // dump [PATH]
         Quit,
     };
 
@@ -38,9 +44,10 @@ struct ScriptCommand {
     int line = 0;        // 1-based line in the script
     std::string source;  // the line as written, trimmed
     std::string path;    // node path, screen name, preference key or file
-    std::string text;    // text to type or expect, key value, preference text
+    std::string text;    // text to type or expect, key value, preference text, JSON value
+    std::string place;   // JSON path inside a stored preference text
     double seconds = 0;  // wait, clock-advance
-    long long count = 0; // frames, pref-int
+    long long count = 0; // frames, pref-int, seed
     UtcTime time{};      // clock-set
 };
 
