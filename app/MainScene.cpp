@@ -152,11 +152,10 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The quiz end screen carries no overlay while the gift screen and the tutorial layer are
-    // placeholders that would cover it.
+    // The quiz end screen and the round screen carry no overlay while the gift screen and the
+    // tutorial layer are placeholders that would cover them.
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
-    carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
     carry(menus::CHOSE_LEVEL_MENU, {menus::CADEAU_WIN_MENU});
 }
 

@@ -120,16 +120,13 @@ void GameplayMenu::LateUpdate(const FrameTime& /*time*/) {
     }
     // The ring area follows its slot on the grid; it keeps the size of the slot's full height
     // while the keyboard is open, since its own scale already makes the room.
-    const Widget* slot = FindAs<Widget>("RingSlot");
-    Node* areaNode = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    auto* area = dynamic_cast<Widget*>(areaNode);
-    if (slot == nullptr || area == nullptr) {
+    if (ringSlot == nullptr || ringArea == nullptr) {
         return;
     }
-    area->SetLocalPosition(slot->LocalPosition());
+    ringArea->SetLocalPosition(ringSlot->LocalPosition());
     const ScaleTween* tween = RingAreaTween();
     if (!isOpen && (tween == nullptr || !tween->IsEnabled())) {
-        area->SetSize(slot->Width(), slot->Height());
+        ringArea->SetSize(ringSlot->Width(), ringSlot->Height());
     }
 }
 
@@ -140,8 +137,7 @@ void GameplayMenu::OnDestroy() {
 }
 
 ScaleTween* GameplayMenu::RingAreaTween() const {
-    Node* area = ParentRings != nullptr ? ParentRings->Parent() : nullptr;
-    return area != nullptr ? area->GetComponent<ScaleTween>() : nullptr;
+    return ringArea != nullptr ? ringArea->GetComponent<ScaleTween>() : nullptr;
 }
 
 // --- Round start ------------------------------------------------------------------------------
@@ -160,6 +156,8 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
     ended = false;
     hasQuestion = false;
     proposedAnswer.clear();
+    // The question of the last round must not stand for this one before it is drawn.
+    LevelsLoader::ClearCurrentQuestion();
     Rings.clear();
     if (ParentRings != nullptr) {
         for (Node* child : ParentRings->Children()) {
@@ -211,23 +209,6 @@ void GameplayMenu::Init(const OptionalParameters& hash) {
         closeMenuButton->SetActive(PlayerManager::HasEndedTuto());
     }
     RefreshTitle();
-}
-
-void GameplayMenu::ResetKeyboard() {
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->Owner().SetLocalScale(tween->From());
-    }
-    if (answerQuizzButton != nullptr) {
-        if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-            label->SetText(ANSWER_LABEL_CLOSED);
-        }
-    }
-    isOpen = false;
-    for (Menu* shown : overlay) {
-        if (shown->ActiveSelf() && shown->gridManager != nullptr) {
-            gridaccess::Shrink(*shown->gridManager, 0);
-        }
-    }
 }
 
 void GameplayMenu::SetUpContent() {
@@ -417,173 +398,6 @@ void GameplayMenu::ProgressionEvent(int status, int score, bool hasScore) const 
     Services::Get().analytics->ProgressionEvent(static_cast<ProgressionStatus>(status),
                                                 "Level" + std::to_string(level),
                                                 kind + std::to_string(round), "", score, hasScore);
-}
-
-// --- Keyboard ---------------------------------------------------------------------------------
-
-void GameplayMenu::ChangeKeyboardState() {
-    if (!LevelsLoader::CurrentRoundPattern.IsQuizz()) {
-        return;
-    }
-    AudioManager::PlaySound(SoundID::OS_05_KEYBOARD_OPEN);
-    if (isOpen) {
-        CloseKeyboard();
-    } else {
-        OpenKeyboard();
-    }
-    isOpen = !isOpen;
-}
-
-void GameplayMenu::OpenKeyboard() {
-    VirtualKeyBoardManager* keyboard =
-        KeyboardPanel != nullptr ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>() : nullptr;
-    if (keyboard != nullptr) {
-        keyboard->Init();
-    }
-    if (VirtualKeyBoardManager::instance != nullptr) {
-        VirtualKeyBoardManager::instance->CleanKeyboard();
-    }
-    if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-        label->SetText(ANSWER_LABEL_OPEN);
-    }
-    float p = percentShrinkForKeyboard / 100;
-    if (LetterBoxesManager::instance != nullptr) {
-        p = std::max(p, LetterBoxesManager::instance->minimumCasePercent);
-        LetterBoxesManager::instance->ShrinkBoxes(p);
-    }
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->SetTo({p, p});
-        tween->SetStartToCurrentValue();
-        tween->SetDuration(KEYBOARD_SCALE_DURATION);
-        tween->PlayForward();
-    }
-    if (gridManager != nullptr) {
-        gridaccess::Shrink(*gridManager, percentShrinkForKeyboard);
-    }
-    PlaceKeyboardPanel();
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Add(this, [this](const std::string& value) {
-        VirtualKeyBoardManager_OnSubmitKeyboardValue(value);
-    });
-    if (RewardsManager != nullptr) {
-        RewardsManager->Shrink();
-    }
-}
-
-void GameplayMenu::PlaceKeyboardPanel() {
-    if (KeyboardPanel == nullptr) {
-        return;
-    }
-    const float screenHeight = myPanel != nullptr ? myPanel->Height() : Height();
-    KeyboardPanel->BottomAnchor().absolute =
-        -static_cast<float>(static_cast<int>(screenHeight * percentShrinkForKeyboard / 100));
-    KeyboardPanel->UpdateAnchors();
-}
-
-void GameplayMenu::CloseKeyboard() {
-    if (LetterBoxesManager::instance != nullptr) {
-        LetterBoxesManager::instance->UnShrinkBoxes();
-    }
-    if (ScaleTween* tween = RingAreaTween()) {
-        tween->PlayReverse();
-    }
-    if (gridManager != nullptr) {
-        gridaccess::Shrink(*gridManager, 0);
-    }
-    if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
-        label->SetText(ANSWER_LABEL_CLOSED);
-    }
-    VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    if (auto* keyboard = KeyboardPanel != nullptr
-                             ? KeyboardPanel->GetComponent<VirtualKeyBoardManager>()
-                             : nullptr) {
-        keyboard->Disable();
-    }
-    if (RewardsManager != nullptr) {
-        RewardsManager->UnShrink();
-    }
-}
-
-// --- Rings ------------------------------------------------------------------------------------
-
-GamePlayRingManager* GameplayMenu::FirstHiddenRing() const {
-    for (GamePlayRingManager* ring : Rings) {
-        if (ring != nullptr && ring->Hidden) {
-            return ring;
-        }
-    }
-    return nullptr;
-}
-
-void GameplayMenu::SetMoreRingButtonEnabled(bool enabled) {
-    if (MoreRingButton == nullptr) {
-        return;
-    }
-    MoreRingButton->SetEnabled(enabled);
-    MoreRingButton->SetState(enabled ? ButtonState::Normal : ButtonState::Disabled, false);
-    MoreRingButton->SetTouchZoneEnabled(enabled);
-}
-
-void GameplayMenu::RevealRing(GamePlayRingManager& ring) {
-    ring.ShowSyllab();
-    ring.ShowAnimation();
-    FXManager::LaunchFXStatic("PFX_FlashOut_BIG_SHOT00", ring, FXManager::Side::CENTER, true,
-                              FXManager::RenderQueueMode::InFront, &ring);
-    AudioManager::PlaySound(SoundID::SM_06_RING_POP);
-    Log::Info("New ring displayed");
-}
-
-void GameplayMenu::AskForARing() {
-    // Tutorial step 0 guides the first reveals; its phases come with the tutorial.
-    Log::Info("Ring Asked");
-    const QuizzCategory* pattern = LevelsLoader::CurrentRoundPattern.Quizz();
-    const int help = pattern != nullptr ? pattern->quizzRingHelp : 0;
-    if (nbRingsAsked < help) {
-        if (GamePlayRingManager* ring = FirstHiddenRing()) {
-            nbRingsAsked += 1;
-            RevealRing(*ring);
-            NbHelpUsedDuringGameplay += 1;
-            if (RewardsManager != nullptr) {
-                RewardsManager->AddPenalty();
-            }
-        }
-    }
-    if (nbRingsAsked >= help || FirstHiddenRing() == nullptr) {
-        SetMoreRingButtonEnabled(false);
-    }
-}
-
-bool GameplayMenu::AskForARingBonus() {
-    GamePlayRingManager* ring = FirstHiddenRing();
-    if (ring == nullptr) {
-        return false;
-    }
-    nbRingsBonusAsked += 1;
-    const QuizzCategory* pattern = LevelsLoader::CurrentRoundPattern.Quizz();
-    if (pattern != nullptr && nbRingsBonusAsked == pattern->quizzBonusRingAddNumber &&
-        BonusesManager::instance != nullptr) {
-        BonusesManager::instance->DisableBonus("BonusRing");
-    }
-    RevealRing(*ring);
-    return true;
-}
-
-bool GameplayMenu::DisplayClue() {
-    const Question* question = LevelsLoader::CurrentQuestion();
-    if (clueDisplayed || question == nullptr || question->roundListIndices.size() < 2) {
-        return false;
-    }
-    if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
-        AudioManager::PlaySound(SoundID::OS_08_POP_HINT);
-        if (hintAnimationHandler != nullptr) {
-            hintAnimationHandler->StartAnimation(
-                KeepPunctuationWithWords(question->roundListIndices[1]));
-        }
-    } else if (questionLabel != nullptr) {
-        questionLabel->SetText(KeepPunctuationWithWords(question->roundListIndices[1]));
-    }
-    clueDisplayed = true;
-    return true;
 }
 
 // --- Counters and title -----------------------------------------------------------------------

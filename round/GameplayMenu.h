@@ -85,6 +85,9 @@ public:
     int displayOrderBonusIndex = 0;
     // The level and round shown in the top bar.
     Label* titleLabel = nullptr;
+    // The ring area (ParentRings' parent) and the place on the grid it follows.
+    Widget* ringArea = nullptr;
+    Widget* ringSlot = nullptr;
     // The rows of letter boxes (quiz rounds) and of syllable boxes (clue rounds).
     LetterBoxesManager* answerLetters = nullptr;
     SyllabBoxesManager* answerSyllabs = nullptr;

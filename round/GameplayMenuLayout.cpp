@@ -119,7 +119,9 @@ void BuildRingArea(GameplayMenu& menu) {
     auto& slot = menu.AddChild<Widget>("RingSlot");
     OnLines(slot, menu, 1, 5.95f, Bottom(3.45f), Top(-2.6f));
 
+    menu.ringSlot = &slot;
     auto& area = menu.AddChild<Widget>("RingArea");
+    menu.ringArea = &area;
     area.SetDepth(8);
     area.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, GameplayMenu::KEYBOARD_SCALE_DURATION);
     auto& background = area.AddChild<Widget>("RingBackgroundWidget");

@@ -218,10 +218,10 @@ void MainMenu::Init(const OptionalParameters& hash) {
                 levelScreen->startAnimation->opened = false;
             }
         }
-        if (LevelsLoader::ProgressionSave() != nullptr) {
-            LogProgression();
-            SetProgressBar();
-        }
+    }
+    if (LevelsLoader::ProgressionSave() != nullptr) {
+        LogProgression();
+        SetProgressBar();
     }
     RefreshCounters();
 }

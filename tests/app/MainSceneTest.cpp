@@ -102,13 +102,12 @@ TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
         }
         return names;
     };
-    // The quiz end carries none while they are placeholders that would cover it.
+    // The quiz end and the round carry none while they are placeholders that would cover them.
     EXPECT_TRUE(overlayNames(menus::MQ_END_MENU).empty());
+    EXPECT_TRUE(overlayNames(menus::GAMEPLAY_MENU).empty());
     EXPECT_EQ(overlayNames(menus::MI_END_MENU),
               (std::vector<std::string>{menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU}));
     EXPECT_EQ(overlayNames(menus::MS_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
-    EXPECT_EQ(overlayNames(menus::GAMEPLAY_MENU),
-              std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
     // The gift screen carried is the registered one itself.
     EXPECT_EQ(main->Navigation().GetMenu(menus::MS_END_MENU)->overlay[0],
               main->Navigation().GetMenu(menus::CADEAU_WIN_MENU));

@@ -197,5 +197,22 @@ TEST_F(ClueRound, QuittingCountsAPlayOfTheClueQuestion) {
               std::string(GameplayMenu::QUIT_REASON));
 }
 
+TEST_F(ClueRound, QuittingBeforeTheClueIsDrawnCountsNoOtherClueQuestion) {
+    StartClueRound(0);
+    const int id = LevelsLoader::CurrentClueQuestion()->id;
+    Tap(*round->closeMenuButton);
+    Seconds(1);
+    ASSERT_EQ(LevelsLoader::ProgressionSave()->GetClueHistory(id)->amountPlayed, 1);
+
+    LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(*LevelsLoader::LD->FindCluePattern(2));
+    RoundHooks::CurrentRoundIndex = 1;
+    navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
+    Seconds(0.6);
+    Tap(*round->closeMenuButton);
+    Seconds(1);
+    EXPECT_EQ(LevelsLoader::ProgressionSave()->GetClueHistory(id)->amountPlayed, 1);
+    EXPECT_EQ(navigation.CurrentMenuName(), menus::MI_END_MENU);
+}
+
 } // namespace
 } // namespace tavik
