@@ -80,7 +80,8 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Reads a double-quoted text starting at `at` (on the quote); moves `at` past the closing quote.
+// Reads a double-quoted text starting at `at` (on the quote), with the escapes \", \\ and \n;
+// moves `at` past the closing quote.
 std::string Quoted(const std::string& line, std::size_t& at) {
     std::string out;
     for (++at; at < line.size(); ++at) {
@@ -88,6 +89,12 @@ std::string Quoted(const std::string& line, std::size_t& at) {
         if (c == '"') {
             ++at;
             return out;
+        }
+        if (c == '\\' && at + 1 < line.size() && line[at + 1] == 'n') {
+            // A line break, written as dumps print it.
+            ++at;
+            out += '\n';
+            continue;
         }
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '"' || line[at + 1] == '\\')) {
             ++at;

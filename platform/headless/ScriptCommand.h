@@ -59,7 +59,8 @@ struct ParsedScript {
 
 // Parses a script: one command a line, blank lines and lines starting with # skipped. A PATH or
 // a single-word argument may be written in double quotes to hold spaces; a trailing TEXT is the
-// rest of the line, or a double-quoted text (with \" and \\ escapes) to keep edge spaces.
+// rest of the line, or a double-quoted text (with \", \\ and \n escapes) to keep edge spaces
+// or hold a line break.
 ParsedScript ParseScript(const std::string& script);
 
 // Reads "2024-12-17T16:05:03Z" (also "+00:00" or no zone, taken as UTC; fractions of a second
