@@ -11,16 +11,12 @@
 
 namespace tavik {
 
-DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock,
-                                 std::optional<std::uint64_t> seed)
+DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock)
     : store(OpenPreferenceStore(dataDir, wallClock)),
       device(std::make_unique<DesktopDeviceInfo>(dataDir)),
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
       analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)) {
-    if (seed) {
-        random.Seed(*seed);
-    }
     services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;

@@ -4,10 +4,8 @@
 #include "platform/SeededRandom.h"
 #include "platform/Services.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 namespace tavik {
 
@@ -22,18 +20,17 @@ class WallClock;
 
 // The desktop's platform services for one run of the game on a data directory, installed as
 // the game's services while they live. The wall clock is the caller's (it outlives restarts).
-// Random draws start from `seed` when one is given, from the system's entropy otherwise.
 class DesktopServices {
 public:
-    DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock,
-                    std::optional<std::uint64_t> seed = std::nullopt);
+    DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
+    // The game's random draws, seeded from the system's entropy until told otherwise.
+    SeededRandom& RandomSource() { return random; }
     PreferenceStore& Store() { return *store; }
     GameClock& Clock() { return gameClock; }
-    SeededRandom& RandomSource() { return random; }
 
     // Once per frame: notifications that came due, finished network requests, opener results.
     void Update();

@@ -43,15 +43,18 @@ GameApp::~GameApp() {
 
 void GameApp::Start() {
     Teardown();
+    // One connection to the data directory's database at a time.
+    idleStore.reset();
     if (!dataDir) {
         Log::Error("No data directory could be made: the game cannot start");
         return;
     }
     tavik::WallClock& wall = options.wallClock != nullptr ? *options.wallClock : manualClock;
-    // One connection to the data directory's database at a time.
-    idleStore.reset();
-    services = std::make_unique<DesktopServices>(*dataDir, wall, randomSeed);
+    services = std::make_unique<DesktopServices>(*dataDir, wall);
     scene = std::make_unique<Scene>(services->Clock());
+    if (randomSeed) {
+        services->RandomSource().Seed(*randomSeed);
+    }
     if (options.attachBackend) {
         options.attachBackend(*scene);
     }
