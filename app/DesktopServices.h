@@ -27,6 +27,8 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
+    // The game's random draws, seeded from the system's entropy until told otherwise.
+    SeededRandom& RandomSource() { return random; }
     PreferenceStore& Store() { return *store; }
     GameClock& Clock() { return gameClock; }
     DesktopDeviceInfo& Device() { return *device; }

@@ -9,6 +9,9 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/OpenPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "round/VirtualKeyBoardManager.h"
 #include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
@@ -41,6 +44,8 @@ GameApp::~GameApp() {
 
 void GameApp::Start() {
     Teardown();
+    // One connection to the data directory's database at a time.
+    idleStore.reset();
     if (!dataDir) {
         Log::Error("No data directory could be made: the game cannot start");
         return;
@@ -49,6 +54,9 @@ void GameApp::Start() {
     services = std::make_unique<DesktopServices>(*dataDir, wall);
     DescribeScreen();
     scene = std::make_unique<Scene>(services->Clock());
+    if (randomSeed) {
+        services->RandomSource().Seed(*randomSeed);
+    }
     if (options.attachBackend) {
         options.attachBackend(*scene);
     }
@@ -99,7 +107,24 @@ std::string GameApp::CurrentScreen() const {
 }
 
 PreferenceStore& GameApp::Store() {
-    return services->Store();
+    if (services) {
+        return services->Store();
+    }
+    if (!idleStore) {
+        const tavik::WallClock& wall =
+            options.wallClock != nullptr ? *options.wallClock : manualClock;
+        idleStore = dataDir ? OpenPreferenceStore(*dataDir, wall)
+                            : std::make_unique<MemoryPreferenceStore>();
+    }
+    return *idleStore;
+}
+
+bool GameApp::SeedRandom(std::uint64_t seed) {
+    randomSeed = seed;
+    if (services) {
+        services->RandomSource().Seed(seed);
+    }
+    return true;
 }
 
 Node* GameApp::KeyForCharacter(const std::string& character) {

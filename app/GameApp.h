@@ -3,6 +3,7 @@
 #include "platform/ManualWallClock.h"
 #include "platform/headless/DriverApp.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@ namespace tavik {
 
 class DesktopServices;
 class MainScene;
+class PreferenceStore;
 class WallClock;
 
 // The whole game for one data directory: the desktop services, the scene with the loading
@@ -52,6 +54,7 @@ public:
     PreferenceStore& Store() override;
     ManualWallClock& WallClock() override { return manualClock; }
     Node* KeyForCharacter(const std::string& character) override;
+    bool SeedRandom(std::uint64_t seed) override;
 
     bool Running() const { return scene != nullptr; }
     // The main scene once the loading screen has loaded it, else nullptr.
@@ -67,6 +70,9 @@ private:
     std::optional<std::filesystem::path> dataDir;
     ManualWallClock manualClock;
     std::unique_ptr<DesktopServices> services;
+    // The data directory's store while the app is stopped (the services own it while it runs).
+    std::unique_ptr<PreferenceStore> idleStore;
+    std::optional<std::uint64_t> randomSeed;
     std::unique_ptr<Scene> scene;
     MainScene* mainScene = nullptr;
 };

@@ -24,6 +24,11 @@
 
 namespace tavik {
 
+namespace {
+// A closed secret-word button stays dim but its words must still read on the strip colour.
+constexpr float CLOSED_SECRET_LABEL_ALPHA = 0.45f;
+} // namespace
+
 LevelRoundsManager::LevelRoundsManager(Node& owner) : Component(owner) {
     entryTemplate = [](Widget& strip, const std::string& name, RoundType type) -> RoundRing& {
         return RoundRing::MakeFromTemplate(strip, name, type);
@@ -223,7 +228,7 @@ void LevelRoundsManager::SetSecretButtonState() {
     const bool open = secret == 1;
     SecretButton->SetEnabled(open);
     SecretButton->SetTouchZoneEnabled(open);
-    SecretButtonLabel->SetAlpha(open ? 1.0f : 0.1f);
+    SecretButtonLabel->SetAlpha(open ? 1.0f : CLOSED_SECRET_LABEL_ALPHA);
     if (SecretButtonLock != nullptr) {
         SecretButtonLock->SetActive(secret == 2);
     }

@@ -17,9 +17,10 @@ LevelsManager::LevelsManager(std::string name) : Widget(std::move(name)) {
     packTemplate = [](std::string packName) {
         return LevelPackManager::MakeFromTemplate(std::move(packName));
     };
+    // No wider than the entry's white face, so a long label shrinks instead of reaching the rim.
     ringContentDatas = {
-        RingContentData{50, {150, 80}, {0, 2}}, RingContentData{88, {110, 100}, {0, 4}},
-        RingContentData{76, {130, 96}, {0, 4}}, RingContentData{60, {146, 86}, {0, 4}}};
+        RingContentData{50, {96, 80}, {0, 2}}, RingContentData{88, {110, 100}, {0, 4}},
+        RingContentData{76, {118, 96}, {0, 4}}, RingContentData{60, {118, 86}, {0, 4}}};
     auto& scroll = AddChild<ScrollView>("LevelScrollList");
     scroll.SetSize(Width(), Height());
     LevelScrollList = &scroll;

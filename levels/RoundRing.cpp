@@ -50,7 +50,8 @@ Sprite& AddPicture(Node& parent, const std::string& name, const std::string& spr
 
 Label& AddText(Node& parent, const std::string& name, float fontSize, Color color, int depth) {
     auto& label = parent.AddChild<Label>(name);
-    label.SetSize(FACE - 16, FACE * 0.5f);
+    // Inside a round face a word needs a margin, or its ends touch the rim.
+    label.SetSize(FACE * 0.78f, FACE * 0.5f);
     label.SetFontSize(fontSize);
     label.SetMinFontSize(fontSize * 0.5f);
     label.SetColor(color);

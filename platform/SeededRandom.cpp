@@ -19,6 +19,10 @@ SeededRandom::SeededRandom(std::uint64_t seed) : engine(std::make_unique<Engine>
 
 SeededRandom::~SeededRandom() = default;
 
+void SeededRandom::Seed(std::uint64_t seed) {
+    engine->generator.seed(seed);
+}
+
 int SeededRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;

@@ -13,6 +13,8 @@ public:
     SeededRandom();
     explicit SeededRandom(std::uint64_t seed);
     ~SeededRandom() override;
+    // Starts the sequence again from `seed`.
+    void Seed(std::uint64_t seed);
     int Range(int minInclusive, int maxExclusive) override;
     double Unit() override;
 

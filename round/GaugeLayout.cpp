@@ -14,6 +14,7 @@ namespace tavik {
 namespace {
 
 constexpr float VALUE_HEIGHT = 64;
+constexpr float VALUE_GAP = 36;
 constexpr float FRAME_MARGIN = 8;
 constexpr float TICK_MARK_WIDTH = 26;
 
@@ -57,7 +58,8 @@ void GaugeLayout::Build(GamePlayRewardsManager& gauge) {
     frame.LeftAnchor() = Anchor::To(gauge, 0.5f, -BAR_WIDTH / 2 - FRAME_MARGIN);
     frame.RightAnchor() = Anchor::To(gauge, 0.5f, BAR_WIDTH / 2 + FRAME_MARGIN);
     frame.BottomAnchor() = Anchor::To(gauge, 0);
-    frame.TopAnchor() = Anchor::To(gauge, 1, -VALUE_HEIGHT - 6);
+    // Room above the bar for the timer's burning end, which would otherwise cover the value.
+    frame.TopAnchor() = Anchor::To(gauge, 1, -VALUE_HEIGHT - VALUE_GAP);
 
     auto& bar = gauge.AddChild<ProgressBar>("RoundProgressBar");
     bar.SetDirection(ProgressBar::Direction::Vertical);

@@ -32,6 +32,8 @@ constexpr float MAP_BOTTOM = -700;
 constexpr float SCROLL_BAR_X = 506;
 constexpr float SCROLL_BAR_HEIGHT = 1280;
 constexpr float THUMB_SIZE = 64;
+// A wheel already spun today dims its words, yet they still say what the button is.
+constexpr float SPENT_WHEEL_LABEL_ALPHA = 0.45f;
 
 Label& AddCounter(Node& bar, const std::string& name, const std::string& icon, float x) {
     auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
@@ -167,7 +169,7 @@ void MainMenu::OnMapScrolled(float position) {
 void MainMenu::DisableRoueChanceButton() {
     roueChanceButton->SetTouchZoneEnabled(false);
     roueChanceButton->SetState(ButtonState::Disabled, true);
-    roueChanceLabel->SetAlpha(0.1f);
+    roueChanceLabel->SetAlpha(SPENT_WHEEL_LABEL_ALPHA);
 }
 
 void MainMenu::LogProgression() const {

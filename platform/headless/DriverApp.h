@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tavik {
@@ -28,7 +29,8 @@ public:
     // The name of the current screen, or "" when there is none.
     virtual std::string CurrentScreen() const = 0;
 
-    // The preference store the app reads and writes (the SQLite store of the data directory).
+    // The preference store the app reads and writes (the SQLite store of the data directory);
+    // also valid while the app is stopped, between Quit and the next Start.
     virtual PreferenceStore& Store() = 0;
     // The wall clock the app reads, moved by clock-set and clock-advance.
     virtual ManualWallClock& WallClock() = 0;
@@ -36,6 +38,10 @@ public:
     // The on-screen key that types this character (one UTF-8 character), or nullptr when the
     // keyboard is closed or has no such key. How keys are named is the app's business.
     virtual Node* KeyForCharacter(const std::string& character) = 0;
+
+    // Seeds the app's random source, now and at every later Start, so that its draws repeat
+    // from run to run. False when the app has no random source that can be seeded.
+    virtual bool SeedRandom(std::uint64_t /*seed*/) { return false; }
 };
 
 } // namespace tavik

@@ -5,6 +5,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
+#include "platform/headless/JsonPath.h"
 #include "platform/headless/NodeProbe.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLibrary.h"
@@ -68,6 +69,29 @@ std::string Quote(const std::string& text) {
     return out + '"';
 }
 
+// Commands that work on the store, the wall clock or the driver alone, and so also while the
+// app is stopped.
+bool WorksStopped(Kind kind) {
+    switch (kind) {
+    case Kind::ClockSet:
+    case Kind::ClockAdvance:
+    case Kind::Pref:
+    case Kind::PrefInt:
+    case Kind::PrefText:
+    case Kind::PrefDelete:
+    case Kind::PrefJson:
+    case Kind::ExpectPref:
+    case Kind::ExpectPrefJson:
+    case Kind::Seed:
+    case Kind::Stop:
+    case Kind::Start:
+    case Kind::Quit:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Vec2 ScreenCentre(const Scene& scene, const Node& node) {
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
         return scene.WorldToScreen(widget->WorldBounds().Center());
@@ -122,6 +146,9 @@ int HeadlessDriver::Run(const std::string& script) {
 }
 
 HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
+    if (!running && !WorksStopped(command.kind)) {
+        return {false, "the app is stopped (start it first)"};
+    }
     switch (command.kind) {
     case Kind::Tap:
         return Tap(command.path);
@@ -178,6 +205,20 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     case Kind::PrefDelete:
         app.Store().DeleteKey(command.path);
         return {app.Store().Flush(), "ok"};
+    case Kind::PrefJson:
+    case Kind::ExpectPrefJson:
+        return PrefJson(command);
+    case Kind::ExpectPref:
+        return ExpectPref(command.path, command.text);
+    case Kind::Seed:
+        if (!app.SeedRandom(static_cast<std::uint64_t>(command.count))) {
+            return {false, "this app has no random source to seed"};
+        }
+        return {true, "ok"};
+    case Kind::Stop:
+        return Stop();
+    case Kind::Start:
+        return StartAgain();
     case Kind::Dump: {
         const Node* root =
             command.path.empty() ? &app.CurrentScene().Root() : FindNode(command.path);
@@ -189,8 +230,10 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
         return {true, "ok"};
     }
     case Kind::Quit:
-        app.Quit();
-        running = false;
+        if (running) {
+            app.Quit();
+            running = false;
+        }
         return {true, "ok"};
     }
     return {false, "not a command"};
@@ -337,6 +380,64 @@ HeadlessDriver::Outcome HeadlessDriver::Pref(const std::string& key) {
         return {true, std::to_string(store.GetInt(key))};
     }
     return {true, Quote(text)};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::ExpectPref(const std::string& key,
+                                                   const std::string& value) {
+    const Outcome stored = Pref(key);
+    if (stored.text != value) {
+        return {false, "the value is " + stored.text};
+    }
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::PrefJson(const ScriptCommand& command) {
+    PreferenceStore& store = app.Store();
+    const std::string& key = command.path;
+    static const std::string NOT_TEXT = std::string("\x01not text\x01");
+    const std::string text = store.HasKey(key) ? store.GetString(key, NOT_TEXT) : NOT_TEXT;
+    if (text == NOT_TEXT) {
+        return {false, key + " holds no text"};
+    }
+    auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        return {false, key + " holds no JSON text"};
+    }
+    // Both were checked when the script was parsed.
+    const auto place = JsonPath::Parse(command.place);
+    const auto wanted = nlohmann::ordered_json::parse(command.text);
+    std::string missing;
+    nlohmann::ordered_json* value = place->Find(document, missing);
+    if (value == nullptr) {
+        return {false, "no value at \"" + missing + "\" of " + command.place};
+    }
+    if (command.kind == Kind::ExpectPrefJson) {
+        if (*value != wanted) {
+            return {false, "the value is " + value->dump()};
+        }
+        return {true, "ok"};
+    }
+    *value = wanted;
+    store.SetString(key, document.dump());
+    return {store.Flush(), "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Stop() {
+    if (!running) {
+        return {false, "the app is already stopped"};
+    }
+    app.Quit();
+    running = false;
+    return {true, "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::StartAgain() {
+    if (running) {
+        return {false, "the app is already running"};
+    }
+    app.Start();
+    running = true;
+    return {true, "ok"};
 }
 
 void HeadlessDriver::Dump(const Node& root, std::ostream& out, int depth) {

@@ -61,6 +61,10 @@ private:
     Outcome ExpectShown(const std::string& path, bool visible);
     Outcome Screenshot(const std::string& file);
     Outcome Pref(const std::string& key);
+    Outcome ExpectPref(const std::string& key, const std::string& value);
+    Outcome PrefJson(const ScriptCommand& command);
+    Outcome Stop();
+    Outcome StartAgain();
     void Frames(long long count);
     Node* FindNode(const std::string& path);
 

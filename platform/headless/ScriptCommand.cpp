@@ -1,5 +1,7 @@
 #include "platform/headless/ScriptCommand.h"
 
+#include "platform/headless/JsonPath.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,8 @@ enum class Shape {
     Word,         // one word (or quoted)
     Rest,         // the rest of the line
     WordThenRest, // a word, then the rest of the line
+    WordThenRaw,  // a word, then the rest of the line as written (quotes kept)
+    KeyPlaceJson, // a preference key, a JSON path, then a JSON value (the rest of the line)
     WordThenInt,
     Seconds,
     Count,
@@ -51,6 +55,12 @@ const std::map<std::string, Grammar>& Commands() {
         {"pref-int", {Kind::PrefInt, Shape::WordThenInt}},
         {"pref-text", {Kind::PrefText, Shape::WordThenRest}},
         {"pref-delete", {Kind::PrefDelete, Shape::Word}},
+        {"pref-json", {Kind::PrefJson, Shape::KeyPlaceJson}},
+        {"expect-pref", {Kind::ExpectPref, Shape::WordThenRaw}},
+        {"expect-pref-json", {Kind::ExpectPrefJson, Shape::KeyPlaceJson}},
+        {"seed", {Kind::Seed, Shape::Count}},
+        {"stop", {Kind::Stop, Shape::Nothing}},
+        {"start", {Kind::Start, Shape::Nothing}},
         {"dump", {Kind::Dump, Shape::OptionalWord}},
         {"quit", {Kind::Quit, Shape::Nothing}},
     };
@@ -70,7 +80,8 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Reads a double-quoted text starting at `at` (on the quote); moves `at` past the closing quote.
+// Reads a double-quoted text starting at `at` (on the quote), with the escapes \", \\ and \n;
+// moves `at` past the closing quote.
 std::string Quoted(const std::string& line, std::size_t& at) {
     std::string out;
     for (++at; at < line.size(); ++at) {
@@ -78,6 +89,12 @@ std::string Quoted(const std::string& line, std::size_t& at) {
         if (c == '"') {
             ++at;
             return out;
+        }
+        if (c == '\\' && at + 1 < line.size() && line[at + 1] == 'n') {
+            // A line break, written as dumps print it.
+            ++at;
+            out += '\n';
+            continue;
         }
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '"' || line[at + 1] == '\\')) {
             ++at;
@@ -185,6 +202,29 @@ ScriptCommand ParseLine(const std::string& line) {
         command.path = RequiredWord(line, at, "path or key");
         command.text = Rest(line, at);
         break;
+    case Shape::WordThenRaw:
+        command.path = RequiredWord(line, at, "key");
+        SkipSpaces(line, at);
+        command.text = line.substr(at);
+        at = line.size();
+        if (command.text.empty()) {
+            throw Failure{"missing value"};
+        }
+        break;
+    case Shape::KeyPlaceJson: {
+        command.path = RequiredWord(line, at, "key");
+        command.place = RequiredWord(line, at, "JSON path");
+        if (!JsonPath::Parse(command.place)) {
+            throw Failure{"\"" + command.place + "\" is not a JSON path (/name/0/name=value)"};
+        }
+        SkipSpaces(line, at);
+        command.text = line.substr(at);
+        at = line.size();
+        if (nlohmann::ordered_json::parse(command.text, nullptr, false).is_discarded()) {
+            throw Failure{"\"" + command.text + "\" is not a JSON value"};
+        }
+        break;
+    }
     case Shape::WordThenInt:
         command.path = RequiredWord(line, at, "key");
         command.count = IntegerOf(RequiredWord(line, at, "number"), true);

@@ -26,11 +26,17 @@ struct ScriptCommand {
         Pause,
         Resume,
         Restart,
-        Pref,       // pref KEY
-        PrefInt,    // pref-int KEY N
-        PrefText,   // pref-text KEY TEXT
-        PrefDelete, // pref-delete KEY
-        Dump,       // dump [PATH]
+        Pref,           // pref KEY
+        PrefInt,        // pref-int KEY N
+        PrefText,       // pref-text KEY TEXT
+        PrefDelete,     // pref-delete KEY
+        PrefJson,       // pref-json KEY JSON-PATH JSON
+        ExpectPref,     // expect-pref KEY VALUE
+        ExpectPrefJson, // expect-pref-json KEY JSON-PATH JSON
+        Seed,           // seed N
+        Stop,
+        Start,
+        Dump, // dump [PATH]
         Quit,
     };
 
@@ -38,9 +44,10 @@ struct ScriptCommand {
     int line = 0;        // 1-based line in the script
     std::string source;  // the line as written, trimmed
     std::string path;    // node path, screen name, preference key or file
-    std::string text;    // text to type or expect, key value, preference text
+    std::string text;    // text to type or expect, key value, preference text, JSON value
+    std::string place;   // JSON path inside a stored preference text
     double seconds = 0;  // wait, clock-advance
-    long long count = 0; // frames, pref-int
+    long long count = 0; // frames, pref-int, seed
     UtcTime time{};      // clock-set
 };
 
@@ -52,7 +59,8 @@ struct ParsedScript {
 
 // Parses a script: one command a line, blank lines and lines starting with # skipped. A PATH or
 // a single-word argument may be written in double quotes to hold spaces; a trailing TEXT is the
-// rest of the line, or a double-quoted text (with \" and \\ escapes) to keep edge spaces.
+// rest of the line, or a double-quoted text (with \", \\ and \n escapes) to keep edge spaces
+// or hold a line break.
 ParsedScript ParseScript(const std::string& script);
 
 // Reads "2024-12-17T16:05:03Z" (also "+00:00" or no zone, taken as UTC; fractions of a second

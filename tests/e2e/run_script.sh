@@ -2,11 +2,13 @@
 # Plays one driver script on a fresh data directory; screenshots land beside it.
 # A script may ask for game arguments with header lines "# tavik-args: ARGS"; it is then played
 # once per such line, each run in its own folder (run-1, run-2, ...) on its own data directory.
+# In those arguments "{here}" stands for the script's folder (e.g. --content {here}/content/x).
 set -euo pipefail
 binary=$1 script=$2 workdir=$3
 rm -rf "$workdir"
 mkdir -p "$workdir"
 
+here=$(cd "$(dirname "$script")" && pwd)
 mapfile -t runs < <(sed -n 's/^# tavik-args:[[:space:]]*//p' "$script")
 if [ ${#runs[@]} -eq 0 ]; then
   mkdir -p "$workdir/data"
@@ -22,5 +24,6 @@ for arguments in "${runs[@]}"; do
   echo "== run $number: $arguments"
   # The arguments are the script's own words: split on spaces, never evaluated.
   read -r -a extra <<< "$arguments"
+  extra=("${extra[@]//\{here\}/$here}")
   (cd "$run" && "$binary" --headless --script "$script" --data-dir "$run/data" "${extra[@]}")
 done

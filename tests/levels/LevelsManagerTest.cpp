@@ -91,6 +91,17 @@ TEST(LevelsManagerTest, LabelLayoutsFollowTheNumberOfDigits) {
     }
 }
 
+TEST(LevelsManagerTest, EveryLabelStaysInsideItsEntrysFace) {
+    LevelsWorld world(LevelsContent(100));
+    for (const unsigned position : {0u, 1u, 10u, 100u}) {
+        const LevelManager& entry = world.Entry(position);
+        const Rect face = entry.LightedSprite->WorldBounds();
+        const Rect label = entry.NumLevelLabel->WorldBounds();
+        EXPECT_GE(label.MinX(), face.MinX()) << "entry " << position;
+        EXPECT_LE(label.MaxX(), face.MaxX()) << "entry " << position;
+    }
+}
+
 struct LookCase {
     const char* name;
     std::function<void(SequenceDatas&)> shape;

@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(UnlockedLevels, ProgressBarTest,
                                            ProgressCase{50, 0.5f}, ProgressCase{60, 0.39f},
                                            ProgressCase{100, 0}));
 
+TEST(MainMenuTest, AFreshMapShowsItsFirstEntryWholeAboveTheBottomButtons) {
+    LevelsWorld world(LevelsContent(60));
+    const MainMenu& menu = *world.mainMenu;
+    const Rect view = menu.levelsManager->LevelScrollList->WorldBounds();
+    const Rect first = menu.levelsManager->levelList.front()->WorldBounds();
+    EXPECT_EQ(Rect::Intersection(view, first), first);
+    for (const Button* button : {menu.roueChanceButton, menu.InfoButton}) {
+        EXPECT_GT(first.MinY(), button->WorldBounds().MaxY());
+    }
+}
+
 TEST(MainMenuTest, ScrollingTheMapMovesTheBarAndRecoloursTheBackground) {
     LevelsWorld world(LevelsContent(60));
     MainMenu& menu = *world.mainMenu;
@@ -85,7 +96,7 @@ TEST_P(WheelButtonTest, TheButtonIsOnOnlyWhenTheWheelMayBeSpunToday) {
     const MainMenu& menu = *world.mainMenu;
     EXPECT_EQ(menu.roueChanceButton->TouchZoneEnabled(), c.spinnable);
     EXPECT_EQ(menu.roueChanceButton->State() == ButtonState::Disabled, !c.spinnable);
-    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), c.spinnable ? 1.0f : 0.1f);
+    EXPECT_FLOAT_EQ(menu.roueChanceLabel->Alpha(), c.spinnable ? 1.0f : 0.45f);
     EXPECT_EQ(menu.roueChanceLabel->Text(), "ROUE DE LA CHANCE");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/headless/DriverApp.h"
 #include "platform/store/MemoryPreferenceStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     Node* KeyForCharacter(const std::string& character) override {
         return scene->Find("Keyboard/Key_" + character);
     }
+    bool SeedRandom(std::uint64_t seed) override {
+        seeds.push_back(seed);
+        return seedable;
+    }
 
     GameClock clock;
     MemoryPreferenceStore store;
@@ -81,6 +86,8 @@ public:
     std::vector<bool> pauses;
     std::vector<std::string> texts;
     std::vector<Key> keys;
+    bool seedable = true;
+    std::vector<std::uint64_t> seeds;
 };
 
 } // namespace tavik::testing

@@ -152,6 +152,102 @@ TEST_F(HeadlessDriverTest, PreferencesAreReadWrittenAndKeptAcrossARestart) {
     EXPECT_EQ(app.quits, 2);
 }
 
+TEST_F(HeadlessDriverTest, ExpectPrefComparesTheValueAsPrefPrintsIt) {
+    app.store.SetInt("RemainingLife", 4);
+    app.store.SetString("PopupEndQuizzDone", "done");
+    EXPECT_EQ(Run("expect-pref RemainingLife 4\n"
+                  "expect-pref PopupEndQuizzDone \"done\"\n"
+                  "expect-pref HasEndedTuto absent\n"),
+              0)
+        << output.str();
+    // A text that reads like the number is still a text.
+    app.store.SetString("RemainingKey", "4");
+    EXPECT_EQ(Run("expect-pref RemainingKey 4\n"), 1);
+    EXPECT_EQ(Lines().back(), "expect-pref RemainingKey 4 -> FAILED: the value is \"4\"");
+}
+
+constexpr const char* SAVE = R"({"levels":[{"num":0,"locked":false,"states":[4,0]},)"
+                             R"({"num":1,"locked":true,"states":[0,0]}],"version":2})";
+
+TEST_F(HeadlessDriverTest, PrefJsonChangesOneValueAndKeepsTheRestInOrder) {
+    app.store.SetString("Save", SAVE);
+    ASSERT_EQ(Run("pref-json Save /levels/num=1/locked false\n"
+                  "pref-json Save /levels/0/states [1, 4]\n"
+                  "expect-pref-json Save /levels/num=1/locked false\n"
+                  "expect-pref-json Save /levels/num=0/states [1,4]\n"
+                  "expect-pref-json Save /version 2\n"),
+              0)
+        << output.str();
+    EXPECT_EQ(app.store.GetString("Save"),
+              R"({"levels":[{"num":0,"locked":false,"states":[1,4]},)"
+              R"({"num":1,"locked":false,"states":[0,0]}],"version":2})");
+}
+
+struct JsonFailure {
+    const char* line;
+    const char* reason;
+};
+
+class HeadlessDriverJsonTest : public HeadlessDriverTest,
+                               public ::testing::WithParamInterface<JsonFailure> {};
+
+TEST_P(HeadlessDriverJsonTest, SaysWhyAStoredValueCannotBeReachedOrDiffers) {
+    app.store.SetString("Save", SAVE);
+    app.store.SetString("Plain", "not json");
+    app.store.SetInt("Count", 3);
+    EXPECT_EQ(Run(GetParam().line), 1);
+    EXPECT_EQ(Lines().back(), std::string(GetParam().line) + " -> FAILED: " + GetParam().reason);
+    // A failed change leaves the stored text as it was.
+    EXPECT_EQ(app.store.GetString("Save"), SAVE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, HeadlessDriverJsonTest,
+    ::testing::Values(
+        JsonFailure{"expect-pref-json Save /levels/num=1/locked false", "the value is true"},
+        JsonFailure{"expect-pref-json Save /levels/1/states [0]", "the value is [0,0]"},
+        JsonFailure{"expect-pref-json Save /levels/num=7/locked true",
+                    "no value at \"num=7\" of /levels/num=7/locked"},
+        JsonFailure{"pref-json Save /levels/2/locked true",
+                    "no value at \"2\" of /levels/2/locked"},
+        JsonFailure{"pref-json Save /version/major 3", "no value at \"major\" of /version/major"},
+        JsonFailure{"expect-pref-json Absent / {}", "Absent holds no text"},
+        JsonFailure{"expect-pref-json Count / 3", "Count holds no text"},
+        JsonFailure{"pref-json Plain /a 1", "Plain holds no JSON text"}));
+
+TEST_F(HeadlessDriverTest, StoppedAppTakesPreferencesAndClockUntilItStartsAgain) {
+    const int code = Run("tap Menu/Play\n"
+                         "stop\n"
+                         "pref-int RemainingLife 2\n"
+                         "clock-advance 60\n"
+                         "expect-pref RemainingLife 2\n"
+                         "tap Menu/Play\n");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Lines().back(), "tap Menu/Play -> FAILED: the app is stopped (start it first)");
+    EXPECT_EQ(app.quits, 1);
+    EXPECT_EQ(app.quitNotices, 1);
+
+    ASSERT_EQ(Run("stop\nstart\nexpect-screen Menu\nstop\nquit\n"), 0) << output.str();
+    EXPECT_EQ(app.starts, 3);
+    EXPECT_EQ(app.quits, 3);
+}
+
+TEST_F(HeadlessDriverTest, StopAndStartRefuseTheStateTheyWouldMake) {
+    EXPECT_EQ(Run("start\n"), 1);
+    EXPECT_EQ(Lines().back(), "start -> FAILED: the app is already running");
+    EXPECT_EQ(Run("stop\nstop\n"), 1);
+    EXPECT_EQ(Lines().back(), "stop -> FAILED: the app is already stopped");
+    EXPECT_EQ(app.quits, app.starts);
+}
+
+TEST_F(HeadlessDriverTest, SeedReachesTheAppsRandomSource) {
+    ASSERT_EQ(Run("seed 7\nstop\nseed 8\n"), 0) << output.str();
+    EXPECT_EQ(app.seeds, (std::vector<std::uint64_t>{7, 8}));
+    app.seedable = false;
+    EXPECT_EQ(Run("seed 9\n"), 1);
+    EXPECT_EQ(Lines().back(), "seed 9 -> FAILED: this app has no random source to seed");
+}
+
 TEST_F(HeadlessDriverTest, RestartBuildsTheAppAgain) {
     ASSERT_EQ(Run("tap Menu/Play\nexpect-screen Game\nrestart\nexpect-screen Menu\n"), 0)
         << output.str();

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"expect-text Panel/Title \"\"", Kind::ExpectText, "Panel/Title", "", 0, 0},
         GoodLine{"expect-text Panel/Title \"dit \\\"oui\\\"\"", Kind::ExpectText, "Panel/Title",
                  "dit \"oui\"", 0, 0},
+        GoodLine{"expect-text P/Reason \"Temps écoulé\\nVous perdez une vie\"", Kind::ExpectText,
+                 "P/Reason", "Temps écoulé\nVous perdez une vie", 0, 0},
+        GoodLine{"expect-text P/Path \"C:\\\\new\"", Kind::ExpectText, "P/Path", "C:\\new", 0, 0},
         GoodLine{"expect-visible A/B", Kind::ExpectVisible, "A/B", "", 0, 0},
         GoodLine{"expect-hidden A/B", Kind::ExpectHidden, "A/B", "", 0, 0},
         GoodLine{"expect-screen MainMenu", Kind::ExpectScreen, "MainMenu", "", 0, 0},
@@ -61,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"pref-text LastSavedDate 17/12/2024 16:05", Kind::PrefText, "LastSavedDate",
                  "17/12/2024 16:05", 0, 0},
         GoodLine{"pref-delete HasEndedTuto", Kind::PrefDelete, "HasEndedTuto", "", 0, 0},
-        GoodLine{"dump", Kind::Dump, "", "", 0, 0},
+        GoodLine{"expect-pref RemainingLife 4", Kind::ExpectPref, "RemainingLife", "4", 0, 0},
+        GoodLine{"expect-pref PopupEndQuizzDone \"done\"", Kind::ExpectPref, "PopupEndQuizzDone",
+                 "\"done\"", 0, 0},
+        GoodLine{"seed 42", Kind::Seed, "", "", 0, 42}, GoodLine{"stop", Kind::Stop, "", "", 0, 0},
+        GoodLine{"start", Kind::Start, "", "", 0, 0}, GoodLine{"dump", Kind::Dump, "", "", 0, 0},
         GoodLine{"dump Canvas/Menu", Kind::Dump, "Canvas/Menu", "", 0, 0},
         GoodLine{"quit", Kind::Quit, "", "", 0, 0}));
 
@@ -92,8 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"type", "missing text"}, BadLine{"tap \"A/B", "unclosed quote"},
                       BadLine{"type \"a\" b", "after the closing quote"},
                       BadLine{"clock-set 2024-02-30T10:00:00Z", "ISO-8601"},
-                      BadLine{"clock-set tomorrow", "ISO-8601"},
-                      BadLine{"pause now", "unexpected"}));
+                      BadLine{"clock-set tomorrow", "ISO-8601"}, BadLine{"pause now", "unexpected"},
+                      BadLine{"expect-pref K", "missing value"},
+                      BadLine{"expect-pref-json K /a", "not a JSON value"},
+                      BadLine{"expect-pref-json K /a {oops", "not a JSON value"},
+                      BadLine{"pref-json K a/b 1", "not a JSON path"},
+                      BadLine{"pref-json K /a~2 1", "not a JSON path"},
+                      BadLine{"seed -1", "whole number"}));
+
+TEST(ScriptTest, JsonCommandsKeepTheirKeyPathAndValue) {
+    const ParsedScript parsed =
+        ParseScript("expect-pref-json PlayerProgressionSave /sequencesDatas/numSequence=1/"
+                    "quizzListUnlocked [1, 2, 4]\n"
+                    "pref-json RewardGaugeData /currentPoints 250\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].kind, Kind::ExpectPrefJson);
+    EXPECT_EQ(parsed.commands[0].path, "PlayerProgressionSave");
+    EXPECT_EQ(parsed.commands[0].place, "/sequencesDatas/numSequence=1/quizzListUnlocked");
+    EXPECT_EQ(parsed.commands[0].text, "[1, 2, 4]");
+    EXPECT_EQ(parsed.commands[1].kind, Kind::PrefJson);
+    EXPECT_EQ(parsed.commands[1].place, "/currentPoints");
+    EXPECT_EQ(parsed.commands[1].text, "250");
+}
 
 TEST(ScriptTest, KeepsLineNumbersAndSourcesOfEachCommand) {
     const ParsedScript parsed = ParseScript("# start\nframes 2\n\n  tap A  \n");

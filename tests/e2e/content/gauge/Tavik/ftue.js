@@ -1,0 +1,1 @@
+../../../../../assets/content/Tavik/ftue.js
