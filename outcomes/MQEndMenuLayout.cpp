@@ -65,10 +65,11 @@ void MQEndMenu::BuildBackground() {
     auto& sky = AddChild<GradientBackground>("Background");
     sky.SetColors(Color::FromBytes(132, 196, 236), Color::FromBytes(38, 96, 152));
     sky.SetAnchor(*this);
+    // Whole rings inside the screen: a ring cut by its edge shows the cut beside the bars.
     for (const auto& [name, x, y, size, alpha] :
          {std::tuple{"GlowTop", 0.0f, 640.0f, 760.0f, 0.30f},
-          std::tuple{"GlowLeft", -430.0f, -120.0f, 520.0f, 0.14f},
-          std::tuple{"GlowLow", 400.0f, -760.0f, 480.0f, 0.14f}}) {
+          std::tuple{"GlowLeft", -290.0f, -120.0f, 480.0f, 0.14f},
+          std::tuple{"GlowLow", 290.0f, -760.0f, 480.0f, 0.14f}}) {
         AddSprite(*this, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha),
                   1);
     }
