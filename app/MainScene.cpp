@@ -4,9 +4,12 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "content/LevelsLoader.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
+#include "outcomes/MIEndMenu.h"
 #include "outcomes/MQEndMenu.h"
+#include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
@@ -14,6 +17,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
+#include "progression/PlayerManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
@@ -35,25 +39,77 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
+    {menus::INFO_MENU, "Informations"},
+    {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
 // A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
-// screen does until it is opened.
+// screen does until it is opened; it keeps the table it was opened with, to lead on from it.
 class GiftPlaceholder final : public PlaceholderMenu {
 public:
     using PlaceholderMenu::PlaceholderMenu;
     void Init(const OptionalParameters& hash) override {
         SetAlpha(1);
+        received = hash.value_or(ParameterTable{});
         PlaceholderMenu::Init(hash);
     }
     using Menu::Init;
+    const ParameterTable& Received() const { return received; }
 
 protected:
     void OnEnable() override { SetAlpha(0); }
+
+private:
+    ParameterTable received;
 };
+
+// A stand-in for the tutorial layer: carried along as an overlay, it says what it will be only
+// while the tutorial runs, and stays out of sight over the screens of a standard game.
+class TutorialPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
+
+protected:
+    void OnEnable() override { SetAlpha(PlayerManager::HasEndedTuto() ? 0.0f : 1.0f); }
+};
+
+// Where a gift leads once shown: the secret word's result, the level list, or the next round
+// (a clue round paid with a key, as the gift path pays it).
+void LeaveGift(const ParameterTable& table) {
+    const OptionalParameters hash = table;
+    if (GetParameter<bool>(hash, params::MS_MENU).value_or(false)) {
+        NavigationManager::GoToNextMenuStatic(menus::MS_END_MENU, Side::TOP, hash,
+                                              {menus::CADEAU_WIN_MENU});
+        return;
+    }
+    const bool end = GetParameter<bool>(hash, params::END).value_or(true);
+    const auto type = GetParameter<RoundType>(hash, params::ROUND_TYPE);
+    if (end || !type) {
+        NavigationManager::GoToNextMenuStatic(menus::CHOSE_LEVEL_MENU, Side::TOP, hash);
+        return;
+    }
+    if (*type == RoundType::CLUE) {
+        ProgressionDatas* progression = LevelsLoader::ProgressionSave();
+        SequenceDatas* save =
+            progression != nullptr
+                ? progression->FindSequenceSaveDatas(LevelsLoader::CurrentSequence.numSequence)
+                : nullptr;
+        const int index = GetParameter<int>(hash, params::INDEX).value_or(-1);
+        const bool paid =
+            PlayerManager::instance != nullptr && PlayerManager::instance->TryConsumeKey(1, "gift");
+        if (!paid || save == nullptr || index < 0 ||
+            index >= static_cast<int>(save->clueListUnlocked.size())) {
+            NavigationManager::GoToNextMenuStatic(menus::CHOSE_LEVEL_MENU, Side::TOP, hash);
+            return;
+        }
+        save->clueListUnlocked[static_cast<std::size_t>(index)] = RoundState::PLAY;
+        if (LevelsLoader::instance != nullptr) {
+            LevelsLoader::instance->SaveProgression();
+        }
+    }
+    NavigationManager::GoToNextMenuStatic(menus::RULES_MENU, Side::TOP, hash);
+}
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
 constexpr int SCREEN_DEPTH = 0;
@@ -133,6 +189,8 @@ void MainScene::BuildScreens() {
     }
     quizEnd = static_cast<MQEndMenu*>(
         &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
+    AddScreen(std::make_unique<MIEndMenu>(menus::MI_END_MENU, managers.Texts()));
+    AddScreen(std::make_unique<MSEndMenu>(menus::MS_END_MENU, managers.Texts()));
     if (GameInfo::instance != nullptr) {
         RewardPictures::AddTo(GameInfo::instance->bonusName);
     }
@@ -140,8 +198,8 @@ void MainScene::BuildScreens() {
 
 void MainScene::BuildOverlays() {
     auto& tutorial =
-        AddScreen(std::make_unique<PlaceholderMenu>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
-                                                    PlaceholderMenu::Look::Banner),
+        AddScreen(std::make_unique<TutorialPlaceholder>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
+                                                        PlaceholderMenu::Look::Banner),
                   false);
     tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
     const auto carry = [this](const char* screen, std::vector<const char*> overlays) {
@@ -172,15 +230,12 @@ void MainScene::WireScreens() {
             ChoseLevelMenu::instance->UpdateRounds();
         }
     };
-    // The gift screen stands in for the real one: it leads where the quiz end's gift button
-    // said, the next quiz or, after a level's last quiz, the level list.
-    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
-    gift->SetBackAction([this] {
-        const OptionalParameters table = quizEnd->LastGiftTable();
-        const bool end = GetParameter<bool>(table, params::END).value_or(true);
-        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
-                                              Side::TOP, table);
-    });
+    // The gift screens stand in for the real ones: they lead where the end screen's gift
+    // button said.
+    for (const char* name : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
+        auto* gift = static_cast<GiftPlaceholder*>(navigation->GetMenu(name));
+        gift->SetBackAction([gift] { LeaveGift(gift->Received()); });
+    }
     auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
     info->SetBackAction([] {
         NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);

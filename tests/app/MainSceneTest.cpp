@@ -83,7 +83,7 @@ TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
         if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
             name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
-            name == menus::RULES_MENU) {
+            name == menus::RULES_MENU || name == menus::MI_END_MENU || name == menus::MS_END_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
