@@ -4,6 +4,7 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "home/InfoMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/MQEndMenu.h"
@@ -15,14 +16,17 @@
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
 #include "round/GamePlayBonusManager.h"
+#include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/RewardedVideoClip.h"
 
 namespace tavik {
 
@@ -35,8 +39,9 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
+    {menus::MI_END_MENU, "Fin de l'indice"},
+    {menus::MS_END_MENU, "Mot secret"},
+    {menus::CADEAU_WIN_MENU, "Cadeau"},
     {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
 };
 
@@ -60,11 +65,14 @@ constexpr int SCREEN_DEPTH = 0;
 constexpr int GIFT_DEPTH = 5;
 constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
 constexpr int ALERT_DEPTH = 20;
+// A video request covers everything, popups included; its clip plays above all.
+constexpr int ADS_COVER_DEPTH = 30;
+constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
+    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -80,6 +88,12 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    auto& ads = uiRoot->AddChild<AdsManager>("AdsManager");
+    ads.SetAnchor(*uiRoot);
+    ads.SetDepth(ADS_COVER_DEPTH);
+    videoClip = &uiRoot->AddChild<RewardedVideoClip>("RewardedVideoClip");
+    videoClip->SetAnchor(*uiRoot);
+    videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
     if (roundDemo) {
@@ -123,6 +137,7 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
+    AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         const std::string name = spec.name;
         if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
@@ -181,10 +196,13 @@ void MainScene::WireScreens() {
         NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
                                               Side::TOP, table);
     });
-    auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
-    info->SetBackAction([] {
-        NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
-    });
+    // The ads alerts' "COMPRIS" lets the round's clock run again.
+    AdsManager::unpauseTimerAfterAlert = [] {
+        if (GameplayMenu::instance != nullptr &&
+            GameplayMenu::instance->RewardsManager != nullptr) {
+            GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
+        }
+    };
 }
 
 void MainScene::Start() {
