@@ -790,11 +790,8 @@ void MIEndMenu::CloseAfterAnimation() {
 }
 
 Widget* MIEndMenu::GiftFlashTarget() const {
-    if (!overlay.empty() && overlay.front() != nullptr) {
-        if (auto* sprite = overlay.front()->FindAs<Widget>("cadeauSprite")) {
-            return sprite;
-        }
-    }
+    // The gift screen carried as an overlay stays out of sight until it opens: the gauge's own
+    // gift flashes.
     return giftIcon;
 }
 
