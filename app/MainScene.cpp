@@ -7,6 +7,7 @@
 #include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
+#include "outcomes/CadeauWinMenu.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -35,24 +36,9 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
-    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
-};
-
-// A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
-// screen does until it is opened.
-class GiftPlaceholder final : public PlaceholderMenu {
-public:
-    using PlaceholderMenu::PlaceholderMenu;
-    void Init(const OptionalParameters& hash) override {
-        SetAlpha(1);
-        PlaceholderMenu::Init(hash);
-    }
-    using Menu::Init;
-
-protected:
-    void OnEnable() override { SetAlpha(0); }
+    {menus::MI_END_MENU, "Fin de l'indice"},
+    {menus::MS_END_MENU, "Mot secret"},
+    {menus::INFO_MENU, "Informations"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -124,12 +110,10 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        const std::string name = spec.name;
-        if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
-            AddScreen(std::make_unique<GiftPlaceholder>(spec.name, spec.title));
-        } else {
-            AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
-        }
+        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+    }
+    for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
+        AddScreen(std::make_unique<CadeauWinMenu>(gift));
     }
     quizEnd = static_cast<MQEndMenu*>(
         &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
@@ -156,11 +140,12 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The quiz end screen and the round screen carry no overlay while the gift screen and the
-    // tutorial layer are placeholders that would cover them.
+    // The round screen carries no tutorial layer while it is a placeholder that would cover
+    // it. The level screen carries no gift screen: a gift screen leaving for it would be carried
+    // in again with it.
+    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
-    carry(menus::CHOSE_LEVEL_MENU, {menus::CADEAU_WIN_MENU});
 }
 
 void MainScene::WireScreens() {
@@ -170,15 +155,6 @@ void MainScene::WireScreens() {
             ChoseLevelMenu::instance->UpdateRounds();
         }
     };
-    // The gift screen stands in for the real one: it leads where the quiz end's gift button
-    // said, the next quiz or, after a level's last quiz, the level list.
-    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
-    gift->SetBackAction([this] {
-        const OptionalParameters table = quizEnd->LastGiftTable();
-        const bool end = GetParameter<bool>(table, params::END).value_or(true);
-        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
-                                              Side::TOP, table);
-    });
     auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
     info->SetBackAction([] {
         NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
