@@ -4,6 +4,7 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "home/InfoMenu.h"
 #include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
@@ -17,13 +18,16 @@
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
 #include "round/GamePlayBonusManager.h"
+#include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/RewardedVideoClip.h"
 
 namespace tavik {
 
@@ -38,7 +42,6 @@ struct PlaceholderSpec {
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
     {menus::MI_END_MENU, "Fin de l'indice"},
     {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -46,11 +49,14 @@ constexpr int SCREEN_DEPTH = 0;
 constexpr int GIFT_DEPTH = 5;
 constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
 constexpr int ALERT_DEPTH = 20;
+// A video request covers everything, popups included; its clip plays above all.
+constexpr int ADS_COVER_DEPTH = 30;
+constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
+    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -66,6 +72,12 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    auto& ads = uiRoot->AddChild<AdsManager>("AdsManager");
+    ads.SetAnchor(*uiRoot);
+    ads.SetDepth(ADS_COVER_DEPTH);
+    videoClip = &uiRoot->AddChild<RewardedVideoClip>("RewardedVideoClip");
+    videoClip->SetAnchor(*uiRoot);
+    videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
     if (roundDemo) {
@@ -109,6 +121,7 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
+    AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
         AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
     }
@@ -155,10 +168,13 @@ void MainScene::WireScreens() {
             ChoseLevelMenu::instance->UpdateRounds();
         }
     };
-    auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
-    info->SetBackAction([] {
-        NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
-    });
+    // The ads alerts' "COMPRIS" lets the round's clock run again.
+    AdsManager::unpauseTimerAfterAlert = [] {
+        if (GameplayMenu::instance != nullptr &&
+            GameplayMenu::instance->RewardsManager != nullptr) {
+            GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
+        }
+    };
 }
 
 void MainScene::Start() {

@@ -84,7 +84,7 @@ TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
         if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
             name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
             name == menus::RULES_MENU || name == menus::CADEAU_WIN_MENU ||
-            name == menus::CADEAU_WIN_MENU_INDICE) {
+            name == menus::CADEAU_WIN_MENU_INDICE || name == menus::INFO_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
@@ -122,7 +122,7 @@ TEST_F(MainSceneTest, TheInformationButtonOpensTheInformationScreenAndItsBackBut
     EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::INFO_MENU);
     Wait(1);
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::INFO_MENU});
-    TapOn("Main/UIRoot/InfoMenu/BackButton");
+    TapOn("Main/UIRoot/InfoMenu/Card/BackButton");
     Wait(1);
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::MAIN_MENU});
 }
