@@ -23,6 +23,8 @@ public:
     virtual bool IsRunning() const { return false; }
     // The step the tutorial is at (0 when it keeps no record).
     virtual int CurrentStepIndex() const { return 0; }
+    // How many steps the tutorial has, the secret word's last (0 without a tutorial).
+    virtual int StepCount() const { return 0; }
 
     // Step progression, asked by the round screen (start of a round) and the end screens.
     virtual void StartSteps() {}
@@ -35,6 +37,10 @@ public:
     virtual void RestartQuizz1() {}
     // Shows the explanation panel the overlay was last given.
     virtual void DisplayCurrentOverlay() {}
+    // The clue round before the secret word is won: the tutorial's end is near.
+    virtual void PreEndTutorial() {}
+    // The player closed the tutorial's closing alert: the standard content takes over.
+    virtual void EndTutorial() {}
 
     // A ring was tapped at a step that guides the taps: points the hand at the next ring and
     // enables the step's buttons.
