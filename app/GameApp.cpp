@@ -75,8 +75,9 @@ void GameApp::DescribeScreen() {
 }
 
 void GameApp::LoadMainScene() {
-    auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize(),
-                                            options.alertDemo, options.roundDemo);
+    auto main =
+        std::make_unique<MainScene>(options.assetFolder, options.contentFolder.string(),
+                                    scene->ScreenSize(), options.alertDemo, options.roundDemo);
     mainScene = main.get();
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));

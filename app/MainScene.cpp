@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
@@ -63,9 +62,10 @@ constexpr int ALERT_DEPTH = 20;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
-      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
+                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(assetFolder, std::move(contentFolder), &levelListHooks),
+      clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
