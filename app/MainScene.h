@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/GameManagers.h"
+#include "app/GameStartupHooks.h"
 #include "app/SceneAudioOutput.h"
-#include "levels/LevelListStartupHooks.h"
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
@@ -20,6 +20,7 @@ class Menu;
 class MQEndMenu;
 class NavigationManager;
 class Panel;
+class RewardedVideoClip;
 class VideoClipHandler;
 
 // The main scene: every screen and overlay of the game under one full-screen panel, the
@@ -41,6 +42,8 @@ public:
     FXManager& Effects() { return *effects; }
     AudioManager& Sound() { return *sound; }
     VideoClipHandler& MoodClips() { return *moodClips; }
+    // Where the desktop's rewarded videos play.
+    RewardedVideoClip& VideoClip() { return *videoClip; }
 
     static constexpr double MOVE_SECONDS = 0.45;
 
@@ -61,7 +64,7 @@ private:
     // A layout grid on every screen, overlay and popup layer that has none of its own.
     void BuildGrids();
 
-    LevelListStartupHooks levelListHooks;
+    GameStartupHooks startupHooks;
     GameManagers managers;
     // Before the screens: their labels take the texts when they are built.
     GameTexts texts{managers.Texts()};
@@ -76,6 +79,7 @@ private:
     AudioManager* sound = nullptr;
     FXManager* effects = nullptr;
     VideoClipHandler* moodClips = nullptr;
+    RewardedVideoClip* videoClip = nullptr;
 };
 
 } // namespace tavik

@@ -31,6 +31,7 @@ GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     options.dataDir = line.dataDir;
     options.alertDemo = line.alertDemo;
     options.roundDemo = line.roundDemo;
+    options.videoMode = line.ads.value_or("");
     return options;
 }
 
