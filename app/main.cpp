@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
+#include "content/ContentReader.h"
+#include "content/LevelsLoader.h"
 #include "platform/SystemWallClock.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -34,7 +36,41 @@ void AddClipFrames(SvgSpriteAtlas& atlas) {
         atlas, FolderClipFrames(std::filesystem::path(settings::ASSETS_DIR) / "miniclips"));
 }
 
+// The content is read before anything else, so that a run on missing or broken content stops at
+// once with the reason instead of showing an empty map.
+bool ContentReadable(const std::string& folder) {
+    std::string error;
+    const auto level = [&](const char* document) {
+        return ContentReader::ReadLevelDesign((std::filesystem::path(folder) / document).string(),
+                                              error)
+            .has_value();
+    };
+    if (level(LevelsLoader::SEQUENCES_DOCUMENT) &&
+        ContentReader::ReadDatabase(
+            (std::filesystem::path(folder) / LevelsLoader::DATABASE_DOCUMENT).string(), error) &&
+        level(LevelsLoader::FTUE_DOCUMENT)) {
+        return true;
+    }
+    std::cerr << "tavik: the content cannot be read: " << error << "\n";
+    return false;
+}
+
+// What the window tells a player whose game cannot start on its data directory.
+std::string FrenchStartError(const GameApp& app) {
+    const std::string folder = app.ChosenDirectory().string();
+    if (app.DirectoryInUse()) {
+        return "Tavik est déjà ouvert sur le dossier « " + folder +
+               " ». Fermez l'autre partie avant d'en lancer une nouvelle : deux parties sur le "
+               "même dossier effaceraient la progression l'une de l'autre.";
+    }
+    return "Tavik ne peut pas utiliser le dossier de sauvegarde « " + folder +
+           " ».\n\nDétail : " + app.StartError();
+}
+
 int RunScript(const CommandLine& line) {
+    if (!ContentReadable(AppOptions(line).contentFolder.string())) {
+        return 1;
+    }
     HeadlessBackend backend(settings::ASSETS_DIR);
     AddClipFrames(backend.Atlas());
     GameApp::Options options = AppOptions(line);
@@ -45,7 +81,7 @@ int RunScript(const CommandLine& line) {
     }
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
         return 1;
     }
     HeadlessDriver::Options driverOptions;
@@ -67,6 +103,10 @@ int RunWindow(const CommandLine& line) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
+    if (!ContentReadable(AppOptions(line).contentFolder.string())) {
+        window.ShowError("Tavik", "Le contenu du jeu ne peut pas être lu (voir le terminal).");
+        return 1;
+    }
     AddClipFrames(window.Atlas());
     SystemWallClock wallClock;
     GameApp::Options options = AppOptions(line);
@@ -76,7 +116,8 @@ int RunWindow(const CommandLine& line) {
     options.keepAwake = &WindowBackend::KeepAwake;
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
+        window.ShowError("Tavik", FrenchStartError(app));
         return 1;
     }
     app.Start();

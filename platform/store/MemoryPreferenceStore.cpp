@@ -29,7 +29,18 @@ void MemoryPreferenceStore::DeleteKey(const std::string& key) {
 
 bool MemoryPreferenceStore::Flush() {
     ++flushCount;
-    return !flushFails;
+    lastFlushFailed = flushFails || lasting.has_value();
+    return !lastFlushFailed;
+}
+
+std::optional<StorageProblem> MemoryPreferenceStore::Problem() const {
+    if (lasting) {
+        return lasting;
+    }
+    if (lastFlushFailed) {
+        return StorageProblem{StorageProblem::Cause::Other, "", "the flush was refused"};
+    }
+    return std::nullopt;
 }
 
 } // namespace tavik

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include <SDL_image.h>
+#include "tests/support/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -285,7 +287,17 @@ TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
 TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {
     HeadlessDriver driver(app, output, {});
     EXPECT_EQ(driver.RunFile("/nonexistent/script.tvk"), 1);
-    EXPECT_EQ(output.str(), "FAILED: cannot read the script /nonexistent/script.tvk\n");
+    EXPECT_EQ(output.str(),
+              "FAILED: cannot read the script /nonexistent/script.tvk: No such file or directory\n");
+    EXPECT_EQ(app.starts, 0);
+}
+
+TEST_F(HeadlessDriverTest, AScriptThatIsAFolderFails) {
+    HeadlessDriver driver(app, output, {});
+    testing::TempDirectory folder;
+    EXPECT_EQ(driver.RunFile(folder.Path()), 1);
+    EXPECT_EQ(output.str(), "FAILED: cannot read the script " + folder.Path().string() +
+                                ": is a directory, not a regular file\n");
     EXPECT_EQ(app.starts, 0);
 }
 
