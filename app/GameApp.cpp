@@ -3,6 +3,7 @@
 #include "app/DesktopServices.h"
 #include "app/LoadingScreen.h"
 #include "app/MainScene.h"
+#include "app/SavingProblemNotice.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
@@ -77,6 +78,7 @@ void GameApp::Start() {
         options.attachBackend(*scene);
     }
     scene->Root().AddChild<ServicePump>("ServicePump", *services);
+    scene->Root().AddChild<SavingProblemNotice>("SavingProblemNotice", services->Store());
     loadingscreen::Build(scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); });
 }
 

@@ -57,9 +57,8 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir) {
     state = State::Held;
     const std::string pid = std::to_string(getpid()) + "\n";
     // The id only helps the message of a second game; the lock holds without it.
-    const bool written =
-        ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) ==
-                                     static_cast<ssize_t>(pid.size());
+    const bool written = ftruncate(fd, 0) == 0 &&
+                         pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
     static_cast<void>(written);
 }
 

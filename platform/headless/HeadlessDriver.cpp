@@ -436,9 +436,9 @@ HeadlessDriver::Outcome HeadlessDriver::PrefJson(const ScriptCommand& command) {
 HeadlessDriver::Outcome HeadlessDriver::FlushStore() {
     PreferenceStore& store = app.Store();
     if (!store.Flush()) {
-        const auto problem = store.Problem();
+        const StorageProblem* problem = store.Problem();
         return {false, "the preference store could not save: " +
-                           (problem ? problem->detail : std::string("no reason given"))};
+                           (problem != nullptr ? problem->detail : std::string("no reason given"))};
     }
     return {true, "ok"};
 }

@@ -29,18 +29,19 @@ void MemoryPreferenceStore::DeleteKey(const std::string& key) {
 
 bool MemoryPreferenceStore::Flush() {
     ++flushCount;
-    lastFlushFailed = flushFails || lasting.has_value();
-    return !lastFlushFailed;
+    if (flushFails) {
+        lastFlush = StorageProblem{StorageProblem::Cause::Other, "", "the flush was refused"};
+    } else {
+        lastFlush.reset();
+    }
+    return !flushFails && !lasting;
 }
 
-std::optional<StorageProblem> MemoryPreferenceStore::Problem() const {
+const StorageProblem* MemoryPreferenceStore::Problem() const {
     if (lasting) {
-        return lasting;
+        return &*lasting;
     }
-    if (lastFlushFailed) {
-        return StorageProblem{StorageProblem::Cause::Other, "", "the flush was refused"};
-    }
-    return std::nullopt;
+    return lastFlush ? &*lastFlush : nullptr;
 }
 
 } // namespace tavik

@@ -20,7 +20,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
-    std::optional<StorageProblem> Problem() const override;
+    const StorageProblem* Problem() const override;
 
     int FlushCount() const { return flushCount; }
     void SetFlushFails(bool fails) { flushFails = fails; }
@@ -31,8 +31,8 @@ private:
     PreferenceValues values;
     int flushCount = 0;
     bool flushFails = false;
-    bool lastFlushFailed = false;
     std::optional<StorageProblem> lasting;
+    std::optional<StorageProblem> lastFlush;
 };
 
 } // namespace tavik

@@ -2,7 +2,6 @@
 
 #include "platform/store/StorageProblem.h"
 
-#include <optional>
 #include <string>
 
 namespace tavik {
@@ -26,8 +25,9 @@ public:
     // when storage refused it; the changes stay in memory and the next flush tries again.
     virtual bool Flush() = 0;
     // Set while changes cannot reach storage (the store could only be read, or the last flush
-    // failed); the next flush that succeeds clears it.
-    virtual std::optional<StorageProblem> Problem() const = 0;
+    // failed); the next flush that succeeds clears it. Null while all is well. Cheap enough to
+    // ask once a frame.
+    virtual const StorageProblem* Problem() const = 0;
 };
 
 } // namespace tavik

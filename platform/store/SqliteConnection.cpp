@@ -96,9 +96,9 @@ int Prepare(sqlite3* db, const char* sql, StatementHandle& statement) {
 Attempt SqliteConnection::OpenWritable(const std::filesystem::path& path,
                                        PreferenceValues& values) {
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     handles->db.reset(raw);
     if (code != SQLITE_OK) {
         return Failure(code);
@@ -146,16 +146,16 @@ Attempt SqliteConnection::OpenWritable(const std::filesystem::path& path,
 
 Attempt SqliteConnection::OpenReadOnly(const std::filesystem::path& path,
                                        PreferenceValues& values) {
-    Attempt opened = OpenForReading(path.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
-                                    values);
+    Attempt opened =
+        OpenForReading(path.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, values);
     std::error_code noJournal;
     if (opened.outcome == Outcome::Failed &&
         !std::filesystem::exists(path.string() + "-wal", noJournal)) {
         // A folder that refuses new files also refuses the shared-memory file that reading a
         // WAL database makes; with no journal beside it, the file alone holds every value.
-        opened = OpenForReading("file:" + path.string() + "?immutable=1",
-                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                                values);
+        opened =
+            OpenForReading("file:" + path.string() + "?immutable=1",
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, values);
     }
     return opened;
 }

@@ -41,8 +41,8 @@ void ClearStrangeJournal(const std::string& journal) {
     if (!info || S_ISREG(info->st_mode)) {
         return;
     }
-    Log::Warning("Preferences: removed " + journal + ", which was " +
-                 FileKindName(info->st_mode) + " and not a journal");
+    Log::Warning("Preferences: removed " + journal + ", which was " + FileKindName(info->st_mode) +
+                 " and not a journal");
     unlink(journal.c_str());
 }
 
@@ -110,8 +110,7 @@ PreparedFile PrepareFile(const std::filesystem::path& path) {
         prepared.device = info.st_dev;
         prepared.inode = info.st_ino;
         prepared.state = readOnly ? FileState::ReadableOnly : FileState::Writable;
-        if (!readOnly && (info.st_mode & 07777) != PRIVATE_FILE &&
-            fchmod(fd, PRIVATE_FILE) != 0) {
+        if (!readOnly && (info.st_mode & 07777) != PRIVATE_FILE && fchmod(fd, PRIVATE_FILE) != 0) {
             // Someone else's file in the player's folder: read it, write nothing.
             prepared.state = FileState::ReadableOnly;
             prepared.reason = std::strerror(errno);
@@ -162,8 +161,9 @@ bool PrivateDirectory(const std::filesystem::path& dataDir, std::string& reason)
 
 } // namespace
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& dataDir, const WallClock& clock, StorageProblem* failure) {
+std::unique_ptr<SqlitePreferenceStore>
+SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallClock& clock,
+                            StorageProblem* failure) {
     const std::filesystem::path path = dataDir / FILE_NAME;
     const auto refuse = [&](const std::string& reason, Cause cause) {
         Log::Error("Preferences: cannot open " + path.string() + ": " + reason);
@@ -221,9 +221,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         Log::Error("Preferences: " + path.string() + " can only be read (" + refused.reason +
                    "): its values are loaded, the file is left as it is, and every save tries "
                    "again to write it");
-        auto store = std::unique_ptr<SqlitePreferenceStore>(
-            new SqlitePreferenceStore(dataDir, std::move(connection),
-                                      {prepared.device, prepared.inode}, std::move(values)));
+        auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
+            dataDir, std::move(connection), {prepared.device, prepared.inode}, std::move(values)));
         store->writable = false;
         store->problem = StorageProblem{refused.cause, dataDir.string(), refused.reason};
         return store;
@@ -273,8 +272,8 @@ bool SqlitePreferenceStore::Flush() {
     }
     if (writable) {
         const auto now = Lstat(path.string());
-        const bool same = now && S_ISREG(now->st_mode) &&
-                          FileIdentity{now->st_dev, now->st_ino} == identity;
+        const bool same =
+            now && S_ISREG(now->st_mode) && FileIdentity{now->st_dev, now->st_ino} == identity;
         if (!same && !RecreateFile()) {
             return false;
         }

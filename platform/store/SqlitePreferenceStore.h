@@ -50,7 +50,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
-    std::optional<StorageProblem> Problem() const override { return problem; }
+    const StorageProblem* Problem() const override { return problem ? &*problem : nullptr; }
 
     const std::filesystem::path& Path() const { return path; }
     // False while the database could only be opened for reading.

@@ -11,9 +11,8 @@
 #include <fstream>
 #include <set>
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavik {
 namespace {

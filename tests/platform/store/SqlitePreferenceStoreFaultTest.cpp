@@ -1,9 +1,8 @@
 // The store against a hostile or unlucky data directory: links in place of its files, a folder
 // open to others, the folder removed while the game runs, and a database that can only be read.
-#include "platform/store/SqlitePreferenceStore.h"
-
 #include "platform/LogCapture.h"
 #include "platform/ManualWallClock.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "tests/support/TempDirectory.h"
 
 #include <fstream>

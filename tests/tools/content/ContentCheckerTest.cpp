@@ -5,7 +5,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace tavik::contenttool {
