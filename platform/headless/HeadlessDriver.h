@@ -68,6 +68,8 @@ private:
     // Flushes the store after a pref command; a refusal fails the command with the store's reason.
     Outcome FlushStore();
     Outcome Stop();
+    // What the scene's sound output lets through: "heard" or "silent", with its level.
+    Outcome SoundOutput(const ScriptCommand& command);
     Outcome StartAgain();
     void Frames(long long count);
     Node* FindNode(const std::string& path);
