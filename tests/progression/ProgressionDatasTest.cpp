@@ -237,14 +237,16 @@ TEST_F(ProgressionDatasTest, BonusAmountsAndTheStock) {
 TEST_F(ProgressionDatasTest, BonusCountsSaturate) {
     auto& record = Held();
     record.AddBonusAmount(1, 2147483647);
+    record.AddBonusAmount(1, 2147483647);
     record.AddBonusAmount(2, 2147483647);
     record.AddBonusAmount(2147483647);
     EXPECT_EQ(record.FindBonusOwned(1)->amount, 2147483647);
     EXPECT_EQ(record.bonusesTotalCount, 2147483647);
     EXPECT_EQ(record.GetBonusOwnedAmount(), 2147483647);
-    record.RemoveBonusAmount(3, 2147483647);
-    record.RemoveBonusAmount(3, 2147483647);
-    EXPECT_EQ(record.FindBonusOwned(3)->amount, -2147483647 - 1);
+    for (int i = 0; i < 3; ++i) {
+        record.RemoveBonusAmount(2, 2147483647);
+    }
+    EXPECT_EQ(record.FindBonusOwned(2)->amount, -2147483647 - 1);
 }
 
 TEST_F(ProgressionDatasTest, QuestionAndSecretHistories) {
