@@ -1,10 +1,10 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
 #include "home/InfoMenu.h"
+#include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
@@ -26,7 +26,6 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -57,9 +56,10 @@ constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
-      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
+                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(assetFolder, std::move(contentFolder), &startupHooks),
+      clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
@@ -163,8 +163,6 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // The quiz end reads the round just played.
-    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // A round's result refreshes the level screen's entries.
     RoundHooks::UpdateRounds = [] {
         if (ChoseLevelMenu::instance != nullptr) {

@@ -100,7 +100,7 @@ public:
         LevelsLoader::ProgressionSave(record);
         LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
 
-        atlas = SvgSpriteAtlas::Load(std::string(settings::ASSETS_DIR) + "/sprites");
+        atlas = SvgSpriteAtlas::Load(std::string(TAVIK_SOURCE_DIR) + "/assets/sprites");
         scene.SetTextMeasurer(&measurer);
         scene.SetSpriteAtlas(&atlas);
         auto& ui = scene.Root().AddChild<Panel>("UIRoot");
@@ -115,7 +115,7 @@ public:
 
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(TIMED_PATTERN));
-        RoundHooks::CurrentRoundIndex = 0;
+        LevelsLoader::CurrentRoundIndex = 0;
         navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
         Frames(90);
         round->ChangeKeyboardState();

@@ -9,13 +9,13 @@
 #include "presentation/SpriteFrameAnimation.h"
 #include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
-#include "round/GridLine.h"
-#include "round/GridManager.h"
 #include "services/GameTexts.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
+#include "shell/GridLine.h"
+#include "shell/GridManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
@@ -44,6 +44,7 @@ public:
     void Build() {
         scene.SetAudioOutput(&audio);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
+            std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
     }
     void Frames(int count) {
