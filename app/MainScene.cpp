@@ -26,6 +26,7 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
+#include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -67,6 +68,7 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
+    AddChild<BackKey>("BackKey", *navigation);
     BuildScreens();
     BuildOverlays();
     WireScreens();
