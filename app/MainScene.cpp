@@ -96,6 +96,7 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
 }
 
 MainScene::~MainScene() {
+    AdsManager::OnTimerReleased.Remove(this);
     if (Scene* scene = GetScene()) {
         scene->OnApplicationPause().Remove(this);
         scene->OnApplicationQuit().Remove(this);
@@ -170,12 +171,13 @@ void MainScene::WireScreens() {
         }
     };
     // The ads alerts' "COMPRIS" lets the round's clock run again.
-    AdsManager::unpauseTimerAfterAlert = [] {
+    AdsManager::OnTimerReleased.Remove(this);
+    AdsManager::OnTimerReleased.Add(this, [] {
         if (GameplayMenu::instance != nullptr &&
             GameplayMenu::instance->RewardsManager != nullptr) {
             GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
         }
-    };
+    });
 }
 
 void MainScene::Start() {

@@ -9,6 +9,9 @@
 #include "presentation/EffectLibrary.h"
 #include "presentation/FXManager.h"
 #include "presentation/PopupOpeningAnimation.h"
+#include "services/AdsManager.h"
+#include "services/GameTexts.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/MoodPictureReveal.h"
 #include "shell/ShellSounds.h"
 
@@ -26,9 +29,16 @@ AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
     moodPicture->SetDepth(7);
     moodPicture->AddComponent<MoodPictureReveal>(MOOD_PICTURE_SIZE, MOOD_PICTURE_DEPTH);
     mood = &clips;
+    AdsManager::OnNoVideo.Remove(this);
+    AdsManager::OnNoVideo.Add(this, [this](const std::string& text) {
+        if (instance == this) {
+            TellNoVideo(text);
+        }
+    });
 }
 
 AlertManager::~AlertManager() {
+    AdsManager::OnNoVideo.Remove(this);
     if (instance == this) {
         instance = nullptr;
     }
@@ -191,6 +201,19 @@ void AlertManager::ShortageAlert(const std::string& alertContent, ShortageType s
 
 void AlertManager::CloseShortageAlert(bool hideAlert) {
     Close(closeShortageRoutine, *rootShortage, hideAlert);
+}
+
+void AlertManager::TellNoVideo(const std::string& text) {
+    CloseShortageAlert(false);
+    SingleAnswerAlertShiny(text, VideoClipHandler::Theme::TRISTE,
+                           ButtonAction(
+                               [] {
+                                   AdsManager::PreventTimer();
+                                   if (instance != nullptr) {
+                                       instance->CloseAlertShiny();
+                                   }
+                               },
+                               GameTexts::Text(terms::ALERT_BUTTON_COMPRIS)));
 }
 
 void AlertManager::Close(RoutineHandle& routine, Panel& form, bool hideAlert) {

@@ -88,6 +88,9 @@ public:
                        const std::optional<ButtonAction>& actionToDoAd,
                        const std::optional<ButtonAction>& actionToDoClose);
     void CloseShortageAlert(bool hideAlert);
+    // No rewarded video can be shown: the shortage alert closes and the player reads why; the
+    // "COMPRIS" button releases the round's clock and closes the alert.
+    void TellNoVideo(const std::string& text);
 
     // The picture shown for a missing resource.
     static const char* ShortageSpriteName(ShortageType shortageType);
