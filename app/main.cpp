@@ -3,6 +3,12 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
+#include "content/ContentReader.h"
+#include "content/LevelsLoader.h"
+#include "platform/AssetFolder.h"
+#include "platform/DataDirectory.h"
+#include "platform/Log.h"
+#include "platform/LogLocation.h"
 #include "platform/SystemWallClock.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -13,15 +19,20 @@
 #include <iostream>
 #include <tuple>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace tavik;
 
-GameApp::Options AppOptions(const CommandLine& line) {
+using std::filesystem::path;
+
+constexpr const char* WINDOW_PLACEMENT_FILE = "window.json";
+
+GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     GameApp::Options options;
-    options.assetFolder = settings::ASSETS_DIR;
-    options.contentFolder =
-        line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
+    options.assetFolder = assets;
+    options.contentFolder = line.contentDir ? path(*line.contentDir) : assets / "content";
     options.dataDir = line.dataDir;
     options.alertDemo = line.alertDemo;
     options.roundDemo = line.roundDemo;
@@ -30,15 +41,48 @@ GameApp::Options AppOptions(const CommandLine& line) {
 }
 
 // The mood clips' pictures are drawn as sprites beside those of the index.
-void AddClipFrames(SvgSpriteAtlas& atlas) {
-    AddClipFrameSprites(
-        atlas, FolderClipFrames(std::filesystem::path(settings::ASSETS_DIR) / "miniclips"));
+void AddClipFrames(SvgSpriteAtlas& atlas, const path& assets) {
+    AddClipFrameSprites(atlas, FolderClipFrames(assets / "miniclips"));
 }
 
-int RunScript(const CommandLine& line) {
-    HeadlessBackend backend(settings::ASSETS_DIR);
-    AddClipFrames(backend.Atlas());
-    GameApp::Options options = AppOptions(line);
+// The content is read before anything else, so that a run on missing or broken content stops at
+// once with the reason instead of showing an empty map.
+bool ContentReadable(const std::string& folder) {
+    std::string error;
+    const auto level = [&](const char* document) {
+        return ContentReader::ReadLevelDesign((std::filesystem::path(folder) / document).string(),
+                                              error)
+            .has_value();
+    };
+    if (level(LevelsLoader::SEQUENCES_DOCUMENT) &&
+        ContentReader::ReadDatabase(
+            (std::filesystem::path(folder) / LevelsLoader::DATABASE_DOCUMENT).string(), error) &&
+        level(LevelsLoader::FTUE_DOCUMENT)) {
+        return true;
+    }
+    std::cerr << "tavik: the content cannot be read: " << error << "\n";
+    return false;
+}
+
+// What the window tells a player whose game cannot start on its data directory.
+std::string FrenchStartError(const GameApp& app) {
+    const std::string folder = app.ChosenDirectory().string();
+    if (app.DirectoryInUse()) {
+        return "Tavik est déjà ouvert sur le dossier « " + folder +
+               " ». Fermez l'autre partie avant d'en lancer une nouvelle : deux parties sur le "
+               "même dossier effaceraient la progression l'une de l'autre.";
+    }
+    return "Tavik ne peut pas utiliser le dossier de sauvegarde « " + folder +
+           " ».\n\nDétail : " + app.StartError();
+}
+
+int RunScript(const CommandLine& line, const path& assets) {
+    if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
+        return 1;
+    }
+    HeadlessBackend backend(assets);
+    AddClipFrames(backend.Atlas(), assets);
+    GameApp::Options options = AppOptions(line, assets);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
     if (line.size) {
         options.screenWidth = line.size->first;
@@ -46,7 +90,7 @@ int RunScript(const CommandLine& line) {
     }
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
         return 1;
     }
     HeadlessDriver::Options driverOptions;
@@ -54,35 +98,50 @@ int RunScript(const CommandLine& line) {
         driverOptions.screenshotWidth = line.size->first;
         driverOptions.screenshotHeight = line.size->second;
     }
-    driverOptions.spriteFolder = std::string(settings::ASSETS_DIR) + "/sprites";
+    driverOptions.spriteFolder = (assets / "sprites").string();
     driverOptions.atlas = &backend.Atlas();
     HeadlessDriver driver(app, std::cout, driverOptions);
     return driver.RunFile(*line.script);
 }
 
-int RunWindow(const CommandLine& line) {
+int RunWindow(const CommandLine& line, const path& assets) {
+    // The window opens where the player left it, kept beside the player's data.
+    const path dataDir = ChooseDataDirectory(line.dataDir, DataDirectoryEnvironment::FromProcess());
+    const path placementFile = dataDir.empty() ? path() : dataDir / WINDOW_PLACEMENT_FILE;
     WindowBackend::Options windowOptions;
-    windowOptions.assetFolder = settings::ASSETS_DIR;
+    windowOptions.assetFolder = assets;
+    windowOptions.iconFile = assets / "icons" / "tavik.svg";
+    if (!placementFile.empty()) {
+        windowOptions.placement = WindowPlacement::Load(placementFile);
+    }
     WindowBackend window(windowOptions);
     if (!window.Open()) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
-    AddClipFrames(window.Atlas());
+    if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
+        window.ShowError("Tavik", "Le contenu du jeu ne peut pas être lu (voir le terminal).");
+        return 1;
+    }
+    AddClipFrames(window.Atlas(), assets);
     SystemWallClock wallClock;
-    GameApp::Options options = AppOptions(line);
+    GameApp::Options options = AppOptions(line, assets);
     options.wallClock = &wallClock;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
     std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
     options.keepAwake = &WindowBackend::KeepAwake;
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
+        window.ShowError("Tavik", FrenchStartError(app));
         return 1;
     }
     app.Start();
     // Run ends with the scene's quit notification (the last save); the app then tears down.
     window.Run(app.CurrentScene());
+    if (!placementFile.empty()) {
+        window.Placement().Save(placementFile);
+    }
     return 0;
 }
 
@@ -99,18 +158,34 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (line.version) {
+        std::cout << CommandLine::Version();
+        return 0;
+    }
+    // The terminal shows the log when there is one; a headless run's caller reads it too.
+    Log::SetConsoleEnabled(line.headless || isatty(STDERR_FILENO) == 1);
+    Log::SetVerbose(line.verbose);
+    StartLogFile();
+    Log::Info(std::string("Tavik ") + settings::VERSION);
+    const auto assets = FindAssetFolder(AssetSearch::FromProcess(line.assetsDir, argv[0]));
+    if (!assets.folder) {
+        Log::Error(assets.error);
+        std::cerr << "tavik: " << assets.error << "\n";
+        return 1;
+    }
+    Log::Debug("Assets: " + assets.folder->string());
     if (line.script) {
         if (!line.headless) {
             std::cerr << "tavik: --script needs --headless\n";
             return 2;
         }
-        return RunScript(line);
+        return RunScript(line, *assets.folder);
     }
     if (!line.headless) {
-        return RunWindow(line);
+        return RunWindow(line, *assets.folder);
     }
     HeadlessStartup::Options options;
-    options.contentDir = line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
+    options.contentDir = line.contentDir.value_or((*assets.folder / "content").string());
     options.dataDir = line.dataDir;
     return HeadlessStartup::Run(options, std::cout);
 }

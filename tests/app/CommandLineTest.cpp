@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "BuildSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -23,10 +25,40 @@ TEST(CommandLine, NothingGivenMeansDefaults) {
     EXPECT_FALSE(line.contentDir);
 }
 
+TEST(CommandLine, ReadsTheDesktopOptions) {
+    const auto line = CommandLine::Parse({"--assets", "/opt/tavik", "--verbose", "--version"});
+    EXPECT_TRUE(line.error.empty());
+    EXPECT_EQ(line.assetsDir, "/opt/tavik");
+    EXPECT_TRUE(line.verbose);
+    EXPECT_TRUE(line.version);
+    EXPECT_FALSE(CommandLine::Parse({"--assets"}).error.empty());
+}
+
+TEST(CommandLine, HelpAndVersionInTheGnuForm) {
+    const std::string usage = CommandLine::Usage();
+    EXPECT_TRUE(usage.starts_with("Usage: tavik [OPTION]...\n"));
+    for (const char* option : {"--data-dir DIR", "--assets DIR", "--verbose", "-h, --help",
+                               "--version", "TAVIK_ASSETS_DIR", "tavik.log"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    const std::string version = CommandLine::Version();
+    EXPECT_TRUE(version.starts_with(std::string("tavik (Tavik) ") + settings::VERSION + "\n"))
+        << version;
+    EXPECT_NE(version.find("Copyright"), std::string::npos);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"--data-dir"}, {"--content", "--headless"}, {"--fullscreen"}, {"extra"}}) {
         EXPECT_FALSE(CommandLine::Parse(arguments).error.empty()) << arguments[0];
+    }
+}
+
+// An empty folder would silently mean the default one (or the current folder).
+TEST(CommandLine, RefusesAnEmptyPath) {
+    for (const char* option : {"--data-dir", "--content", "--script"}) {
+        const auto line = CommandLine::Parse({"--headless", option, ""});
+        EXPECT_EQ(line.error, std::string(option) + " needs a value, not an empty text");
     }
 }
 
