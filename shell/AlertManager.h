@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/NodeRef.h"
 #include "platform/engine/RoutineHandle.h"
 #include "presentation/VideoClipHandler.h"
 #include "shell/AnswerMode.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavik {
 
@@ -92,10 +94,16 @@ public:
     // "COMPRIS" button releases the round's clock and closes the alert.
     void TellNoVideo(const std::string& text);
 
+    // A panel that shows the mood picture too (the popups' forms do): while none is up, no
+    // clip plays.
+    void AddMoodCarrier(Widget& carrier);
+    bool MoodCarrierShown() const;
+
     // The picture shown for a missing resource.
     static const char* ShortageSpriteName(ShortageType shortageType);
 
 private:
+    std::vector<NodeRef<Widget>> moodCarriers;
     void BuildPlainForm();
     void BuildShinyForm();
     void BuildShortageForm();
