@@ -19,6 +19,8 @@
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
+#include "round/GamePlayRingManager.h"
+#include "round/LetterBoxesManager.h"
 #include "round/RoundHooks.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
@@ -28,6 +30,8 @@
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/RewardedVideoClip.h"
+#include "tutorial/FTUEManager.h"
+#include "tutorial/FTUEOverlayMenu.h"
 
 namespace tavik {
 
@@ -94,6 +98,7 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
 }
 
 MainScene::~MainScene() {
+    TutorialGuide::Install(nullptr);
     if (Scene* scene = GetScene()) {
         scene->OnApplicationPause().Remove(this);
         scene->OnApplicationQuit().Remove(this);
@@ -136,11 +141,13 @@ void MainScene::BuildScreens() {
 }
 
 void MainScene::BuildOverlays() {
-    auto& tutorial =
-        AddScreen(std::make_unique<PlaceholderMenu>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
-                                                    PlaceholderMenu::Look::Banner),
-                  false);
+    auto& tutorial = static_cast<FTUEOverlayMenu&>(
+        AddScreen(std::make_unique<FTUEOverlayMenu>(menus::FTUE_OVERLAY_MENU), false));
     tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
+    auto* round = static_cast<GameplayMenu*>(navigation->GetMenu(menus::GAMEPLAY_MENU));
+    tutorialManager = &AddChild<FTUEManager>("FTUEManager", tutorial, round);
+    tutorialGuide = std::make_unique<FTUEGuide>(*tutorialManager);
+    TutorialGuide::Install(tutorialGuide.get());
     const auto carry = [this](const char* screen, std::vector<const char*> overlays) {
         Menu* carrier = navigation->GetMenu(screen);
         for (const char* name : overlays) {
@@ -153,15 +160,28 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The round screen carries no tutorial layer while it is a placeholder that would cover
-    // it. The level screen carries no gift screen: a gift screen leaving for it would be carried
-    // in again with it.
-    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU});
+    // The level screen carries no gift screen: a gift screen leaving for it would be carried in
+    // again with it.
+    carry(menus::RULES_MENU, {menus::FTUE_OVERLAY_MENU});
+    carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
+    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
 }
 
 void MainScene::WireScreens() {
+    // The screens below the tutorial consult it through its guide.
+    RoundHooks::CurrentStepIndex = [] { return TutorialGuide::Current().CurrentStepIndex(); };
+    OutcomeHooks::CurrentStepIndex = RoundHooks::CurrentStepIndex;
+    OutcomeHooks::NextStepIndex = [] { TutorialGuide::Current().NextStepIndex(); };
+    OutcomeHooks::GoToNextStep = [] { TutorialGuide::Current().GoToNextStep(); };
+    OutcomeHooks::RestartQuizz1 = [] { TutorialGuide::Current().RestartQuizz1(); };
+    OutcomeHooks::DisplayCurrentOverlay = [] { TutorialGuide::Current().DisplayCurrentOverlay(); };
+    GamePlayRingManager::tutorialHooks = {RoundHooks::CurrentStepIndex,
+                                          [] { TutorialGuide::Current().GoToNextRing(); },
+                                          [] { TutorialGuide::Current().EnableButtonsIfNot(); }};
+    LetterBoxesManager::tutorialStepIndex = RoundHooks::CurrentStepIndex;
+    LetterBoxesManager::tutorialLetterRevealed = [] { TutorialGuide::Current().LetterRevealed(); };
     // The quiz end reads the round just played.
     OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // A round's result refreshes the level screen's entries.

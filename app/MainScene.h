@@ -7,6 +7,9 @@
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
 
+#include "tutorial/FTUEGuide.h"
+
+#include <memory>
 #include <string>
 
 namespace tavik {
@@ -19,6 +22,7 @@ class Menu;
 class MQEndMenu;
 class NavigationManager;
 class Panel;
+class FTUEManager;
 class RewardedVideoClip;
 class VideoClipHandler;
 
@@ -71,6 +75,8 @@ private:
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
     MQEndMenu* quizEnd = nullptr;
+    FTUEManager* tutorialManager = nullptr;
+    std::unique_ptr<FTUEGuide> tutorialGuide;
 
     FolderClipFrames clipFrames;
     SceneAudioOutput sceneAudio;

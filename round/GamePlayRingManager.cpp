@@ -14,6 +14,7 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
+#include "shell/TutorialGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,10 +271,13 @@ void GamePlayRingManager::RingTouched() {
         OnRingTouched.Invoke(Ring, RingVariant);
         if (RingState != State::Selected) {
             SelectRing();
+            // The second clue round's hand follows the rings selected.
+            TutorialGuide::Current().GoToNextRing();
+            TutorialGuide::Current().EnableButtonsIfNot();
         }
         return;
     }
-    if (FTUEHand == nullptr || !FTUEHand->ActiveSelf()) {
+    if (!TutorialGuide::Current().RingTapCounts(*this)) {
         return;
     }
     OnRingTouched.Invoke(Ring, RingVariant);

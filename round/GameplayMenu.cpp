@@ -31,6 +31,7 @@
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
 #include "services/TranslationManager.h"
+#include "shell/TutorialGuide.h"
 
 #include <nlohmann/json.hpp>
 
@@ -303,6 +304,7 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
                                             [this] { SetUpRingsAndBoxes(); });
     GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 4", suspects,
                                             [this] {
+                                                TutorialGuide::Current().RoundStarted();
                                                 ReportRoundStart();
                                                 if (LevelsLoader::CurrentRoundPattern.IsClue()) {
                                                     RestoreSyllabOrder();

@@ -19,6 +19,7 @@
 #include "round/GameplayMenu.h"
 #include "round/HintAnimationHandler.h"
 #include "round/RoundHooks.h"
+#include "shell/TutorialGuide.h"
 #include "round/SyllabBoxesManager.h"
 #include "services/GameFailure.h"
 #include "services/GameInfo.h"
@@ -86,6 +87,7 @@ void GameplayMenu::StartClueQuestion() {
 }
 
 void GameplayMenu::ChooseClueQuestion() {
+    TutorialGuide::Current().ClueQuestionSetUp();
     SequenceDatas& level = CurrentLevelRecord();
     const LevelDesign& content = RequireObject(LevelsLoader::LD, "LevelsLoader.LD");
     ProgressionDatas& record = *LevelsLoader::ProgressionSave();
@@ -229,7 +231,9 @@ void GameplayMenu::AskForAReset(bool force) {
     if (ringsSyllabBoxes.empty()) {
         return;
     }
-    // The tutorial's reset phases come with the tutorial.
+    if (!force) {
+        TutorialGuide::Current().WordResetAsked(false);
+    }
     for (auto& [ring, entry] : ringsSyllabBoxes) {
         if (AnswerBox* box = entry.BoxObject.Get()) {
             box->SetActive(false);
@@ -249,6 +253,7 @@ void GameplayMenu::AskForAReset(bool force) {
         if (RewardsManager != nullptr) {
             RewardsManager->AddPenalty();
         }
+        TutorialGuide::Current().WordReset();
     }
 }
 

@@ -29,7 +29,7 @@ public:
     // The first button of the bonus bar: the one bonus a tutorial round offers.
     virtual Button* FirstBonusButton() = 0;
     // Every ring of the round in creation order, decoys included; empty before they are laid.
-    virtual std::vector<RingSpot> Rings() const = 0;
+    virtual std::vector<RingSpot> RingsOnScreen() const = 0;
     // Empties the syllable boxes; forced, without penalty and without telling the tutorial.
     virtual void AskForAReset(bool force) = 0;
     // Holds the round's countdown (or lets it run again).

@@ -17,6 +17,9 @@ constexpr Vec2 FINGERTIP_PIVOT{0.41f, 0.9f};
 constexpr Vec2 LIFTED{26, -34};
 constexpr Vec2 HALO_CLOSED{0.25f, 0.25f};
 constexpr Vec2 HALO_OPEN{1, 1};
+// Where on the layer a spot counts as near its bottom or its right edge.
+constexpr float LOW_SHARE = 0.22f;
+constexpr float RIGHT_SHARE = 0.7f;
 
 } // namespace
 
@@ -64,9 +67,22 @@ void FTUEHand::Follow(Widget* widget, Vec2 shift) {
 }
 
 void FTUEHand::LateUpdate(const FrameTime& /*time*/) {
-    if (Widget* followed = target.Get()) {
-        SetWorldPosition(followed->WorldBounds().Center() + offset);
+    Widget* followed = target.Get();
+    if (followed == nullptr) {
+        return;
     }
+    const Vec2 spot = followed->WorldBounds().Center() + offset;
+    SetWorldPosition(spot);
+    // Near the bottom or the right edge of the layer the hand would hang off the screen: it
+    // comes from above or from the left instead.
+    const auto* layer = dynamic_cast<const Widget*>(Parent());
+    if (layer == nullptr) {
+        return;
+    }
+    const Rect bounds = layer->WorldBounds();
+    const bool low = spot.y < bounds.y + bounds.height * LOW_SHARE;
+    const bool right = spot.x > bounds.x + bounds.width * RIGHT_SHARE;
+    body->SetLocalScale(Vec2{right ? -1.0f : 1.0f, low ? -1.0f : 1.0f});
 }
 
 void FTUEHand::ActivateHand() {

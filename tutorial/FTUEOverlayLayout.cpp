@@ -172,12 +172,12 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
     step.effect = &effect;
 
     // The mascot peeks over the card's top-left corner, behind it.
-    auto& mascot = AddSprite(body, "Mascot", "mascot_neutre", {170, 170},
-                             {-w / 2 + 100, h / 2 + 50}, Color::White(), 9);
+    auto& mascot = AddSprite(body, "Mascot", "mascot_neutre", {200, 200},
+                             {-w / 2 + 110, h / 2 + 62}, Color::White(), 9);
     const bool hasButton = spec.button[0] != '\0';
     const float titleY = h / 2 - 85;
     panel.FTUETitle =
-        &AddLabel(body, "FTUETitle", spec.title, 58, ACCENT_DARK, {w - 260, 80}, {60, titleY}, 12);
+        &AddLabel(body, "FTUETitle", spec.title, 56, ACCENT_DARK, {w - 340, 80}, {70, titleY}, 12);
     const float textTop = titleY - 55;
     const float textBottom = hasButton ? -h / 2 + BUTTON_HEIGHT + 60 : -h / 2 + 40;
     panel.FTUELabel =

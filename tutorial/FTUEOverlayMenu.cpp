@@ -6,6 +6,7 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "presentation/FXManager.h"
 #include "presentation/PopupOpeningAnimation.h"
+#include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/TutorialRound.h"
@@ -190,6 +191,19 @@ void FTUEOverlayMenu::OnEnable() {
 
 void FTUEOverlayMenu::LateUpdate(const FrameTime& /*time*/) {
     PlaceLeaveButton();
+    PlaceMoodPicture();
+}
+
+void FTUEOverlayMenu::PlaceMoodPicture() {
+    // The mascot's mood clips play on the alerts' picture: while a panel shows, it stands on the
+    // panel's own mascot instead of where the last alert left it.
+    AlertManager* alerts = AlertManager::instance;
+    if (!IsDisplayed() || alerts == nullptr || alerts->moodPicture == nullptr) {
+        return;
+    }
+    if (const auto* mascot = CurrentOverlayStep->panel->FindAs<Widget>("Popup/Mascot")) {
+        alerts->moodPicture->SetWorldPosition(mascot->WorldBounds().Center());
+    }
 }
 
 void FTUEOverlayMenu::PlaceLeaveButton() {
@@ -198,7 +212,10 @@ void FTUEOverlayMenu::PlaceLeaveButton() {
     leaveButton->SetActive(running && running());
     const NavigationManager* navigation = NavigationManager::instance;
     const Menu* screen = navigation != nullptr ? navigation->currentMenu : nullptr;
-    const Button* close = screen != nullptr ? screen->closeMenuButton : nullptr;
+    const Button* close = screen == nullptr ? nullptr
+                          : screen->closeMenuButton != nullptr
+                              ? screen->closeMenuButton
+                              : screen->FindAs<Button>("BackButton");
     Vec2 place{-Width() / 2 + leaveButton->Width() / 2 + EDGE_MARGIN,
                Height() / 2 - leaveButton->Height() / 2 - EDGE_MARGIN};
     if (close != nullptr) {

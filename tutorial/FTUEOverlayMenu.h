@@ -78,6 +78,7 @@ private:
     Routine StartFXShiny();
     Routine DeactivateAfterFade(FTUEOverlayStep step);
     void PlaceLeaveButton();
+    void PlaceMoodPicture();
 
     static bool IsPopup(int position);
 

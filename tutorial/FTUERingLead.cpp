@@ -13,7 +13,7 @@ bool FTUERingLead::BuildOrderedList() {
         return false;
     }
     orderedList.clear();
-    const std::vector<TutorialRound::RingSpot> onScreen = ctx.round->Rings();
+    const std::vector<TutorialRound::RingSpot> onScreen = ctx.round->RingsOnScreen();
     for (const Ring& syllab : question->roundRings) {
         for (const TutorialRound::RingSpot& spot : onScreen) {
             if (spot.ring != nullptr && spot.syllab == syllab.syllab) {

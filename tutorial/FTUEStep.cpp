@@ -42,7 +42,7 @@ FTUEHand& FTUEStep::RingHand(Widget& ring) {
     if (auto* hand = ring.FindChildOfType<FTUEHand>()) {
         return *hand;
     }
-    auto& hand = ring.AddChild<FTUEHand>("FTUEHand");
+    auto& hand = ring.AddChild<FTUEHand>("TutorialHand");
     hand.SetPartsDepth(RING_HAND_DEPTH);
     // The same size on screen whatever the ring's own scale; the fingertip on the ring's lower
     // right, clear of its syllable.
