@@ -5,10 +5,13 @@
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
 #include "home/InfoMenu.h"
+#include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
+#include "outcomes/MIEndMenu.h"
 #include "outcomes/MQEndMenu.h"
+#include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
@@ -16,16 +19,14 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
+#include "progression/PlayerManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/GamePlayRingManager.h"
-#include "round/LetterBoxesManager.h"
 #include "round/RoundHooks.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -36,17 +37,6 @@
 namespace tavik {
 
 namespace {
-
-struct PlaceholderSpec {
-    const char* name;
-    const char* title;
-};
-
-// The screens whose real content comes later, with the title each shows meanwhile.
-constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},
-    {menus::MS_END_MENU, "Mot secret"},
-};
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
 constexpr int SCREEN_DEPTH = 0;
@@ -127,9 +117,8 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
-    for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
-    }
+    AddScreen(std::make_unique<MIEndMenu>(menus::MI_END_MENU, managers.Texts()));
+    AddScreen(std::make_unique<MSEndMenu>(menus::MS_END_MENU, managers.Texts()));
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         AddScreen(std::make_unique<CadeauWinMenu>(gift));
     }
@@ -170,20 +159,6 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // The screens below the tutorial consult it through its guide.
-    RoundHooks::CurrentStepIndex = [] { return TutorialGuide::Current().CurrentStepIndex(); };
-    OutcomeHooks::CurrentStepIndex = RoundHooks::CurrentStepIndex;
-    OutcomeHooks::NextStepIndex = [] { TutorialGuide::Current().NextStepIndex(); };
-    OutcomeHooks::GoToNextStep = [] { TutorialGuide::Current().GoToNextStep(); };
-    OutcomeHooks::RestartQuizz1 = [] { TutorialGuide::Current().RestartQuizz1(); };
-    OutcomeHooks::DisplayCurrentOverlay = [] { TutorialGuide::Current().DisplayCurrentOverlay(); };
-    GamePlayRingManager::tutorialHooks = {RoundHooks::CurrentStepIndex,
-                                          [] { TutorialGuide::Current().GoToNextRing(); },
-                                          [] { TutorialGuide::Current().EnableButtonsIfNot(); }};
-    LetterBoxesManager::tutorialStepIndex = RoundHooks::CurrentStepIndex;
-    LetterBoxesManager::tutorialLetterRevealed = [] { TutorialGuide::Current().LetterRevealed(); };
-    // The quiz end reads the round just played.
-    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // A round's result refreshes the level screen's entries.
     RoundHooks::UpdateRounds = [] {
         if (ChoseLevelMenu::instance != nullptr) {

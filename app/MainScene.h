@@ -6,7 +6,6 @@
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
-
 #include "tutorial/FTUEGuide.h"
 
 #include <memory>

@@ -259,11 +259,12 @@ void GamePlayRingManager::HideSyllabOrder() {
 }
 
 bool GamePlayRingManager::TutorialTapStep() const {
-    if (!tutorialHooks.currentStepIndex || PlayerManager::HasEndedTuto()) {
+    const TutorialGuide& guide = TutorialGuide::Current();
+    if (!guide.IsRunning() || PlayerManager::HasEndedTuto()) {
         return false;
     }
     const auto firstClueStep = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
-    return tutorialHooks.currentStepIndex() == firstClueStep;
+    return guide.CurrentStepIndex() == firstClueStep;
 }
 
 void GamePlayRingManager::RingTouched() {
@@ -283,24 +284,8 @@ void GamePlayRingManager::RingTouched() {
     OnRingTouched.Invoke(Ring, RingVariant);
     if (RingState != State::Selected) {
         SelectRing();
-        if (tutorialHooks.goToNextRing) {
-            tutorialHooks.goToNextRing();
-        }
-        if (tutorialHooks.enableButtonsIfNot) {
-            tutorialHooks.enableButtonsIfNot();
-        }
-    }
-}
-
-void GamePlayRingManager::FTUE_DisplayHand() {
-    if (FTUEHand != nullptr) {
-        FTUEHand->SetActive(true);
-    }
-}
-
-void GamePlayRingManager::FTUE_HideHand() {
-    if (FTUEHand != nullptr) {
-        FTUEHand->SetActive(false);
+        TutorialGuide::Current().GoToNextRing();
+        TutorialGuide::Current().EnableButtonsIfNot();
     }
 }
 

@@ -48,15 +48,6 @@ public:
     // itself selected. The round controller registers on it in clue rounds.
     static inline Event<tavik::Ring&, const std::string&> OnRingTouched;
 
-    // Calls into the tutorial, set by it while it runs; unset, every tap takes the normal path.
-    struct TutorialHooks {
-        // The step the tutorial is at.
-        std::function<int()> currentStepIndex;
-        std::function<void()> goToNextRing;
-        std::function<void()> enableButtonsIfNot;
-    };
-    static inline TutorialHooks tutorialHooks;
-
     explicit GamePlayRingManager(std::string name = {});
     ~GamePlayRingManager() override;
 
@@ -84,7 +75,6 @@ public:
     Widget* ShadowObject = nullptr;
     Label* AsteriskObject = nullptr;
     std::string RingVariant = VARIANT_NORMAL;
-    Widget* FTUEHand = nullptr;
     Widget* BonusSyllabObject = nullptr;
     Label* BonusSyllabLabel = nullptr;
     bool IsABonusSyllabEnabled = false;
@@ -117,8 +107,6 @@ public:
     void HideSyllabOrder();
     // The tap; bound to the touch trigger in clue rounds only.
     void RingTouched();
-    void FTUE_DisplayHand();
-    void FTUE_HideHand();
 
     // One frame of turning around the parent (or the container for the first ring), by
     // direction × speed × timeScale degrees.

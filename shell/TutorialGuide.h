@@ -29,6 +29,8 @@ public:
     virtual bool IsRunning() const { return false; }
     // The step the tutorial is at (0 when it keeps no record).
     virtual int CurrentStepIndex() const { return 0; }
+    // How many steps the tutorial has, the secret word's last (0 without a tutorial).
+    virtual int StepCount() const { return 0; }
 
     // Step progression, asked by the round screen (start of a round) and the end screens.
     virtual void StartSteps() {}
@@ -41,6 +43,10 @@ public:
     virtual void RestartQuizz1() {}
     // Shows the explanation panel the overlay was last given.
     virtual void DisplayCurrentOverlay() {}
+    // The clue round before the secret word is won: the tutorial's end is near.
+    virtual void PreEndTutorial() {}
+    // The player closed the tutorial's closing alert: the standard content takes over.
+    virtual void EndTutorial() {}
 
     // A ring was tapped at a step that guides the taps: points the hand at the next ring and
     // enables the step's buttons.
@@ -70,13 +76,11 @@ public:
     // points at.
     virtual bool RingTapCounts(const Widget& /*ring*/) const { return true; }
 
-    // The end screens' moments: the last clue round was won (the tutorial counts as finished,
-    // its last screens still run), the secret word is offered at the tutorial's last step, the
-    // tutorial's end is told (its "OK" ends it), or it ends at once.
-    virtual void PreEndTutorial() {}
-    virtual void SecretWordOffered() {}
+    // The secret word is offered at the tutorial's last step: its bonus button is made to stand
+    // out, on the screen that offers it.
+    virtual void SecretWordOffered(Widget& /*bonusSecretButton*/) {}
+    // The shiny alert that tells the tutorial is over; its "OK" ends it.
     virtual void ShowFinishedAlert() {}
-    virtual void EndTutorial() {}
 };
 
 } // namespace tavik

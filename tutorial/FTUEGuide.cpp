@@ -1,6 +1,7 @@
 #include "tutorial/FTUEGuide.h"
 
 #include "platform/Log.h"
+#include "platform/engine/Button.h"
 #include "progression/PlayerManager.h"
 #include "shell/MenuNames.h"
 #include "tutorial/FTUEClue1.h"
@@ -21,6 +22,10 @@ bool FTUEGuide::IsRunning() const {
 
 int FTUEGuide::CurrentStepIndex() const {
     return manager.CurrentStepIndex();
+}
+
+int FTUEGuide::StepCount() const {
+    return static_cast<int>(manager.steps.size());
 }
 
 bool FTUEGuide::AtStep(int step) const {
@@ -172,8 +177,9 @@ void FTUEGuide::PreEndTutorial() {
     manager.PreEndTutorial();
 }
 
-void FTUEGuide::SecretWordOffered() {
+void FTUEGuide::SecretWordOffered(Widget& bonusSecretButton) {
     if (manager.CurrentStepIndex() == manager.StepIndex().SecretStep()) {
+        manager.Secret().BonusSecretButton = dynamic_cast<Button*>(&bonusSecretButton);
         manager.Secret().GoToPhase15();
     }
 }

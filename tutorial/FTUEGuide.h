@@ -20,6 +20,7 @@ public:
 
     bool IsRunning() const override;
     int CurrentStepIndex() const override;
+    int StepCount() const override;
 
     void StartSteps() override;
     void GoToStartStep() override;
@@ -43,7 +44,7 @@ public:
     void EnableButtonsIfNot() override;
 
     void PreEndTutorial() override;
-    void SecretWordOffered() override;
+    void SecretWordOffered(Widget& bonusSecretButton) override;
     void ShowFinishedAlert() override;
     void EndTutorial() override;
 

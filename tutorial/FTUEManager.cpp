@@ -7,7 +7,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/RoundHooks.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "services/IndexOutOfRangeError.h"
@@ -40,11 +39,11 @@ PreferenceStore& Store() {
 }
 
 void SetRoundIndex(int index) {
-    RoundHooks::CurrentRoundIndex = index;
+    LevelsLoader::CurrentRoundIndex = index;
 }
 
 int RoundIndex() {
-    return RoundHooks::CurrentRoundIndex;
+    return LevelsLoader::CurrentRoundIndex;
 }
 
 std::optional<std::string> AsJson(const auto& record) {

@@ -9,13 +9,13 @@
 #include "presentation/SpriteFrameAnimation.h"
 #include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
-#include "round/GridLine.h"
-#include "round/GridManager.h"
 #include "services/GameTexts.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
+#include "shell/GridLine.h"
+#include "shell/GridManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
@@ -41,7 +41,9 @@ const std::vector<std::string> SCREENS = {
 // A fresh main scene over fake services, its sounds going to a recording output.
 class MainScenePresentationTest : public ::testing::Test {
 public:
+    // For a player who has finished the tutorial: the main menu stays in view.
     void Build() {
+        PlayerManager::HasEndedTuto(true);
         scene.SetAudioOutput(&audio);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));

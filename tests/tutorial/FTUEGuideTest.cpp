@@ -7,7 +7,6 @@
 #include "platform/engine/Scene.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/RoundHooks.h"
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
@@ -125,7 +124,7 @@ TEST_F(FTUEGuideTest, AFirstStartOpensTheFirstQuizRoundWithTheGaugePanelReady) {
     Frames(2);
     EXPECT_EQ(navigation->CurrentMenuName(), menus::GAMEPLAY_MENU);
     EXPECT_EQ(manager->CurrentStepIndex(), 0);
-    EXPECT_EQ(RoundHooks::CurrentRoundIndex, 0);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, 0);
     ASSERT_NE(LevelsLoader::CurrentRoundPattern.Quizz(), nullptr);
     EXPECT_EQ(LevelsLoader::CurrentRoundPattern.Quizz()->id, 1);
     ASSERT_NE(overlay->CurrentOverlayStep, nullptr);
@@ -166,7 +165,7 @@ TEST_P(FTUEResumeTest, ALeftTutorialResumesAtItsStepAndRound) {
     EXPECT_EQ(navigation->CurrentMenuName(), menus::GAMEPLAY_MENU);
     EXPECT_EQ(manager->CurrentStepIndex(), resume.resumedStep);
     EXPECT_EQ(manager->CurrentStep, manager->steps[static_cast<std::size_t>(resume.resumedStep)]);
-    EXPECT_EQ(RoundHooks::CurrentRoundIndex, resume.roundIndex);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, resume.roundIndex);
     EXPECT_EQ(LevelsLoader::CurrentRoundPattern.IsClue(), resume.clue);
     const auto& level = LevelsLoader::CurrentSequence;
     const int id = resume.clue ? level.clueList[static_cast<std::size_t>(resume.roundIndex)]
