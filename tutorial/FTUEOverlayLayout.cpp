@@ -227,7 +227,18 @@ std::vector<FTUEOverlayStep> FTUEOverlayLayout::BuildPanels(Menu& overlay) {
 }
 
 Button& FTUEOverlayLayout::BuildLeaveButton(Menu& overlay) {
-    Button& leave = AddRoundedButton(overlay, "LeaveButton", "QUITTER", ROSE, {230, 100}, {}, 30);
+    // The look of the screens' own close button, whose place it takes while the tutorial runs.
+    auto& leave = overlay.AddChild<Button>("LeaveButton");
+    leave.SetSpriteName("button_round");
+    leave.SetSize(120, 120);
+    leave.SetNormalColor(Color::White());
+    leave.SetPressedColor(Color::FromBytes(220, 230, 240));
+    leave.SetDepth(30);
+    auto& cross = AddSprite(leave, "Icon", "cross", {64, 64}, {}, ROSE, 31);
+    cross.LeftAnchor() = Anchor::To(leave, 0.25f);
+    cross.RightAnchor() = Anchor::To(leave, 0.75f);
+    cross.BottomAnchor() = Anchor::To(leave, 0.27f);
+    cross.TopAnchor() = Anchor::To(leave, 0.77f);
     return leave;
 }
 

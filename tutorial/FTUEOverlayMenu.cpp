@@ -14,6 +14,8 @@
 #include "tutorial/FTUEOverlayLayout.h"
 #include "tutorial/FTUEPanel.h"
 
+#include <algorithm>
+
 namespace tavik {
 
 namespace {
@@ -219,8 +221,10 @@ void FTUEOverlayMenu::PlaceLeaveButton() {
     Vec2 place{-Width() / 2 + leaveButton->Width() / 2 + EDGE_MARGIN,
                Height() / 2 - leaveButton->Height() / 2 - EDGE_MARGIN};
     if (close != nullptr) {
-        const Vec2 local = WorldToLocal(close->WorldBounds().Center());
-        place.y = local.y;
+        const Rect bounds = close->WorldBounds();
+        place = WorldToLocal(bounds.Center());
+        const float side = std::max(bounds.width, bounds.height);
+        leaveButton->SetSize(side, side);
     }
     leaveButton->SetLocalPosition(place);
 }
