@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
@@ -27,6 +26,7 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
+#include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -49,9 +49,10 @@ constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
-      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
+                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(assetFolder, std::move(contentFolder), &startupHooks),
+      clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
@@ -59,6 +60,7 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
+    AddChild<BackKey>("BackKey", *navigation);
     BuildScreens();
     BuildOverlays();
     WireScreens();

@@ -37,6 +37,7 @@ public:
     MainSceneTest() {
         PlayerManager::HasEndedTuto(true);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
+            std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
     }
     void Frames(int count) {
