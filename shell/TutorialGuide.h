@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ParameterTable.h"
+#include "services/ParameterTable.h"
 
 #include <string>
 
