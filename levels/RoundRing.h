@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/RoundState.h"
 #include "content/RoundType.h"
 #include "content/Sequence.h"
 #include "platform/engine/Widget.h"
-#include "shell/ParameterTable.h"
+#include "progression/RoundState.h"
+#include "services/ParameterTable.h"
 
 #include <array>
 #include <string>

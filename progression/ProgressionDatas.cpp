@@ -1,13 +1,11 @@
 #include "progression/ProgressionDatas.h"
 
-#include "content/LevelsLoader.h"
 #include "platform/Log.h"
 #include "platform/SaturatingMath.h"
 #include "platform/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/DateText.h"
 #include "progression/PreferenceKeys.h"
-#include "services/TranslationManager.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,9 +14,7 @@ namespace tavik {
 namespace {
 
 void Save() {
-    if (LevelsLoader::instance != nullptr) {
-        LevelsLoader::instance->SaveProgression();
-    }
+    ProgressionDatas::OnChanged.Invoke();
 }
 
 void WriteBonusRemaining(int count) {
@@ -80,14 +76,6 @@ BonusOwned* ProgressionDatas::FindBonusOwned(int id) {
     return FirstOf(bonusesOwned, [id](const BonusOwned& b) { return b.id == id; });
 }
 
-BonusOwned* ProgressionDatas::FindBonusOwnedWithName(const std::string& name) {
-    if (LevelsLoader::LD == nullptr) {
-        return nullptr;
-    }
-    const auto* type = LevelsLoader::LD->FindBonusWithName(name);
-    return type == nullptr ? nullptr : FindBonusOwned(type->id);
-}
-
 void ProgressionDatas::AddBonusAmount(int id, int amount) {
     for (auto& entry : bonusesOwned) {
         if (entry.id == id) {
@@ -100,7 +88,7 @@ void ProgressionDatas::AddBonusAmount(int id, int amount) {
 void ProgressionDatas::AddBonusAmount(int amount) {
     bonusesTotalCount = SaturatingAdd(bonusesTotalCount, amount);
     WriteBonusRemaining(bonusesTotalCount);
-    TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_BONUS));
+    OnBonusStockChanged.Invoke();
     Save();
 }
 

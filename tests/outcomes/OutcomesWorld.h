@@ -2,11 +2,12 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/RewardGaugeManager.h"
-#include "outcomes/RewardManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/APIManager.h"
-#include "tests/support/ContentFixtures.h"
+#include "services/ModelReporting.h"
+#include "services/RewardManager.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <ostream>
@@ -94,6 +95,7 @@ public:
     LevelsLoader loader;
     PlayerManager player;
     APIManager api{"https://jeu.example/api.php", ""};
+    ModelReporting reporting;
     RewardManager rewards;
     RewardGaugeManager gauge{AnimationCurve::Linear()};
 
