@@ -11,7 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/i18n/Localization.h"
 #include "presentation/FXManager.h"
-#include "round/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyBoardManager.h"
 #include "services/GameInfo.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
