@@ -1,6 +1,7 @@
 #include "app/DesktopServices.h"
 
 #include "platform/ScopedServices.h"
+#include "platform/analytics/DesktopSocialKit.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/browser/DesktopWebBrowser.h"
 #include "platform/device/DesktopDeviceInfo.h"
@@ -16,7 +17,8 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
       device(std::make_unique<DesktopDeviceInfo>(dataDir)),
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
-      analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)) {
+      analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)),
+      social(std::make_unique<DesktopSocialKit>()) {
     services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;
@@ -26,6 +28,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
     services.device = device.get();
     services.browser = browser.get();
     services.http = http.get();
+    services.social = social.get();
     installed = std::make_unique<ScopedServices>(services);
 }
 

@@ -12,6 +12,7 @@ namespace tavik {
 class CurlHttpClient;
 class DesktopDeviceInfo;
 class DesktopNotificationService;
+class DesktopSocialKit;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
 class PreferenceStore;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<DesktopWebBrowser> browser;
     std::unique_ptr<CurlHttpClient> http;
     std::unique_ptr<JsonLinesAnalytics> analytics;
+    std::unique_ptr<DesktopSocialKit> social;
     Services services;
     std::unique_ptr<ScopedServices> installed;
 };

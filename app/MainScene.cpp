@@ -4,6 +4,7 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "content/RoueOdds.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
@@ -11,6 +12,7 @@
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
+#include "platform/Log.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
@@ -47,10 +49,25 @@ constexpr int GIFT_DEPTH = 5;
 constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
 constexpr int ALERT_DEPTH = 20;
 
+// The wheel's odds beside the content played, else the shipped ones (content made for a test or
+// generated carries none of its own).
+std::vector<RoueDataLevels> LoadRoueDatas(const std::string& contentFolder) {
+    for (const std::string& folder :
+         {contentFolder, std::string(settings::ASSETS_DIR) + "/content"}) {
+        std::string error;
+        if (auto odds = RoueOdds::Load(folder, error)) {
+            return odds->roueDatas;
+        }
+        Log::Warning("[MainScene] wheel odds: " + error);
+    }
+    Log::Error("[MainScene] no wheel odds: the wheel cannot be spun");
+    return {};
+}
+
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
+    : Node("Main"), managers(contentFolder, &levelListHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -60,6 +77,7 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
     BuildScreens();
+    mainMenu->roueDatas = LoadRoueDatas(contentFolder);
     BuildOverlays();
     WireScreens();
     alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
