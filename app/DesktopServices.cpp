@@ -1,6 +1,7 @@
 #include "app/DesktopServices.h"
 
 #include "platform/ScopedServices.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/analytics/DesktopSocialKit.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/browser/DesktopWebBrowser.h"
@@ -18,7 +19,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
       analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)),
-      social(std::make_unique<DesktopSocialKit>()) {
+      videos(std::make_unique<LocalRewardedVideo>()), social(std::make_unique<DesktopSocialKit>()) {
     services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;
@@ -28,6 +29,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
     services.device = device.get();
     services.browser = browser.get();
     services.http = http.get();
+    services.videos = videos.get();
     services.social = social.get();
     installed = std::make_unique<ScopedServices>(services);
 }
@@ -40,6 +42,7 @@ void DesktopServices::Update() {
     notifications->Update();
     browser->Update();
     http->Poll();
+    videos->Update();
 }
 
 } // namespace tavik

@@ -15,6 +15,7 @@ class DesktopNotificationService;
 class DesktopSocialKit;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
+class LocalRewardedVideo;
 class PreferenceStore;
 class ScopedServices;
 class WallClock;
@@ -33,8 +34,10 @@ public:
     PreferenceStore& Store() { return *store; }
     GameClock& Clock() { return gameClock; }
     DesktopDeviceInfo& Device() { return *device; }
+    LocalRewardedVideo& Videos() { return *videos; }
 
-    // Once per frame: notifications that came due, finished network requests, opener results.
+    // Once per frame: notifications that came due, finished network requests, opener results,
+    // the rewarded videos' answers.
     void Update();
 
 private:
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<DesktopWebBrowser> browser;
     std::unique_ptr<CurlHttpClient> http;
     std::unique_ptr<JsonLinesAnalytics> analytics;
+    std::unique_ptr<LocalRewardedVideo> videos;
     std::unique_ptr<DesktopSocialKit> social;
     Services services;
     std::unique_ptr<ScopedServices> installed;

@@ -5,10 +5,14 @@
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
 #include "content/RoueOdds.h"
+#include "home/InfoMenu.h"
+#include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
+#include "outcomes/MIEndMenu.h"
 #include "outcomes/MQEndMenu.h"
+#include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
@@ -17,30 +21,31 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
+#include "progression/PlayerManager.h"
 #include "round/GamePlayBonusManager.h"
+#include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/RewardedVideoClip.h"
 
 namespace tavik {
 
 namespace {
 
-struct PlaceholderSpec {
-    const char* name;
-    const char* title;
-};
+// A stand-in for the tutorial layer: carried along as an overlay, it says what it will be only
+// while the tutorial runs, and stays out of sight over the screens of a standard game.
+class TutorialPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
 
-// The screens whose real content comes later, with the title each shows meanwhile.
-constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},
-    {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},
+protected:
+    void OnEnable() override { SetAlpha(PlayerManager::HasEndedTuto() ? 0.0f : 1.0f); }
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -48,6 +53,9 @@ constexpr int SCREEN_DEPTH = 0;
 constexpr int GIFT_DEPTH = 5;
 constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
 constexpr int ALERT_DEPTH = 20;
+// A video request covers everything, popups included; its clip plays above all.
+constexpr int ADS_COVER_DEPTH = 30;
+constexpr int VIDEO_CLIP_DEPTH = 40;
 
 // The wheel's odds beside the content played, else the shipped ones (content made for a test or
 // generated carries none of its own).
@@ -67,7 +75,7 @@ std::vector<RoueDataLevels> LoadRoueDatas(const std::string& contentFolder) {
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(contentFolder, &levelListHooks),
+    : Node("Main"), managers(contentFolder, &startupHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -84,6 +92,12 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    auto& ads = uiRoot->AddChild<AdsManager>("AdsManager");
+    ads.SetAnchor(*uiRoot);
+    ads.SetDepth(ADS_COVER_DEPTH);
+    videoClip = &uiRoot->AddChild<RewardedVideoClip>("RewardedVideoClip");
+    videoClip->SetAnchor(*uiRoot);
+    videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
     if (roundDemo) {
@@ -127,9 +141,9 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
-    for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
-    }
+    AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
+    AddScreen(std::make_unique<MIEndMenu>(menus::MI_END_MENU, managers.Texts()));
+    AddScreen(std::make_unique<MSEndMenu>(menus::MS_END_MENU, managers.Texts()));
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         AddScreen(std::make_unique<CadeauWinMenu>(gift));
     }
@@ -142,8 +156,8 @@ void MainScene::BuildScreens() {
 
 void MainScene::BuildOverlays() {
     auto& tutorial =
-        AddScreen(std::make_unique<PlaceholderMenu>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
-                                                    PlaceholderMenu::Look::Banner),
+        AddScreen(std::make_unique<TutorialPlaceholder>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
+                                                        PlaceholderMenu::Look::Banner),
                   false);
     tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
     const auto carry = [this](const char* screen, std::vector<const char*> overlays) {
@@ -167,18 +181,19 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // The quiz end reads the round just played.
-    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // A round's result refreshes the level screen's entries.
     RoundHooks::UpdateRounds = [] {
         if (ChoseLevelMenu::instance != nullptr) {
             ChoseLevelMenu::instance->UpdateRounds();
         }
     };
-    auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
-    info->SetBackAction([] {
-        NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
-    });
+    // The ads alerts' "COMPRIS" lets the round's clock run again.
+    AdsManager::unpauseTimerAfterAlert = [] {
+        if (GameplayMenu::instance != nullptr &&
+            GameplayMenu::instance->RewardsManager != nullptr) {
+            GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
+        }
+    };
 }
 
 void MainScene::Start() {

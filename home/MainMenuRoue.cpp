@@ -1,6 +1,7 @@
 // The main menu's daily wheel: its panel, the spin and its gain, the way back to the map.
 #include "content/LevelsLoader.h"
 #include "content/RoueOdds.h"
+#include "home/MainMenu.h"
 #include "home/RoueAnimationHandler.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -16,7 +17,6 @@
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
-#include "shell/MainMenu.h"
 #include "shell/ShellWidgets.h"
 
 namespace tavik {

@@ -1,6 +1,7 @@
 #include "outcomes/MQEndMenu.h"
 
 #include "content/LevelsLoader.h"
+#include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -28,32 +29,17 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 namespace {
 
 using Theme = VideoClipHandler::Theme;
-
-bool TutorialReplayed() {
-    return !PlayerManager::HasEndedTuto() &&
-           Services::Get().Store().GetInt(prefs::HAS_ENDED_TUTO_ONCE) == 1;
-}
+using endscreen::ShinyAlert;
+using endscreen::TutorialReplayed;
 
 void Announce(std::string_view parameter) {
     TranslationManager::TranslationParamUpdated(std::string(parameter));
-}
-
-void CloseShiny() {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->CloseAlertShiny();
-    }
-}
-
-void ShinyAlert(const std::string& text, Theme theme, const std::string& button) {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->SingleAnswerAlertShiny(text, theme,
-                                                       ButtonAction(CloseShiny, button));
-    }
 }
 
 } // namespace
@@ -76,9 +62,7 @@ const std::string& MQEndMenu::NextButtonLabel() const {
 }
 
 void MQEndMenu::RefreshResources() {
-    Announce(TranslationManager::NB_BONUS);
-    Announce(TranslationManager::NB_KEYS);
-    Announce(TranslationManager::NB_LIFES);
+    endscreen::RefreshResources();
 }
 
 void MQEndMenu::Init(const OptionalParameters& hash) {
@@ -183,7 +167,7 @@ void MQEndMenu::StartAfterAnimation() {
         InitializeNextButton();
         if (!PlayerManager::HasEndedTuto()) {
             endFtueFade->ResetToBeginning();
-            OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            TutorialGuide::Current().NextStepIndex();
         }
         for (AlphaTween* fade : {winLabelTweenAlpha, answerLabelTweenAlpha, tipsLabelTweenAlpha}) {
             fade->PlayForward();
@@ -206,12 +190,12 @@ void MQEndMenu::StartAfterAnimation() {
                                          FXManager::RenderQueueMode::InFront, oups);
         InitializeNextButton();
         if (!PlayerManager::HasEndedTuto()) {
-            if (OutcomeHooks::StepIndex() != 0) {
-                OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            if (TutorialGuide::Current().CurrentStepIndex() != 0) {
+                TutorialGuide::Current().NextStepIndex();
             }
-            if (OutcomeHooks::StepIndex() == 2) {
+            if (TutorialGuide::Current().CurrentStepIndex() == 2) {
                 VideoClipHandler::PlayVideo(Theme::NEUTRE);
-                OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+                TutorialGuide::Current().DisplayCurrentOverlay();
             }
         }
     }
@@ -238,9 +222,9 @@ void MQEndMenu::BindNextOnly(std::function<void()> action) {
 
 void MQEndMenu::InitializeNextButton() {
     const bool tutorialEnded = PlayerManager::HasEndedTuto();
-    const int step = OutcomeHooks::StepIndex();
+    const int step = TutorialGuide::Current().CurrentStepIndex();
     const bool levelUp = GaugeManager->willLevelUp;
-    const int index = OutcomeHooks::RoundIndex();
+    const int index = LevelsLoader::CurrentRoundIndex;
     const int quizzCount = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
     const bool last = index >= quizzCount - 1;
 
@@ -264,7 +248,7 @@ void MQEndMenu::InitializeNextButton() {
         lastGiftTable = table;
         BindNext([this, table, nextStep] {
             if (nextStep) {
-                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+                TutorialGuide::Current().GoToNextStep();
             }
             GoToShowCadeauMenu(table);
         });
@@ -272,7 +256,7 @@ void MQEndMenu::InitializeNextButton() {
     const auto nextWord = [this, nextTable](bool nextStep) {
         BindNext([this, nextTable, nextStep] {
             if (nextStep) {
-                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+                TutorialGuide::Current().GoToNextStep();
             }
             GoToNextLevel(nextTable);
         });
@@ -299,7 +283,7 @@ void MQEndMenu::InitializeNextButton() {
             nextLabel->SetText(RESTART);
             AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
             buttonFade->PlayForward();
-            BindNext([] { OutcomeHooks::Call(OutcomeHooks::RestartQuizz1); });
+            BindNext([] { TutorialGuide::Current().RestartQuizz1(); });
         } else if (levelUp) {
             nextLabel->SetText(OPEN_GIFT);
             openGift({{params::CADEAU_NAME, RewardManager::GetRewardBonus("gift")},
@@ -315,7 +299,7 @@ void MQEndMenu::InitializeNextButton() {
         if (!levelUp) {
             nextLabel->SetText(GO_TO_CLUES);
             ShowNextButton();
-            BindNext([] { OutcomeHooks::Call(OutcomeHooks::GoToNextStep); });
+            BindNext([] { TutorialGuide::Current().GoToNextStep(); });
         } else {
             nextLabel->SetText(OPEN_GIFT);
             ShowNextButton();
@@ -351,10 +335,10 @@ void MQEndMenu::GaugeFinishedAction() {
     buttonFade->PlayForward();
     endFtueFade->PlayForward();
     buttonColorTween->SetEnabled(false);
-    const int step = OutcomeHooks::StepIndex();
+    const int step = TutorialGuide::Current().CurrentStepIndex();
     if (!PlayerManager::HasEndedTuto() && (step == 1 || step == 2)) {
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
-        OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+        TutorialGuide::Current().DisplayCurrentOverlay();
     }
 }
 

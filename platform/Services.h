@@ -13,6 +13,7 @@ class NotificationService;
 class DeviceInfo;
 class WebBrowser;
 class HttpClient;
+class RewardedVideoService;
 class SocialKit;
 
 // The platform services the game reaches, installed for the life of a main scene (or a test) by
@@ -27,6 +28,7 @@ struct Services {
     DeviceInfo* device = nullptr;
     WebBrowser* browser = nullptr;
     HttpClient* http = nullptr;
+    RewardedVideoService* videos = nullptr;
     SocialKit* social = nullptr;
 
     // The installed services. Asserts that some are installed.

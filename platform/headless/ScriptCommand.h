@@ -36,7 +36,10 @@ struct ScriptCommand {
         Seed,           // seed N
         Stop,
         Start,
-        Dump, // dump [PATH]
+        Dump,        // dump [PATH]
+        Ads,         // ads MODE
+        Sound,       // sound
+        ExpectSound, // expect-sound heard|silent
         Quit,
     };
 
