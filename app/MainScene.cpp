@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
@@ -29,6 +28,7 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
+#include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -59,9 +59,9 @@ constexpr int VIDEO_CLIP_DEPTH = 40;
 
 // The wheel's odds beside the content played, else the shipped ones (content made for a test or
 // generated carries none of its own).
-std::vector<RoueDataLevels> LoadRoueDatas(const std::string& contentFolder) {
-    for (const std::string& folder :
-         {contentFolder, std::string(settings::ASSETS_DIR) + "/content"}) {
+std::vector<RoueDataLevels> LoadRoueDatas(const std::filesystem::path& contentFolder,
+                                          const std::filesystem::path& assetFolder) {
+    for (const std::filesystem::path& folder : {contentFolder, assetFolder / "content"}) {
         std::string error;
         if (auto odds = RoueOdds::Load(folder, error)) {
             return odds->roueDatas;
@@ -74,9 +74,10 @@ std::vector<RoueDataLevels> LoadRoueDatas(const std::string& contentFolder) {
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(contentFolder, &startupHooks),
-      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
+                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(assetFolder, contentFolder, &startupHooks),
+      clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();
@@ -84,8 +85,9 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
+    AddChild<BackKey>("BackKey", *navigation);
     BuildScreens();
-    mainMenu->roueDatas = LoadRoueDatas(contentFolder);
+    mainMenu->roueDatas = LoadRoueDatas(contentFolder, assetFolder);
     BuildOverlays();
     WireScreens();
     alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
