@@ -13,6 +13,7 @@ class CurlHttpClient;
 class DesktopDeviceInfo;
 class DesktopNotificationService;
 class DesktopSocialKit;
+class FreedesktopNotifier;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
 class LocalRewardedVideo;
@@ -45,6 +46,7 @@ private:
     SeededRandom random;
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<DesktopDeviceInfo> device;
+    std::unique_ptr<FreedesktopNotifier> desktopNotifier;
     std::unique_ptr<DesktopNotificationService> notifications;
     std::unique_ptr<DesktopWebBrowser> browser;
     std::unique_ptr<CurlHttpClient> http;
