@@ -14,9 +14,9 @@
 #include "platform/engine/ScaleTween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Sequencer.h"
+#include "progression/MissingObjectError.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
-#include "services/MissingObjectError.h"
 #include "shell/ShellWidgets.h"
 
 namespace tavik {
