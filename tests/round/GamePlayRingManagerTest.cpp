@@ -35,7 +35,10 @@ protected:
     // A chain of `count` rings with display orders 0 … count−1.
     void Chain(int count) {
         for (int i = 0; i < count; ++i) {
-            Add({i, "R" + std::to_string(i)}, i == 0 ? nullptr : rings.back());
+            // Appended: GCC 12 at -O3 warns of a false overlap in `"R" + std::to_string(i)`.
+            std::string syllable = "R";
+            syllable += std::to_string(i);
+            Add({i, syllable}, i == 0 ? nullptr : rings.back());
         }
     }
 
