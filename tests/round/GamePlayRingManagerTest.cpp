@@ -264,7 +264,7 @@ TEST_F(GamePlayRingManagerTest, TheTutorialsFirstClueStepTakesTapsOnlyWhereTheHa
     rings[0]->RingTouched();
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(rings[0]->RingState, GamePlayRingManager::State::NotSelected);
-    rings[0]->FTUE_DisplayHand();
+    guide.pointedRings.push_back(rings[0]);
     rings[0]->RingTouched();
     rings[0]->RingTouched();
     EXPECT_EQ(announced, 2);
