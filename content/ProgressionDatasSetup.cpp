@@ -1,11 +1,14 @@
-// Building a new progression record from the content, and bringing a stored one in line with
-// content that has grown since. Content only ever grows by appending, so entries and content
-// records are matched by position.
+// The progression record's operations that read the content, defined beside it so that the
+// record itself knows no content: building a new record from the content, bringing a stored one
+// in line with content that has grown since (content only ever grows by appending, so entries
+// and content records are matched by position), and the lookups by content name.
 #include "content/LevelDesign.h"
+#include "content/LevelsLoader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaturatingMath.h"
 #include "platform/Services.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/PreferenceKeys.h"
 #include "progression/ProgressionDatas.h"
@@ -205,6 +208,30 @@ void ProgressionDatas::UpdateSaveWithNewLD(const LevelDesign& LD) {
 
     MigrateQuizRoundCount(sequencesDatas, LD);
     saveVersion = ProgressionDatas::CurrentSaveVersion;
+}
+
+BonusOwned* ProgressionDatas::FindBonusOwnedWithName(const std::string& name) {
+    if (LevelsLoader::LD == nullptr) {
+        return nullptr;
+    }
+    const auto* type = LevelsLoader::LD->FindBonusWithName(name);
+    return type == nullptr ? nullptr : FindBonusOwned(type->id);
+}
+
+bool SequenceDatas::CanPlayClueRounds(bool displayLog) const {
+    if (std::all_of(quizzListUnlocked.begin(), quizzListUnlocked.end(), [](RoundState state) {
+            return state == RoundState::DONE || state == RoundState::MISS;
+        })) {
+        return true;
+    }
+    if (displayLog && Services::Installed() && Services::Get().analytics != nullptr) {
+        const nlohmann::ordered_json level = LevelsLoader::CurrentSequence;
+        const nlohmann::ordered_json saved = *this;
+        Services::Get().analytics->ErrorEvent(ErrorSeverity::Debug,
+                                              "currentSequence" + level.dump() +
+                                                  "\ncurrentSequenceDatas : " + saved.dump());
+    }
+    return false;
 }
 
 } // namespace tavik

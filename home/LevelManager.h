@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Sequence.h"
-#include "levels/RingContentData.h"
+#include "home/RingContentData.h"
 #include "platform/engine/Button.h"
 
 #include <optional>

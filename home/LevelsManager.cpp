@@ -1,11 +1,11 @@
-#include "levels/LevelsManager.h"
+#include "home/LevelsManager.h"
 
 #include "content/LevelDesign.h"
 #include "content/LevelsLoader.h"
-#include "levels/LevelGradientAnimationHandler.h"
-#include "levels/LevelManager.h"
-#include "levels/LevelPackManager.h"
+#include "home/LevelManager.h"
+#include "home/LevelPackManager.h"
 #include "platform/engine/ScrollView.h"
+#include "shell/LevelGradientAnimationHandler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "outcomes/ConsumeFeedback.h"
+#include "shell/ConsumeFeedback.h"
 
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/RingContentData.h"
+#include "home/RingContentData.h"
 #include "platform/engine/Widget.h"
 
 #include <array>

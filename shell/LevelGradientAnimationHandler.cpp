@@ -1,4 +1,4 @@
-#include "levels/LevelGradientAnimationHandler.h"
+#include "shell/LevelGradientAnimationHandler.h"
 
 #include "platform/engine/ProgressBar.h"
 #include "shell/GradientBackground.h"

@@ -1,4 +1,4 @@
-#include "round/AutoCorrect.h"
+#include "shell/AutoCorrect.h"
 
 #include <gtest/gtest.h>
 

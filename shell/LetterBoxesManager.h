@@ -3,8 +3,8 @@
 #include "platform/engine/NodeRef.h"
 #include "platform/engine/Widget.h"
 #include "progression/Box.h"
-#include "round/AnswerBoxTemplate.h"
-#include "round/BoxType.h"
+#include "shell/AnswerBoxTemplate.h"
+#include "shell/BoxType.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "levels/LevelListStartupHooks.h"
+#include "home/LevelListStartupHooks.h"
 
-#include "levels/LevelGradientAnimationHandler.h"
-#include "levels/LevelsManager.h"
+#include "home/LevelsManager.h"
+#include "shell/LevelGradientAnimationHandler.h"
 
 namespace tavik {
 

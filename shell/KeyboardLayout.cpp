@@ -1,12 +1,12 @@
-#include "round/KeyboardLayout.h"
+#include "shell/KeyboardLayout.h"
 
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Sprite.h"
-#include "round/VirtualKeyBoardManager.h"
-#include "round/VirtualKeyboardKey.h"
 #include "shell/GradientBackground.h"
 #include "shell/ShellWidgets.h"
+#include "shell/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyboardKey.h"
 
 namespace tavik {
 

@@ -1,4 +1,4 @@
-#include "round/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include "platform/GameClock.h"
 #include "platform/LogCapture.h"
@@ -6,8 +6,8 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Scene.h"
-#include "round/KeyboardLayout.h"
-#include "round/VirtualKeyboardKey.h"
+#include "shell/KeyboardLayout.h"
+#include "shell/VirtualKeyboardKey.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "round/LetterBoxesManager.h"
+#include "shell/LetterBoxesManager.h"
 
 #include "content/LevelsLoader.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerManager.h"
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "round/AnswerBoxTemplate.h"
+#include "shell/AnswerBoxTemplate.h"
 
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/ScaleTween.h"
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 
 namespace tavik {
 

@@ -1,8 +1,8 @@
-#include "round/VirtualKeyboardKey.h"
+#include "shell/VirtualKeyboardKey.h"
 
 #include "platform/engine/Label.h"
 #include "presentation/AudioManager.h"
-#include "round/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 namespace tavik {
 

@@ -1,4 +1,4 @@
-#include "round/LetterBoxesManager.h"
+#include "shell/LetterBoxesManager.h"
 
 #include "content/LevelsLoader.h"
 #include "platform/Random.h"
@@ -8,7 +8,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/ScaleTween.h"
 #include "presentation/FXManager.h"
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 #include "shell/TutorialGuide.h"
 
 namespace tavik {

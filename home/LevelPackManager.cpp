@@ -1,6 +1,6 @@
-#include "levels/LevelPackManager.h"
+#include "home/LevelPackManager.h"
 
-#include "levels/LevelManager.h"
+#include "home/LevelManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"

@@ -1,10 +1,10 @@
-#include "round/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
-#include "round/VirtualKeyboardKey.h"
+#include "shell/VirtualKeyboardKey.h"
 
 #include <functional>
 

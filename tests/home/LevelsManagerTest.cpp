@@ -1,4 +1,4 @@
-#include "levels/LevelPackManager.h"
+#include "home/LevelPackManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScaleTween.h"
 #include "tests/levels/LevelsWorld.h"

@@ -1,4 +1,4 @@
-#include "progression/ProgressionRecordCheck.h"
+#include "content/ProgressionRecordCheck.h"
 
 #include "content/LevelDesign.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 
 namespace tavik {
 

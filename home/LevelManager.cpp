@@ -1,4 +1,4 @@
-#include "levels/LevelManager.h"
+#include "home/LevelManager.h"
 
 #include "content/LevelsLoader.h"
 #include "home/MainMenu.h"

@@ -1,7 +1,7 @@
 // Jaro-Winkler: characters match when equal and no further apart than half the longer text
 // (less one); half the matched characters that come out of order count as transpositions; a
 // common prefix of up to four characters then raises a similarity that is already above 0.7.
-#include "round/AutoCorrect.h"
+#include "shell/AutoCorrect.h"
 
 #include "platform/Text.h"
 

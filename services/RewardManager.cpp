@@ -1,4 +1,4 @@
-#include "outcomes/RewardManager.h"
+#include "services/RewardManager.h"
 
 #include "content/LevelsLoader.h"
 #include "platform/Services.h"

@@ -1,10 +1,10 @@
-#include "progression/ProgressionRecordCheck.h"
+#include "content/ProgressionRecordCheck.h"
 
 #include "content/ContentReader.h"
 #include "content/ProgressionSaver.h"
 #include "platform/LogCapture.h"
 #include "progression/ProgressionDatas.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
