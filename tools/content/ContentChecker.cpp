@@ -61,8 +61,12 @@ void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& lo
 
 CheckReport CheckContentTexts(const ContentTexts& texts, const CheckOptions& options) {
     ProblemLog log;
+    return CheckLoadedContent(LoadContent(texts, log), options, log);
+}
+
+CheckReport CheckLoadedContent(const LoadedContent& content, const CheckOptions& options,
+                               ProblemLog& log) {
     CheckReport report;
-    const LoadedContent content = LoadContent(texts, log);
     for (const std::optional<ContentSet>* set : {&content.standard, &content.tutorial}) {
         if (*set) {
             CheckSet(**set, options, log, report.summary);
