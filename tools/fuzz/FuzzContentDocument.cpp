@@ -2,6 +2,7 @@
 // the two others as shipped: read by the game's reader, then read and checked by the checker.
 // The shipped documents are read and parsed once, when the fuzzer starts.
 #include "content/ContentReader.h"
+#include "platform/Log.h"
 #include "tools/content/ContentChecker.h"
 #include "tools/content/ContentLoader.h"
 #include "tools/fuzz/ShippedContent.h"
@@ -51,6 +52,7 @@ void ReadAsTheGame(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetConsoleEnabled(false);
     Shipped();
     return 0;
 }

@@ -3,6 +3,7 @@
 // level map, the level screen and the round screens query it.
 #include "content/ProgressionSaver.h"
 #include "platform/GameClock.h"
+#include "platform/Log.h"
 #include "platform/ManualWallClock.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandom.h"
@@ -51,6 +52,7 @@ void Query(ProgressionDatas& record) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetConsoleEnabled(false);
     const LevelDesign& content = fuzz::ShippedContent::Get().standard;
     World world;
     ScopedServices installed(world.services);

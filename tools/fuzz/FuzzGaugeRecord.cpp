@@ -1,6 +1,7 @@
 // A stored reward gauge record as the fuzzer's input, read as the gauge reads it when the main
 // scene starts, then filled and queried as the end screens do.
 #include "outcomes/RewardGaugeManager.h"
+#include "platform/Log.h"
 #include "platform/ScopedServices.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "tools/fuzz/ShippedContent.h"
@@ -8,13 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
 using namespace tavik;
 
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetConsoleEnabled(false);
     MemoryPreferenceStore store;
     Services services;
     services.store = &store;
