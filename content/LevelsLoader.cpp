@@ -180,7 +180,9 @@ bool LevelsLoader::SavingSuspended() {
 }
 
 void LevelsLoader::SaveProgression() {
-    if (SavingSuspended() || !mProgressionSave) {
+    // Read through the check for a left-over tutorial record, which must never be stored under
+    // the standard key.
+    if (SavingSuspended() || ProgressionSave() == nullptr) {
         return;
     }
     Log::Info("Saving...");
@@ -188,7 +190,7 @@ void LevelsLoader::SaveProgression() {
 }
 
 void LevelsLoader::SaveProgressionNotThread() {
-    if (SavingSuspended() || !mProgressionSave) {
+    if (SavingSuspended() || ProgressionSave() == nullptr) {
         return;
     }
     saver.SaveNow(*mProgressionSave);
@@ -219,6 +221,8 @@ void LevelsLoader::ForceQuitTutorial() {
 void LevelsLoader::RestartTuto() {
     UseFtueLD();
     Store().DeleteKey(prefs::HAS_ENDED_TUTO);
+    // A replay left half-way resumes as a tutorial after a restart.
+    Store().Flush();
     hooks->StartTuto(true);
 }
 

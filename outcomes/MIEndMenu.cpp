@@ -184,6 +184,9 @@ void MIEndMenu::Initialize() {
     if (secretShown && stillInTuto) {
         const int step = TutorialGuide::Current().CurrentStepIndex();
         secretShown = step >= QuizzCount() + 4;
+        if (secretShown && step + 1 == TutorialGuide::Current().StepCount()) {
+            TutorialGuide::Current().SecretWordOffered(*ButtonBonusSecret);
+        }
     }
     for (Widget* control : {static_cast<Widget*>(ButtonSecretAnswer),
                             static_cast<Widget*>(ButtonBonusSecret), BonusCount}) {
@@ -363,7 +366,7 @@ void MIEndMenu::GaugeFinishedAction() {
     }
     leaveFade->PlayForward();
     if (TutorialGuide::Current().CurrentStepIndex() == QuizzCount() + 2 && hasWin) {
-        TutorialGuide::Current().DisplayCurrentOverlay();
+        TutorialGuide::Current().ShowOverlay(SECRET_WORD_PANEL);
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
     }
 }

@@ -304,6 +304,7 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
                                             [this] { SetUpRingsAndBoxes(); });
     GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 4", suspects,
                                             [this] {
+                                                TutorialGuide::Current().RoundStarted();
                                                 ReportRoundStart();
                                                 if (LevelsLoader::CurrentRoundPattern.IsClue()) {
                                                     RestoreSyllabOrder();

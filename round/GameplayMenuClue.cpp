@@ -87,6 +87,7 @@ void GameplayMenu::StartClueQuestion() {
 }
 
 void GameplayMenu::ChooseClueQuestion() {
+    TutorialGuide::Current().ClueQuestionSetUp();
     SequenceDatas& level = CurrentLevelRecord();
     const LevelDesign& content = RequireObject(LevelsLoader::LD, "LevelsLoader.LD");
     ProgressionDatas& record = *LevelsLoader::ProgressionSave();
@@ -230,7 +231,9 @@ void GameplayMenu::AskForAReset(bool force) {
     if (ringsSyllabBoxes.empty()) {
         return;
     }
-    // The tutorial's reset phases come with the tutorial.
+    if (!force) {
+        TutorialGuide::Current().WordResetAsked(false);
+    }
     for (auto& [ring, entry] : ringsSyllabBoxes) {
         if (AnswerBox* box = entry.BoxObject.Get()) {
             box->SetActive(false);
@@ -250,6 +253,7 @@ void GameplayMenu::AskForAReset(bool force) {
         if (RewardsManager != nullptr) {
             RewardsManager->AddPenalty();
         }
+        TutorialGuide::Current().WordReset();
     }
 }
 

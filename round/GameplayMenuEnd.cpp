@@ -138,6 +138,7 @@ void GameplayMenu::EndLevel(bool hasWin, int nbPoints, const std::string& reason
         }
         NavigationManager::GoToNextMenuStatic(menus::MQ_END_MENU, Side::TOP, table,
                                               {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+        TutorialGuide::Current().SetOverlayParams(table);
     } else {
         NavigationManager::GoToNextMenuStatic(
             menus::MI_END_MENU, Side::TOP, table,

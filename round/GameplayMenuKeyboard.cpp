@@ -12,6 +12,7 @@
 #include "round/LetterBoxesManager.h"
 #include "round/VirtualKeyBoardManager.h"
 #include "shell/GridAccess.h"
+#include "shell/TutorialGuide.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void GameplayMenu::OpenKeyboard() {
     if (VirtualKeyBoardManager::instance != nullptr) {
         VirtualKeyBoardManager::instance->CleanKeyboard();
     }
+    TutorialGuide::Current().KeyboardOpened();
     if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
         label->SetText(ANSWER_LABEL_OPEN);
     }
