@@ -36,16 +36,13 @@ const ReadDocuments& Shipped() {
     return documents;
 }
 
-// What the game does with the text: parse it into its record, or give up with a reason.
+// What the game does with the text: read it into its record, or give up with a reason.
 void ReadAsTheGame(const std::string& text) {
-    try {
-        const auto json = nlohmann::json::parse(text);
-        if (DOCUMENT == "database") {
-            static_cast<void>(json.get<Database>());
-        } else {
-            static_cast<void>(json.get<LevelDesign>());
-        }
-    } catch (const nlohmann::json::exception&) {
+    std::string error;
+    if (DOCUMENT == "database") {
+        static_cast<void>(ContentReader::ParseDatabase(text, "database.js", error));
+    } else {
+        static_cast<void>(ContentReader::ParseLevelDesign(text, "sequences.js", error));
     }
 }
 
