@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelListStartupHooks.h"
+#include "home/LevelListStartupHooks.h"
 
 namespace tavik {
 

@@ -1,6 +1,7 @@
 #include "content/LevelsLoader.h"
 
 #include "content/ContentReader.h"
+#include "content/ProgressionRecordCheck.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -9,7 +10,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "progression/ProgressionRecordCheck.h"
 #include "progression/UserId.h"
 
 #include <filesystem>
@@ -42,9 +42,23 @@ LevelsLoader::LevelsLoader(StartupHooks* startupHooks)
     CurrentSecretQuestion.reset();
     currentQuestion = std::monostate{};
     instance = this;
+    ProgressionDatas::OnChanged.Remove(this);
+    ProgressionDatas::OnChanged.Add(this, [this] {
+        if (instance == this) {
+            SaveProgression();
+        }
+    });
+    PlayerManager::OnLeavingApp.Remove(this);
+    PlayerManager::OnLeavingApp.Add(this, [this] {
+        if (instance == this) {
+            SaveProgressionNotThread();
+        }
+    });
 }
 
 LevelsLoader::~LevelsLoader() {
+    ProgressionDatas::OnChanged.Remove(this);
+    PlayerManager::OnLeavingApp.Remove(this);
     if (instance == this) {
         instance = nullptr;
     }

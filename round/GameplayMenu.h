@@ -1,9 +1,9 @@
 #pragma once
 
-#include "round/AnswerBox.h"
 #include "round/RingTemplate.h"
 #include "round/SyllabBox.h"
 #include "services/RoundUsageSource.h"
+#include "shell/AnswerBox.h"
 #include "shell/Menu.h"
 #include "shell/TutorialRound.h"
 

@@ -2,7 +2,6 @@
 // boxes filled by ring taps, the exact judgement, the reset and the syllable-order bonus.
 
 #include "content/LevelsLoader.h"
-#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/engine/Button.h"
@@ -14,7 +13,6 @@
 #include "progression/IndexOutOfRangeError.h"
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
-#include "round/AnswerBox.h"
 #include "round/BonusesManager.h"
 #include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
@@ -24,6 +22,8 @@
 #include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
+#include "shell/AnswerBox.h"
 #include "shell/TutorialGuide.h"
 
 #include <algorithm>

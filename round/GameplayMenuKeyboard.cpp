@@ -9,10 +9,10 @@
 #include "presentation/AudioManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/LetterBoxesManager.h"
-#include "round/VirtualKeyBoardManager.h"
 #include "shell/GridAccess.h"
+#include "shell/LetterBoxesManager.h"
 #include "shell/TutorialGuide.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include <algorithm>
 

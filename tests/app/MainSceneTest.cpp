@@ -1,8 +1,8 @@
 #include "app/MainScene.h"
 
 #include "content/LevelsLoader.h"
-#include "levels/LevelManager.h"
-#include "levels/LevelsManager.h"
+#include "home/LevelManager.h"
+#include "home/LevelsManager.h"
 #include "outcomes/OutcomeHooks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
