@@ -1,6 +1,7 @@
 #include "tutorial/FTUEManager.h"
 
 #include "content/LevelsLoader.h"
+#include "content/ProgressionRecordCheck.h"
 #include "content/ProgressionSaver.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -9,7 +10,6 @@
 #include "progression/IndexOutOfRangeError.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "progression/ProgressionRecordCheck.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"

@@ -1,6 +1,7 @@
 // A stored progression record as the fuzzer's input, read as the game reads it at start-up:
 // parsed, checked against the shipped content, brought in line with it, then queried the way the
 // level map, the level screen and the round screens query it.
+#include "content/ProgressionRecordCheck.h"
 #include "content/ProgressionSaver.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
@@ -9,7 +10,6 @@
 #include "platform/SeededRandom.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "progression/ProgressionDatas.h"
-#include "progression/ProgressionRecordCheck.h"
 #include "tools/fuzz/ShippedContent.h"
 
 #include <cstddef>
