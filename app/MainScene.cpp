@@ -1,8 +1,5 @@
 #include "app/MainScene.h"
 
-#include "app/AlertDemo.h"
-#include "app/OutcomeDemo.h"
-#include "app/RoundDemo.h"
 #include "content/RoueOdds.h"
 #include "home/InfoMenu.h"
 #include "home/MainMenu.h"
@@ -70,7 +67,7 @@ const int bonusListener = 0;
 } // namespace
 
 MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
-                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+                     Vec2 screenSize)
     : Node("Main"), managers(assetFolder, contentFolder, &startupHooks),
       clipFrames(assetFolder / "miniclips") {
     BuildSound();
@@ -97,17 +94,6 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
     videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
-    if (roundDemo) {
-        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
-        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
-    }
-    if (alertDemo) {
-        auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
-        // Above the main menu's own buttons along the bottom.
-        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 230);
-        auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
-        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
-    }
 }
 
 MainScene::~MainScene() {

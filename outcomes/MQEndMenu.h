@@ -145,6 +145,9 @@ private:
     // Labels showing the player's state, with their terms.
     std::vector<std::pair<TranslatedLabel*, std::string_view>> gameStateLabels;
     ParameterTable lastGiftTable;
+    // The tutorial's step has moved on for this visit: a gauge fill that ends before that (one
+    // with nothing to add) shows no step's panel.
+    bool tutorialStepTaken = false;
 };
 
 } // namespace tavik
