@@ -30,8 +30,9 @@ CheckReport CheckContentFolder(const std::filesystem::path& dir, const CheckOpti
 // Checks the three documents given as text.
 CheckReport CheckContentTexts(const ContentTexts& texts, const CheckOptions& options);
 
-// Checks content already read; `log` holds the faults found reading it.
+// Checks content already read; `log` holds the faults found reading it. The wheel's odds are
+// checked too when their text is given.
 CheckReport CheckLoadedContent(const LoadedContent& content, const CheckOptions& options,
-                               ProblemLog& log);
+                               ProblemLog& log, const std::string* roue = nullptr);
 
 } // namespace tavik::contenttool
