@@ -100,8 +100,7 @@ public:
     void AdsManager_OnAdWatched(int type, const OptionalParameters& hash);
     void BackToScreen();
 
-    // The table handed to the gift screen by the last "OUVRIR LE CADEAU" tap, for the screen
-    // standing in for it meanwhile.
+    // The table handed to the gift screen by the last "OUVRIR LE CADEAU" tap.
     const ParameterTable& LastGiftTable() const { return lastGiftTable; }
     // The label the next button shows.
     const std::string& NextButtonLabel() const;
