@@ -1,7 +1,6 @@
 #include "outcomes/EndScreenParts.h"
 
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/Services.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
@@ -11,6 +10,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
@@ -34,20 +34,21 @@ void Announce(std::string_view parameter) {
 
 } // namespace
 
-TranslatedLabel& AddTranslated(Node& parent, const std::string& name, const Localization& kit,
-                               std::string_view term, float fontSize, Color color, Vec2 size,
-                               Vec2 position, int depth) {
-    auto& label = parent.AddChild<TranslatedLabel>(name, kit);
+LocalizedLabel& AddTranslated(Node& parent, const std::string& name, const Localization& kit,
+                              std::string_view term, float fontSize, Color color, Vec2 size,
+                              Vec2 position, int depth) {
+    auto& label = parent.AddChild<Label>(name);
     label.SetSize(size.x, size.y);
     label.SetLocalPosition(position);
     label.SetFontSize(fontSize);
     label.SetMinFontSize(fontSize * 0.5f);
     label.SetColor(color);
     label.SetDepth(depth);
+    auto& translation = label.AddComponent<LocalizedLabel>(std::string(), kit);
     if (!term.empty()) {
-        label.SetTerm(term);
+        translation.SetTerm(term);
     }
-    return label;
+    return translation;
 }
 
 Sprite& AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position, int depth) {
@@ -146,8 +147,8 @@ GaugeCard BuildGauge(Menu& screen, const Localization& kit, StateLabels& labels,
     return {&driver, &bar, &gift};
 }
 
-void Freeze(TranslatedLabel& label) {
-    label.ShowText(label.Text());
+void Freeze(LocalizedLabel& label) {
+    label.ShowText(label.Shown().Text());
 }
 
 void RefreshResources() {

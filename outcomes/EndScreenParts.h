@@ -19,7 +19,7 @@ class Menu;
 class Node;
 class ProgressBar;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 class Widget;
 
 // The pieces every end screen is built from: the sky, the player's counters with the back
@@ -32,7 +32,7 @@ inline constexpr double SCREEN_FADE_SECONDS = 0.5;
 
 // Labels showing the player's state, with the term each shows again at every visit (the values
 // exist once the game has started).
-using StateLabels = std::vector<std::pair<TranslatedLabel*, std::string_view>>;
+using StateLabels = std::vector<std::pair<LocalizedLabel*, std::string_view>>;
 
 struct GaugeCard {
     GaugeXPManager* driver = nullptr;
@@ -42,9 +42,9 @@ struct GaugeCard {
 };
 
 // A label of the French texts showing `term` (none: set later).
-TranslatedLabel& AddTranslated(Node& parent, const std::string& name, const Localization& kit,
-                               std::string_view term, float fontSize, Color color, Vec2 size,
-                               Vec2 position, int depth);
+LocalizedLabel& AddTranslated(Node& parent, const std::string& name, const Localization& kit,
+                              std::string_view term, float fontSize, Color color, Vec2 size,
+                              Vec2 position, int depth);
 // A white rounded card.
 Sprite& AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position, int depth);
 // A fade from hidden to shown, the widget left hidden.
@@ -59,7 +59,7 @@ Button& BuildResourceBar(Menu& screen, const Localization& kit, StateLabels& lab
 GaugeCard BuildGauge(Menu& screen, const Localization& kit, StateLabels& labels, float y);
 
 // Keeps the label's text as it stands, its term no longer followed.
-void Freeze(TranslatedLabel& label);
+void Freeze(LocalizedLabel& label);
 // Shows the counters' values again.
 void RefreshResources();
 // The shiny alert with one button that closes it.

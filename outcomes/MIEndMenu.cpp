@@ -3,7 +3,6 @@
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/OutcomeHooks.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -23,6 +22,7 @@
 #include "round/GamePlayBonusManager.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
+#include "services/LocalizedLabel.h"
 #include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
@@ -155,7 +155,7 @@ void MIEndMenu::Init(const OptionalParameters& hash) {
             looseTitle->SetTerm(stillInTuto ? terms::MI_ENDMENU_LOSE_TITLE_TUTO
                                             : terms::MI_ENDMENU_LOSE_TITLE);
         }
-        looseAnswer->SetActive(LevelsLoader::CurrentQuestion() != nullptr);
+        looseAnswer->Shown().SetActive(LevelsLoader::CurrentQuestion() != nullptr);
         looseAnswer->SetTerm(terms::MI_END_MENU_LOOSE_ANSWER);
     }
     if (closeMenuButton != nullptr) {
@@ -811,8 +811,8 @@ void MIEndMenu::EndTuto() {
 void MIEndMenu::CloseAfterAnimation() {
     Menu::CloseAfterAnimation();
     // Drawn titles stay as shown, so other screens' announcements draw no new ones here.
-    endscreen::Freeze(*winTitle);
-    endscreen::Freeze(*looseTitle);
+    endscreen::Freeze(winTitle->Shown());
+    endscreen::Freeze(looseTitle->Shown());
     KeyboardPanel->SetActive(false);
     GaugeManager->ResetCadeauTween();
     if (myParticleSystem != nullptr) {

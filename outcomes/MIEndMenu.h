@@ -22,7 +22,7 @@ class LetterBoxesManager;
 class Localization;
 class ProgressBar;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 class Widget;
 
 // The screen after every clue round, won or lost, and where the level's secret word is proposed:
@@ -171,9 +171,9 @@ private:
     Widget* GiftFlashTarget() const;
 
     const Localization& kit;
-    TranslatedLabel* winTitle = nullptr;
-    TranslatedLabel* looseTitle = nullptr;
-    TranslatedLabel* looseAnswer = nullptr;
+    LocalizedLabel* winTitle = nullptr;
+    LocalizedLabel* looseTitle = nullptr;
+    LocalizedLabel* looseAnswer = nullptr;
     Widget* looseTopContainer = nullptr;
     Widget* oups = nullptr;
     Widget* prizeRow = nullptr;

@@ -1,7 +1,6 @@
 // The clue end screen's widgets: the win panel with the word list, the loss panel, the secret
 // word's row with its buttons, the next button and the keyboard.
 #include "outcomes/MIEndMenu.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorTween.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
 #include "round/GamePlayBonusManager.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ConsumeFeedback.h"
 #include "shell/KeyboardLayout.h"
@@ -50,10 +50,10 @@ void MIEndMenu::BuildWinPanel() {
     WinTopContainer = &top;
     winTitle =
         &AddTranslated(top, "WinTitle", kit, {}, 110, Color::White(), {720, 150}, {0, 20}, 4);
-    auto& shadow =
-        AddLabel(*winTitle, "Shadow", "", 110, ACCENT_DARK.WithAlpha(0.5f), {720, 150}, {5, -8}, 3);
-    winTitle->Localizer().SetListener([this, &shadow](const std::string& shown) {
-        winTitle->SetText(shown);
+    auto& shadow = AddLabel(winTitle->Shown(), "Shadow", "", 110, ACCENT_DARK.WithAlpha(0.5f),
+                            {720, 150}, {5, -8}, 3);
+    winTitle->Text().SetListener([this, &shadow](const std::string& shown) {
+        winTitle->Shown().SetText(shown);
         shadow.SetText(shown);
     });
 

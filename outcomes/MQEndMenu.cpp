@@ -4,7 +4,6 @@
 #include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/OutcomeHooks.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/engine/AlphaTween.h"
@@ -23,6 +22,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/GameInfo.h"
+#include "services/LocalizedLabel.h"
 #include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
@@ -101,7 +101,7 @@ void MQEndMenu::Init(const OptionalParameters& hash) {
         WinObject->SetActive(false);
         currentMenu = LooseObject;
         // Built again for this round's question; nothing to tell without one.
-        looseAnswer->SetActive(LevelsLoader::CurrentQuestion() != nullptr);
+        looseAnswer->Shown().SetActive(LevelsLoader::CurrentQuestion() != nullptr);
         looseAnswer->SetTerm(terms::MQ_END_MENU_LOOSE_ANSWER);
         if (const auto reason = GetParameter<std::string>(hash, params::LOSE_REASON)) {
             looseTitle->ShowText(*reason);

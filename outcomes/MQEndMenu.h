@@ -21,7 +21,7 @@ class Label;
 class Localization;
 class ProgressBar;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 class Widget;
 
 // The screen after every quiz round: the answer and its tips with the prize won, or the reason
@@ -112,9 +112,8 @@ private:
     void BuildLoosePanel();
     void BuildGauge();
     void BuildButtons();
-    TranslatedLabel& AddTranslated(Node& parent, const std::string& name, std::string_view term,
-                                   float fontSize, Color color, Vec2 size, Vec2 position,
-                                   int depth);
+    LocalizedLabel& AddTranslated(Node& parent, const std::string& name, std::string_view term,
+                                  float fontSize, Color color, Vec2 size, Vec2 position, int depth);
 
     void InitializePrize(std::string bonusName);
     void InitializeNextButton();
@@ -132,17 +131,17 @@ private:
     static void RefreshResources();
 
     const Localization& kit;
-    TranslatedLabel* winTitle = nullptr;
-    TranslatedLabel* prizeSentence = nullptr;
-    TranslatedLabel* looseTitle = nullptr;
-    TranslatedLabel* looseAnswer = nullptr;
+    LocalizedLabel* winTitle = nullptr;
+    LocalizedLabel* prizeSentence = nullptr;
+    LocalizedLabel* looseTitle = nullptr;
+    LocalizedLabel* looseAnswer = nullptr;
     Panel* winTopContainer = nullptr;
     Widget* looseTopContainer = nullptr;
     Widget* oups = nullptr;
     Sprite* giftIcon = nullptr;
     Label* nextLabel = nullptr;
     // Labels showing the player's state, with their terms.
-    std::vector<std::pair<TranslatedLabel*, std::string_view>> gameStateLabels;
+    std::vector<std::pair<LocalizedLabel*, std::string_view>> gameStateLabels;
     ParameterTable lastGiftTable;
     // The tutorial's step has moved on for this visit: a gauge fill that ends before that (one
     // with nothing to add) shows no step's panel.

@@ -2,7 +2,6 @@
 #include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/MQEndMenu.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorTween.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ShellWidgets.h"
 
@@ -33,9 +33,9 @@ constexpr float BUTTON_Y = -705;
 
 } // namespace
 
-TranslatedLabel& MQEndMenu::AddTranslated(Node& parent, const std::string& name,
-                                          std::string_view term, float fontSize, Color color,
-                                          Vec2 size, Vec2 position, int depth) {
+LocalizedLabel& MQEndMenu::AddTranslated(Node& parent, const std::string& name,
+                                         std::string_view term, float fontSize, Color color,
+                                         Vec2 size, Vec2 position, int depth) {
     return endscreen::AddTranslated(parent, name, kit, term, fontSize, color, size, position,
                                     depth);
 }
@@ -63,14 +63,14 @@ void MQEndMenu::BuildWinPanel() {
     winTitle =
         &AddTranslated(win, "WinTitle", {}, 120, Color::White(), {760, 160}, {0, TITLE_Y}, 4);
     // Below the title, so it fades with it and shows the same words.
-    auto& shadow =
-        AddLabel(*winTitle, "Shadow", "", 120, ACCENT_DARK.WithAlpha(0.5f), {760, 160}, {5, -8}, 3);
-    winTitle->Localizer().SetListener([this, &shadow](const std::string& text) {
-        winTitle->SetText(text);
+    auto& shadow = AddLabel(winTitle->Shown(), "Shadow", "", 120, ACCENT_DARK.WithAlpha(0.5f),
+                            {760, 160}, {5, -8}, 3);
+    winTitle->Text().SetListener([this, &shadow](const std::string& text) {
+        winTitle->Shown().SetText(text);
         shadow.SetText(text);
     });
     winTitle->SetTerm(terms::MQ_END_MENU_WIN_TITLE);
-    winLabelTweenAlpha = &AddFade(*winTitle, 0.4);
+    winLabelTweenAlpha = &AddFade(winTitle->Shown(), 0.4);
 
     auto& middle = win.AddChild<Widget>("MiddlePanel");
     middle.SetSize(920, 640);

@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -18,6 +17,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/GameInfo.h"
+#include "services/LocalizedLabel.h"
 #include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
@@ -290,8 +290,8 @@ void MSEndMenu::EndTuto() {
 void MSEndMenu::CloseAfterAnimation() {
     Menu::CloseAfterAnimation();
     // Drawn titles stay as shown, so other screens' announcements draw no new ones here.
-    endscreen::Freeze(*winTitle);
-    endscreen::Freeze(*looseTitle);
+    endscreen::Freeze(winTitle->Shown());
+    endscreen::Freeze(looseTitle->Shown());
     GaugeManager->ResetCadeauTween();
     cadeauSprite->SetActive(true);
     FXManager::StopFXStatic(FXGo, true);

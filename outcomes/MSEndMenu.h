@@ -19,7 +19,7 @@ class Label;
 class Localization;
 class ProgressBar;
 class Sprite;
-class TranslatedLabel;
+class LocalizedLabel;
 class Widget;
 
 // The result of a secret-word proposal. Found: the level is done, the word scores fewer points
@@ -96,9 +96,9 @@ private:
     Widget* GiftFlashTarget() const;
 
     const Localization& kit;
-    TranslatedLabel* winTitle = nullptr;
-    TranslatedLabel* prizeSentence = nullptr;
-    TranslatedLabel* looseTitle = nullptr;
+    LocalizedLabel* winTitle = nullptr;
+    LocalizedLabel* prizeSentence = nullptr;
+    LocalizedLabel* looseTitle = nullptr;
     Label* wordLabel = nullptr;
     Label* scoreLabel = nullptr;
     Widget* winTopContainer = nullptr;

@@ -1,7 +1,6 @@
 // The secret-word end screen's widgets: the found word with its score and prize, the refused
 // proposal's panel with its try-again button, and the next button.
 #include "outcomes/MSEndMenu.h"
-#include "outcomes/TranslatedLabel.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorTween.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ShellWidgets.h"
 
@@ -42,10 +42,10 @@ void MSEndMenu::BuildWinPanel() {
     winTopContainer = &top;
     winTitle =
         &AddTranslated(topArea, "WinTitle", kit, {}, 120, Color::White(), {760, 160}, {0, 0}, 4);
-    auto& shadow =
-        AddLabel(*winTitle, "Shadow", "", 120, ACCENT_DARK.WithAlpha(0.5f), {760, 160}, {5, -8}, 3);
-    winTitle->Localizer().SetListener([this, &shadow](const std::string& shown) {
-        winTitle->SetText(shown);
+    auto& shadow = AddLabel(winTitle->Shown(), "Shadow", "", 120, ACCENT_DARK.WithAlpha(0.5f),
+                            {760, 160}, {5, -8}, 3);
+    winTitle->Text().SetListener([this, &shadow](const std::string& shown) {
+        winTitle->Shown().SetText(shown);
         shadow.SetText(shown);
     });
 

@@ -6,13 +6,28 @@
 namespace tavik {
 
 LocalizedLabel::LocalizedLabel(Node& owner, std::string term)
-    : Component(owner), text(GameTexts::CurrentKit(), std::move(term)) {
+    : LocalizedLabel(owner, std::move(term), GameTexts::CurrentKit()) {}
+
+LocalizedLabel::LocalizedLabel(Node& owner, std::string term, const Localization& kit)
+    : Component(owner), label(dynamic_cast<Label*>(&owner)), text(kit, std::move(term)) {
     // The label lives as long as this component, its owner.
-    text.SetListener([label = dynamic_cast<Label*>(&owner)](const std::string& built) {
+    text.SetListener([this](const std::string& built) {
         if (label != nullptr) {
             label->SetText(built);
         }
     });
+}
+
+void LocalizedLabel::SetTerm(std::string_view term) {
+    text.SetEnabled(true);
+    text.SetTerm(std::string(term));
+}
+
+void LocalizedLabel::ShowText(std::string shown) {
+    text.SetEnabled(false);
+    if (label != nullptr) {
+        label->SetText(std::move(shown));
+    }
 }
 
 void LocalizedLabel::SetParameter(const std::string& name, std::string value) {

@@ -1,6 +1,8 @@
 #include "services/TranslationUpdater.h"
 
 #include "platform/LogCapture.h"
+#include "platform/engine/Label.h"
+#include "services/LocalizedLabel.h"
 #include "services/TranslationManager.h"
 #include "tests/services/FakeTranslationSources.h"
 #include "tests/support/TestServices.h"
@@ -107,6 +109,25 @@ TEST_F(TranslationUpdaterTest, ALabelShowingAReadyMadeMessageKeepsIt) {
     sources.lives = 1;
     TranslationManager::TranslationParamUpdated("NB LIFES");
     EXPECT_EQ(title.shown, "Temps écoulé\nVous perdez une vie");
+}
+
+TEST_F(TranslationUpdaterTest, ALabelSwitchedOffKeepsItsTextUntilGivenATermAgain) {
+    Label label("Title");
+    auto& translation = label.AddComponent<LocalizedLabel>("TopBar/Lives", kit);
+    sources.lives = 1;
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+    EXPECT_EQ(label.Text(), "1");
+
+    translation.ShowText("Temps écoulé\nVous perdez une vie");
+    sources.lives = 0;
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+    EXPECT_EQ(label.Text(), "Temps écoulé\nVous perdez une vie");
+
+    translation.SetTerm("TopBar/Lives");
+    EXPECT_EQ(label.Text(), "0");
+    sources.lives = 2;
+    TranslationManager::TranslationParamUpdated("NB LIFES");
+    EXPECT_EQ(label.Text(), "2");
 }
 
 TEST_F(TranslationUpdaterTest, FindsTheLocalizerOnceAndStopsListeningWhenDestroyed) {
