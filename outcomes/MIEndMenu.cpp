@@ -811,8 +811,8 @@ void MIEndMenu::EndTuto() {
 void MIEndMenu::CloseAfterAnimation() {
     Menu::CloseAfterAnimation();
     // Drawn titles stay as shown, so other screens' announcements draw no new ones here.
-    endscreen::Freeze(winTitle->Shown());
-    endscreen::Freeze(looseTitle->Shown());
+    endscreen::Freeze(*winTitle);
+    endscreen::Freeze(*looseTitle);
     KeyboardPanel->SetActive(false);
     GaugeManager->ResetCadeauTween();
     if (myParticleSystem != nullptr) {

@@ -290,8 +290,8 @@ void MSEndMenu::EndTuto() {
 void MSEndMenu::CloseAfterAnimation() {
     Menu::CloseAfterAnimation();
     // Drawn titles stay as shown, so other screens' announcements draw no new ones here.
-    endscreen::Freeze(winTitle->Shown());
-    endscreen::Freeze(looseTitle->Shown());
+    endscreen::Freeze(*winTitle);
+    endscreen::Freeze(*looseTitle);
     GaugeManager->ResetCadeauTween();
     cadeauSprite->SetActive(true);
     FXManager::StopFXStatic(FXGo, true);
