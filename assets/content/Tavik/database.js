@@ -805,7 +805,7 @@
         {"displayOrder": 2, "syllab": "LIER"}
       ],
       "roundTips": "Lors de la cérémonie de l'adoubement, le futur chevalier recevait son épée et ses éperons.",
-      "roundListIndices": ["Comment appelait-on, au Moyen Âge, le guerrier noble qui combattait à cheval ?", "Il portait une armure et combattait à la lance et à l'épée."],
+      "roundListIndices": ["Comment appelait-on, au Moyen Âge, le guerrier noble qui combattait en selle, armé d'une lance ?", "Il portait une armure et combattait à la lance et à l'épée."],
       "difficulty": 1
     },
     {
@@ -1072,9 +1072,10 @@
         {"displayOrder": 2, "syllab": "ZO"},
         {"displayOrder": 3, "syllab": "NE"}
       ],
-      "roundTips": "Il doit son nom aux guerrières de la mythologie grecque, auxquelles un explorateur espagnol compara des combattantes rencontrées sur ses rives.",
+      "roundTips": "Le fleuve doit son nom aux guerrières de la mythologie grecque, auxquelles un explorateur espagnol compara des combattantes rencontrées sur ses rives.",
       "roundListIndices": ["Quel fleuve d'Amérique du Sud est le plus puissant du monde par son débit ?", "Il traverse la plus grande forêt tropicale de la planète."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1100,
@@ -1241,9 +1242,10 @@
         {"displayOrder": 1, "syllab": "DU"},
         {"displayOrder": 2, "syllab": "SE"}
       ],
-      "roundTips": "Il n'a ni cerveau, ni cœur, ni os, et son corps est composé à plus de 95 % d'eau.",
-      "roundListIndices": ["Quel animal marin gélatineux peut piquer les baigneurs avec ses filaments ?", "Il porte le nom d'une Gorgone dont le regard changeait les hommes en pierre."],
-      "difficulty": 2
+      "roundTips": "Elle n'a ni cerveau, ni cœur, ni os, et son corps est composé à plus de 95 % d'eau.",
+      "roundListIndices": ["Quel animal marin gélatineux peut piquer les baigneurs avec ses filaments ?", "Elle porte le nom d'une Gorgone dont le regard changeait les hommes en pierre."],
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1115,
@@ -1319,9 +1321,10 @@
       "id": 1121,
       "roundAnswer": "LOIRE",
       "roundRings": [{"displayOrder": 0, "syllab": "LOI"}, {"displayOrder": 1, "syllab": "RE"}],
-      "roundTips": "Il prend sa source au mont Gerbier-de-Jonc, en Ardèche, et se jette dans l'océan Atlantique.",
+      "roundTips": "Elle prend sa source au mont Gerbier-de-Jonc, en Ardèche, et se jette dans l'océan Atlantique.",
       "roundListIndices": ["Quel est le plus long fleuve de France ?", "Ses châteaux attirent des visiteurs du monde entier."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1122,
@@ -1345,7 +1348,7 @@
         {"displayOrder": 3, "syllab": "GNE"}
       ],
       "roundTips": "Il n'a pas inventé l'école, comme le dit la chanson, mais il a beaucoup encouragé l'enseignement.",
-      "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son nom signifie « Charles le Grand »."],
+      "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son père, Pépin le Bref, fut le premier roi de la dynastie carolingienne."],
       "difficulty": 2
     },
     {
@@ -1655,9 +1658,10 @@
         {"displayOrder": 2, "syllab": "LA"},
         {"displayOrder": 3, "syllab": "YA"}
       ],
-      "roundTips": "Elle continue de s'élever de quelques millimètres par an, car l'Inde pousse toujours contre le reste de l'Asie.",
+      "roundTips": "Il continue de s'élever de quelques millimètres par an, car l'Inde pousse toujours contre le reste de l'Asie.",
       "roundListIndices": ["Quelle chaîne de montagnes d'Asie abrite les plus hauts sommets du monde ?", "Son nom signifie « demeure des neiges » en sanskrit."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1152,
@@ -1993,8 +1997,8 @@
       "id": 1180,
       "roundAnswer": "SOLSTICE",
       "roundRings": [
-        {"displayOrder": 0, "syllab": "SOL"},
-        {"displayOrder": 1, "syllab": "STI"},
+        {"displayOrder": 0, "syllab": "SOLS"},
+        {"displayOrder": 1, "syllab": "TI"},
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "Le mot vient du latin « sol », le soleil, et « sistere », s'arrêter : le Soleil semble s'arrêter dans sa course vers le nord ou le sud.",
@@ -2289,9 +2293,10 @@
         {"displayOrder": 2, "syllab": "THÈ"},
         {"displayOrder": 3, "syllab": "ME"}
       ],
-      "roundTips": "Elle s'est imposée pour la Toussaint parce qu'elle fleurit en automne et résiste bien au froid.",
-      "roundListIndices": ["Quelle fleur dépose-t-on traditionnellement sur les tombes en France à la Toussaint ?", "Au Japon, elle est l'emblème de la famille impériale."],
-      "difficulty": 2
+      "roundTips": "Il s'est imposé pour la Toussaint parce qu'il fleurit en automne et résiste bien au froid.",
+      "roundListIndices": ["Quelle fleur dépose-t-on traditionnellement sur les tombes en France à la Toussaint ?", "Au Japon, il est l'emblème de la famille impériale."],
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1210,
@@ -2346,7 +2351,7 @@
       "roundAnswer": "CHAMOIS",
       "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MOIS"}],
       "roundTips": "Sa peau, très douce, a donné son nom à un cuir qui sert à faire briller les vitres.",
-      "roundListIndices": ["Quelle antilope des montagnes, agile sur les rochers, porte de petites cornes recourbées en crochet ?", "Son cousin des Pyrénées s'appelle l'isard."],
+      "roundListIndices": ["Quel ruminant des montagnes, agile sur les rochers, porte de petites cornes recourbées en crochet ?", "Son cousin des Pyrénées s'appelle l'isard."],
       "difficulty": 2
     },
     {
@@ -2399,7 +2404,7 @@
         {"displayOrder": 3, "syllab": "TE"}
       ],
       "roundTips": "Pour ne pas les confondre, on dit que celle-ci « tombe » (t), tandis que la stalagmite « monte » (m).",
-      "roundListIndices": ["Comment appelle-t-on la concrétion calcaire qui pend du plafond d'une grotte ?", "Sa cousine, qui monte du sol, s'appelle la stalagmite."],
+      "roundListIndices": ["Comment appelle-t-on la concrétion calcaire qui pend du plafond d'une grotte ?", "Sa cousine, qui monte du sol, a un nom presque pareil où le « c » devient un « g »."],
       "difficulty": 2
     },
     {
@@ -2496,9 +2501,10 @@
         {"displayOrder": 3, "syllab": "THÈ"},
         {"displayOrder": 4, "syllab": "SE"}
       ],
-      "roundTips": "Il consomme du gaz carbonique et de l'eau, et rejette de l'oxygène.",
-      "roundListIndices": ["Comment appelle-t-on le processus par lequel les plantes fabriquent leur matière grâce à la lumière du soleil ?", "Il a lieu surtout dans les feuilles, grâce à un pigment vert, la chlorophylle."],
-      "difficulty": 3
+      "roundTips": "Elle consomme du gaz carbonique et de l'eau, et rejette de l'oxygène.",
+      "roundListIndices": ["Comment appelle-t-on le processus par lequel les plantes fabriquent leur matière grâce à la lumière du soleil ?", "Elle a lieu surtout dans les feuilles, grâce à un pigment vert, la chlorophylle."],
+      "difficulty": 3,
+      "answerGender": "f"
     },
     {
       "id": 1230,
@@ -2606,7 +2612,7 @@
         {"displayOrder": 2, "syllab": "TRON"}
       ],
       "roundTips": "Il a été découvert en 1897 par le physicien britannique Joseph John Thomson.",
-      "roundListIndices": ["Quelle particule de charge électrique négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant électrique."],
+      "roundListIndices": ["Quelle particule de charge négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant qui allume nos lampes."],
       "difficulty": 3
     },
     {
@@ -2927,7 +2933,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Sa tessiture est souvent comparée à celle de la voix humaine masculine.",
-      "roundListIndices": ["Quel instrument de la famille du violon, entre l'alto et la contrebasse, se joue assis, calé entre les genoux ?", "Jean-Sébastien Bach a écrit six suites pour cet instrument seul."],
+      "roundListIndices": ["Quel instrument à cordes frottées, entre l'alto et la contrebasse, se joue assis, calé entre les genoux ?", "Jean-Sébastien Bach a écrit six suites pour cet instrument seul."],
       "difficulty": 3
     },
     {
@@ -3475,9 +3481,10 @@
         {"displayOrder": 1, "syllab": "DEL"},
         {"displayOrder": 2, "syllab": "WEISS"}
       ],
-      "roundTips": "Elle est protégée dans de nombreuses régions des Alpes, où il est interdit de la cueillir.",
+      "roundTips": "Il est protégé dans de nombreuses régions des Alpes, où il est interdit de le cueillir.",
       "roundListIndices": ["Quelle petite fleur blanche et duveteuse, en forme d'étoile, pousse en haute montagne ?", "Son nom allemand signifie « noble et blanche »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1317,
@@ -4147,8 +4154,8 @@
       "id": 1373,
       "roundAnswer": "TUNGSTÈNE",
       "roundRings": [
-        {"displayOrder": 0, "syllab": "TUNG"},
-        {"displayOrder": 1, "syllab": "STÈ"},
+        {"displayOrder": 0, "syllab": "TUNGS"},
+        {"displayOrder": 1, "syllab": "TÈ"},
         {"displayOrder": 2, "syllab": "NE"}
       ],
       "roundTips": "Il ne fond qu'au-delà de 3 400 °C.",
@@ -4240,7 +4247,7 @@
         {"displayOrder": 2, "syllab": "POINT"}
       ],
       "roundTips": "La fugue en est l'une des formes les plus savantes.",
-      "roundListIndices": ["Quelle technique de composition, dont Jean-Sébastien Bach fut un maître, enseigne à superposer des lignes mélodiques indépendantes selon des règles strictes ?", "Son nom vient du latin « punctus contra punctum », note contre note."],
+      "roundListIndices": ["Quelle technique de composition, dont Jean-Sébastien Bach fut un maître, enseigne à superposer des lignes mélodiques indépendantes selon des règles strictes ?", "Son nom vient du latin « punctus contra punctum », une note face à une autre."],
       "difficulty": 4
     },
     {
@@ -4407,8 +4414,8 @@
         {"displayOrder": 1, "syllab": "LET"},
         {"displayOrder": 2, "syllab": "TE"}
       ],
-      "roundTips": "Autrefois, l'accusé s'asseyait sur un petit siège bas, face à ses juges, pour y être interrogé.",
-      "roundListIndices": ["Sur quoi est-on, selon l'expression, quand on est mis en cause et interrogé avec insistance ?", "C'est un petit siège, d'un mot de la famille de « selle »."],
+      "roundTips": "Le mot est un diminutif de « selle », qui désignait autrefois un siège sans dossier.",
+      "roundListIndices": ["Sur quoi est-on, selon l'expression, quand on est mis en cause et interrogé avec insistance ?", "C'est un petit siège bas, où l'accusé s'asseyait face à ses juges."],
       "difficulty": 4
     },
     {
@@ -4444,8 +4451,8 @@
         {"displayOrder": 1, "syllab": "TA"},
         {"displayOrder": 2, "syllab": "CHON"}
       ],
-      "roundTips": "Toujours sur les routes et dans les auberges, ces cochers avaient la réputation de mener une existence déréglée.",
-      "roundListIndices": ["Quelle vie mène-t-on, selon l'expression, quand on vit dans la fête et le désordre ?", "Le mot désignait le conducteur d'une patache, une voiture de transport bon marché."],
+      "roundTips": "La patache était une diligence lente et inconfortable ; ses cochers passaient pour mener une existence déréglée, d'auberge en auberge.",
+      "roundListIndices": ["Quelle vie mène-t-on, selon l'expression, quand on vit dans la fête et le désordre ?", "Le mot désignait le cocher d'une voiture de transport bon marché, toujours sur les routes."],
       "difficulty": 4
     },
     {
@@ -4491,7 +4498,7 @@
         {"displayOrder": 3, "syllab": "DE"}
       ],
       "roundTips": "On emploie souvent ce mot, à tort, pour désigner les Jeux eux-mêmes.",
-      "roundListIndices": ["Comment appelait-on, dans la Grèce antique, la période de quatre ans qui séparait deux Jeux olympiques ?", "Les Grecs s'en servaient pour compter les années."],
+      "roundListIndices": ["Comment appelait-on, dans la Grèce antique, la période de quatre ans qui séparait deux célébrations des grands Jeux en l'honneur de Zeus ?", "Les Grecs s'en servaient pour compter les années."],
       "difficulty": 4
     },
     {
@@ -4576,7 +4583,7 @@
         {"displayOrder": 2, "syllab": "LET"}
       ],
       "roundTips": "Il ne représente qu'environ un dixième du volume de l'encéphale, mais contient plus de la moitié de ses neurones.",
-      "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière sous le cerveau, coordonne l'équilibre et les mouvements ?", "Son nom signifie « petit cerveau »."],
+      "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière et en bas du crâne, coordonne l'équilibre et les mouvements ?", "Il se loge à l'arrière du crâne, juste derrière le tronc cérébral."],
       "difficulty": 4
     },
     {
@@ -4707,7 +4714,7 @@
         {"displayOrder": 3, "syllab": "BLE"}
       ],
       "roundTips": "La Bible de Gutenberg est le plus célèbre d'entre eux.",
-      "roundListIndices": ["Comment appelle-t-on un livre imprimé en Europe avant 1501, dans les cinquante premières années des caractères mobiles ?", "Le mot vient du latin « incunabula », le berceau."],
+      "roundListIndices": ["Comment appelle-t-on un livre imprimé en Europe avant 1501, dans les cinquante premières années des caractères mobiles ?", "Son nom latin signifie « les langes », c'est-à-dire le berceau."],
       "difficulty": 4
     },
     {
@@ -4912,9 +4919,10 @@
         {"displayOrder": 2, "syllab": "PET"},
         {"displayOrder": 3, "syllab": "TE"}
       ],
-      "roundTips": "Il vient d'un vieux verbe, « escamper », s'enfuir, et ne s'emploie plus que dans cette expression.",
+      "roundTips": "Ce mot vient d'un vieux verbe, « escamper », s'enfuir, et ne s'emploie plus que dans cette expression.",
       "roundListIndices": ["Complétez l'expression qui signifie s'enfuir en douce : « prendre la poudre d'... ».", "Ce mot rime avec « trompette »."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "f"
     },
     {
       "id": 1437,
@@ -4989,7 +4997,7 @@
         {"displayOrder": 2, "syllab": "TUA"}
       ],
       "roundTips": "À la fin du livre, il fait bâtir l'abbaye de Thélème, dont la devise est « Fais ce que voudras ».",
-      "roundListIndices": ["Quel géant de Rabelais, père de Pantagruel, a donné un adjectif qui qualifie les repas énormes ?", "Dans le roman, il naît par l'oreille de sa mère, Gargamelle."],
+      "roundListIndices": ["Quel géant de Rabelais, père de Pantagruel, a donné un adjectif qui qualifie les repas énormes ?", "Dans le roman, il naît par l'oreille de sa mère et réclame aussitôt « À boire ! »."],
       "difficulty": 4
     },
     {
@@ -5064,6 +5072,1450 @@
       "roundTips": "Le fronton, le mur contre lequel on joue, se dresse au cœur de nombreux villages du Pays basque.",
       "roundListIndices": ["Quel sport basque se joue en lançant une balle contre un mur, à main nue, à la raquette ou avec un gant d'osier ?", "Le grand gant d'osier porte le nom de chistera."],
       "difficulty": 4
+    },
+    {
+      "id": 1450,
+      "roundAnswer": "SÉISME",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉIS"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Il naît le plus souvent le long des failles, là où deux plaques glissent l'une contre l'autre.",
+      "roundListIndices": ["Comment appelle-t-on une secousse brutale de l'écorce terrestre ?", "On mesure sa magnitude sur l'échelle de Richter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1451,
+      "roundAnswer": "GEYSER",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEY"}, {"displayOrder": 1, "syllab": "SER"}],
+      "roundTips": "Le parc de Yellowstone, aux États-Unis, en compte plusieurs centaines, dont le fameux Old Faithful.",
+      "roundListIndices": ["Comment appelle-t-on une source chaude qui projette par moments un jet d'eau et de vapeur ?", "Le mot vient d'une source islandaise célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1452,
+      "roundAnswer": "NANTES",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAN"}, {"displayOrder": 1, "syllab": "TES"}],
+      "roundTips": "Elle fut la capitale des ducs de Bretagne, dont le château se dresse toujours au centre.",
+      "roundListIndices": ["Dans quelle ville Henri IV signa-t-il en 1598 l'édit qui accordait la liberté de culte aux protestants ?", "Les Machines de l'île y promènent un grand éléphant mécanique."],
+      "difficulty": 3
+    },
+    {
+      "id": 1453,
+      "roundAnswer": "MORAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle permet aux géologues de savoir jusqu'où s'avançait la glace pendant les époques froides.",
+      "roundListIndices": ["Comment appelle-t-on l'amas de pierres et de boue qu'un glacier pousse et dépose sur ses bords ?", "Celle qui ferme certains lacs des Alpes forme un barrage naturel."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1454,
+      "roundAnswer": "LAGUNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "GU"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle communique souvent avec la mer par des passes étroites, où l'eau entre et sort avec la marée.",
+      "roundListIndices": ["Comment appelle-t-on une étendue d'eau salée séparée de la mer par un cordon de sable ?", "Venise a été bâtie au milieu de l'une d'elles."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1455,
+      "roundAnswer": "DELTA",
+      "roundRings": [{"displayOrder": 0, "syllab": "DEL"}, {"displayOrder": 1, "syllab": "TA"}],
+      "roundTips": "Il se forme quand le fleuve dépose plus d'alluvions que la mer n'en emporte.",
+      "roundListIndices": ["Comment appelle-t-on l'embouchure d'un fleuve qui se divise en plusieurs bras ?", "Celui du Nil a la forme d'un triangle, comme la lettre grecque du même nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1456,
+      "roundAnswer": "BANQUISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAN"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "En fondant, elle ne fait presque pas monter le niveau de la mer, car elle flotte déjà.",
+      "roundListIndices": ["Comment appelle-t-on la couche de glace formée par l'eau de mer gelée, autour des pôles ?", "L'ours blanc y chasse le phoque."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1457,
+      "roundAnswer": "SAVOIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "VOIE"}],
+      "roundTips": "Elle a été rattachée à la France par le traité de Turin, puis un vote de ses habitants.",
+      "roundListIndices": ["Quelle région des Alpes n'est devenue française qu'en 1860, avec le comté de Nice ?", "Sa fondue et sa tartiflette sont célèbres."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1458,
+      "roundAnswer": "ARDÈCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "DÈ"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle se jette dans le Rhône ; la grotte Chauvet se trouve tout près du pont d'Arc.",
+      "roundListIndices": ["Quelle rivière a creusé des gorges célèbres et passe sous le pont d'Arc ?", "Elle a donné son nom à un département au sud de Lyon."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1459,
+      "roundAnswer": "BRETAGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRE"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle a été rattachée au royaume de France en 1532, après le mariage d'Anne avec deux rois.",
+      "roundListIndices": ["Dans quelle région française se trouvent Brest, Quimper et Saint-Malo ?", "Son drapeau noir et blanc s'appelle le Gwenn ha du."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1460,
+      "roundAnswer": "ALSACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Elle a changé de pays quatre fois entre 1871 et 1945.",
+      "roundListIndices": ["Quelle région française a pour grandes villes Strasbourg, Colmar et Mulhouse ?", "On y parle encore un dialecte germanique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1461,
+      "roundAnswer": "LUXEMBOURG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "XEM"},
+        {"displayOrder": 2, "syllab": "BOURG"}
+      ],
+      "roundTips": "Il fait partie des six pays fondateurs de la Communauté européenne.",
+      "roundListIndices": ["Quel petit pays, entre la France, la Belgique et l'Allemagne, est un grand-duché ?", "Sa capitale porte le même nom que lui."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1462,
+      "roundAnswer": "PORTUGAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "GAL"}
+      ],
+      "roundTips": "Sa frontière avec l'Espagne, fixée en 1297, est l'une des plus anciennes d'Europe.",
+      "roundListIndices": ["Quel pays a pour capitale Lisbonne ?", "Vasco de Gama en partit pour ouvrir la route des Indes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1463,
+      "roundAnswer": "HONGRIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HON"}, {"displayOrder": 1, "syllab": "GRIE"}],
+      "roundTips": "Sa langue, le hongrois, n'est pas indo-européenne : elle est cousine du finnois.",
+      "roundListIndices": ["Quel pays d'Europe centrale a pour capitale Budapest ?", "Le Danube la traverse du nord au sud."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1464,
+      "roundAnswer": "ÉCOSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "COS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle possède son propre parlement depuis 1999.",
+      "roundListIndices": ["Quel pays du Royaume-Uni a pour capitale Édimbourg ?", "On y joue de la cornemuse en kilt."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1465,
+      "roundAnswer": "SICILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle a été grecque, carthaginoise, romaine, arabe puis normande avant d'être italienne.",
+      "roundListIndices": ["Quelle est la plus grande île de la Méditerranée ?", "L'Etna y gronde toujours."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1466,
+      "roundAnswer": "CRÈTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÈ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "C'est la plus grande île de Grèce.",
+      "roundListIndices": ["Sur quelle île grecque se trouve le palais de Cnossos ?", "Selon la légende, le Minotaure y vivait dans un labyrinthe."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1467,
+      "roundAnswer": "MEXIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ME"},
+        {"displayOrder": 1, "syllab": "XI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Les Aztèques y buvaient déjà le cacao, amer et pimenté.",
+      "roundListIndices": ["Dans quel pays se trouvent les pyramides de Teotihuacan et la ville de Guadalajara ?", "Sa capitale s'appelait autrefois Tenochtitlan."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1468,
+      "roundAnswer": "PÉROU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "ROU"}],
+      "roundTips": "Il partage avec la Bolivie le lac Titicaca.",
+      "roundListIndices": ["Dans quel pays se trouve la cité inca du Machu Picchu ?", "Sa capitale est Lima."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1469,
+      "roundAnswer": "VIETNAM",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIET"}, {"displayOrder": 1, "syllab": "NAM"}],
+      "roundTips": "Il a la forme d'un long S qui borde la mer de Chine méridionale.",
+      "roundListIndices": ["Quel pays d'Asie du Sud-Est a pour capitale Hanoï ?", "La baie d'Along y dresse ses pitons de calcaire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1470,
+      "roundAnswer": "KENYA",
+      "roundRings": [{"displayOrder": 0, "syllab": "KE"}, {"displayOrder": 1, "syllab": "NYA"}],
+      "roundTips": "Il a pris le nom de sa plus haute montagne, le mont Kenya.",
+      "roundListIndices": ["Dans quel pays d'Afrique de l'Est se trouve la capitale Nairobi ?", "Ses coureurs de fond dominent souvent le marathon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1471,
+      "roundAnswer": "MONGOLIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "LIE"}
+      ],
+      "roundTips": "C'est le pays le moins densément peuplé du monde ; beaucoup de ses habitants vivent sous la yourte.",
+      "roundListIndices": ["Quel pays d'Asie, entre la Chine et la Russie, a pour capitale Oulan-Bator ?", "Gengis Khan y fonda un immense empire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1472,
+      "roundAnswer": "ROUEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "ROU"}, {"displayOrder": 1, "syllab": "EN"}],
+      "roundTips": "Sa cathédrale a eu, de 1876 à 1880, la plus haute flèche du monde.",
+      "roundListIndices": ["Dans quelle ville normande Jeanne d'Arc fut-elle brûlée en 1431 ?", "Monet en a peint la cathédrale plus de trente fois."],
+      "difficulty": 3
+    },
+    {
+      "id": 1473,
+      "roundAnswer": "CARCASSONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SON"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Viollet-le-Duc l'a restaurée au XIXe siècle, en lui donnant des toits d'ardoise pointus discutés.",
+      "roundListIndices": ["Quelle ville de l'Aude est célèbre pour sa cité médiévale aux doubles remparts ?", "Un jeu de société à tuiles porte son nom."],
+      "difficulty": 3
+    },
+    {
+      "id": 1474,
+      "roundAnswer": "AVIGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Son festival de théâtre a été fondé par Jean Vilar en 1947.",
+      "roundListIndices": ["Dans quelle ville les papes ont-ils résidé au XIVe siècle ?", "On y danse, selon la chanson, sur le pont."],
+      "difficulty": 3
+    },
+    {
+      "id": 1475,
+      "roundAnswer": "LILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le général de Gaulle y est né en 1890.",
+      "roundListIndices": ["Quelle grande ville du Nord célèbre chaque année une immense braderie en septembre ?", "On y mange des gaufres fourrées chez Meert."],
+      "difficulty": 3
+    },
+    {
+      "id": 1476,
+      "roundAnswer": "BORDEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOR"}, {"displayOrder": 1, "syllab": "DEAUX"}],
+      "roundTips": "On l'a surnommée la « belle endormie » avant que ses quais ne soient rénovés.",
+      "roundListIndices": ["Quelle grande ville est traversée par la Garonne et entourée de célèbres vignobles ?", "Son miroir d'eau reflète la place de la Bourse."],
+      "difficulty": 3
+    },
+    {
+      "id": 1477,
+      "roundAnswer": "STRASBOURG",
+      "roundRings": [{"displayOrder": 0, "syllab": "STRAS"}, {"displayOrder": 1, "syllab": "BOURG"}],
+      "roundTips": "Rouget de Lisle y composa « La Marseillaise » en 1792.",
+      "roundListIndices": ["Quelle ville accueille le Parlement européen ?", "Sa cathédrale est bâtie en grès rose des Vosges."],
+      "difficulty": 3
+    },
+    {
+      "id": 1478,
+      "roundAnswer": "ORIGAMI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GA"},
+        {"displayOrder": 3, "syllab": "MI"}
+      ],
+      "roundTips": "Selon une légende, celui qui plie mille grues voit son vœu exaucé.",
+      "roundListIndices": ["Comment appelle-t-on l'art japonais du pliage du papier ?", "La grue en est la figure la plus célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1479,
+      "roundAnswer": "BONSAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BON"}, {"displayOrder": 1, "syllab": "SAÏ"}],
+      "roundTips": "Certains, soignés de génération en génération, ont plusieurs siècles.",
+      "roundListIndices": ["Comment appelle-t-on un arbre maintenu en miniature dans un pot, à la japonaise ?", "On taille ses racines et ses branches pendant des années."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1480,
+      "roundAnswer": "KIMONO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Il se croise toujours le pan gauche sur le pan droit, sauf pour habiller les morts.",
+      "roundListIndices": ["Quel long vêtement traditionnel japonais se ferme par une large ceinture, l'obi ?", "Le mot signifie « chose que l'on porte »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1481,
+      "roundAnswer": "SAMOURAÏ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "MOU"},
+        {"displayOrder": 2, "syllab": "RAÏ"}
+      ],
+      "roundTips": "Il portait deux sabres, un long et un court, signe de son rang.",
+      "roundListIndices": ["Comment appelait-on le guerrier noble du Japon féodal ?", "Son code d'honneur s'appelait le bushido."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1482,
+      "roundAnswer": "TANGO",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAN"}, {"displayOrder": 1, "syllab": "GO"}],
+      "roundTips": "Il a été inscrit au patrimoine immatériel de l'UNESCO en 2009.",
+      "roundListIndices": ["Quelle danse est née dans les faubourgs de Buenos Aires et de Montevideo ?", "On la danse au son du bandonéon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1483,
+      "roundAnswer": "FLAMENCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FLA"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "Il mêle des influences gitanes, arabes et juives.",
+      "roundListIndices": ["Quel art du chant, de la guitare et de la danse est né en Andalousie ?", "Les danseurs frappent le sol de leurs talons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1484,
+      "roundAnswer": "VALSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAL"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle fut d'abord jugée indécente, car les danseurs s'y tenaient enlacés.",
+      "roundListIndices": ["Quelle danse à trois temps a fait tourner Vienne au XIXe siècle ?", "« Le Beau Danube bleu » de Strauss en est une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1485,
+      "roundAnswer": "OPÉRETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "RET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son plus célèbre galop, celui d'« Orphée aux Enfers », accompagne le french cancan.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre lyrique légère, mêlant chant et dialogues parlés ?", "Offenbach en fut le roi sous le Second Empire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1486,
+      "roundAnswer": "CLARINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Elle a été mise au point vers 1700 par un facteur de Nuremberg, Johann Christoph Denner.",
+      "roundListIndices": ["Quel instrument à vent, en bois, a une anche simple et un pavillon évasé ?", "Mozart lui a écrit un célèbre concerto."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1487,
+      "roundAnswer": "HAUTBOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAUT"}, {"displayOrder": 1, "syllab": "BOIS"}],
+      "roundTips": "Il donne la note parce que sa justesse est la plus difficile à corriger : c'est aux autres de s'accorder sur lui.",
+      "roundListIndices": ["Quel instrument à anche double donne le « la » pour accorder l'orchestre ?", "Son nom ne parle pas de sa taille, mais de sa voix."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1488,
+      "roundAnswer": "TROMBONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TROM"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Au XVe siècle, son ancêtre s'appelait la saqueboute.",
+      "roundListIndices": ["Quel instrument de cuivre change de note grâce à une coulisse ?", "On appelle aussi ainsi une petite attache pour les feuilles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1489,
+      "roundAnswer": "HARPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Celle d'orchestre compte 47 cordes ; les do sont rouges et les fa noirs ou bleus.",
+      "roundListIndices": ["Quel grand instrument à cordes pincées possède sept pédales ?", "Elle est l'emblème de l'Irlande."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1490,
+      "roundAnswer": "ACCORDÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AC"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "DÉ"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il a été breveté à Vienne en 1829 par Cyrill Demian.",
+      "roundListIndices": ["Quel instrument à soufflet anime les bals musette ?", "On l'appelle familièrement le « piano à bretelles »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1491,
+      "roundAnswer": "ORCHIDÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "DÉE"}
+      ],
+      "roundTips": "Ses graines sont si fines qu'elles ressemblent à de la poussière.",
+      "roundListIndices": ["Quelle famille de fleurs compte la vanille parmi ses membres ?", "Certaines imitent des insectes pour attirer leurs pollinisateurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1492,
+      "roundAnswer": "MIMOSA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "SA"}
+      ],
+      "roundTips": "Bormes-les-Mimosas organise chaque année un corso fleuri en son honneur.",
+      "roundListIndices": ["Quel arbuste aux petites boules jaunes et parfumées fleurit en hiver sur la Côte d'Azur ?", "Originaire d'Australie, il a été acclimaté en France au XIXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1493,
+      "roundAnswer": "PIVOINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "VOI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle peut vivre plus de cinquante ans au même endroit du jardin.",
+      "roundListIndices": ["Quelle grosse fleur aux pétales froissés, rose ou blanche, fleurit en mai ?", "En Chine, on l'appelle la reine des fleurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1494,
+      "roundAnswer": "GLYCINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLY"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est toxique : ses graines ne doivent pas être mangées.",
+      "roundListIndices": ["Quelle plante grimpante couvre les façades de grappes mauves au printemps ?", "Ses tiges s'enroulent et deviennent aussi dures que du bois."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1495,
+      "roundAnswer": "PLATANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Un champignon arrivé d'Amérique avec des caisses de munitions en 1944, le chancre coloré, décime ceux du canal du Midi.",
+      "roundListIndices": ["Quel arbre au tronc qui perd son écorce par plaques borde les routes du Midi ?", "Il ombrage les places où l'on joue aux boules."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1496,
+      "roundAnswer": "OLIVIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VIER"}
+      ],
+      "roundTips": "Il peut vivre plus de mille ans et donner encore des fruits.",
+      "roundListIndices": ["Quel arbre au feuillage argenté est le symbole de la paix ?", "Athéna l'offrit à la ville d'Athènes, selon la légende."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1497,
+      "roundAnswer": "BOULEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "LEAU"}],
+      "roundTips": "Son écorce, imperméable, servait autrefois à faire des canots et des toits.",
+      "roundListIndices": ["Quel arbre à l'écorce blanche et fine pousse jusqu'en Laponie ?", "Sa sève se boit au printemps."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1498,
+      "roundAnswer": "CHÊNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÊ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Il sert depuis des siècles à faire les tonneaux où vieillissent les vins.",
+      "roundListIndices": ["Sous quel arbre Saint Louis rendait-il la justice, selon la tradition ?", "Ses fruits sont des glands."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1499,
+      "roundAnswer": "VERLAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "LAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ces vers de la « Chanson d'automne » ont annoncé à la Résistance le débarquement de 1944 sur les ondes de la BBC.",
+      "roundListIndices": ["Quel poète a écrit « Les sanglots longs des violons de l'automne » ?", "Il blessa Rimbaud d'un coup de revolver à Bruxelles en 1873."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1500,
+      "roundAnswer": "LAMARTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Il fut ministre des Affaires étrangères du gouvernement provisoire, puis candidat malheureux à la présidence.",
+      "roundListIndices": ["Quel poète romantique a écrit « Le Lac » et proclamé la République en 1848 ?", "« Ô temps, suspends ton vol » est l'un de ses vers."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1501,
+      "roundAnswer": "MAUPASSANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAU"},
+        {"displayOrder": 1, "syllab": "PAS"},
+        {"displayOrder": 2, "syllab": "SANT"}
+      ],
+      "roundTips": "Il a publié environ trois cents nouvelles en à peine dix ans.",
+      "roundListIndices": ["Quel écrivain normand a écrit « Boule de suif » et « Le Horla » ?", "Flaubert fut son maître en écriture."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1502,
+      "roundAnswer": "COLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle fut la première femme à recevoir des obsèques nationales en France, en 1954.",
+      "roundListIndices": ["Quelle romancière a écrit la série des « Claudine » et « Le Blé en herbe » ?", "Elle était née dans l'Yonne, à Saint-Sauveur-en-Puisaye."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1503,
+      "roundAnswer": "DUMAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "MAS"}],
+      "roundTips": "Son grand-père était un marquis normand et sa grand-mère une esclave de Saint-Domingue.",
+      "roundListIndices": ["Quel écrivain a raconté les aventures de d'Artagnan et du comte de Monte-Cristo ?", "Son fils a écrit « La Dame aux camélias »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1504,
+      "roundAnswer": "PERRAULT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "RAULT"}],
+      "roundTips": "Dans sa version de « Cendrillon », la pantoufle est de verre ; d'autres contes la disaient d'or.",
+      "roundListIndices": ["Quel auteur du XVIIe siècle a écrit « Le Petit Chaperon rouge » et « La Barbe bleue » ?", "Il était aussi membre de l'Académie française et proche de Colbert."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1505,
+      "roundAnswer": "ANDERSEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "DER"},
+        {"displayOrder": 2, "syllab": "SEN"}
+      ],
+      "roundTips": "L'un des plus grands prix de littérature pour la jeunesse porte son nom.",
+      "roundListIndices": ["Quel conteur danois a écrit « La Petite Sirène » et « Le Vilain Petit Canard » ?", "Une statue de son héroïne marine veille sur le port de Copenhague."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1506,
+      "roundAnswer": "TOLSTOÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOLS"}, {"displayOrder": 1, "syllab": "TOÏ"}],
+      "roundTips": "À 82 ans, il quitta sa maison en secret et mourut quelques jours plus tard dans une petite gare.",
+      "roundListIndices": ["Quel écrivain russe a écrit « Guerre et Paix » ?", "Il vivait dans son domaine d'Iasnaïa Poliana."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1507,
+      "roundAnswer": "CERVANTÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CER"},
+        {"displayOrder": 1, "syllab": "VAN"},
+        {"displayOrder": 2, "syllab": "TÈS"}
+      ],
+      "roundTips": "Il mourut en avril 1616, le même mois que Shakespeare.",
+      "roundListIndices": ["Quel écrivain espagnol a créé Don Quichotte ?", "Il perdit l'usage de la main gauche à la bataille de Lépante."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1508,
+      "roundAnswer": "DANTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Exilé de Florence, il ne revit jamais sa ville et mourut à Ravenne en 1321.",
+      "roundListIndices": ["Quel poète florentin a écrit « La Divine Comédie » ?", "Il y visite l'Enfer, le Purgatoire et le Paradis."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1509,
+      "roundAnswer": "SHAKESPEARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SHA"},
+        {"displayOrder": 1, "syllab": "KES"},
+        {"displayOrder": 2, "syllab": "PEA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses pièces étaient jouées au théâtre du Globe, à Londres, reconstruit à l'identique en 1997.",
+      "roundListIndices": ["Quel dramaturge anglais a écrit « Roméo et Juliette » et « Hamlet » ?", "Il était né à Stratford-upon-Avon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1510,
+      "roundAnswer": "MATISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Un critique, en 1905, traita ses amis et lui de « fauves » à cause de leurs couleurs violentes.",
+      "roundListIndices": ["Quel peintre fauve, malade, composait à la fin de sa vie avec des papiers gouachés découpés ?", "Il décora la chapelle du Rosaire à Vence."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1511,
+      "roundAnswer": "RENOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "NOIR"}],
+      "roundTips": "Perclus de rhumatismes, il peignait à la fin de sa vie avec le pinceau attaché à la main.",
+      "roundListIndices": ["Quel peintre impressionniste a peint le « Bal du moulin de la Galette » ?", "Son fils Jean devint un grand cinéaste."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1512,
+      "roundAnswer": "DEGAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "GAS"}],
+      "roundTips": "Il préférait qu'on le dise réaliste plutôt qu'impressionniste.",
+      "roundListIndices": ["Quel peintre est célèbre pour ses danseuses de l'Opéra ?", "Il sculpta une « Petite danseuse de quatorze ans » vêtue d'un vrai tutu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1513,
+      "roundAnswer": "MANET",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Le tableau fut montré au Salon des refusés, organisé sur ordre de Napoléon III.",
+      "roundListIndices": ["Quel peintre fit scandale avec « Le Déjeuner sur l'herbe » en 1863 ?", "Son « Olympia » choqua aussi le public du Salon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1514,
+      "roundAnswer": "CHAGALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "GALL"}],
+      "roundTips": "Un musée national lui est consacré à Nice, autour de son « Message biblique ».",
+      "roundListIndices": ["Quel peintre né en Biélorussie a peint le plafond de l'Opéra Garnier en 1964 ?", "Ses tableaux font voler des amoureux et des violonistes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1515,
+      "roundAnswer": "GOYA",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "YA"}],
+      "roundTips": "Devenu sourd, il couvrit les murs de sa maison de « peintures noires ».",
+      "roundListIndices": ["Quel peintre espagnol a peint « Tres de Mayo », les fusillades de 1808 ?", "Il fut le peintre de la cour du roi Charles IV."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1516,
+      "roundAnswer": "VÉLASQUEZ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "LAS"},
+        {"displayOrder": 2, "syllab": "QUEZ"}
+      ],
+      "roundTips": "Il était le peintre attitré du roi Philippe IV.",
+      "roundListIndices": ["Quel peintre espagnol a peint « Les Ménines » ?", "Il se représente dans ce tableau, le pinceau à la main."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1517,
+      "roundAnswer": "BRUEGEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRUE"}, {"displayOrder": 1, "syllab": "GEL"}],
+      "roundTips": "Il aimait peindre les fêtes de village et les travaux des paysans.",
+      "roundListIndices": ["Quel peintre flamand a peint « Chasseurs dans la neige » et « La Tour de Babel » ?", "Ses fils continuèrent son art, l'un surnommé « d'Enfer », l'autre « de Velours »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1518,
+      "roundAnswer": "BARTHOLDI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "THOL"},
+        {"displayOrder": 2, "syllab": "DI"}
+      ],
+      "roundTips": "Gustave Eiffel dessina la structure métallique qui soutient la statue.",
+      "roundListIndices": ["Quel sculpteur a conçu la statue de la Liberté de New York ?", "Il sculpta aussi le Lion de Belfort."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1519,
+      "roundAnswer": "EIFFEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "EIF"}, {"displayOrder": 1, "syllab": "FEL"}],
+      "roundTips": "La tour devait être démontée au bout de vingt ans ; ses antennes de radio l'ont sauvée.",
+      "roundListIndices": ["Quel ingénieur a construit la tour de 300 mètres de l'Exposition universelle de 1889 ?", "Il a aussi bâti le viaduc de Garabit."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1520,
+      "roundAnswer": "NOSTRADAMUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOS"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "DA"},
+        {"displayOrder": 3, "syllab": "MUS"}
+      ],
+      "roundTips": "Ses « Centuries », écrites en vers obscurs, sont interprétées de mille façons depuis près de cinq siècles.",
+      "roundListIndices": ["Quel médecin provençal du XVIe siècle est célèbre pour ses prophéties en quatrains ?", "Il était né à Saint-Rémy-de-Provence."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1521,
+      "roundAnswer": "GUTENBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GU"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Il mourut presque ruiné : son associé Johann Fust avait repris son atelier après un procès.",
+      "roundListIndices": ["Quel orfèvre de Mayence a mis au point l'imprimerie à caractères mobiles en Europe ?", "Sa grande Bible compte 42 lignes par page."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1522,
+      "roundAnswer": "MONTGOLFIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MONT"},
+        {"displayOrder": 1, "syllab": "GOL"},
+        {"displayOrder": 2, "syllab": "FIER"}
+      ],
+      "roundTips": "Les premiers passagers furent un mouton, un coq et un canard, à Versailles.",
+      "roundListIndices": ["Quel nom portaient les frères papetiers d'Annonay qui firent voler le premier ballon à air chaud ?", "Leur démonstration publique eut lieu en juin 1783."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1523,
+      "roundAnswer": "BRAILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Il mit au point son système à 15 ans, en le tirant d'un code militaire de nuit.",
+      "roundListIndices": ["Quel jeune Français devenu aveugle inventa l'écriture en points en relief ?", "Il avait perdu la vue à trois ans, dans l'atelier de son père bourrelier."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1524,
+      "roundAnswer": "DAGUERRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "GUER"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le temps de pose de ses premières plaques de cuivre argenté durait plusieurs minutes.",
+      "roundListIndices": ["Quel inventeur a donné son nom à l'un des premiers procédés photographiques, en 1839 ?", "Il avait travaillé avec Nicéphore Niépce."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1525,
+      "roundAnswer": "ÉDISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Son laboratoire de Menlo Park a été surnommé la « fabrique d'inventions ».",
+      "roundListIndices": ["Quel inventeur américain a mis au point le phonographe et une ampoule électrique durable ?", "On lui attribue plus de mille brevets."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1526,
+      "roundAnswer": "MARCONI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "En 1901, il capta à Terre-Neuve un signal envoyé de Cornouailles, à travers l'Atlantique.",
+      "roundListIndices": ["Quel Italien fut l'un des pionniers de la télégraphie sans fil ?", "Il reçut le prix Nobel de physique en 1909."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1527,
+      "roundAnswer": "NOBEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "BEL"}],
+      "roundTips": "Un journal annonça par erreur sa mort en le traitant de « marchand de la mort » ; cela l'aurait poussé à changer son testament.",
+      "roundListIndices": ["Quel chimiste suédois, inventeur de la dynamite, a légué sa fortune à des prix annuels ?", "Ses prix sont remis chaque 10 décembre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1528,
+      "roundAnswer": "DARWIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAR"}, {"displayOrder": 1, "syllab": "WIN"}],
+      "roundTips": "Son livre « De l'origine des espèces » parut en 1859 et fut épuisé dès le premier jour.",
+      "roundListIndices": ["Quel naturaliste anglais a exposé la théorie de l'évolution par la sélection naturelle ?", "Les pinsons des îles Galápagos l'ont inspiré."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1529,
+      "roundAnswer": "MENDEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEN"}, {"displayOrder": 1, "syllab": "DEL"}],
+      "roundTips": "Ses travaux, publiés en 1866, sont passés presque inaperçus jusqu'en 1900.",
+      "roundListIndices": ["Quel moine autrichien a découvert les lois de l'hérédité en croisant des petits pois ?", "Il vivait au monastère de Brno."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1530,
+      "roundAnswer": "FARADAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "DAY"}
+      ],
+      "roundTips": "Fils d'un forgeron, il avait commencé comme apprenti relieur.",
+      "roundListIndices": ["Quel savant anglais a découvert l'induction électromagnétique en 1831 ?", "Une cage métallique qui protège des charges électriques porte son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1531,
+      "roundAnswer": "HAUSSMANN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAUSS"}, {"displayOrder": 1, "syllab": "MANN"}],
+      "roundTips": "Ses travaux ont fait disparaître une grande partie des ruelles médiévales de l'île de la Cité.",
+      "roundListIndices": ["Quel préfet de la Seine a transformé Paris sous le Second Empire ?", "On lui doit les grands boulevards et leurs immeubles de pierre de taille."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1532,
+      "roundAnswer": "PASCAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAS"}, {"displayOrder": 1, "syllab": "CAL"}],
+      "roundTips": "Une unité de pression porte aujourd'hui son nom.",
+      "roundListIndices": ["Quel savant du XVIIe siècle inventa, à dix-neuf ans, une machine à calculer pour aider son père ?", "Ses « Pensées » furent publiées après sa mort."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1533,
+      "roundAnswer": "CHAMPOLLION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAM"},
+        {"displayOrder": 1, "syllab": "POL"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il annonça sa découverte en 1822, dans une lettre adressée à l'Académie.",
+      "roundListIndices": ["Qui a déchiffré les hiéroglyphes égyptiens grâce à la pierre de Rosette ?", "Il était né à Figeac, dans le Lot."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1534,
+      "roundAnswer": "BYZANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BY"},
+        {"displayOrder": 1, "syllab": "ZAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "« C'est Byzance ! » se dit encore d'un luxe inouï.",
+      "roundListIndices": ["Quel était le nom de Constantinople avant que l'empereur Constantin ne la refonde en 330 ?", "Son nom désigne aussi, par extension, l'Empire romain d'Orient."],
+      "difficulty": 4
+    },
+    {
+      "id": 1535,
+      "roundAnswer": "RAVENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Dante y est enterré, et Florence réclame toujours ses restes.",
+      "roundListIndices": ["Quelle ville d'Italie est célèbre pour les mosaïques de Justinien et de Théodora ?", "Elle fut la dernière capitale de l'Empire romain d'Occident."],
+      "difficulty": 4
+    },
+    {
+      "id": 1536,
+      "roundAnswer": "POITIERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "TIERS"}],
+      "roundTips": "Le Futuroscope, parc consacré à l'image, a ouvert tout près en 1987.",
+      "roundListIndices": ["Près de quelle ville Charles Martel arrêta-t-il une armée omeyyade en 732 ?", "Le roi Jean le Bon y fut fait prisonnier par les Anglais en 1356."],
+      "difficulty": 4
+    },
+    {
+      "id": 1537,
+      "roundAnswer": "MARIGNAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GNAN"}
+      ],
+      "roundTips": "La bataille opposait l'armée française aux mercenaires suisses du duc de Milan.",
+      "roundListIndices": ["Quelle victoire de François Ier, en 1515, est la date la plus connue de l'histoire de France ?", "Le roi y aurait été fait chevalier par Bayard."],
+      "difficulty": 4
+    },
+    {
+      "id": 1538,
+      "roundAnswer": "VALMY",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAL"}, {"displayOrder": 1, "syllab": "MY"}],
+      "roundTips": "Le lendemain, la Convention abolissait la royauté.",
+      "roundListIndices": ["Quelle canonnade de septembre 1792 arrêta les armées prussiennes en Champagne ?", "Goethe, présent, y vit le début d'une nouvelle époque."],
+      "difficulty": 4
+    },
+    {
+      "id": 1539,
+      "roundAnswer": "SOLFÉRINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOL"},
+        {"displayOrder": 1, "syllab": "FÉ"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NO"}
+      ],
+      "roundTips": "Dunant raconta l'horreur des blessés abandonnés dans « Un souvenir de Solférino », en 1862.",
+      "roundListIndices": ["Quelle bataille de 1859 inspira à Henri Dunant l'idée de la Croix-Rouge ?", "Napoléon III y combattit l'Autriche aux côtés du Piémont."],
+      "difficulty": 4
+    },
+    {
+      "id": 1540,
+      "roundAnswer": "SEDAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SE"}, {"displayOrder": 1, "syllab": "DAN"}],
+      "roundTips": "Deux jours plus tard, la République était proclamée à Paris.",
+      "roundListIndices": ["Dans quelle ville des Ardennes Napoléon III capitula-t-il en septembre 1870 ?", "Son château fort passe pour l'un des plus vastes d'Europe."],
+      "difficulty": 4
+    },
+    {
+      "id": 1541,
+      "roundAnswer": "FACHODA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "CHO"},
+        {"displayOrder": 2, "syllab": "DA"}
+      ],
+      "roundTips": "La crise se régla par la diplomatie et ouvrit la voie à l'Entente cordiale de 1904.",
+      "roundListIndices": ["Quel poste du Soudan fut en 1898 le théâtre d'une crise entre la France et le Royaume-Uni ?", "Le commandant Marchand dut s'en retirer."],
+      "difficulty": 4
+    },
+    {
+      "id": 1542,
+      "roundAnswer": "LÉPANTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LÉ"},
+        {"displayOrder": 1, "syllab": "PAN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Ce fut l'une des dernières grandes batailles de galères à rames.",
+      "roundListIndices": ["Quelle bataille navale de 1571 vit la Sainte Ligue vaincre la flotte ottomane ?", "Cervantès y fut blessé."],
+      "difficulty": 4
+    },
+    {
+      "id": 1543,
+      "roundAnswer": "NAVARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Ce fut la dernière grande bataille livrée par des voiliers.",
+      "roundListIndices": ["Quelle bataille de 1827, livrée en mer, aida la Grèce à conquérir son indépendance ?", "Les flottes française, anglaise et russe y détruisirent la flotte turco-égyptienne."],
+      "difficulty": 4
+    },
+    {
+      "id": 1544,
+      "roundAnswer": "CANOSSA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NOS"},
+        {"displayOrder": 2, "syllab": "SA"}
+      ],
+      "roundTips": "Le pape Grégoire VII l'avait excommunié lors de la querelle des Investitures.",
+      "roundListIndices": ["Où l'empereur Henri IV dut-il attendre trois jours dans la neige le pardon du pape, en 1077 ?", "« Aller à … » signifie s'humilier devant un adversaire."],
+      "difficulty": 4
+    },
+    {
+      "id": 1545,
+      "roundAnswer": "RUBICON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RU"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "CON"}
+      ],
+      "roundTips": "Il aurait dit alors : « Le sort en est jeté. »",
+      "roundListIndices": ["Quelle rivière César franchit-il avec ses légions en 49 avant notre ère, déclenchant la guerre civile ?", "La franchir en armes était interdit à un général revenant de Gaule."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1546,
+      "roundAnswer": "ALÉSIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "SIA"}
+      ],
+      "roundTips": "Son emplacement le plus probable se trouve à Alise-Sainte-Reine, en Côte-d'Or.",
+      "roundListIndices": ["Quelle place forte gauloise César assiégea-t-il en 52 avant notre ère ?", "Vercingétorix s'y rendit après un long siège."],
+      "difficulty": 4
+    },
+    {
+      "id": 1547,
+      "roundAnswer": "GERGOVIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GER"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "VIE"}
+      ],
+      "roundTips": "Ce fut l'un des rares revers de César pendant la guerre des Gaules.",
+      "roundListIndices": ["Près de quelle place forte arverne Vercingétorix battit-il César en 52 avant notre ère ?", "Elle dominait la plaine, non loin de l'actuelle Clermont-Ferrand."],
+      "difficulty": 4
+    },
+    {
+      "id": 1548,
+      "roundAnswer": "CARNAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "NAC"}],
+      "roundTips": "La légende y voit des soldats romains changés en pierre par saint Cornély.",
+      "roundListIndices": ["Quel village du Morbihan possède près de 3 000 menhirs alignés ?", "Ces alignements ont été dressés au Néolithique."],
+      "difficulty": 4
+    },
+    {
+      "id": 1549,
+      "roundAnswer": "MYCÈNES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MY"},
+        {"displayOrder": 1, "syllab": "CÈ"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "Heinrich Schliemann y découvrit en 1876 un masque d'or qu'il crut, à tort, être celui d'Agamemnon.",
+      "roundListIndices": ["Quelle cité grecque de l'âge du bronze avait pour roi Agamemnon ?", "Sa porte est surmontée de deux lionnes sculptées."],
+      "difficulty": 4
+    },
+    {
+      "id": 1550,
+      "roundAnswer": "PERSÉPOLIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LIS"}
+      ],
+      "roundTips": "Ses escaliers montrent en bas-relief les peuples de l'empire apportant leurs tributs.",
+      "roundListIndices": ["Quelle capitale de l'Empire achéménide Alexandre le Grand incendia-t-il en 330 avant notre ère ?", "Darius Ier en avait lancé la construction."],
+      "difficulty": 4
+    },
+    {
+      "id": 1551,
+      "roundAnswer": "BABYLONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "BY"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Nabuchodonosor II en fit l'une des plus grandes villes du monde antique.",
+      "roundListIndices": ["Quelle cité de Mésopotamie était célèbre pour ses jardins suspendus ?", "Sa porte d'Ishtar, aux briques bleues, est exposée à Berlin."],
+      "difficulty": 4
+    },
+    {
+      "id": 1552,
+      "roundAnswer": "NINIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NI"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Ses tablettes d'argile ont conservé une version de l'épopée de Gilgamesh.",
+      "roundListIndices": ["Quelle capitale assyrienne abritait la bibliothèque d'Assurbanipal ?", "Ses ruines font face à Mossoul, sur le Tigre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1553,
+      "roundAnswer": "SUMER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "MER"}],
+      "roundTips": "Ses scribes écrivaient en pressant un roseau taillé dans l'argile fraîche.",
+      "roundListIndices": ["Quelle civilisation du sud de la Mésopotamie inventa l'une des premières écritures, vers 3300 avant notre ère ?", "Ses villes s'appelaient Ur, Uruk ou Lagash."],
+      "difficulty": 4
+    },
+    {
+      "id": 1554,
+      "roundAnswer": "HITTITES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIT"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TES"}
+      ],
+      "roundTips": "Le traité de paix qu'ils signèrent ensuite avec l'Égypte est l'un des plus anciens connus.",
+      "roundListIndices": ["Quel peuple d'Anatolie affronta les Égyptiens de Ramsès II à Qadesh ?", "Leur capitale s'appelait Hattousa."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1555,
+      "roundAnswer": "ÉTRUSQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TRUS"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Ils ont donné leur nom à la Toscane.",
+      "roundListIndices": ["Quel peuple d'Italie centrale précéda la puissance de Rome et lui donna plusieurs rois ?", "Ils ont laissé des tombes peintes à Tarquinia."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1556,
+      "roundAnswer": "PHÉNICIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CIENS"}
+      ],
+      "roundTips": "Ils tiraient d'un coquillage, le murex, une teinture pourpre très précieuse.",
+      "roundListIndices": ["Quel peuple de navigateurs du Levant a fondé Carthage ?", "Leur alphabet est l'ancêtre du grec et du latin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1557,
+      "roundAnswer": "OLMÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OL"},
+        {"displayOrder": 1, "syllab": "MÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Certaines de ces têtes pèsent plus de vingt tonnes.",
+      "roundListIndices": ["Quelle civilisation du golfe du Mexique sculpta des têtes colossales de basalte ?", "On la considère comme la « civilisation mère » de la Mésoamérique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1558,
+      "roundAnswer": "PALATIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Le mot « palais » vient de son nom.",
+      "roundListIndices": ["Sur quelle colline de Rome, selon la légende, Romulus fonda-t-il la ville ?", "Les empereurs y bâtirent leurs demeures."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1559,
+      "roundAnswer": "FORUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "FO"}, {"displayOrder": 1, "syllab": "RUM"}],
+      "roundTips": "On y trouvait les temples, la curie du Sénat et les tribunes des orateurs.",
+      "roundListIndices": ["Comment appelait-on la grande place publique d'une ville romaine ?", "Celui de Rome s'étend entre le Capitole et le Palatin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1560,
+      "roundAnswer": "AQUEDUC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "DUC"}
+      ],
+      "roundTips": "Celui de Nîmes descendait de seulement 12 mètres sur 50 kilomètres.",
+      "roundListIndices": ["Comment appelle-t-on un ouvrage qui amène l'eau d'une source à une ville ?", "Le pont du Gard en est la partie la plus célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1561,
+      "roundAnswer": "CATAPULTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "PUL"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Sur un porte-avions, on appelle encore ainsi le dispositif qui lance les avions au décollage.",
+      "roundListIndices": ["Quelle machine de guerre antique lançait des projectiles grâce à la torsion de cordes ?", "Archimède en fit construire pour défendre Syracuse."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1562,
+      "roundAnswer": "TRIRÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son éperon de bronze, à la proue, servait à éventrer les navires ennemis.",
+      "roundListIndices": ["Comment appelait-on le navire de guerre grec à trois rangs de rameurs ?", "Les Athéniens en avaient près de deux cents à Salamine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1563,
+      "roundAnswer": "HOPLITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "PLI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom viendrait de son grand bouclier rond, l'hoplon.",
+      "roundListIndices": ["Comment appelait-on le fantassin lourd des cités grecques ?", "Il combattait en phalange, bouclier contre bouclier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1564,
+      "roundAnswer": "SATRAPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "L'empire de Darius Ier en comptait une vingtaine.",
+      "roundListIndices": ["Comment appelait-on le gouverneur d'une province de l'Empire perse ?", "Le mot désigne aujourd'hui un homme puissant qui vit dans le luxe."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1565,
+      "roundAnswer": "TÉTRARCHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "TRAR"},
+        {"displayOrder": 2, "syllab": "CHIE"}
+      ],
+      "roundTips": "Un groupe de porphyre les représentant est encastré dans un angle de la basilique Saint-Marc de Venise.",
+      "roundListIndices": ["Comment appelle-t-on le partage du pouvoir impérial entre quatre empereurs, instauré par Dioclétien ?", "Deux Augustes et deux Césars s'y partageaient l'empire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1566,
+      "roundAnswer": "CAPÉTIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "TIENS"}
+      ],
+      "roundTips": "Ses branches, Valois puis Bourbons, ont régné sur la France jusqu'en 1848.",
+      "roundListIndices": ["Quelle dynastie fut fondée en 987 par l'élection d'Hugues ?", "Elle tient son nom du surnom de son fondateur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1567,
+      "roundAnswer": "MÉROVINGIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "VIN"},
+        {"displayOrder": 3, "syllab": "GIENS"}
+      ],
+      "roundTips": "La dynastie tire son nom d'un ancêtre légendaire, Mérovée.",
+      "roundListIndices": ["Quelle dynastie de rois francs compte Clovis et Dagobert ?", "Les derniers furent surnommés les rois fainéants."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1568,
+      "roundAnswer": "BAYARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "YARD"}],
+      "roundTips": "Il était originaire du Dauphiné.",
+      "roundListIndices": ["Quel chevalier fut surnommé « le chevalier sans peur et sans reproche » ?", "Il mourut en 1524, blessé par une arquebuse."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1569,
+      "roundAnswer": "SULLY",
+      "roundRings": [{"displayOrder": 0, "syllab": "SUL"}, {"displayOrder": 1, "syllab": "LY"}],
+      "roundTips": "Il était protestant, comme l'avait été le roi avant sa conversion.",
+      "roundListIndices": ["Quel ministre d'Henri IV disait que « labourage et pâturage » étaient les deux mamelles de la France ?", "Il remit de l'ordre dans les finances du royaume."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1570,
+      "roundAnswer": "MAZARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ZA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Sa bibliothèque, léguée au collège des Quatre-Nations, est la plus ancienne bibliothèque publique de France.",
+      "roundListIndices": ["Quel cardinal d'origine italienne gouverna la France pendant l'enfance de Louis XIV ?", "Il affronta la Fronde, révolte des princes et du Parlement."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1571,
+      "roundAnswer": "FOUQUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "QUET"}],
+      "roundTips": "Il finit ses jours emprisonné dans la forteresse de Pignerol.",
+      "roundListIndices": ["Quel surintendant des Finances fut arrêté en 1661, peu après une fête fastueuse à Vaux-le-Vicomte ?", "D'Artagnan lui-même l'arrêta à Nantes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1572,
+      "roundAnswer": "TURGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TUR"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Il avait été intendant du Limousin, où il fit cultiver la pomme de terre.",
+      "roundListIndices": ["Quel contrôleur général des Finances de Louis XVI tenta de supprimer les corvées et les corporations ?", "Il fut renvoyé en 1776 sous la pression des privilégiés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1573,
+      "roundAnswer": "NECKER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEC"}, {"displayOrder": 1, "syllab": "KER"}],
+      "roundTips": "Il était banquier à Genève avant de servir le roi de France.",
+      "roundListIndices": ["Quel ministre des Finances, renvoyé le 11 juillet 1789, fut rappelé après la prise de la Bastille ?", "Sa fille devint l'écrivaine Madame de Staël."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1574,
+      "roundAnswer": "DANTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAN"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Il aurait dit au bourreau : « Tu montreras ma tête au peuple, elle en vaut la peine. »",
+      "roundListIndices": ["Quel révolutionnaire lança « De l'audace, encore de l'audace, toujours de l'audace » ?", "Il fut guillotiné en 1794 sur ordre du Comité de salut public."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1575,
+      "roundAnswer": "MARAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Le peintre David a fait de sa mort un célèbre tableau.",
+      "roundListIndices": ["Quel révolutionnaire fut poignardé dans sa baignoire par Charlotte Corday ?", "Il publiait le journal « L'Ami du peuple »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1576,
+      "roundAnswer": "CONDORCET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "DOR"},
+        {"displayOrder": 2, "syllab": "CET"}
+      ],
+      "roundTips": "Proscrit sous la Terreur, il mourut en prison en 1794.",
+      "roundListIndices": ["Quel philosophe des Lumières proposa dès 1790 le droit de vote des femmes ?", "Il rédigea un plan d'instruction publique pour la Législative."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1577,
+      "roundAnswer": "TALMA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAL"}, {"displayOrder": 1, "syllab": "MA"}],
+      "roundTips": "Il aurait donné des leçons de maintien à l'empereur.",
+      "roundListIndices": ["Quel tragédien fut l'acteur préféré de Napoléon ?", "Il joua à la Comédie-Française en costume antique, et non en perruque."],
+      "answerGender": "m",
+      "difficulty": 4
     }
   ],
   "clueQuestions": [
@@ -5072,7 +6524,7 @@
       "roundAnswer": "SABLE",
       "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "BLE"}],
       "roundTips": "Le sable vient surtout de roches et de coquillages usés par l'eau pendant des milliers d'années.",
-      "roundListIndices": ["Matière faite de minuscules grains, idéale pour bâtir des châteaux.", "Il s'écoule aussi dans le verre d'un sablier."],
+      "roundListIndices": ["Matière faite de minuscules grains, idéale pour bâtir des châteaux.", "Il s'écoule aussi dans le verre d'une horloge à l'ancienne que l'on retourne."],
       "clueQuestionNumber": 1,
       "secretWordId": 1
     },
@@ -5185,8 +6637,8 @@
       "id": 5011,
       "roundAnswer": "BOUGIE",
       "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "GIE"}],
-      "roundTips": "La ville de Béjaïa, en Algérie, s'appelait Bougie en français : elle exportait la cire qui servait à faire des chandelles.",
-      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "Son nom vient d'une ville d'Algérie qui vendait de la cire."],
+      "roundTips": "Avant l'électricité, on s'éclairait aussi avec des chandelles de suif, une graisse animale qui fumait beaucoup.",
+      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "On en souffle autant que d'années sur un gâteau d'anniversaire."],
       "clueQuestionNumber": 2,
       "secretWordId": 4
     },
@@ -5258,7 +6710,7 @@
         {"displayOrder": 1, "syllab": "CU"},
         {"displayOrder": 2, "syllab": "REUIL"}
       ],
-      "roundTips": "L'écureuil oublie une partie des graines qu'il enterre, ce qui aide les arbres à repousser.",
+      "roundTips": "Il ne s'endort pas pour tout l'hiver : il reste seulement blotti dans son nid par les grands froids.",
       "roundListIndices": ["Petit rongeur roux à la queue en panache.", "Il cache des noisettes pour les manger quand il fait froid."],
       "clueQuestionNumber": 2,
       "secretWordId": 6
@@ -5390,7 +6842,7 @@
         {"displayOrder": 2, "syllab": "BA"},
         {"displayOrder": 3, "syllab": "TE"}
       ],
-      "roundTips": "Le mot vient du grec et signifie « qui marche sur la pointe des pieds ».",
+      "roundTips": "Son nom grec signifie « qui marche sur la pointe des pieds ».",
       "roundListIndices": ["Artiste qui fait des sauts et des figures périlleuses.", "On le voit souvent voltiger au trapèze."],
       "clueQuestionNumber": 3,
       "secretWordId": 9
@@ -5464,7 +6916,7 @@
       "id": 5034,
       "roundAnswer": "SAPIN",
       "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PIN"}],
-      "roundTips": "La coutume du sapin décoré viendrait d'Alsace et d'Allemagne, dès le XVIe siècle.",
+      "roundTips": "Il pousse lentement : un sapin vendu pour Noël a souvent entre sept et dix ans.",
       "roundListIndices": ["Conifère que l'on décore de boules et de lumières.", "Ses aiguilles restent vertes toute l'année."],
       "clueQuestionNumber": 1,
       "secretWordId": 12
@@ -5582,7 +7034,7 @@
         {"displayOrder": 1, "syllab": "BI"},
         {"displayOrder": 2, "syllab": "TRE"}
       ],
-      "roundTips": "Les cartons jaune et rouge ont été utilisés pour la première fois lors de la Coupe du monde 1970.",
+      "roundTips": "Au rugby, il peut demander l'aide de la vidéo : on parle alors d'arbitrage vidéo, ou TMO.",
       "roundListIndices": ["Personne qui fait respecter les règles d'un match.", "Il siffle les fautes et peut sortir un carton jaune."],
       "clueQuestionNumber": 2,
       "secretWordId": 15,
@@ -5602,7 +7054,7 @@
       "roundAnswer": "CHANSON",
       "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "« Au clair de la lune » est la plus ancienne voix enregistrée connue : elle a été captée en 1860.",
-      "roundListIndices": ["Petit morceau chanté, avec des couplets et un refrain.", "« Frère Jacques » en est une, connue dans le monde entier."],
+      "roundListIndices": ["Petit morceau que l'on fredonne, avec des couplets et un refrain.", "« Frère Jacques » en est une, connue dans le monde entier."],
       "clueQuestionNumber": 1,
       "secretWordId": 16
     },
@@ -5639,7 +7091,7 @@
         {"displayOrder": 3, "syllab": "DE"}
       ],
       "roundTips": "La grande pyramide de Khéops est restée le plus haut monument bâti par l'homme pendant plus de 3 500 ans.",
-      "roundListIndices": ["Monument à base carrée dont les faces triangulaires se rejoignent en pointe.", "Celle de Khéops, à Gizeh, est la seule merveille du monde antique encore debout."],
+      "roundListIndices": ["Monument à base carrée dont les faces triangulaires se rejoignent en pointe.", "Celles du Louvre et de Gizeh n'ont pas le même âge : l'une date de 1989."],
       "clueQuestionNumber": 1,
       "secretWordId": 17,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "PYRA"}, {"displayOrder": 1, "syllab": "MIDE"}]
@@ -5652,7 +7104,7 @@
         {"displayOrder": 1, "syllab": "RA"},
         {"displayOrder": 2, "syllab": "ON"}
       ],
-      "roundTips": "Le mot signifie à l'origine « grande maison », c'est-à-dire le palais royal.",
+      "roundTips": "Il portait le pschent, la double couronne de Haute et de Basse-Égypte, symbole du pays unifié.",
       "roundListIndices": ["Titre du roi dans l'Antiquité, sur les bords du Nil.", "Ramsès II et Toutânkhamon l'ont porté."],
       "clueQuestionNumber": 2,
       "secretWordId": 17
@@ -5676,7 +7128,7 @@
         {"displayOrder": 3, "syllab": "TRE"}
       ],
       "roundTips": "Cléopâtre a vécu plus près de notre époque que de la construction de la grande pyramide.",
-      "roundListIndices": ["Célèbre reine qui séduisit Jules César puis Marc Antoine.", "Elle fut la dernière souveraine de la dynastie des Ptolémées."],
+      "roundListIndices": ["Célèbre reine qui séduisit Jules César puis Marc Antoine.", "Elle aurait mis fin à ses jours par la morsure d'un aspic, un serpent venimeux."],
       "clueQuestionNumber": 4,
       "secretWordId": 17,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CLÉO"}, {"displayOrder": 1, "syllab": "PÂTRE"}]
@@ -5704,7 +7156,7 @@
         {"displayOrder": 2, "syllab": "RE"}
       ],
       "roundTips": "Le mot vient du grec « kratêr », un grand vase où l'on mélangeait le vin et l'eau.",
-      "roundListIndices": ["Cuvette au sommet d'un cône, d'où sortent les laves.", "La Lune en est couverte, creusés par des chutes de météorites."],
+      "roundListIndices": ["Cuvette au sommet d'un cône, d'où sortent les laves.", "La Lune en est couverte : des météorites les ont creusés en s'y écrasant."],
       "clueQuestionNumber": 2,
       "secretWordId": 18
     },
@@ -5749,7 +7201,7 @@
         {"displayOrder": 3, "syllab": "TEUR"}
       ],
       "roundTips": "Dans une station spatiale, on flotte parce qu'on tombe sans cesse autour de la Terre, avec la station.",
-      "roundListIndices": ["État dans lequel on flotte, comme si l'on ne pesait plus rien.", "Dans la station spatiale, les gouttes d'eau y forment de petites boules."],
+      "roundListIndices": ["État dans lequel on flotte, comme si l'on ne pesait plus rien.", "Dans la station spatiale, les gouttes d'eau flottent en petites boules."],
       "clueQuestionNumber": 2,
       "secretWordId": 19,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "APE"}, {"displayOrder": 1, "syllab": "SANTEUR"}]
@@ -5817,7 +7269,7 @@
         {"displayOrder": 2, "syllab": "LIER"}
       ],
       "roundTips": "Un jeune noble devenait chevalier lors d'une cérémonie appelée l'adoubement.",
-      "roundListIndices": ["Guerrier noble du Moyen Âge, qui combattait à cheval.", "Il portait une armure et participait aux tournois."],
+      "roundListIndices": ["Guerrier noble du Moyen Âge, qui combattait à dos de destrier.", "Il portait une armure et participait aux tournois."],
       "clueQuestionNumber": 4,
       "secretWordId": 20,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CHEVA"}, {"displayOrder": 1, "syllab": "LIER"}]
@@ -5963,7 +7415,7 @@
       "id": 5077,
       "roundAnswer": "CHAMEAU",
       "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MEAU"}],
-      "roundTips": "Ses bosses ne contiennent pas d'eau mais de la graisse, une réserve d'énergie.",
+      "roundTips": "Il peut boire plus de cent litres d'eau en une dizaine de minutes après une longue marche.",
       "roundListIndices": ["Grand animal à deux bosses, capable de rester longtemps sans boire.", "Son cousin le dromadaire n'a qu'une seule bosse."],
       "clueQuestionNumber": 1,
       "secretWordId": 24
@@ -6052,8 +7504,8 @@
         {"displayOrder": 1, "syllab": "LIÈ"},
         {"displayOrder": 2, "syllab": "RE"}
       ],
-      "roundTips": "Le français est parfois appelé « la langue de Molière ».",
-      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Son vrai nom était Jean-Baptiste Poquelin."],
+      "roundTips": "Selon la légende, il mourut en scène ; en réalité, il fut pris d'un malaise pendant « Le Malade imaginaire » et mourut chez lui quelques heures plus tard.",
+      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Il dirigeait sa propre troupe, l'Illustre Théâtre, puis celle du roi."],
       "clueQuestionNumber": 4,
       "secretWordId": 25,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "LIÈRE"}]
@@ -6107,7 +7559,7 @@
         {"displayOrder": 3, "syllab": "GE"}
       ],
       "roundTips": "Son nom vient des « aiguilles », les rails mobiles qui guident les roues.",
-      "roundListIndices": ["Dispositif qui fait passer un convoi d'une voie à une autre.", "Au figuré, on parle d'une erreur de ce genre quand quelqu'un est mal orienté."],
+      "roundListIndices": ["Dispositif qui fait passer un convoi d'une voie à une autre.", "Au figuré, on parle d'une « erreur d'… » quand quelqu'un a été mal orienté."],
       "clueQuestionNumber": 4,
       "secretWordId": 26
     },
@@ -6177,7 +7629,7 @@
         {"displayOrder": 2, "syllab": "BERT"}
       ],
       "roundTips": "À la fin du XIXe siècle, on a commencé à le vendre dans des boîtes en bois pour qu'il voyage mieux.",
-      "roundListIndices": ["Pâte molle normande à croûte fleurie, vendue dans une boîte ronde.", "Il porte le nom d'un village de l'Orne."],
+      "roundListIndices": ["Pâte molle normande à croûte fleurie, vendue dans une boîte ronde.", "Sa croûte blanche et duveteuse vient d'une moisissure, le pénicillium."],
       "clueQuestionNumber": 1,
       "secretWordId": 28,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "MEMBERT"}]
@@ -6190,7 +7642,7 @@
         {"displayOrder": 1, "syllab": "QUE"},
         {"displayOrder": 2, "syllab": "FORT"}
       ],
-      "roundTips": "Il a été la première appellation d'origine reconnue en France, dès 1925.",
+      "roundTips": "Selon la légende, un berger aurait oublié son pain et son fromage dans une grotte, et les aurait retrouvés couverts de moisissure.",
       "roundListIndices": ["Pâte persillée au lait de brebis, affinée dans des caves de l'Aveyron.", "Ses veines bleues viennent d'une moisissure que l'on cultivait autrefois sur du pain de seigle."],
       "clueQuestionNumber": 2,
       "secretWordId": 28
@@ -6238,7 +7690,7 @@
       "roundAnswer": "LOUVRE",
       "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VRE"}],
       "roundTips": "C'est le musée le plus visité du monde, avec près de neuf millions de visiteurs par an.",
-      "roundListIndices": ["Ancien palais royal devenu l'un des plus grands musées du monde.", "Une pyramide de verre marque son entrée depuis 1989."],
+      "roundListIndices": ["Ancien palais royal devenu l'un des plus grands musées du monde.", "La Joconde de Léonard de Vinci y est exposée."],
       "clueQuestionNumber": 2,
       "secretWordId": 29
     },
@@ -6312,7 +7764,7 @@
         {"displayOrder": 1, "syllab": "TROUIL"},
         {"displayOrder": 2, "syllab": "LE"}
       ],
-      "roundTips": "À Halloween, on la creuse pour y sculpter un visage éclairé de l'intérieur.",
+      "roundTips": "Dans le conte de Perrault, les souris deviennent des chevaux et un rat devient cocher.",
       "roundListIndices": ["Grosse courge orange.", "La marraine de Cendrillon la transforme en carrosse."],
       "clueQuestionNumber": 4,
       "secretWordId": 30
@@ -6339,7 +7791,7 @@
         {"displayOrder": 1, "syllab": "GUET"},
         {"displayOrder": 2, "syllab": "TE"}
       ],
-      "roundTips": "Le savoir-faire de la baguette de pain a été inscrit au patrimoine immatériel de l'UNESCO en 2022.",
+      "roundTips": "Au Japon, on dirige parfois l'orchestre sans baguette, à mains nues, comme le font aussi certains chefs européens.",
       "roundListIndices": ["Petit bâton avec lequel le chef dirige les musiciens.", "C'est aussi un pain long et croustillant."],
       "clueQuestionNumber": 2,
       "secretWordId": 31
@@ -6439,7 +7891,7 @@
         {"displayOrder": 2, "syllab": "LITZ"}
       ],
       "roundTips": "La bataille eut lieu le 2 décembre 1805, un an jour pour jour après le sacre de l'empereur.",
-      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "Une gare parisienne porte son nom."],
+      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "Napoléon y vainquit les armées de l'Autriche et de la Russie."],
       "clueQuestionNumber": 2,
       "secretWordId": 33,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "AUSTER"}, {"displayOrder": 1, "syllab": "LITZ"}]
@@ -6566,7 +8018,7 @@
       "id": 5124,
       "roundAnswer": "SOLEIL",
       "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "LEIL"}],
-      "roundTips": "Sa lumière met environ huit minutes pour arriver jusqu'à nous.",
+      "roundTips": "Il a environ 4,6 milliards d'années et devrait briller encore à peu près autant.",
       "roundListIndices": ["Étoile autour de laquelle tourne la Terre.", "Louis XIV l'avait choisi comme emblème."],
       "clueQuestionNumber": 6,
       "secretWordId": 34
@@ -6636,7 +8088,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Chez beaucoup de plantes, les stomates se trouvent surtout sur la face inférieure des feuilles.",
-      "roundListIndices": ["Minuscule ouverture à la surface d'une feuille, par où passent les gaz.", "Son nom vient du grec « stoma », la bouche."],
+      "roundListIndices": ["Minuscule ouverture à la surface d'une feuille, par où passent les gaz.", "Son nom vient d'un mot grec qui signifie « la bouche »."],
       "clueQuestionNumber": 5,
       "secretWordId": 35
     },
@@ -6704,7 +8156,7 @@
         {"displayOrder": 2, "syllab": "ME"},
         {"displayOrder": 3, "syllab": "RIE"}
       ],
-      "roundTips": "La Bible de Gutenberg est l'un des premiers grands livres imprimés en Europe.",
+      "roundTips": "En Chine, des caractères mobiles en terre cuite existaient déjà au XIe siècle, inventés par Bi Sheng.",
       "roundListIndices": ["Technique de reproduction des textes à l'aide de caractères mobiles.", "Gutenberg l'a mise au point en Europe vers 1450."],
       "clueQuestionNumber": 4,
       "secretWordId": 36
@@ -6717,8 +8169,8 @@
         {"displayOrder": 1, "syllab": "CÈ"},
         {"displayOrder": 2, "syllab": "NE"}
       ],
-      "roundTips": "Virgile et Horace ont bénéficié de la protection de ce Romain.",
-      "roundListIndices": ["Personne riche qui protège et finance les artistes.", "Le mot vient du nom d'un ami de l'empereur Auguste qui aidait les poètes."],
+      "roundTips": "On parle aujourd'hui de mécénat quand une entreprise finance un musée, un festival ou une restauration.",
+      "roundListIndices": ["Personne riche qui protège et finance les artistes.", "Son nom est celui d'un riche Romain, conseiller de l'empereur Auguste."],
       "clueQuestionNumber": 5,
       "secretWordId": 36
     },
@@ -6897,8 +8349,8 @@
         {"displayOrder": 1, "syllab": "QUI"},
         {"displayOrder": 2, "syllab": "EM"}
       ],
-      "roundTips": "C'est son élève Süssmayr qui l'a terminé après la mort du compositeur.",
-      "roundListIndices": ["Messe pour les défunts, dernière œuvre, inachevée, de l'auteur de « La Flûte enchantée ».", "Son nom est le premier mot du texte latin de cette prière ; il signifie « repos »."],
+      "roundTips": "Au cinéma, le film « Amadeus » imagine que le rival de Mozart, Salieri, lui aurait commandé cette œuvre.",
+      "roundListIndices": ["Messe pour les défunts, dernière œuvre, inachevée, de l'auteur de « La Flûte enchantée ».", "Son nom est le premier mot de la prière latine qui demande le repos des morts."],
       "clueQuestionNumber": 2,
       "secretWordId": 39
     },
@@ -6939,7 +8391,7 @@
         {"displayOrder": 2, "syllab": "CIN"}
       ],
       "roundTips": "Dans un piano, les cordes sont frappées par des marteaux ; ici, elles sont pincées.",
-      "roundListIndices": ["Instrument à clavier dont les cordes sont pincées.", "Il brillait à l'époque baroque, avant l'arrivée du piano."],
+      "roundListIndices": ["Instrument à touches dont les cordes sont pincées.", "Il brillait à l'époque baroque, avant l'arrivée du piano."],
       "clueQuestionNumber": 5,
       "secretWordId": 39,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "VECIN"}]
@@ -6985,7 +8437,7 @@
         {"displayOrder": 2, "syllab": "LE"}
       ],
       "roundTips": "Elles servent à éloigner l'eau des murs pour les protéger.",
-      "roundListIndices": ["Gouttière sculptée en forme de monstre qui rejette l'eau de pluie.", "Son nom évoque le bruit de l'eau dans la gorge."],
+      "roundListIndices": ["Gouttière sculptée en forme de monstre qui rejette l'eau de pluie.", "Ses cousines décoratives, qui n'évacuent pas l'eau, s'appellent des chimères."],
       "clueQuestionNumber": 3,
       "secretWordId": 40,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "GOUILLE"}]
@@ -6998,7 +8450,7 @@
         {"displayOrder": 1, "syllab": "SA"},
         {"displayOrder": 2, "syllab": "CE"}
       ],
-      "roundTips": "On l'appelle aussi une rose.",
+      "roundTips": "Celle de la cathédrale de Chartres, au nord, mesure plus de dix mètres de diamètre.",
       "roundListIndices": ["Grande baie ronde, découpée comme une fleur, au-dessus d'un portail.", "Ses motifs rayonnent depuis le centre."],
       "clueQuestionNumber": 4,
       "secretWordId": 40
@@ -7017,7 +8469,7 @@
       "roundAnswer": "CLOCHER",
       "roundRings": [{"displayOrder": 0, "syllab": "CLO"}, {"displayOrder": 1, "syllab": "CHER"}],
       "roundTips": "L'« esprit de clocher » désigne un attachement étroit à son village.",
-      "roundListIndices": ["Tour où sont suspendues les cloches.", "Un coq en girouette se perche souvent à son sommet."],
+      "roundListIndices": ["Tour d'église d'où sonnent les heures et les mariages.", "Un coq en girouette se perche souvent à son sommet."],
       "clueQuestionNumber": 6,
       "secretWordId": 40
     },
@@ -7044,8 +8496,8 @@
         {"displayOrder": 2, "syllab": "LI"},
         {"displayOrder": 3, "syllab": "DE"}
       ],
-      "roundTips": "À l'intérieur, le corps de la larve se réorganise presque entièrement.",
-      "roundListIndices": ["Enveloppe dans laquelle l'insecte se transforme avant de devenir adulte.", "Son nom vient du grec « khrusos », l'or, à cause de ses reflets parfois dorés."],
+      "roundTips": "Celle du ver à soie, enfermée dans son cocon, fournit le fil de soie quand on dévide le cocon.",
+      "roundListIndices": ["Enveloppe dans laquelle l'insecte se transforme avant de devenir adulte.", "Chez le papillon, elle pend souvent sous une feuille ou une branche."],
       "clueQuestionNumber": 2,
       "secretWordId": 41,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CHRYSA"}, {"displayOrder": 1, "syllab": "LIDE"}]
@@ -7251,7 +8703,7 @@
         {"displayOrder": 2, "syllab": "ROT"}
       ],
       "roundTips": "Il est aussi l'auteur de « Jacques le Fataliste ».",
-      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert un immense « dictionnaire raisonné des sciences, des arts et des métiers »."],
+      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert la grande Encyclopédie du siècle des Lumières."],
       "clueQuestionNumber": 1,
       "secretWordId": 44
     },
@@ -7301,7 +8753,7 @@
         {"displayOrder": 2, "syllab": "SO"},
         {"displayOrder": 3, "syllab": "PHE"}
       ],
-      "roundTips": "Le mot vient du grec et signifie « qui aime la sagesse ».",
+      "roundTips": "Son nom grec signifie « qui aime la sagesse ».",
       "roundListIndices": ["Penseur qui réfléchit sur le sens de la vie et du monde.", "Voltaire et Rousseau en sont deux célèbres."],
       "clueQuestionNumber": 5,
       "secretWordId": 44,
@@ -7364,7 +8816,7 @@
       "id": 5188,
       "roundAnswer": "VERDI",
       "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DI"}],
-      "roundTips": "Le chœur des esclaves de « Nabucco » est devenu un chant patriotique en Italie.",
+      "roundTips": "Il reposait dans une maison de retraite pour musiciens qu'il avait lui-même fondée à Milan.",
       "roundListIndices": ["Compositeur italien de « La Traviata » et d'« Aïda ».", "Son prénom était Giuseppe."],
       "clueQuestionNumber": 4,
       "secretWordId": 45
@@ -7405,7 +8857,7 @@
         {"displayOrder": 2, "syllab": "GES"}
       ],
       "roundTips": "Les vestiges romains de Nîmes comptent des arènes et la Maison carrée.",
-      "roundListIndices": ["Restes d'un monument ou d'une civilisation disparue.", "Le mot vient du latin « vestigium », la trace du pied."],
+      "roundListIndices": ["Restes d'un monument ou d'une civilisation disparue.", "Son nom latin désignait la trace laissée par le pied."],
       "clueQuestionNumber": 2,
       "secretWordId": 46,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "VES"}, {"displayOrder": 1, "syllab": "TIGES"}]
@@ -7423,7 +8875,7 @@
       "id": 5194,
       "roundAnswer": "LASCAUX",
       "roundRings": [{"displayOrder": 0, "syllab": "LAS"}, {"displayOrder": 1, "syllab": "CAUX"}],
-      "roundTips": "Pour protéger les peintures originales, les visiteurs découvrent aujourd'hui une copie fidèle.",
+      "roundTips": "Ses fresques datent d'environ 18 000 ans avant notre ère ; on y compte des centaines d'animaux, chevaux, aurochs et cerfs.",
       "roundListIndices": ["Grotte de Dordogne ornée de peintures préhistoriques.", "Elle fut découverte en 1940 par des adolescents et leur chien."],
       "clueQuestionNumber": 4,
       "secretWordId": 46
@@ -7504,7 +8956,7 @@
       "roundListIndices": ["Appareil qui vole parce qu'il est plus léger que l'air.", "Les dirigeables en font partie."],
       "clueQuestionNumber": 4,
       "secretWordId": 47,
-      "roundRingEasy": [{"displayOrder": 0, "syllab": "AÉRO"}, {"displayOrder": 1, "syllab": "STAT"}]
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AÉROS"}, {"displayOrder": 1, "syllab": "TAT"}]
     },
     {
       "id": 5201,
@@ -7536,7 +8988,7 @@
         {"displayOrder": 1, "syllab": "VAN"},
         {"displayOrder": 2, "syllab": "DE"}
       ],
-      "roundTips": "On en glisse des sachets dans les armoires pour parfumer le linge.",
+      "roundTips": "Ses abeilles donnent un miel clair et parfumé, très apprécié en Provence.",
       "roundListIndices": ["Plante aux épis violets et parfumés.", "Ses champs fleurissent le plateau de Valensole en été."],
       "clueQuestionNumber": 1,
       "secretWordId": 48,
@@ -7550,7 +9002,7 @@
         {"displayOrder": 1, "syllab": "GA"},
         {"displayOrder": 2, "syllab": "LE"}
       ],
-      "roundTips": "Seuls les mâles chantent, en faisant vibrer des membranes de leur abdomen.",
+      "roundTips": "Elle ne vit que quelques semaines à l'air libre, après des années passées sous terre.",
       "roundListIndices": ["Insecte qui chante dans les pins en été.", "Dans la fable de La Fontaine, elle chante tout l'été et n'a rien pour l'hiver."],
       "clueQuestionNumber": 2,
       "secretWordId": 48
@@ -7559,7 +9011,7 @@
       "id": 5205,
       "roundAnswer": "MISTRAL",
       "roundRings": [{"displayOrder": 0, "syllab": "MIS"}, {"displayOrder": 1, "syllab": "TRAL"}],
-      "roundTips": "Il souffle souvent plusieurs jours de suite et chasse les nuages.",
+      "roundTips": "Il peut dépasser 100 km/h dans la vallée du Rhône et sèche l'air, ce qui attise les incendies.",
       "roundListIndices": ["Vent froid et violent qui descend la vallée du Rhône.", "Le poète Frédéric, prix Nobel de littérature en 1904, portait ce nom."],
       "clueQuestionNumber": 3,
       "secretWordId": 48
@@ -7595,6 +9047,471 @@
       "roundListIndices": ["Écrivain et cinéaste, auteur de « La Gloire de mon père ».", "Son prénom était Marcel, et il naquit à Aubagne."],
       "clueQuestionNumber": 6,
       "secretWordId": 48
+    },
+    {
+      "id": 5209,
+      "roundAnswer": "OBSERVATOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TOI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Les plus puissants sont bâtis en altitude, dans des déserts secs comme l'Atacama, au Chili.",
+      "roundListIndices": ["Bâtiment à coupole d'où l'on scrute le ciel.", "Celui du pic du Midi domine les Pyrénées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 49
+    },
+    {
+      "id": 5210,
+      "roundAnswer": "ZODIAQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZO"},
+        {"displayOrder": 1, "syllab": "DIA"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Son nom vient d'un mot grec qui évoque de petits animaux.",
+      "roundListIndices": ["Bande du ciel où passent le Soleil et les planètes, découpée en douze signes.", "Le Bélier, le Lion et le Scorpion en font partie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 49
+    },
+    {
+      "id": 5211,
+      "roundAnswer": "ASTÉROÏDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "ROÏ"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Cérès, le plus gros de la ceinture principale, mesure près de 950 kilomètres de diamètre.",
+      "roundListIndices": ["Petit corps rocheux qui tourne autour du Soleil.", "La plupart circulent entre Mars et Jupiter."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 49
+    },
+    {
+      "id": 5212,
+      "roundAnswer": "ANTICYCLONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CY"},
+        {"displayOrder": 3, "syllab": "CLO"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Dans l'hémisphère Nord, les vents tournent autour de lui dans le sens des aiguilles d'une montre.",
+      "roundListIndices": ["Zone de hautes pressions qui apporte souvent le beau temps.", "Celui des Açores protège parfois l'Europe de l'Ouest des perturbations."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 50
+    },
+    {
+      "id": 5213,
+      "roundAnswer": "BAROMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Quand son aiguille baisse vite, c'est souvent qu'une dépression approche.",
+      "roundListIndices": ["Instrument qui mesure la pression de l'air.", "Torricelli inventa le premier, avec un tube de mercure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 50
+    },
+    {
+      "id": 5214,
+      "roundAnswer": "GIROUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "ET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Elle a souvent la forme d'un coq sur les clochers de France.",
+      "roundListIndices": ["Plaque de métal qui tourne au sommet d'un toit pour montrer d'où vient le vent.", "Au figuré, se dit d'une personne qui change souvent d'avis."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 50
+    },
+    {
+      "id": 5215,
+      "roundAnswer": "CORDÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "DÉE"}],
+      "roundTips": "Elle permet de retenir un grimpeur qui glisse ou tombe dans une crevasse.",
+      "roundListIndices": ["Groupe de grimpeurs attachés les uns aux autres.", "Le premier de la file ouvre la voie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 51
+    },
+    {
+      "id": 5216,
+      "roundAnswer": "PIOLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIO"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Les grimpeurs de cascades de glace en utilisent deux à la fois.",
+      "roundListIndices": ["Outil à pointe et à lame que l'alpiniste plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 51
+    },
+    {
+      "id": 5217,
+      "roundAnswer": "BIVOUAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "BI"}, {"displayOrder": 1, "syllab": "VOUAC"}],
+      "roundTips": "Le mot vient d'un terme alsacien qui désignait une garde de nuit supplémentaire.",
+      "roundListIndices": ["Campement léger installé pour une nuit en montagne.", "On le dresse parfois sur une vire étroite, sous une bâche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 51
+    },
+    {
+      "id": 5218,
+      "roundAnswer": "SEXTANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEX"}, {"displayOrder": 1, "syllab": "TANT"}],
+      "roundTips": "Les marins s'en servent encore en secours, quand les satellites ne répondent plus.",
+      "roundListIndices": ["Instrument qui mesure la hauteur des astres pour faire le point en mer.", "Son arc vaut la sixième partie d'un cercle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 52
+    },
+    {
+      "id": 5219,
+      "roundAnswer": "GOUVERNAIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOU"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "NAIL"}
+      ],
+      "roundTips": "Au figuré, tenir ce rôle, c'est diriger une entreprise ou un pays.",
+      "roundListIndices": ["Pièce mobile, à l'arrière d'un bateau, qui permet de le diriger.", "La barre ou la roue le commandent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 52
+    },
+    {
+      "id": 5220,
+      "roundAnswer": "ESCALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « scala », l'échelle qu'on jetait pour descendre à quai.",
+      "roundListIndices": ["Arrêt d'un navire ou d'un avion avant la fin de son voyage.", "On y fait le plein et on y débarque des passagers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 52
+    },
+    {
+      "id": 5221,
+      "roundAnswer": "MILLEFEUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "FEUIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Sa pâte, pliée et repliée, compte en réalité plus de sept cents couches de beurre et de farine.",
+      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème pâtissière et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 53
+    },
+    {
+      "id": 5222,
+      "roundAnswer": "ÉCLAIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CLAIR"}],
+      "roundTips": "On raconte qu'il tient son nom de ce qu'on le mange en un instant.",
+      "roundListIndices": ["Pâte à choux allongée, fourrée et glacée au chocolat ou au café.", "Il porte le nom d'un phénomène d'orage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 53
+    },
+    {
+      "id": 5223,
+      "roundAnswer": "MERINGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ME"},
+        {"displayOrder": 1, "syllab": "RIN"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Il en existe trois sortes : la française, l'italienne et la suisse.",
+      "roundListIndices": ["Blancs d'œufs battus avec du sucre puis cuits à four doux.", "Sur une tarte au citron, on la dore au chalumeau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 53
+    },
+    {
+      "id": 5224,
+      "roundAnswer": "ADOUBEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "DOU"},
+        {"displayOrder": 2, "syllab": "BE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Il se terminait souvent par la colée, un coup de la paume sur la nuque.",
+      "roundListIndices": ["Cérémonie où un jeune noble devenait chevalier.", "Il recevait alors son épée et ses éperons."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 54
+    },
+    {
+      "id": 5225,
+      "roundAnswer": "TOURNOI",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "NOI"}],
+      "roundTips": "Les premiers étaient de vraies mêlées, où l'on capturait des adversaires contre rançon.",
+      "roundListIndices": ["Combat d'entraînement entre chevaliers, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 54
+    },
+    {
+      "id": 5226,
+      "roundAnswer": "BLASON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLA"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Ses couleurs ont des noms anciens : gueules pour le rouge, azur pour le bleu, sinople pour le vert.",
+      "roundListIndices": ["Ensemble des emblèmes peints sur l'écu d'une famille noble.", "L'héraldique en décrit les couleurs et les figures."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 54
+    },
+    {
+      "id": 5227,
+      "roundAnswer": "STÉTHOSCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STÉ"},
+        {"displayOrder": 1, "syllab": "THOS"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Laennec l'imagina pour ne pas coller son oreille contre la poitrine d'une jeune patiente.",
+      "roundListIndices": ["Instrument du médecin pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 55
+    },
+    {
+      "id": 5228,
+      "roundAnswer": "ORDONNANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "DON"},
+        {"displayOrder": 2, "syllab": "NAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne un texte pris par le gouvernement à la place d'une loi.",
+      "roundListIndices": ["Papier sur lequel le médecin note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 55
+    },
+    {
+      "id": 5229,
+      "roundAnswer": "VACCIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAC"}, {"displayOrder": 1, "syllab": "CIN"}],
+      "roundTips": "Son nom vient du latin « vacca », la vache, car le premier utilisait la variole de cet animal.",
+      "roundListIndices": ["Préparation qui apprend au corps à se défendre contre une maladie.", "Edward Jenner mit au point le premier contre la variole."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 55
+    },
+    {
+      "id": 5230,
+      "roundAnswer": "COLONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Celle de la place Vendôme a été fondue avec le bronze de canons pris à Austerlitz.",
+      "roundListIndices": ["Pilier cylindrique qui soutient un édifice.", "Les Grecs en distinguaient trois ordres : dorique, ionique et corinthien."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 56
+    },
+    {
+      "id": 5231,
+      "roundAnswer": "VOÛTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOÛ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "La pierre du sommet, qui bloque toutes les autres, s'appelle la clé.",
+      "roundListIndices": ["Plafond courbe fait de pierres qui s'appuient les unes sur les autres.", "On la dit en berceau, d'arêtes ou sur croisée d'ogives."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 56
+    },
+    {
+      "id": 5232,
+      "roundAnswer": "FAÇADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "ÇA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Celle de Notre-Dame de Paris présente vingt-huit statues de rois de Juda.",
+      "roundListIndices": ["Côté principal d'un bâtiment, celui qui donne sur la rue.", "Au figuré, c'est une apparence trompeuse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 56
+    },
+    {
+      "id": 5233,
+      "roundAnswer": "PELLICULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PEL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Jusqu'aux années 1950, elle était en nitrate, une matière très inflammable.",
+      "roundListIndices": ["Ruban souple sur lequel on enregistrait les images d'un film.", "Elle défilait à vingt-quatre images par seconde."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 57
+    },
+    {
+      "id": 5234,
+      "roundAnswer": "SCÉNARIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCÉ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RIO"}
+      ],
+      "roundTips": "Le mot vient de l'italien, où il désignait les indications de décor d'une pièce.",
+      "roundListIndices": ["Texte qui décrit l'histoire, les décors et les dialogues d'un film.", "Son auteur peut recevoir un César ou un Oscar."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 57
+    },
+    {
+      "id": 5235,
+      "roundAnswer": "FIGURANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FI"},
+        {"displayOrder": 1, "syllab": "GU"},
+        {"displayOrder": 2, "syllab": "RANT"}
+      ],
+      "roundTips": "Pour « Ben-Hur », en 1959, plusieurs milliers d'entre eux tournèrent la course de chars.",
+      "roundListIndices": ["Personne qui paraît à l'écran sans dire un mot.", "Il peuple les foules et les terrasses de café."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 57
+    },
+    {
+      "id": 5236,
+      "roundAnswer": "RÉDACTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "DAC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Son chef décide chaque jour des sujets qui feront la une.",
+      "roundListIndices": ["Ensemble des journalistes d'un journal.", "C'est aussi un devoir d'écriture à l'école."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 58
+    },
+    {
+      "id": 5237,
+      "roundAnswer": "MANCHETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "CHET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au volley-ball, c'est le geste de frapper le ballon avec les avant-bras joints.",
+      "roundListIndices": ["Gros titre en haut de la première page d'un journal.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 58
+    },
+    {
+      "id": 5238,
+      "roundAnswer": "REPORTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "POR"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le prix Albert-Londres récompense chaque année un journaliste de langue française.",
+      "roundListIndices": ["Enquête menée sur le terrain et racontée en images ou en mots.", "Albert Londres en fut un maître."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 58
+    },
+    {
+      "id": 5239,
+      "roundAnswer": "SCRUTIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCRU"}, {"displayOrder": 1, "syllab": "TIN"}],
+      "roundTips": "En France, les femmes y ont pris part pour la première fois en 1945.",
+      "roundListIndices": ["Vote organisé pour choisir des élus.", "Il peut être à un ou deux tours."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 59
+    },
+    {
+      "id": 5240,
+      "roundAnswer": "ISOLOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LOIR"}
+      ],
+      "roundTips": "Il est obligatoire en France depuis 1913.",
+      "roundListIndices": ["Cabine où l'électeur glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 59
+    },
+    {
+      "id": 5241,
+      "roundAnswer": "BULLETIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BUL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Le même mot désigne le carnet de notes envoyé aux parents.",
+      "roundListIndices": ["Feuille qui porte le nom d'un candidat et que l'on met dans l'enveloppe.", "Blanc, il ne désigne personne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 59
+    },
+    {
+      "id": 5242,
+      "roundAnswer": "MOISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Autrefois, tout le village aidait à lier les gerbes à la main.",
+      "roundListIndices": ["Récolte des céréales mûres, en été.", "Les machines agricoles la font aujourd'hui en une seule passe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 60
+    },
+    {
+      "id": 5243,
+      "roundAnswer": "CHARRUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "RUE"}],
+      "roundTips": "Son soc d'acier tranche la terre, et son versoir la retourne.",
+      "roundListIndices": ["Instrument qui retourne la terre avant les semailles.", "La mettre avant les bœufs, c'est faire les choses à l'envers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 60
+    },
+    {
+      "id": 5244,
+      "roundAnswer": "LABOUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "BOUR"}],
+      "roundTips": "Le gel de l'hiver émiette ensuite les grosses mottes qu'il a laissées.",
+      "roundListIndices": ["Travail qui ouvre et retourne la terre d'un champ.", "On le fait souvent à l'automne, avant l'hiver."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 60
     }
   ],
   "secretQuestions": [
@@ -7645,6 +9562,18 @@
     {"motSecret": "OPÉRA", "secretWordId": 45, "difficulty": 3},
     {"motSecret": "ARCHÉOLOGUE", "secretWordId": 46, "difficulty": 3},
     {"motSecret": "MONTGOLFIÈRE", "secretWordId": 47, "difficulty": 3},
-    {"motSecret": "PROVENCE", "secretWordId": 48, "difficulty": 3}
+    {"motSecret": "PROVENCE", "secretWordId": 48, "difficulty": 3},
+    {"motSecret": "ASTRONOMIE", "secretWordId": 49, "difficulty": 4},
+    {"motSecret": "MÉTÉOROLOGIE", "secretWordId": 50, "difficulty": 4},
+    {"motSecret": "ALPINISME", "secretWordId": 51, "difficulty": 4},
+    {"motSecret": "NAVIGATION", "secretWordId": 52, "difficulty": 4},
+    {"motSecret": "PÂTISSERIE", "secretWordId": 53, "difficulty": 4},
+    {"motSecret": "CHEVALERIE", "secretWordId": 54, "difficulty": 4},
+    {"motSecret": "MÉDECINE", "secretWordId": 55, "difficulty": 4},
+    {"motSecret": "ARCHITECTURE", "secretWordId": 56, "difficulty": 4},
+    {"motSecret": "CINÉMA", "secretWordId": 57, "difficulty": 4},
+    {"motSecret": "JOURNALISME", "secretWordId": 58, "difficulty": 4},
+    {"motSecret": "ÉLECTION", "secretWordId": 59, "difficulty": 4},
+    {"motSecret": "AGRICULTURE", "secretWordId": 60, "difficulty": 4}
   ]
 }

@@ -311,6 +311,162 @@
         "penaltySecret": 1
       },
       "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 24,
+      "quizzList": [21, 31, 33, 41, 44],
+      "clueList": [107, 109, 104],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [260, 260, 260, 280, 280],
+        "cluePoints": [290, 290, 290],
+        "secretPoints": 780
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 25,
+      "quizzList": [22, 32, 34, 42, 45],
+      "clueList": [108, 110, 106],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [265, 265, 265, 285, 285],
+        "cluePoints": [295, 295, 295],
+        "secretPoints": 800
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 26,
+      "quizzList": [23, 33, 35, 43, 46],
+      "clueList": [109, 104, 107],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [270, 270, 270, 290, 290],
+        "cluePoints": [300, 300, 300],
+        "secretPoints": 820
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 27,
+      "quizzList": [24, 34, 31, 44, 41],
+      "clueList": [110, 106, 108],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [275, 275, 275, 295, 295],
+        "cluePoints": [305, 305, 305],
+        "secretPoints": 840
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 28,
+      "quizzList": [21, 35, 32, 45, 42],
+      "clueList": [104, 107, 109],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [280, 280, 280, 300, 300],
+        "cluePoints": [310, 310, 310],
+        "secretPoints": 860
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 29,
+      "quizzList": [22, 31, 33, 46, 43],
+      "clueList": [106, 108, 110],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [285, 285, 285, 305, 305],
+        "cluePoints": [315, 315, 315],
+        "secretPoints": 880
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 30,
+      "quizzList": [23, 32, 34, 41, 44],
+      "clueList": [107, 109, 104],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [290, 290, 290, 310, 310],
+        "cluePoints": [320, 320, 320],
+        "secretPoints": 900
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 31,
+      "quizzList": [24, 33, 35, 42, 45],
+      "clueList": [108, 110, 106],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [295, 295, 295, 315, 315],
+        "cluePoints": [325, 325, 325],
+        "secretPoints": 920
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 32,
+      "quizzList": [21, 34, 31, 43, 46],
+      "clueList": [109, 104, 107],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [300, 300, 300, 320, 320],
+        "cluePoints": [330, 330, 330],
+        "secretPoints": 940
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 33,
+      "quizzList": [22, 35, 32, 44, 41],
+      "clueList": [110, 106, 108],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [305, 305, 305, 325, 325],
+        "cluePoints": [335, 335, 335],
+        "secretPoints": 960
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 34,
+      "quizzList": [23, 31, 33, 45, 42],
+      "clueList": [104, 107, 109],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [310, 310, 310, 330, 330],
+        "cluePoints": [340, 340, 340],
+        "secretPoints": 980
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 35,
+      "quizzList": [24, 32, 34, 46, 43],
+      "clueList": [106, 108, 110],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [315, 315, 315, 335, 335],
+        "cluePoints": [345, 345, 345],
+        "secretPoints": 1000
+      },
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "nbSequenceRewards": 3
     }
   ],
   "quizzCategories": [
@@ -521,6 +677,45 @@
       "quizzRingHelp": 1,
       "quizzBonusRingAddNumber": 1,
       "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 35,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 65,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 4],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 45,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 50,
+      "roundDifficulty": 4,
+      "roundBonusesType": [1, 3],
+      "rewardId": 6,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 1,
+      "quizzBonusTimerAddNumber": 1
+    },
+    {
+      "id": 46,
+      "roundUseTimer": false,
+      "roundTimerMaxValue": 0,
+      "roundDifficulty": 4,
+      "roundBonusesType": [3],
+      "rewardId": 3,
+      "quizzAvailableRingBegin": 1,
+      "quizzLetterNumber": false,
+      "quizzRingHelp": 1,
+      "quizzBonusRingAddNumber": 0,
+      "quizzBonusTimerAddNumber": 0
     }
   ],
   "clueCategories": [
@@ -611,6 +806,28 @@
       "clueHelpRewardId": 6,
       "variationName": "MORE_RINGS",
       "variationParam": 2
+    },
+    {
+      "id": 109,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 60,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 5],
+      "rewardId": 6,
+      "clueHelpRewardId": 6,
+      "variationName": "EMPTY_RINGS",
+      "variationParam": 1
+    },
+    {
+      "id": 110,
+      "roundUseTimer": true,
+      "roundTimerMaxValue": 55,
+      "roundDifficulty": 3,
+      "roundBonusesType": [1, 5, 4],
+      "rewardId": 6,
+      "clueHelpRewardId": 6,
+      "variationName": "MORE_RINGS",
+      "variationParam": 2
     }
   ],
   "secretCategories": [
@@ -634,13 +851,46 @@
       "secretBonusLetterNumber": 4,
       "roundDifficulty": 3,
       "rewardId": 13
+    },
+    {
+      "id": 4,
+      "secretLetterNumber": false,
+      "secretBonusLetterNumber": 4,
+      "roundDifficulty": 4,
+      "rewardId": 13
     }
   ],
   "penalties": [
-    {"id": 1, "quizzRingPoints": 10, "quizzRingTimer": 10, "quizzRingPercent": 10},
-    {"id": 2, "quizzRingPoints": 15, "quizzRingTimer": 15, "quizzRingPercent": 15},
-    {"id": 3, "quizzRingPoints": 20, "quizzRingTimer": 20, "quizzRingPercent": 20},
-    {"id": 4, "quizzRingPoints": 25, "quizzRingTimer": 25, "quizzRingPercent": 25}
+    {
+      "id": 1,
+      "quizzRingPoints": 10,
+      "quizzRingTimer": 10,
+      "quizzRingPercent": 10
+    },
+    {
+      "id": 2,
+      "quizzRingPoints": 15,
+      "quizzRingTimer": 15,
+      "quizzRingPercent": 15
+    },
+    {
+      "id": 3,
+      "quizzRingPoints": 20,
+      "quizzRingTimer": 20,
+      "quizzRingPercent": 20
+    },
+    {
+      "id": 4,
+      "quizzRingPoints": 25,
+      "quizzRingTimer": 25,
+      "quizzRingPercent": 25
+    },
+    {
+      "id": 5,
+      "quizzRingPoints": 30,
+      "quizzRingTimer": 30,
+      "quizzRingPercent": 30
+    }
   ],
   "rewards": [
     {
@@ -914,11 +1164,29 @@
     }
   ],
   "bonuses": [
-    {"id": 0, "name": "BonusRing"},
-    {"id": 1, "name": "BonusTime"},
-    {"id": 2, "name": "RefillGauge"},
-    {"id": 3, "name": "BonusLetter"},
-    {"id": 4, "name": "BonusClue"},
-    {"id": 5, "name": "BonusSyllab"}
+    {
+      "id": 0,
+      "name": "BonusRing"
+    },
+    {
+      "id": 1,
+      "name": "BonusTime"
+    },
+    {
+      "id": 2,
+      "name": "RefillGauge"
+    },
+    {
+      "id": 3,
+      "name": "BonusLetter"
+    },
+    {
+      "id": 4,
+      "name": "BonusClue"
+    },
+    {
+      "id": 5,
+      "name": "BonusSyllab"
+    }
   ]
 }
