@@ -6516,6 +6516,511 @@
       "roundListIndices": ["Quel tragédien fut l'acteur préféré de Napoléon ?", "Il joua à la Comédie-Française en costume antique, et non en perruque."],
       "answerGender": "m",
       "difficulty": 4
+    },
+    {
+      "id": 1578,
+      "roundAnswer": "OSMOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OS"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Au figuré, elle désigne une influence réciproque entre deux personnes ou deux cultures.",
+      "roundListIndices": ["Comment appelle-t-on le passage de l'eau à travers une membrane, du milieu le moins salé vers le plus salé ?", "Elle explique pourquoi une salade assaisonnée trop tôt ramollit."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1579,
+      "roundAnswer": "CATALYSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LY"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Dans notre corps, les enzymes la réalisent sans cesse.",
+      "roundListIndices": ["Comment appelle-t-on l'accélération d'une réaction chimique par une substance qui n'est pas consommée ?", "Dans le pot d'échappement, du platine la réalise."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1580,
+      "roundAnswer": "ISOBARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "BA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du grec « isos », égal, et « baros », la pesanteur.",
+      "roundListIndices": ["Sur une carte météo, comment appelle-t-on la ligne qui relie les points de même pression ?", "Plus elles sont serrées, plus le vent souffle fort."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1581,
+      "roundAnswer": "ALBÉDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "BÉ"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "En fondant, la banquise fait baisser celui de la Terre, ce qui accélère le réchauffement.",
+      "roundListIndices": ["Comment appelle-t-on la part de lumière solaire qu'une surface renvoie ?", "Celui de la neige fraîche dépasse 80 %."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1582,
+      "roundAnswer": "PÉRIHÉLIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "HÉ"},
+        {"displayOrder": 3, "syllab": "LIE"}
+      ],
+      "roundTips": "Son contraire, le point le plus éloigné, s'appelle l'aphélie.",
+      "roundListIndices": ["Comment appelle-t-on le point de l'orbite d'une planète le plus proche du Soleil ?", "La Terre y passe début janvier, en plein hiver boréal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1583,
+      "roundAnswer": "PARALLAXE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "XE"}
+      ],
+      "roundTips": "Friedrich Bessel la mesura le premier pour une étoile en 1838.",
+      "roundListIndices": ["Comment appelle-t-on le décalage apparent d'un objet quand on change de point de vue ?", "Les astronomes s'en servent pour mesurer la distance des étoiles proches."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1584,
+      "roundAnswer": "QUASAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUA"}, {"displayOrder": 1, "syllab": "SAR"}],
+      "roundTips": "Certains brillent plus que toutes les étoiles de leur galaxie réunies.",
+      "roundListIndices": ["Comment appelle-t-on le noyau très lumineux d'une galaxie lointaine, alimenté par un trou noir géant ?", "Son nom abrège une expression anglaise : une source radio qui ressemble à une étoile."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1585,
+      "roundAnswer": "PULSAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PUL"}, {"displayOrder": 1, "syllab": "SAR"}],
+      "roundTips": "Certains tournent sur eux-mêmes plusieurs centaines de fois par seconde.",
+      "roundListIndices": ["Comment appelle-t-on une étoile à neutrons qui émet des éclats réguliers en tournant sur elle-même ?", "Jocelyn Bell le découvrit en 1967."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1586,
+      "roundAnswer": "NEUTRINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NEU"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Des milliards d'entre eux, venus du Soleil, traversent chaque seconde le bout de notre doigt.",
+      "roundListIndices": ["Quelle particule presque sans masse traverse la Terre sans presque jamais rien heurter ?", "Wolfgang Pauli en supposa l'existence en 1930."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1587,
+      "roundAnswer": "PHOTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PHO"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Il n'a pas de masse et voyage à près de 300 000 km par seconde dans le vide.",
+      "roundListIndices": ["Comment appelle-t-on la particule de lumière ?", "Einstein en expliqua l'existence en 1905, en étudiant la lumière qui arrache des électrons aux métaux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1588,
+      "roundAnswer": "ENZYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "ZY"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « dans le levain ».",
+      "roundListIndices": ["Comment appelle-t-on une protéine qui accélère une réaction chimique dans un être vivant ?", "La salive en contient une qui commence à digérer l'amidon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1589,
+      "roundAnswer": "ANTICORPS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CORPS"}
+      ],
+      "roundTips": "La forme en Y de chacun lui permet de saisir deux microbes à la fois.",
+      "roundListIndices": ["Comment appelle-t-on la protéine fabriquée par le corps pour neutraliser un microbe précis ?", "Les globules blancs appelés lymphocytes B les produisent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1590,
+      "roundAnswer": "INSULINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle a été isolée en 1921 au Canada par Frederick Banting et Charles Best.",
+      "roundListIndices": ["Quelle hormone, fabriquée par le pancréas, fait baisser le sucre dans le sang ?", "Son manque provoque le diabète de type 1."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1591,
+      "roundAnswer": "CORTEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "TEX"}],
+      "roundTips": "Déplié, il couvrirait à peu près la surface d'une page de journal.",
+      "roundListIndices": ["Comment appelle-t-on la couche externe et plissée du cerveau ?", "On l'appelle aussi la matière grise."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1592,
+      "roundAnswer": "HIPPOCAMPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "CAM"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Son nom grec associe le cheval à un monstre marin.",
+      "roundListIndices": ["Quel petit poisson nage debout, et dont c'est le mâle qui porte les œufs ?", "Une partie du cerveau, liée à la mémoire, porte le même nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1593,
+      "roundAnswer": "AXOLOTL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "XO"},
+        {"displayOrder": 2, "syllab": "LOTL"}
+      ],
+      "roundTips": "Il ne vit plus à l'état sauvage que dans les canaux de Xochimilco, près de Mexico.",
+      "roundListIndices": ["Quel amphibien du Mexique garde toute sa vie ses branchies de larve ?", "Il peut faire repousser une patte coupée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1594,
+      "roundAnswer": "OKAPI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "PI"}
+      ],
+      "roundTips": "Sa langue, longue d'une trentaine de centimètres, lui permet de se nettoyer les oreilles.",
+      "roundListIndices": ["Quel mammifère du Congo, aux pattes rayées comme un zèbre, est le seul cousin vivant de la girafe ?", "Les Européens ne l'ont découvert qu'en 1901."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1595,
+      "roundAnswer": "TAPIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "PIR"}],
+      "roundTips": "Il est plus proche du cheval et du rhinocéros que du cochon.",
+      "roundListIndices": ["Quel mammifère au nez en petite trompe vit en Amérique du Sud et en Asie du Sud-Est ?", "Ses petits ont un pelage rayé et tacheté, comme une pastèque."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1596,
+      "roundAnswer": "CASOAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "AR"}
+      ],
+      "roundTips": "Il avale des fruits entiers et disperse leurs graines dans la forêt.",
+      "roundListIndices": ["Quel grand oiseau coureur de Nouvelle-Guinée porte un casque sur la tête ?", "Ses pattes armées d'un long ongle en font un oiseau dangereux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1597,
+      "roundAnswer": "NAUTILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NAU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il règle sa flottaison en remplissant ses loges de gaz ou de liquide.",
+      "roundListIndices": ["Quel mollusque marin vit dans une coquille spiralée divisée en loges ?", "Jules Verne a donné son nom latin au sous-marin du capitaine Nemo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1598,
+      "roundAnswer": "LIMULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son sang sert à vérifier que les vaccins et les médicaments injectables ne sont pas contaminés.",
+      "roundListIndices": ["Quel animal marin au sang bleu, en forme de fer à cheval, existe depuis plus de 400 millions d'années ?", "Malgré son surnom de crabe, elle est plus proche des araignées."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1599,
+      "roundAnswer": "USUFRUIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "FRUIT"}
+      ],
+      "roundTips": "Il est souvent donné au conjoint survivant, les enfants recevant la nue-propriété.",
+      "roundListIndices": ["Comment appelle-t-on en droit le droit d'utiliser un bien et d'en percevoir les revenus sans en être propriétaire ?", "Son titulaire peut habiter la maison ou la louer, mais pas la vendre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1600,
+      "roundAnswer": "JURISPRUDENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "PRU"},
+        {"displayOrder": 3, "syllab": "DEN"},
+        {"displayOrder": 4, "syllab": "CE"}
+      ],
+      "roundTips": "Elle comble les silences de la loi quand un texte ne prévoit pas un cas.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des décisions des tribunaux qui font autorité sur une question de droit ?", "Les avocats la citent pour appuyer leurs plaidoiries."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1601,
+      "roundAnswer": "PLÉBISCITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLÉ"},
+        {"displayOrder": 1, "syllab": "BIS"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Dans la Rome antique, la plèbe votait ainsi ses propres lois.",
+      "roundListIndices": ["Comment appelle-t-on un vote où le peuple approuve ou rejette la personne ou la politique d'un dirigeant ?", "Napoléon III y eut recours à plusieurs reprises."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1602,
+      "roundAnswer": "QUINQUENNAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUIN"},
+        {"displayOrder": 1, "syllab": "QUEN"},
+        {"displayOrder": 2, "syllab": "NAT"}
+      ],
+      "roundTips": "Le référendum qui l'a adopté a connu une abstention de près de 70 %.",
+      "roundListIndices": ["Comment appelle-t-on un mandat de cinq ans ?", "Il a remplacé le septennat pour le président français en 2000."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1603,
+      "roundAnswer": "BICAMÉRISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "MÉ"},
+        {"displayOrder": 3, "syllab": "RIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Au Royaume-Uni, il réunit la Chambre des communes et la Chambre des lords.",
+      "roundListIndices": ["Comment appelle-t-on l'organisation d'un parlement en deux chambres ?", "En France, l'Assemblée nationale et le Sénat le forment."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1604,
+      "roundAnswer": "OLIGARCHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GAR"},
+        {"displayOrder": 3, "syllab": "CHIE"}
+      ],
+      "roundTips": "Le mot vient du grec « oligos », peu nombreux, et « arkhê », le commandement.",
+      "roundListIndices": ["Comment appelle-t-on un régime où le pouvoir appartient à un petit groupe de personnes ?", "Sparte en fut souvent citée comme exemple."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1605,
+      "roundAnswer": "PALINODIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "DIE"}
+      ],
+      "roundTips": "Le poète Stésichore en écrivit une célèbre pour s'excuser d'avoir médit d'Hélène.",
+      "roundListIndices": ["Comment appelle-t-on un changement complet d'opinion, souvent pour de mauvaises raisons ?", "Le mot désignait à l'origine un poème où l'auteur désavouait ce qu'il avait écrit."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1606,
+      "roundAnswer": "SYLLEPSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SYL"},
+        {"displayOrder": 1, "syllab": "LEP"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Racine l'emploie avec « brûlé de plus de feux que je n'en allumai » : les feux de Troie et ceux de l'amour.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui emploie un mot à la fois au sens propre et au sens figuré ?", "« Il prit son chapeau et la porte » en est une variante célèbre, le zeugme."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1607,
+      "roundAnswer": "ANACOLUTHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "LU"},
+        {"displayOrder": 4, "syllab": "THE"}
+      ],
+      "roundTips": "Le capitaine Haddock en a fait une insulte parmi ses jurons.",
+      "roundListIndices": ["Comment appelle-t-on une rupture dans la construction d'une phrase ?", "« Le nez de Cléopâtre, s'il eût été plus court, la face de la terre aurait changé » en est un exemple chez Pascal."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1608,
+      "roundAnswer": "CHIASME",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHIAS"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Son nom vient de la lettre grecque khi, qui s'écrit comme un X.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui croise deux groupes de mots selon le schéma AB-BA ?", "« Il faut manger pour vivre et non vivre pour manger » en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1609,
+      "roundAnswer": "HYPALLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le comptoir n'est pas avide : c'est le marchand, chez Victor Hugo.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui attribue à un mot ce qui revient logiquement à un autre, comme « ce marchand accoudé sur son comptoir avide » ?", "Virgile fait marcher des ombres « obscures sous la nuit solitaire »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1610,
+      "roundAnswer": "APOCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Sa sœur, l'aphérèse, retranche au contraire le début du mot, comme « bus » pour autobus.",
+      "roundListIndices": ["Comment appelle-t-on la chute de la fin d'un mot, comme « ciné » pour cinéma ?", "« Prof » et « métro » sont nés de la même façon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1611,
+      "roundAnswer": "PLÉONASME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "NAS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Employé exprès, il peut renforcer une idée : « je l'ai vu de mes propres yeux ».",
+      "roundListIndices": ["Comment appelle-t-on la répétition inutile d'une idée, comme « monter en haut » ?", "« Au jour d'aujourd'hui » en est un exemple doublé."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1612,
+      "roundAnswer": "AUTARCIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TAR"},
+        {"displayOrder": 2, "syllab": "CIE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui se suffit à soi-même ».",
+      "roundListIndices": ["Comment appelle-t-on la situation d'un pays qui vit de ses seules ressources, sans échanges ?", "L'Albanie d'Enver Hoxha s'en approcha."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1613,
+      "roundAnswer": "DÉFLATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "FLA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle pousse les consommateurs à attendre, ce qui freine l'économie.",
+      "roundListIndices": ["Comment appelle-t-on la baisse générale et durable des prix ?", "Le Japon en a souffert pendant les années 1990 et 2000."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1614,
+      "roundAnswer": "MONOPOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "En France, celui de l'État sur le tabac a été créé par Colbert en 1674.",
+      "roundListIndices": ["Comment appelle-t-on la situation d'une entreprise qui est seule à vendre un produit ?", "Un jeu de plateau à billets de banque en porte presque le nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1615,
+      "roundAnswer": "MERCANTILISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MER"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "LIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Il a conduit à créer des manufactures royales, comme celle des Gobelins.",
+      "roundListIndices": ["Quelle doctrine économique du XVIIe siècle voulait enrichir l'État en accumulant l'or et en exportant plus qu'on n'importe ?", "Colbert en fut le grand artisan en France."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1616,
+      "roundAnswer": "PHYSIOCRATES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHY"},
+        {"displayOrder": 1, "syllab": "SIO"},
+        {"displayOrder": 2, "syllab": "CRA"},
+        {"displayOrder": 3, "syllab": "TES"}
+      ],
+      "roundTips": "On leur associe la formule « laissez faire, laissez passer », due à Vincent de Gournay.",
+      "roundListIndices": ["Comment appelait-on les économistes du XVIIIe siècle pour qui la terre était la seule source de richesse ?", "François Quesnay, médecin de Louis XV, fut leur chef de file."],
+      "answerGender": "m",
+      "difficulty": 4
     }
   ],
   "clueQuestions": [
@@ -9512,6 +10017,295 @@
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 60
+    },
+    {
+      "id": 5245,
+      "roundAnswer": "BALANCIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "CIER"}
+      ],
+      "roundTips": "Christian Huygens construisit en 1656 la première horloge réglée par lui.",
+      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une horloge.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 61
+    },
+    {
+      "id": 5246,
+      "roundAnswer": "CADRAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "DRAN"}],
+      "roundTips": "Sur beaucoup d'horloges en chiffres romains, le quatre s'écrit IIII et non IV.",
+      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur une horloge solaire, c'est une ombre qui y tourne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 61
+    },
+    {
+      "id": 5247,
+      "roundAnswer": "AIGUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les premières horloges n'en avaient qu'une seule, celle des heures.",
+      "roundListIndices": ["Tige fine qui tourne et montre l'heure ou les minutes.", "On la trouve aussi dans une boussole ou au bout d'un fil à coudre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 61
+    },
+    {
+      "id": 5248,
+      "roundAnswer": "MASQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAS"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Au théâtre grec, il agrandissait aussi la voix de l'acteur, disait-on.",
+      "roundListIndices": ["Objet qui cache le visage pour ne pas être reconnu.", "À Venise, la « bauta » couvre tout le visage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 62
+    },
+    {
+      "id": 5249,
+      "roundAnswer": "CONFETTIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "FET"},
+        {"displayOrder": 2, "syllab": "TIS"}
+      ],
+      "roundTips": "Le mot vient de l'italien : on jetait autrefois des dragées, des « confetti ».",
+      "roundListIndices": ["Petites rondelles de papier coloré qu'on lance pendant la fête.", "À Nice, on lance aussi des fleurs depuis les chars."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 62
+    },
+    {
+      "id": 5250,
+      "roundAnswer": "CORTÈGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « corteggio », la suite d'un prince.",
+      "roundListIndices": ["Longue file de personnes ou de chars qui défilent.", "Celui de Dunkerque est mené par le tambour-major."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 62
+    },
+    {
+      "id": 5251,
+      "roundAnswer": "JAVELOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Son centre de gravité a été avancé en 1986, car les lancers risquaient de sortir du stade.",
+      "roundListIndices": ["Longue lance que l'athlète projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 63
+    },
+    {
+      "id": 5252,
+      "roundAnswer": "PERCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Elle était autrefois en bambou, puis en métal ; elle est aujourd'hui en fibre de verre ou de carbone.",
+      "roundListIndices": ["Longue tige souple qui aide le sauteur à franchir une barre très haute.", "Renaud Lavillenie a été champion olympique de cette épreuve en 2012."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 63
+    },
+    {
+      "id": 5253,
+      "roundAnswer": "RELAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "LAIS"}],
+      "roundTips": "Le mot désignait autrefois les étapes où l'on changeait de chevaux.",
+      "roundListIndices": ["Course où quatre coureurs se passent un témoin.", "Le témoin doit changer de main dans une zone de passage délimitée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 63
+    },
+    {
+      "id": 5254,
+      "roundAnswer": "CENTAURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CEN"},
+        {"displayOrder": 1, "syllab": "TAU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Une constellation du ciel austral porte son nom et abrite l'étoile la plus proche du Soleil.",
+      "roundListIndices": ["Créature mi-homme mi-cheval de la légende grecque.", "Chiron, le plus sage d'entre eux, éduqua Achille."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 64
+    },
+    {
+      "id": 5255,
+      "roundAnswer": "HYDRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HY"}, {"displayOrder": 1, "syllab": "DRE"}],
+      "roundTips": "Un petit animal d'eau douce, capable de se régénérer, porte aussi son nom.",
+      "roundListIndices": ["Serpent à plusieurs têtes qui repoussaient quand on les coupait.", "Héraclès la vainquit près du lac de Lerne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 64
+    },
+    {
+      "id": 5256,
+      "roundAnswer": "OLYMPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LYM"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "C'est aussi le plus haut sommet de Grèce, qui culmine à 2 918 mètres.",
+      "roundListIndices": ["Montagne où siégeaient les douze grands dieux grecs.", "Zeus y régnait depuis son trône."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 64
+    },
+    {
+      "id": 5257,
+      "roundAnswer": "COMPRIMÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "MÉ"}
+      ],
+      "roundTips": "Il est fait de poudre tassée sous une très forte pression.",
+      "roundListIndices": ["Médicament en forme de petite pastille que l'on avale.", "On peut parfois le couper en deux grâce à un sillon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 65
+    },
+    {
+      "id": 5258,
+      "roundAnswer": "SIROP",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "ROP"}],
+      "roundTips": "Le mot vient de l'arabe « charab », la boisson.",
+      "roundListIndices": ["Médicament liquide et sucré, souvent contre la toux.", "On le mesure à la cuillère ou au gobelet doseur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 65
+    },
+    {
+      "id": 5259,
+      "roundAnswer": "POMMADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POM"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle était autrefois parfumée à la pomme, d'où son nom.",
+      "roundListIndices": ["Préparation grasse que l'on étale sur la peau.", "« Passer de la … » à quelqu'un, c'est le flatter."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 65
+    },
+    {
+      "id": 5260,
+      "roundAnswer": "LEVAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LE"}, {"displayOrder": 1, "syllab": "VAIN"}],
+      "roundTips": "Il contient des levures sauvages et des bactéries qui donnent au pain son goût acidulé.",
+      "roundListIndices": ["Pâte fermentée qui fait lever le pain naturellement.", "On le nourrit chaque jour de farine et d'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 66
+    },
+    {
+      "id": 5261,
+      "roundAnswer": "PÉTRIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "TRIN"}],
+      "roundTips": "Les pétrins mécaniques ont remplacé le travail à la main au XIXe siècle.",
+      "roundListIndices": ["Coffre ou machine où l'on mélange la pâte à pain.", "« Être dans le … », c'est être dans l'embarras."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 66
+    },
+    {
+      "id": 5262,
+      "roundAnswer": "FOURNÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOUR"}, {"displayOrder": 1, "syllab": "NÉE"}],
+      "roundTips": "Le boulanger en fait souvent plusieurs par nuit pour avoir du pain frais toute la journée.",
+      "roundListIndices": ["Quantité de pains que l'on cuit en une seule fois.", "Au figuré, c'est un groupe de personnes arrivées ensemble."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 66
+    },
+    {
+      "id": 5263,
+      "roundAnswer": "AMBASSADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "BAS"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "La police du pays hôte ne peut y entrer sans l'accord de l'ambassadeur.",
+      "roundListIndices": ["Bâtiment qui représente un pays dans la capitale d'un autre.", "Son drapeau flotte au-dessus de la porte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 67
+    },
+    {
+      "id": 5264,
+      "roundAnswer": "TRAITÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAI"}, {"displayOrder": 1, "syllab": "TÉ"}],
+      "roundTips": "Celui de Rome, en 1957, fonda la Communauté économique européenne.",
+      "roundListIndices": ["Accord écrit signé entre plusieurs États.", "Celui de Versailles mit fin à la Première Guerre mondiale en 1919."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 67
+    },
+    {
+      "id": 5265,
+      "roundAnswer": "CONSUL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "SUL"}],
+      "roundTips": "Bonaparte prit ce titre, « premier » d'entre eux, en 1799.",
+      "roundListIndices": ["Représentant d'un pays qui aide ses ressortissants à l'étranger.", "Dans la Rome antique, ils étaient deux à diriger la République."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 67
+    },
+    {
+      "id": 5266,
+      "roundAnswer": "MINÉRAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "RAL"}
+      ],
+      "roundTips": "Sur l'échelle de Mohs, le talc est le plus tendre et le diamant le plus dur.",
+      "roundListIndices": ["Matière naturelle, comme le quartz ou le mica, qui compose les roches.", "Le diamant en est un, fait de carbone pur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 68
+    },
+    {
+      "id": 5267,
+      "roundAnswer": "SÉDIMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Ses couches successives permettent de lire l'histoire de la Terre.",
+      "roundListIndices": ["Dépôt de sable, de boue ou de débris laissé par l'eau, le vent ou la glace.", "En se tassant, il finit par former des roches."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 68
+    },
+    {
+      "id": 5268,
+      "roundAnswer": "FAILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au figuré, c'est une faiblesse dans un raisonnement ou un système.",
+      "roundListIndices": ["Cassure de l'écorce terrestre le long de laquelle les roches glissent.", "Celle de San Andreas traverse la Californie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 68
     }
   ],
   "secretQuestions": [
@@ -9574,6 +10368,14 @@
     {"motSecret": "CINÉMA", "secretWordId": 57, "difficulty": 4},
     {"motSecret": "JOURNALISME", "secretWordId": 58, "difficulty": 4},
     {"motSecret": "ÉLECTION", "secretWordId": 59, "difficulty": 4},
-    {"motSecret": "AGRICULTURE", "secretWordId": 60, "difficulty": 4}
+    {"motSecret": "AGRICULTURE", "secretWordId": 60, "difficulty": 4},
+    {"motSecret": "HORLOGERIE", "secretWordId": 61, "difficulty": 4},
+    {"motSecret": "CARNAVAL", "secretWordId": 62, "difficulty": 4},
+    {"motSecret": "ATHLÉTISME", "secretWordId": 63, "difficulty": 4},
+    {"motSecret": "MYTHOLOGIE", "secretWordId": 64, "difficulty": 4},
+    {"motSecret": "PHARMACIE", "secretWordId": 65, "difficulty": 4},
+    {"motSecret": "BOULANGERIE", "secretWordId": 66, "difficulty": 4},
+    {"motSecret": "DIPLOMATIE", "secretWordId": 67, "difficulty": 4},
+    {"motSecret": "GÉOLOGIE", "secretWordId": 68, "difficulty": 4}
   ]
 }

@@ -467,6 +467,110 @@
       },
       "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 36,
+      "quizzList": [21, 33, 35, 41, 44],
+      "clueList": [107, 109, 104],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [320, 320, 320, 340, 340],
+        "cluePoints": [350, 350, 350],
+        "secretPoints": 1020
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 37,
+      "quizzList": [22, 34, 31, 42, 45],
+      "clueList": [108, 110, 106],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [325, 325, 325, 345, 345],
+        "cluePoints": [355, 355, 355],
+        "secretPoints": 1040
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 38,
+      "quizzList": [23, 35, 32, 43, 46],
+      "clueList": [109, 104, 107],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [330, 330, 330, 350, 350],
+        "cluePoints": [360, 360, 360],
+        "secretPoints": 1060
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 39,
+      "quizzList": [24, 31, 33, 44, 41],
+      "clueList": [110, 106, 108],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [335, 335, 335, 355, 355],
+        "cluePoints": [365, 365, 365],
+        "secretPoints": 1080
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 40,
+      "quizzList": [21, 32, 34, 45, 42],
+      "clueList": [104, 107, 109],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [340, 340, 340, 360, 360],
+        "cluePoints": [370, 370, 370],
+        "secretPoints": 1100
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 41,
+      "quizzList": [22, 33, 35, 46, 43],
+      "clueList": [106, 108, 110],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [345, 345, 345, 365, 365],
+        "cluePoints": [375, 375, 375],
+        "secretPoints": 1120
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 42,
+      "quizzList": [23, 34, 31, 41, 44],
+      "clueList": [107, 109, 104],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [350, 350, 350, 370, 370],
+        "cluePoints": [380, 380, 380],
+        "secretPoints": 1140
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
+    },
+    {
+      "numSequence": 43,
+      "quizzList": [24, 35, 32, 42, 45],
+      "clueList": [108, 110, 106],
+      "secretWordCategory": 4,
+      "pointsList": {
+        "quizzPoints": [355, 355, 355, 375, 375],
+        "cluePoints": [385, 385, 385],
+        "secretPoints": 1160
+      },
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "nbSequenceRewards": 3
     }
   ],
   "quizzCategories": [
