@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/ads/LocalRewardedVideo.h"
+
 #include <sstream>
 
 namespace tavik {
@@ -38,6 +40,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                     line.error = "--size needs WIDTHxHEIGHT, as 1080x1920";
                 }
             }
+        } else if (argument == "--ads") {
+            value(line.ads);
+            if (line.ads && !LocalRewardedVideo::ParseMode(*line.ads)) {
+                line.error = std::string("--ads needs one of ") + LocalRewardedVideo::ModeNames();
+            }
         } else if (argument == "--alert-demo") {
             line.alertDemo = true;
         } else if (argument == "--round-demo") {
@@ -62,6 +69,8 @@ const char* CommandLine::Usage() {
            "  --content DIR   read the content documents (Tavik/*.js) from DIR\n"
            "  --script FILE   play a driver script (headless)\n"
            "  --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
+           "  --ads MODE      rewarded videos: ready (default), unavailable, failing[:MESSAGE],\n"
+           "                  broken[:MESSAGE]\n"
            "  --alert-demo    buttons on the main menu that open each alert form\n"
            "  --round-demo    buttons on the main menu that open a quiz round\n";
 }

@@ -20,6 +20,8 @@ struct CommandLine {
     bool alertDemo = false;
     // The main menu shows buttons that open a quiz round at once.
     bool roundDemo = false;
+    // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when not given.
+    std::optional<std::string> ads;
     // Set when the arguments cannot be understood; nothing else is then meaningful.
     std::string error;
 

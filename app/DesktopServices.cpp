@@ -1,6 +1,7 @@
 #include "app/DesktopServices.h"
 
 #include "platform/ScopedServices.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/browser/DesktopWebBrowser.h"
 #include "platform/device/DesktopDeviceInfo.h"
@@ -16,7 +17,8 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
       device(std::make_unique<DesktopDeviceInfo>(dataDir)),
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
-      analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)) {
+      analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)),
+      videos(std::make_unique<LocalRewardedVideo>()) {
     services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;
@@ -26,6 +28,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
     services.device = device.get();
     services.browser = browser.get();
     services.http = http.get();
+    services.videos = videos.get();
     installed = std::make_unique<ScopedServices>(services);
 }
 
@@ -37,6 +40,7 @@ void DesktopServices::Update() {
     notifications->Update();
     browser->Update();
     http->Poll();
+    videos->Update();
 }
 
 } // namespace tavik

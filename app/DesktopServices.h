@@ -14,6 +14,7 @@ class DesktopDeviceInfo;
 class DesktopNotificationService;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
+class LocalRewardedVideo;
 class PreferenceStore;
 class ScopedServices;
 class WallClock;
@@ -32,8 +33,10 @@ public:
     PreferenceStore& Store() { return *store; }
     GameClock& Clock() { return gameClock; }
     DesktopDeviceInfo& Device() { return *device; }
+    LocalRewardedVideo& Videos() { return *videos; }
 
-    // Once per frame: notifications that came due, finished network requests, opener results.
+    // Once per frame: notifications that came due, finished network requests, opener results,
+    // the rewarded videos' answers.
     void Update();
 
 private:
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<DesktopWebBrowser> browser;
     std::unique_ptr<CurlHttpClient> http;
     std::unique_ptr<JsonLinesAnalytics> analytics;
+    std::unique_ptr<LocalRewardedVideo> videos;
     Services services;
     std::unique_ptr<ScopedServices> installed;
 };

@@ -6,6 +6,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +16,7 @@
 #include "round/VirtualKeyBoardManager.h"
 #include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
+#include "shell/RewardedVideoClip.h"
 
 namespace tavik {
 
@@ -53,6 +55,7 @@ void GameApp::Start() {
     tavik::WallClock& wall = options.wallClock != nullptr ? *options.wallClock : manualClock;
     services = std::make_unique<DesktopServices>(*dataDir, wall);
     DescribeScreen();
+    SetUpVideos();
     scene = std::make_unique<Scene>(services->Clock());
     if (randomSeed) {
         services->RandomSource().Seed(*randomSeed);
@@ -78,6 +81,7 @@ void GameApp::LoadMainScene() {
     auto main = std::make_unique<MainScene>(options.contentFolder.string(), scene->ScreenSize(),
                                             options.alertDemo, options.roundDemo);
     mainScene = main.get();
+    services->Videos().SetPlayer(&main->VideoClip());
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));
 }
@@ -117,6 +121,24 @@ PreferenceStore& GameApp::Store() {
                             : std::make_unique<MemoryPreferenceStore>();
     }
     return *idleStore;
+}
+
+void GameApp::SetUpVideos() {
+    const auto mode = LocalRewardedVideo::ParseMode(options.videoMode);
+    if (!options.videoMode.empty() && mode) {
+        services->Videos().SetMode(*mode);
+    }
+}
+
+bool GameApp::SetRewardedVideos(const std::string& mode) {
+    if (!LocalRewardedVideo::ParseMode(mode)) {
+        return false;
+    }
+    options.videoMode = mode;
+    if (services) {
+        SetUpVideos();
+    }
+    return true;
 }
 
 bool GameApp::SeedRandom(std::uint64_t seed) {

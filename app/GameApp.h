@@ -39,6 +39,8 @@ public:
         // Keeps the display awake while the game asks for it (the window's); none headless.
         std::function<void(bool)> keepAwake;
         bool roundDemo = false;
+        // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when empty.
+        std::string videoMode;
     };
 
     explicit GameApp(Options options);
@@ -55,6 +57,7 @@ public:
     ManualWallClock& WallClock() override { return manualClock; }
     Node* KeyForCharacter(const std::string& character) override;
     bool SeedRandom(std::uint64_t seed) override;
+    bool SetRewardedVideos(const std::string& mode) override;
 
     bool Running() const { return scene != nullptr; }
     // The main scene once the loading screen has loaded it, else nullptr.
@@ -64,6 +67,7 @@ private:
     void LoadMainScene();
     // Tells the device facts about the screen the game is shown on.
     void DescribeScreen();
+    void SetUpVideos();
     void Teardown();
 
     Options options;

@@ -4,8 +4,10 @@
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
+#include "home/InfoMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
+#include "outcomes/CadeauWinMenu.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -15,14 +17,17 @@
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
 #include "round/GamePlayBonusManager.h"
+#include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/RewardedVideoClip.h"
 
 namespace tavik {
 
@@ -35,24 +40,8 @@ struct PlaceholderSpec {
 
 // The screens whose real content comes later, with the title each shows meanwhile.
 constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},   {menus::MS_END_MENU, "Mot secret"},
-    {menus::INFO_MENU, "Informations"},        {menus::CADEAU_WIN_MENU, "Cadeau"},
-    {menus::CADEAU_WIN_MENU_INDICE, "Cadeau"},
-};
-
-// A stand-in for a gift screen: carried along as an overlay it stays out of sight, as the gift
-// screen does until it is opened.
-class GiftPlaceholder final : public PlaceholderMenu {
-public:
-    using PlaceholderMenu::PlaceholderMenu;
-    void Init(const OptionalParameters& hash) override {
-        SetAlpha(1);
-        PlaceholderMenu::Init(hash);
-    }
-    using Menu::Init;
-
-protected:
-    void OnEnable() override { SetAlpha(0); }
+    {menus::MI_END_MENU, "Fin de l'indice"},
+    {menus::MS_END_MENU, "Mot secret"},
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -60,11 +49,14 @@ constexpr int SCREEN_DEPTH = 0;
 constexpr int GIFT_DEPTH = 5;
 constexpr int TUTORIAL_OVERLAY_DEPTH = 8;
 constexpr int ALERT_DEPTH = 20;
+// A video request covers everything, popups included; its clip plays above all.
+constexpr int ADS_COVER_DEPTH = 30;
+constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
 MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &levelListHooks),
+    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
       clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -80,6 +72,12 @@ MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo,
     alerts->SetAnchor(*uiRoot);
     alerts->SetDepth(ALERT_DEPTH);
     navigation->RegisterOverlay("AlertManager", *alerts);
+    auto& ads = uiRoot->AddChild<AdsManager>("AdsManager");
+    ads.SetAnchor(*uiRoot);
+    ads.SetDepth(ADS_COVER_DEPTH);
+    videoClip = &uiRoot->AddChild<RewardedVideoClip>("RewardedVideoClip");
+    videoClip->SetAnchor(*uiRoot);
+    videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
     if (roundDemo) {
@@ -123,13 +121,12 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<ChoseLevelMenu>(menus::CHOSE_LEVEL_MENU));
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
+    AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
     for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        const std::string name = spec.name;
-        if (name == menus::CADEAU_WIN_MENU || name == menus::CADEAU_WIN_MENU_INDICE) {
-            AddScreen(std::make_unique<GiftPlaceholder>(spec.name, spec.title));
-        } else {
-            AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
-        }
+        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
+    }
+    for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
+        AddScreen(std::make_unique<CadeauWinMenu>(gift));
     }
     quizEnd = static_cast<MQEndMenu*>(
         &AddScreen(std::make_unique<MQEndMenu>(menus::MQ_END_MENU, managers.Texts())));
@@ -156,11 +153,12 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The quiz end screen and the round screen carry no overlay while the gift screen and the
-    // tutorial layer are placeholders that would cover them.
+    // The round screen carries no tutorial layer while it is a placeholder that would cover
+    // it. The level screen carries no gift screen: a gift screen leaving for it would be carried
+    // in again with it.
+    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
-    carry(menus::CHOSE_LEVEL_MENU, {menus::CADEAU_WIN_MENU});
 }
 
 void MainScene::WireScreens() {
@@ -172,19 +170,13 @@ void MainScene::WireScreens() {
             ChoseLevelMenu::instance->UpdateRounds();
         }
     };
-    // The gift screen stands in for the real one: it leads where the quiz end's gift button
-    // said, the next quiz or, after a level's last quiz, the level list.
-    auto* gift = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::CADEAU_WIN_MENU));
-    gift->SetBackAction([this] {
-        const OptionalParameters table = quizEnd->LastGiftTable();
-        const bool end = GetParameter<bool>(table, params::END).value_or(true);
-        NavigationManager::GoToNextMenuStatic(end ? menus::CHOSE_LEVEL_MENU : menus::RULES_MENU,
-                                              Side::TOP, table);
-    });
-    auto* info = static_cast<PlaceholderMenu*>(navigation->GetMenu(menus::INFO_MENU));
-    info->SetBackAction([] {
-        NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::BOTTOM, std::nullopt);
-    });
+    // The ads alerts' "COMPRIS" lets the round's clock run again.
+    AdsManager::unpauseTimerAfterAlert = [] {
+        if (GameplayMenu::instance != nullptr &&
+            GameplayMenu::instance->RewardsManager != nullptr) {
+            GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
+        }
+    };
 }
 
 void MainScene::Start() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/GameManagers.h"
+#include "app/GameStartupHooks.h"
 #include "app/SceneAudioOutput.h"
-#include "levels/LevelListStartupHooks.h"
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
@@ -19,6 +19,7 @@ class Menu;
 class MQEndMenu;
 class NavigationManager;
 class Panel;
+class RewardedVideoClip;
 class VideoClipHandler;
 
 // The main scene: every screen and overlay of the game under one full-screen panel, the
@@ -39,6 +40,8 @@ public:
     FXManager& Effects() { return *effects; }
     AudioManager& Sound() { return *sound; }
     VideoClipHandler& MoodClips() { return *moodClips; }
+    // Where the desktop's rewarded videos play.
+    RewardedVideoClip& VideoClip() { return *videoClip; }
 
     static constexpr double MOVE_SECONDS = 0.45;
 
@@ -59,7 +62,7 @@ private:
     // A layout grid on every screen, overlay and popup layer that has none of its own.
     void BuildGrids();
 
-    LevelListStartupHooks levelListHooks;
+    GameStartupHooks startupHooks;
     GameManagers managers;
     // Before the screens: their labels take the texts when they are built.
     GameTexts texts{managers.Texts()};
@@ -74,6 +77,7 @@ private:
     AudioManager* sound = nullptr;
     FXManager* effects = nullptr;
     VideoClipHandler* moodClips = nullptr;
+    RewardedVideoClip* videoClip = nullptr;
 };
 
 } // namespace tavik

@@ -7,11 +7,12 @@ namespace tavik {
 
 // Stands for the scene's sound output before the main scene is in a scene: the sound bank is
 // built with the main scene, and the output it plays on is only known once the scene starts.
-// Until then it plays nothing; the mute setting carries over.
+// Until then it plays nothing; the mute setting and the level carry over.
 class SceneAudioOutput final : public AudioOutput {
 public:
     void SetTarget(AudioOutput& output) {
         output.SetMuted(target->IsMuted());
+        output.SetVolume(target->Volume());
         target = &output;
     }
 
@@ -24,6 +25,8 @@ public:
     void StopMusic() override { target->StopMusic(); }
     void SetMuted(bool muted) override { target->SetMuted(muted); }
     bool IsMuted() const override { return target->IsMuted(); }
+    void SetVolume(float volume) override { target->SetVolume(volume); }
+    float Volume() const override { return target->Volume(); }
 
 private:
     NullAudioOutput silence;

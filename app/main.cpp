@@ -25,6 +25,7 @@ GameApp::Options AppOptions(const CommandLine& line) {
     options.dataDir = line.dataDir;
     options.alertDemo = line.alertDemo;
     options.roundDemo = line.roundDemo;
+    options.videoMode = line.ads.value_or("");
     return options;
 }
 

@@ -471,13 +471,8 @@ void MQEndMenu::CloseAfterAnimation() {
 }
 
 Widget* MQEndMenu::GiftFlashTarget() const {
-    // The gift screen carried as the first overlay shows its gift where the flash belongs; until
-    // it has one, the gauge's own gift does.
-    if (!overlay.empty() && overlay.front() != nullptr) {
-        if (auto* sprite = overlay.front()->FindAs<Widget>("cadeauSprite")) {
-            return sprite;
-        }
-    }
+    // The gift screen carried as an overlay stays out of sight until it opens: the gauge's own
+    // gift flashes.
     return giftIcon;
 }
 

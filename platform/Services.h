@@ -13,6 +13,7 @@ class NotificationService;
 class DeviceInfo;
 class WebBrowser;
 class HttpClient;
+class RewardedVideoService;
 
 // The platform services the game reaches, installed for the life of a main scene (or a test) by
 // a ScopedServices. Game code reads them through Services::Get(); nothing here owns them.
@@ -26,6 +27,7 @@ struct Services {
     DeviceInfo* device = nullptr;
     WebBrowser* browser = nullptr;
     HttpClient* http = nullptr;
+    RewardedVideoService* videos = nullptr;
 
     // The installed services. Asserts that some are installed.
     static const Services& Get() {

@@ -1,12 +1,18 @@
 #include "presentation/AudioManager.h"
 
 #include "platform/engine/AudioOutput.h"
+#include "platform/engine/ValueTween.h"
 #include "services/GameInfo.h"
 
 namespace tavik {
 
 AudioManager::AudioManager(std::string name, AudioOutput& output)
-    : Node(std::move(name)), AudioBank(DefaultBank()), output(output) {}
+    : Node(std::move(name)), AudioBank(DefaultBank()), output(output) {
+    fade = &AddComponent<ValueTween>();
+    fade->SetIgnoreTimeScale(true);
+    fade->onUpdate = [this](double level) { this->output.SetVolume(static_cast<float>(level)); };
+    fade->onComplete = [this] { FollowSoundSetting(); };
+}
 
 AudioManager::~AudioManager() {
     if (instance == this) {
@@ -30,6 +36,12 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Update(const FrameTime&) {
+    if (!fade->IsRunning()) {
+        FollowSoundSetting();
+    }
+}
+
+void AudioManager::FollowSoundSetting() {
     if (output.IsMuted() == GameInfo::IsSoundEnable()) {
         output.SetMuted(!GameInfo::IsSoundEnable());
     }
@@ -45,6 +57,31 @@ void AudioManager::ApplySoundState() {
     if (instance != nullptr) {
         instance->output.SetMuted(!GameInfo::IsSoundEnable());
     }
+}
+
+void AudioManager::SetGlobalVolume(float volume) {
+    if (instance != nullptr) {
+        instance->fade->Stop();
+        instance->output.SetVolume(volume);
+    }
+}
+
+float AudioManager::GlobalVolume() {
+    return instance != nullptr ? instance->output.Volume() : 1.0f;
+}
+
+void AudioManager::FadeGlobalVolume(float from, float to, double seconds) {
+    if (instance == nullptr) {
+        return;
+    }
+    instance->output.SetVolume(from);
+    // Heard all along the fade, also when it fades towards silence.
+    instance->output.SetMuted(false);
+    instance->fade->Play(from, to, seconds);
+}
+
+bool AudioManager::Fading() {
+    return instance != nullptr && instance->fade->IsRunning();
 }
 
 void AudioManager::Play(SoundID soundID) const {

@@ -8,11 +8,12 @@
 namespace tavik {
 
 class AudioOutput;
+class ValueTween;
 
 // Plays the game's sounds by identifier from its bank: one-shots overlap freely, a music
 // replaces the music playing (the same music again restarts it) and keeps playing across
-// screens. The output is muted while the sound setting is off (checked every frame); sounds are
-// asked for regardless.
+// screens. The output is muted while the sound setting is off (checked every frame) and no fade
+// of the global volume runs; sounds are asked for regardless.
 class AudioManager : public Node {
 public:
     // The last manager started; nullptr when none is.
@@ -34,6 +35,13 @@ public:
     static void PlaySound(SoundID soundID);
     // Mutes or unmutes the output after the sound setting (GameInfo::IsSoundEnable).
     static void ApplySoundState();
+    // The level of everything heard, 0..1 (1 without a manager).
+    static void SetGlobalVolume(float volume);
+    static float GlobalVolume();
+    // Moves the global volume to a level over a time in real time; the output is heard while it
+    // runs, and then follows the sound setting again.
+    static void FadeGlobalVolume(float from, float to, double seconds);
+    static bool Fading();
 
     // The music player.
     AudioOutput& MainAudioSource() const { return output; }
@@ -44,8 +52,10 @@ protected:
 
 private:
     void Play(SoundID soundID) const;
+    void FollowSoundSetting();
 
     AudioOutput& output;
+    ValueTween* fade = nullptr;
 };
 
 } // namespace tavik

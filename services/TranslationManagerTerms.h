@@ -191,6 +191,10 @@ inline constexpr std::string_view INFO_MENU_CREDITS_PAGE_TITLE = "InfoMenu/Credi
 inline constexpr std::string_view INFO_MENU_CREDITS_PAGE_BACK = "InfoMenu/CreditsPage/Back";
 inline constexpr std::string_view INFO_MENU_SUPPORT_MAIL_SUBJECT = "InfoMenu/SupportMail/Subject";
 inline constexpr std::string_view INFO_MENU_SUPPORT_MAIL_BODY = "InfoMenu/SupportMail/Body";
+inline constexpr std::string_view INFO_MENU_NO_FEEDBACK_LINK = "InfoMenu/Unavailable/Feedback";
+inline constexpr std::string_view INFO_MENU_NO_SUPPORT_MAIL = "InfoMenu/Unavailable/Support";
+inline constexpr std::string_view INFO_MENU_NO_CREDITS_LINK = "InfoMenu/Unavailable/Credits";
+inline constexpr std::string_view INFO_MENU_VERSION = "InfoMenu/Version";
 
 // Alerts
 inline constexpr std::string_view ALERT_BUTTON_OK = "Alert/Button/Ok";
@@ -208,6 +212,14 @@ inline constexpr std::string_view ALERT_SHORTAGE_VIDEO_OFFER_BONUS =
     "Alert/Shortage/VideoOfferBonus";
 inline constexpr std::string_view ALERT_ADS_NO_VIDEO = "Alert/Ads/NoVideo";
 inline constexpr std::string_view ALERT_ADS_LOAD_ERROR = "Alert/Ads/LoadError";
+
+// The desktop's rewarded-video clip
+inline constexpr std::string_view ADS_CLIP_TITLE = "Ads/Clip/Title";
+inline constexpr std::string_view ADS_CLIP_COUNTDOWN = "Ads/Clip/Countdown";
+inline constexpr std::string_view ADS_CLIP_DONE = "Ads/Clip/Done";
+inline constexpr std::string_view ADS_CLIP_CLOSE_HINT = "Ads/Clip/CloseHint";
+inline constexpr std::string_view ADS_CLIP_BRAND = "Ads/Clip/Brand";
+inline constexpr std::string_view ADS_CLIP_SLOGAN = "Ads/Clip/Slogan";
 
 // Screens still to come
 inline constexpr std::string_view PLACEHOLDER_COMING_SOON = "Placeholder/ComingSoon";
@@ -369,6 +381,10 @@ inline constexpr std::array ALL{
     INFO_MENU_CREDITS_PAGE_BACK,
     INFO_MENU_SUPPORT_MAIL_SUBJECT,
     INFO_MENU_SUPPORT_MAIL_BODY,
+    INFO_MENU_NO_FEEDBACK_LINK,
+    INFO_MENU_NO_SUPPORT_MAIL,
+    INFO_MENU_NO_CREDITS_LINK,
+    INFO_MENU_VERSION,
     ALERT_BUTTON_OK,
     ALERT_BUTTON_COMPRIS,
     ALERT_BUTTON_YES,
@@ -383,6 +399,12 @@ inline constexpr std::array ALL{
     ALERT_SHORTAGE_VIDEO_OFFER_BONUS,
     ALERT_ADS_NO_VIDEO,
     ALERT_ADS_LOAD_ERROR,
+    ADS_CLIP_TITLE,
+    ADS_CLIP_COUNTDOWN,
+    ADS_CLIP_DONE,
+    ADS_CLIP_CLOSE_HINT,
+    ADS_CLIP_BRAND,
+    ADS_CLIP_SLOGAN,
     PLACEHOLDER_COMING_SOON,
     PLACEHOLDER_DESCRIPTION,
     FTUE_SKIP_BUTTON,
@@ -402,9 +424,9 @@ inline constexpr std::array ALL{
 };
 
 // Parameters a screen sets on one text alone; they do not go through TranslationManager.
-inline constexpr std::array<std::string_view, 11> LOCAL_PARAMETERS{
+inline constexpr std::array<std::string_view, 12> LOCAL_PARAMETERS{
     "ROUND TYPE",     "GOAL LABEL", "BONUS TYPE", "AMOUNT", "SECRET WORD", "RANK",
-    "UNLOCKED LEVEL", "USER ID",    "VERSION",    "MODEL",  "OS",
+    "UNLOCKED LEVEL", "USER ID",    "VERSION",    "MODEL",  "OS",          "SECONDS",
 };
 
 } // namespace tavik::terms

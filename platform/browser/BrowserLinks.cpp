@@ -1,7 +1,7 @@
 #include "platform/browser/BrowserLinks.h"
 
+#include <algorithm>
 #include <cctype>
-#include <vector>
 
 namespace tavik {
 namespace {
@@ -20,18 +20,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool IsUnreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-std::string WithCrLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
-            out += '\r';
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 } // namespace
@@ -74,21 +62,19 @@ std::string PercentEncode(std::string_view bytes, std::string_view keep) {
     return out;
 }
 
-std::string MailLink(const std::string& address, const std::string& subject,
-                     const std::string& body) {
-    // "?" or "&" in the address would start fields of their own (a hidden recipient, say).
-    std::string link = "mailto:" + PercentEncode(address, "@");
-    std::vector<std::string> fields;
-    if (!subject.empty()) {
-        fields.push_back("subject=" + PercentEncode(subject));
+bool IsMailLink(std::string_view link) {
+    if (!StartsWithIgnoringCase(link, "mailto:")) {
+        return false;
     }
-    if (!body.empty()) {
-        fields.push_back("body=" + PercentEncode(WithCrLf(body)));
+    // Up to the fields (npos - 7 still runs to the end).
+    const std::string_view address = link.substr(7, link.find('?') - 7);
+    if (address.empty()) {
+        return false;
     }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        link += (i == 0 ? '?' : '&') + fields[i];
-    }
-    return link;
+    return std::none_of(link.begin(), link.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7F;
+    });
 }
 
 } // namespace tavik

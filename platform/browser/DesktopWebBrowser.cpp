@@ -29,13 +29,13 @@ void DesktopWebBrowser::OpenPage(const BrowserPage& page) {
     Launch(page.url, page.url);
 }
 
-void DesktopWebBrowser::OpenMail(const std::string& address, const std::string& subject,
-                                 const std::string& body) {
-    if (address.empty()) {
-        Log::Error("Browser: refused to open a mail link without an address");
+void DesktopWebBrowser::OpenMailLink(const std::string& link) {
+    if (!IsMailLink(link)) {
+        Log::Error("Browser: refused to open \"" + link + "\": not a mail link with an address");
         return;
     }
-    Launch(MailLink(address, subject, body), "a mail to " + address);
+    const std::string address = link.substr(7, link.find('?') - 7);
+    Launch(link, "a mail to " + address);
 }
 
 void DesktopWebBrowser::Update() {

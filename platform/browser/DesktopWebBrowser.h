@@ -24,8 +24,8 @@ public:
     // The page's title, back-button text and colours belong to an in-game browser; the system
     // browser shows the page its own way.
     void OpenPage(const BrowserPage& page) override;
-    void OpenMail(const std::string& address, const std::string& subject,
-                  const std::string& body) override;
+    // Only mailto links with an address are opened.
+    void OpenMailLink(const std::string& link) override;
 
     // Reports the openers that have finished since the last call, without waiting. Called once per
     // frame.

@@ -18,8 +18,8 @@ class WebBrowser {
 public:
     virtual ~WebBrowser() = default;
     virtual void OpenPage(const BrowserPage& page) = 0;
-    virtual void OpenMail(const std::string& address, const std::string& subject,
-                          const std::string& body) = 0;
+    // A whole "mailto:" link, its fields escaped by the game, for the system's mail program.
+    virtual void OpenMailLink(const std::string& link) = 0;
 };
 
 } // namespace tavik

@@ -15,9 +15,14 @@ public:
     // Stops the music playing, if any, and starts this one from its beginning.
     virtual void PlayMusic(std::string_view clip, float volume, bool loop) = 0;
     virtual void StopMusic() = 0;
-    // Silences every output (sounds asked for meanwhile are dropped) or brings them back.
+    // Silences every output or brings them back. One-shots asked for meanwhile are dropped; a
+    // music started meanwhile runs on silently.
     virtual void SetMuted(bool muted) = 0;
     virtual bool IsMuted() const = 0;
+    // The level of everything heard (0..1) under each clip's own volume; 1 at first. A muted
+    // output stays silent whatever its level.
+    virtual void SetVolume(float volume) = 0;
+    virtual float Volume() const = 0;
 };
 
 } // namespace tavik

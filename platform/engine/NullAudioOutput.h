@@ -12,9 +12,12 @@ public:
     void StopMusic() override {}
     void SetMuted(bool value) override { muted = value; }
     bool IsMuted() const override { return muted; }
+    void SetVolume(float value) override { volume = value; }
+    float Volume() const override { return volume; }
 
 private:
     bool muted = false;
+    float volume = 1;
 };
 
 } // namespace tavik

@@ -25,6 +25,9 @@ public:
     void StopMusic() override;
     void SetMuted(bool muted) override;
     bool IsMuted() const override { return muted; }
+    // Levels are remembered, not listed among the calls.
+    void SetVolume(float value) override { volume = value; }
+    float Volume() const override { return volume; }
 
     const std::vector<Call>& Calls() const { return calls; }
     // Names of the one-shot sounds played, in order.
@@ -37,6 +40,7 @@ private:
     std::vector<Call> calls;
     std::optional<std::string> music;
     bool muted = false;
+    float volume = 1;
 };
 
 } // namespace tavik

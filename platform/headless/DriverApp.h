@@ -42,6 +42,11 @@ public:
     // Seeds the app's random source, now and at every later Start, so that its draws repeat
     // from run to run. False when the app has no random source that can be seeded.
     virtual bool SeedRandom(std::uint64_t /*seed*/) { return false; }
+
+    // Sets how the rewarded videos answer, now and at every later Start (a mode text of
+    // LocalRewardedVideo::ParseMode). False when the mode is not understood or the app has no
+    // rewarded videos.
+    virtual bool SetRewardedVideos(const std::string& /*mode*/) { return false; }
 };
 
 } // namespace tavik

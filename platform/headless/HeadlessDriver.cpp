@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/ManualWallClock.h"
+#include "platform/ads/LocalRewardedVideo.h"
+#include "platform/engine/AudioOutput.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
@@ -83,6 +85,7 @@ bool WorksStopped(Kind kind) {
     case Kind::ExpectPref:
     case Kind::ExpectPrefJson:
     case Kind::Seed:
+    case Kind::Ads:
     case Kind::Stop:
     case Kind::Start:
     case Kind::Quit:
@@ -217,6 +220,15 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
             return {false, "this app has no random source to seed"};
         }
         return {true, "ok"};
+    case Kind::Ads:
+        if (!app.SetRewardedVideos(command.text)) {
+            return {false, "unknown rewarded-video mode \"" + command.text +
+                               "\" (modes: " + LocalRewardedVideo::ModeNames() + ")"};
+        }
+        return {true, "ok"};
+    case Kind::Sound:
+    case Kind::ExpectSound:
+        return SoundOutput(command);
     case Kind::Stop:
         return Stop();
     case Kind::Start:
@@ -436,6 +448,24 @@ HeadlessDriver::Outcome HeadlessDriver::PrefJson(const ScriptCommand& command) {
     *value = wanted;
     store.SetString(key, document.dump());
     return {store.Flush(), "ok"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::SoundOutput(const ScriptCommand& command) {
+    const AudioOutput& audio = app.CurrentScene().Audio();
+    const bool silent = audio.IsMuted() || audio.Volume() <= 0;
+    char level[16];
+    std::snprintf(level, sizeof level, "%.2f", static_cast<double>(audio.Volume()));
+    const std::string state = std::string(silent ? "silent" : "heard") + " (" +
+                              (audio.IsMuted() ? "muted" : "not muted") + ", volume " + level + ")";
+    if (command.kind == Kind::ExpectSound) {
+        if (command.path != "heard" && command.path != "silent") {
+            return {false, "expect-sound takes heard or silent"};
+        }
+        if (command.path != (silent ? "silent" : "heard")) {
+            return {false, "the sound is " + state};
+        }
+    }
+    return {true, state};
 }
 
 HeadlessDriver::Outcome HeadlessDriver::Stop() {

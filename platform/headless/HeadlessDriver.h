@@ -66,6 +66,8 @@ private:
     Outcome ExpectPref(const std::string& key, const std::string& value);
     Outcome PrefJson(const ScriptCommand& command);
     Outcome Stop();
+    // What the scene's sound output lets through: "heard" or "silent", with its level.
+    Outcome SoundOutput(const ScriptCommand& command);
     Outcome StartAgain();
     void Frames(long long count);
     Node* FindNode(const std::string& path);

@@ -63,6 +63,9 @@ const std::map<std::string, Grammar>& Commands() {
         {"stop", {Kind::Stop, Shape::Nothing}},
         {"start", {Kind::Start, Shape::Nothing}},
         {"dump", {Kind::Dump, Shape::OptionalWord}},
+        {"ads", {Kind::Ads, Shape::Rest}},
+        {"sound", {Kind::Sound, Shape::Nothing}},
+        {"expect-sound", {Kind::ExpectSound, Shape::Word}},
         {"quit", {Kind::Quit, Shape::Nothing}},
     };
     return commands;

@@ -37,7 +37,10 @@ struct ScriptCommand {
         Seed,           // seed N
         Stop,
         Start,
-        Dump, // dump [PATH]
+        Dump,        // dump [PATH]
+        Ads,         // ads MODE
+        Sound,       // sound
+        ExpectSound, // expect-sound heard|silent
         Quit,
     };
 

@@ -94,7 +94,8 @@ void MixerAudio::PlaySound(std::string_view name, float volume) {
 }
 
 void MixerAudio::PlayMusic(std::string_view name, float volume, bool loop) {
-    if (!open || muted) {
+    // A music runs on silently while muted, so that it is heard again when the sound comes back.
+    if (!open) {
         return;
     }
     Mix_HaltChannel(MUSIC_CHANNEL);
@@ -112,8 +113,17 @@ void MixerAudio::StopMusic() {
 
 void MixerAudio::SetMuted(bool value) {
     muted = value;
+    ApplyMasterVolume();
+}
+
+void MixerAudio::SetVolume(float value) {
+    volume = std::clamp(value, 0.0f, 1.0f);
+    ApplyMasterVolume();
+}
+
+void MixerAudio::ApplyMasterVolume() const {
     if (open) {
-        Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+        Mix_MasterVolume(muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void StopMusic() override;
     void SetMuted(bool muted) override;
     bool IsMuted() const override { return muted; }
+    void SetVolume(float volume) override;
+    float Volume() const override { return volume; }
 
 private:
     static constexpr int MUSIC_CHANNEL = 0;
@@ -45,9 +47,11 @@ private:
     };
 
     Clip* ClipOf(std::string_view name);
+    void ApplyMasterVolume() const;
 
     bool open = false;
     bool muted = false;
+    float volume = 1;
     int deviceChannels = 2;
     int deviceRate = 44100;
     std::unique_ptr<SoundLibrary> library;

@@ -83,7 +83,8 @@ TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
     for (const std::string& name : SCREENS) {
         if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
             name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
-            name == menus::RULES_MENU) {
+            name == menus::RULES_MENU || name == menus::CADEAU_WIN_MENU ||
+            name == menus::CADEAU_WIN_MENU_INDICE || name == menus::INFO_MENU) {
             continue;
         }
         const auto* placeholder = main->Navigation().GetMenu(name);
@@ -102,9 +103,11 @@ TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
         }
         return names;
     };
-    // The quiz end and the round carry none while they are placeholders that would cover them.
-    EXPECT_TRUE(overlayNames(menus::MQ_END_MENU).empty());
+    // The round carries no tutorial layer while it is a placeholder that would cover it.
+    EXPECT_EQ(overlayNames(menus::MQ_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
     EXPECT_TRUE(overlayNames(menus::GAMEPLAY_MENU).empty());
+    // A gift screen leaving for the level screen would be carried in again with it.
+    EXPECT_TRUE(overlayNames(menus::CHOSE_LEVEL_MENU).empty());
     EXPECT_EQ(overlayNames(menus::MI_END_MENU),
               (std::vector<std::string>{menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU}));
     EXPECT_EQ(overlayNames(menus::MS_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
@@ -119,7 +122,7 @@ TEST_F(MainSceneTest, TheInformationButtonOpensTheInformationScreenAndItsBackBut
     EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::INFO_MENU);
     Wait(1);
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::INFO_MENU});
-    TapOn("Main/UIRoot/InfoMenu/BackButton");
+    TapOn("Main/UIRoot/InfoMenu/Card/BackButton");
     Wait(1);
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::MAIN_MENU});
 }
@@ -164,10 +167,7 @@ TEST_F(MainSceneTest, TheMapIsBuiltFromTheContentAndALevelOpensTheLevelScreenUnc
     TapOn("Main/UIRoot/MainMenu/LevelsManager/LevelScrollList/Packs/Pack0/Level1");
     Wait(1.5);
     EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::CHOSE_LEVEL_MENU);
-    // The gift screen it carries stays out of sight until it is opened.
-    const auto* gift = main->Navigation().GetMenu(menus::CADEAU_WIN_MENU);
-    EXPECT_TRUE(gift->ActiveSelf());
-    EXPECT_FLOAT_EQ(gift->Alpha(), 0);
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::CHOSE_LEVEL_MENU});
 }
 
 } // namespace

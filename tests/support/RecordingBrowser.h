@@ -10,10 +10,7 @@ namespace tavik::testing {
 class RecordingBrowser final : public WebBrowser {
 public:
     void OpenPage(const BrowserPage& page) override { pages.push_back(page); }
-    void OpenMail(const std::string& address, const std::string& subject,
-                  const std::string& body) override {
-        mails.push_back(address + "|" + subject + "|" + body);
-    }
+    void OpenMailLink(const std::string& link) override { mails.push_back(link); }
 
     std::vector<BrowserPage> pages;
     std::vector<std::string> mails;

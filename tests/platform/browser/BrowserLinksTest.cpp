@@ -33,26 +33,22 @@ TEST(BrowserLinksTest, AcceptsOnlyWebLinks) {
     }
 }
 
-TEST(BrowserLinksTest, EncodesMailLinksAsUtf8) {
+TEST(BrowserLinksTest, AcceptsOnlyMailLinksWithAnAddressAndEscapedFields) {
     struct Case {
-        std::string address, subject, body, link;
+        std::string link;
+        bool accepted;
     };
     const std::vector<Case> cases{
-        {"support@tavik.example", "Tavik - Support", "Bonjour,\nmon identifiant : 1734451503AbCd",
-         "mailto:support@tavik.example?subject=Tavik%20-%20Support&body=Bonjour%2C%0D%0Amon%"
-         "20identifiant%20%3A%201734451503AbCd"},
-        {"support@tavik.example", "Œuvre & co ?", "100 % élève",
-         "mailto:support@tavik.example?subject=%C5%92uvre%20%26%20co%20%3F&body=100%20%25%20%C3%"
-         "A9l%C3%A8ve"},
-        {"support@tavik.example", "", "", "mailto:support@tavik.example"},
-        {"support@tavik.example", "", "a\r\nb\n",
-         "mailto:support@tavik.example?body=a%0D%0Ab%0D%0A"},
-        // Fields smuggled in through the address stay part of the address.
-        {"support@tavik.example?bcc=other@example.com", "s", "",
-         "mailto:support@tavik.example%3Fbcc%3Dother@example.com?subject=s"},
+        {"mailto:support@tavik.example", true},
+        {"MAILTO:support@tavik.example?subject=Support%20Tavik&body=a%0Ab", true},
+        {"mailto:", false},
+        {"mailto:?subject=s", false},
+        {"mailto:support@tavik.example?subject=two words", false},
+        {"mailto:support@tavik.example?body=a\nb", false},
+        {"https://tavik.example/", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MailLink(c.address, c.subject, c.body), c.link);
+        EXPECT_EQ(IsMailLink(c.link), c.accepted) << ::testing::PrintToString(c.link);
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(DesktopWebBrowserTest, HandsTheLinkOverAsOneArgumentWithoutAShell) {
     credits.title = "Crédits";
     browser.OpenPage(credits);
     browser.OpenPage(Page(tricky));
-    browser.OpenMail("support@tavik.example", "Tavik - Support", "Bonjour");
+    browser.OpenMailLink("mailto:support@tavik.example?subject=Tavik%20-%20Support&body=Bonjour");
     browser.WaitForOpeners();
 
     // Each link gets its own opener process, so they may finish in any order.
@@ -73,7 +73,8 @@ TEST_F(DesktopWebBrowserTest, HandsTheLinkOverAsOneArgumentWithoutAShell) {
 TEST_F(DesktopWebBrowserTest, RefusesWhatIsNotAWebLink) {
     browser.OpenPage(Page("file:///etc/passwd"));
     browser.OpenPage(Page("javascript:alert(1)"));
-    browser.OpenMail("", "subject", "body");
+    browser.OpenMailLink("mailto:?subject=s");
+    browser.OpenMailLink("mailto:support@tavik.example?subject=two words");
     browser.WaitForOpeners();
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(log.Texts(LogLevel::Error),
@@ -82,7 +83,10 @@ TEST_F(DesktopWebBrowserTest, RefusesWhatIsNotAWebLink) {
                   "are opened",
                   "Browser: refused to open \"javascript:alert(1)\": only http and https links "
                   "are opened",
-                  "Browser: refused to open a mail link without an address",
+                  "Browser: refused to open \"mailto:?subject=s\": not a mail link with an "
+                  "address",
+                  "Browser: refused to open \"mailto:support@tavik.example?subject=two words\": "
+                  "not a mail link with an address",
               }));
 }
 
@@ -95,7 +99,7 @@ TEST_F(DesktopWebBrowserTest, ReportsAMissingOrFailingOpenerAndGoesOn) {
 
     log.Clear();
     DesktopWebBrowser failing{{"sh", "-c", "exit 3", "opener"}};
-    failing.OpenMail("support@tavik.example", "", "");
+    failing.OpenMailLink("mailto:support@tavik.example");
     failing.WaitForOpeners();
     EXPECT_EQ(log.Texts(LogLevel::Error),
               std::vector<std::string>{

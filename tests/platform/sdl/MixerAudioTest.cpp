@@ -39,18 +39,28 @@ TEST_F(MixerAudioTest, SoundsOverlapAndMusicReplacesMusic) {
     EXPECT_EQ(Mix_Playing(0), 0);
 }
 
-TEST_F(MixerAudioTest, MutedOutputDropsWhatIsAskedAndUnknownClipsPlayNothing) {
+TEST_F(MixerAudioTest, MutedOutputDropsOneShotsAndKeepsTheMusicRunningSilently) {
     audio->SetMuted(true);
     EXPECT_TRUE(audio->IsMuted());
     audio->PlaySound("OS_07_KEYBOARD_TAP", 1);
     audio->PlayMusic("MUSIC_02_MAP_THEME", 1, true);
-    EXPECT_EQ(Mix_Playing(-1), 0);
-
-    audio->SetMuted(false);
-    audio->PlaySound("NO_SUCH_SOUND", 1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
-    audio->PlaySound("OS_07_KEYBOARD_TAP", 1);
     EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+
+    // The level holds under the mute and is heard once the mute goes.
+    audio->SetVolume(0.5f);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    audio->SetMuted(false);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    audio->SetVolume(3);
+    EXPECT_FLOAT_EQ(audio->Volume(), 1);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+
+    audio->PlaySound("NO_SUCH_SOUND", 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->PlaySound("OS_07_KEYBOARD_TAP", 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 } // namespace

@@ -1,0 +1,127 @@
+#include "platform/ads/LocalRewardedVideo.h"
+
+#include "platform/Log.h"
+#include "platform/ads/VideoClipPlayer.h"
+
+namespace tavik {
+
+std::optional<LocalRewardedVideo::Mode> LocalRewardedVideo::ParseMode(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    const std::optional<std::string_view> message =
+        colon == std::string_view::npos ? std::nullopt
+                                        : std::optional<std::string_view>(text.substr(colon + 1));
+    if (name == "ready" && !message) {
+        return Mode{Availability::Ready, {}};
+    }
+    if (name == "unavailable" && !message) {
+        return Mode{Availability::Unavailable, {}};
+    }
+    if (name == "failing") {
+        return Mode{Availability::Failing, std::string(message.value_or(DEFAULT_FAILURE))};
+    }
+    if (name == "broken") {
+        return Mode{Availability::Broken, std::string(message.value_or(DEFAULT_BREAKDOWN))};
+    }
+    return std::nullopt;
+}
+
+void LocalRewardedVideo::Start(const std::string& applicationId, const std::string& userId,
+                               const std::string& /*securityToken*/) {
+    started = true;
+    Log::Info("[Ads] Local rewarded videos started for application \"" + applicationId +
+              "\", user " + userId);
+}
+
+void LocalRewardedVideo::Request() {
+    if (!started) {
+        Queue([](const RewardedVideoCallbacks& to) {
+            if (to.nativeError) {
+                to.nativeError(NOT_STARTED);
+            }
+        });
+        return;
+    }
+    switch (mode.availability) {
+    case Availability::Ready:
+        offerReady = true;
+        Queue([](const RewardedVideoCallbacks& to) {
+            if (to.available) {
+                to.available();
+            }
+        });
+        break;
+    case Availability::Unavailable:
+        Queue([](const RewardedVideoCallbacks& to) {
+            if (to.notAvailable) {
+                to.notAvailable();
+            }
+        });
+        break;
+    case Availability::Failing:
+        Queue([description = mode.message](const RewardedVideoCallbacks& to) {
+            if (to.requestFailed) {
+                to.requestFailed(description);
+            }
+        });
+        break;
+    case Availability::Broken:
+        Queue([message = mode.message](const RewardedVideoCallbacks& to) {
+            if (to.nativeError) {
+                to.nativeError(message);
+            }
+        });
+        break;
+    }
+}
+
+void LocalRewardedVideo::ShowAvailable() {
+    if (!offerReady) {
+        return;
+    }
+    offerReady = false;
+    if (player == nullptr || player->Playing()) {
+        Queue([](const RewardedVideoCallbacks& to) {
+            if (to.nativeError) {
+                to.nativeError(NO_PLAYER);
+            }
+        });
+        return;
+    }
+    Queue([](const RewardedVideoCallbacks& to) {
+        if (to.started) {
+            to.started();
+        }
+    });
+    player->Play(clipSeconds, [this](bool watchedToTheEnd) {
+        const RewardedVideoResult result{true, watchedToTheEnd
+                                                   ? RewardedVideoResult::CLOSE_FINISHED
+                                                   : RewardedVideoResult::CLOSE_ABORTED};
+        Queue([result](const RewardedVideoCallbacks& to) {
+            if (to.finished) {
+                to.finished(result);
+            }
+        });
+    });
+}
+
+void LocalRewardedVideo::SetCallbacks(RewardedVideoCallbacks newCallbacks) {
+    callbacks = std::move(newCallbacks);
+}
+
+void LocalRewardedVideo::Update() {
+    // Answers queued by the answers themselves wait for the next frame.
+    auto due = std::move(answers);
+    answers.clear();
+    for (const auto& answer : due) {
+        // A copy: an answer may set other callbacks while its own runs.
+        const RewardedVideoCallbacks current = callbacks;
+        answer(current);
+    }
+}
+
+void LocalRewardedVideo::Queue(std::function<void(const RewardedVideoCallbacks&)> answer) {
+    answers.push_back(std::move(answer));
+}
+
+} // namespace tavik
