@@ -8,7 +8,9 @@
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
+#include "outcomes/MIEndMenu.h"
 #include "outcomes/MQEndMenu.h"
+#include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
+#include "progression/PlayerManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
@@ -33,15 +36,14 @@ namespace tavik {
 
 namespace {
 
-struct PlaceholderSpec {
-    const char* name;
-    const char* title;
-};
+// A stand-in for the tutorial layer: carried along as an overlay, it says what it will be only
+// while the tutorial runs, and stays out of sight over the screens of a standard game.
+class TutorialPlaceholder final : public PlaceholderMenu {
+public:
+    using PlaceholderMenu::PlaceholderMenu;
 
-// The screens whose real content comes later, with the title each shows meanwhile.
-constexpr PlaceholderSpec PLACEHOLDER_SCREENS[] = {
-    {menus::MI_END_MENU, "Fin de l'indice"},
-    {menus::MS_END_MENU, "Mot secret"},
+protected:
+    void OnEnable() override { SetAlpha(PlayerManager::HasEndedTuto() ? 0.0f : 1.0f); }
 };
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
@@ -122,9 +124,8 @@ void MainScene::BuildScreens() {
     AddScreen(std::make_unique<RulesMenu>(menus::RULES_MENU));
     AddScreen(std::make_unique<GameplayMenu>(menus::GAMEPLAY_MENU));
     AddScreen(std::make_unique<InfoMenu>(menus::INFO_MENU));
-    for (const PlaceholderSpec& spec : PLACEHOLDER_SCREENS) {
-        AddScreen(std::make_unique<PlaceholderMenu>(spec.name, spec.title));
-    }
+    AddScreen(std::make_unique<MIEndMenu>(menus::MI_END_MENU, managers.Texts()));
+    AddScreen(std::make_unique<MSEndMenu>(menus::MS_END_MENU, managers.Texts()));
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         AddScreen(std::make_unique<CadeauWinMenu>(gift));
     }
@@ -137,8 +138,8 @@ void MainScene::BuildScreens() {
 
 void MainScene::BuildOverlays() {
     auto& tutorial =
-        AddScreen(std::make_unique<PlaceholderMenu>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
-                                                    PlaceholderMenu::Look::Banner),
+        AddScreen(std::make_unique<TutorialPlaceholder>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
+                                                        PlaceholderMenu::Look::Banner),
                   false);
     tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
     const auto carry = [this](const char* screen, std::vector<const char*> overlays) {

@@ -1,6 +1,7 @@
 #include "outcomes/MQEndMenu.h"
 
 #include "content/LevelsLoader.h"
+#include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
@@ -33,27 +34,11 @@ namespace tavik {
 namespace {
 
 using Theme = VideoClipHandler::Theme;
-
-bool TutorialReplayed() {
-    return !PlayerManager::HasEndedTuto() &&
-           Services::Get().Store().GetInt(prefs::HAS_ENDED_TUTO_ONCE) == 1;
-}
+using endscreen::ShinyAlert;
+using endscreen::TutorialReplayed;
 
 void Announce(std::string_view parameter) {
     TranslationManager::TranslationParamUpdated(std::string(parameter));
-}
-
-void CloseShiny() {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->CloseAlertShiny();
-    }
-}
-
-void ShinyAlert(const std::string& text, Theme theme, const std::string& button) {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->SingleAnswerAlertShiny(text, theme,
-                                                       ButtonAction(CloseShiny, button));
-    }
 }
 
 } // namespace
@@ -76,9 +61,7 @@ const std::string& MQEndMenu::NextButtonLabel() const {
 }
 
 void MQEndMenu::RefreshResources() {
-    Announce(TranslationManager::NB_BONUS);
-    Announce(TranslationManager::NB_KEYS);
-    Announce(TranslationManager::NB_LIFES);
+    endscreen::RefreshResources();
 }
 
 void MQEndMenu::Init(const OptionalParameters& hash) {

@@ -1,4 +1,5 @@
 // The quiz end screen's widgets: the win and loss panels, the reward gauge, the buttons.
+#include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/TranslatedLabel.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
 #include "services/TranslationManagerTerms.h"
-#include "shell/GradientBackground.h"
 #include "shell/ShellWidgets.h"
 
 namespace tavik {
@@ -22,86 +22,32 @@ using namespace shellstyle;
 
 namespace {
 
-constexpr Color GOLD = Color::FromBytes(245, 183, 49);
-constexpr Color GAUGE_FILL = Color::FromBytes(250, 176, 52);
+using endscreen::AddCard;
+using endscreen::AddFade;
+using endscreen::GOLD;
+
 constexpr float TITLE_Y = 640;
 constexpr float CARD_Y = 170;
 constexpr float GAUGE_Y = -400;
 constexpr float BUTTON_Y = -705;
-
-Sprite& AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position, int depth) {
-    auto& card = AddSprite(parent, name, "panel", size, position, Color::White(), depth);
-    card.SetType(SpriteType::Sliced);
-    return card;
-}
-
-AlphaTween& AddFade(Widget& widget, double duration, double delay = 0) {
-    auto& fade = widget.AddComponent<AlphaTween>(0.0f, 1.0f, duration);
-    fade.SetDelay(delay);
-    fade.SetCurve(AnimationCurve::EaseOut());
-    widget.SetAlpha(0);
-    return fade;
-}
 
 } // namespace
 
 TranslatedLabel& MQEndMenu::AddTranslated(Node& parent, const std::string& name,
                                           std::string_view term, float fontSize, Color color,
                                           Vec2 size, Vec2 position, int depth) {
-    auto& label = parent.AddChild<TranslatedLabel>(name, kit);
-    label.SetSize(size.x, size.y);
-    label.SetLocalPosition(position);
-    label.SetFontSize(fontSize);
-    label.SetMinFontSize(fontSize * 0.5f);
-    label.SetColor(color);
-    label.SetDepth(depth);
-    if (!term.empty()) {
-        label.SetTerm(term);
-    }
-    return label;
+    return endscreen::AddTranslated(parent, name, kit, term, fontSize, color, size, position,
+                                    depth);
 }
 
 void MQEndMenu::BuildBackground() {
-    auto& sky = AddChild<GradientBackground>("Background");
-    sky.SetColors(Color::FromBytes(132, 196, 236), Color::FromBytes(38, 96, 152));
-    sky.SetAnchor(*this);
-    // Whole rings inside the screen: a ring cut by its edge shows the cut beside the bars.
-    for (const auto& [name, x, y, size, alpha] :
-         {std::tuple{"GlowTop", 0.0f, 640.0f, 760.0f, 0.30f},
-          std::tuple{"GlowLeft", -290.0f, -120.0f, 480.0f, 0.14f},
-          std::tuple{"GlowLow", 290.0f, -760.0f, 480.0f, 0.14f}}) {
-        AddSprite(*this, name, "ring_glow", {size, size}, {x, y}, Color::White().WithAlpha(alpha),
-                  1);
-    }
+    endscreen::BuildBackground(*this);
 }
 
 void MQEndMenu::BuildResourceBar() {
-    auto& bar = AddChild<Widget>("ResourceBar");
-    bar.SetSize(1000, 130);
-    bar.TopAnchor() = Anchor::To(*this, 1, -50);
-    bar.BottomAnchor() = Anchor::To(*this, 1, -180);
-    const auto counter = [&](const char* name, const char* icon, std::string_view term, float x) {
-        auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
-        pill.SetType(SpriteType::Sliced);
-        AddSprite(pill, "Icon", icon, {92, 92}, {-88, 4}, Color::White(), 5);
-        // The values exist once the game has started: the term is set at each visit.
-        gameStateLabels.push_back(
-            {&AddTranslated(pill, "Value", {}, 64, INK, {150, 90}, {52, 4}, 5), term});
-    };
-    counter("LifeCounter", "heart", terms::TOP_BAR_LIVES, -330);
-    counter("KeyCounter", "key", terms::TOP_BAR_KEYS, 0);
-    counter("BonusCounter", "star", terms::TOP_BAR_BONUS, 330);
-
-    auto& close = AddChild<Button>("CloseButton");
-    close.SetSpriteName("button_round");
-    close.SetSize(120, 120);
-    close.SetLocalPosition({-450, 690});
-    close.SetNormalColor(Color::White());
-    close.SetPressedColor(Color::FromBytes(210, 222, 232));
-    close.SetDepth(6);
-    AddSprite(close, "Icon", "arrow_back", {70, 70}, {0, 4}, ACCENT_DARK, 7);
-    close.OnPress().Add(this, [this] { GoBackToLevelList(); });
-    closeMenuButton = &close;
+    endscreen::BuildResourceBar(*this, kit, gameStateLabels).OnPress().Add(this, [this] {
+        GoBackToLevelList();
+    });
 }
 
 void MQEndMenu::BuildWinPanel() {
@@ -180,42 +126,10 @@ void MQEndMenu::BuildLoosePanel() {
 }
 
 void MQEndMenu::BuildGauge() {
-    auto& gauge = AddChild<Widget>("RewardGauge");
-    gauge.SetSize(920, 310);
-    gauge.SetLocalPosition({0, GAUGE_Y});
-    auto& card = AddCard(gauge, "Background", {920, 310}, {0, 0}, 4);
-    AddTranslated(card, "Title", terms::REWARD_GAUGE_TITLE, 42, INK, {700, 60}, {-60, 100}, 5);
-
-    // Clipped to the card, so the embers following the bar's end stay on it.
-    auto& track = card.AddChild<Panel>("BarPanel");
-    track.SetSize(900, 290);
-    track.SetClipping(true);
-    track.SetDepth(5);
-    auto& frame =
-        AddSprite(track, "BarFrame", "gauge_frame", {620, 72}, {-75, 5}, Color::White(), 5);
-    frame.SetType(SpriteType::Sliced);
-    auto& bar = track.AddChild<ProgressBar>("Bar");
-    bar.SetSize(600, 52);
-    bar.SetLocalPosition({-75, 5});
-    bar.SetDepth(6);
-    auto& fill = AddSprite(bar, "Fill", "gauge_fill", {600, 52}, {-300, 0}, GAUGE_FILL, 6);
-    fill.SetType(SpriteType::Sliced);
-    fill.SetPivot({0, 0.5f});
-    bar.SetForeground(&fill);
-    cadeauProgressBar = &bar;
-
-    auto& glow = AddSprite(card, "GiftGlow", "gift_glow", {280, 280}, {320, 18}, Color::White(), 6);
-    auto& glowTween = glow.AddComponent<AlphaTween>(0.0f, 0.9f, 0.45);
-    glowTween.SetStyle(TweenStyle::PingPong);
-    glowTween.SetCurve(AnimationCurve::EaseInOut());
-    glow.SetAlpha(0);
-    giftIcon = &AddSprite(card, "Gift", "gift_box", {170, 170}, {320, 20}, Color::White(), 7);
-    gameStateLabels.push_back(
-        {&AddTranslated(card, "LeftPoints", {}, 38, INK_SOFT, {840, 60}, {0, -100}, 5),
-         terms::REWARD_GAUGE_LEFT_POINTS});
-
-    GaugeManager = &AddChild<GaugeXPManager>("GaugeXPManager");
-    GaugeManager->cadeauTween = &glowTween;
+    const endscreen::GaugeCard gauge = endscreen::BuildGauge(*this, kit, gameStateLabels, GAUGE_Y);
+    GaugeManager = gauge.driver;
+    cadeauProgressBar = gauge.bar;
+    giftIcon = gauge.gift;
 }
 
 void MQEndMenu::BuildButtons() {

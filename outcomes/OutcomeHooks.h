@@ -16,7 +16,12 @@ struct OutcomeHooks {
     static inline std::function<int()> CurrentRoundIndex;
     // The tutorial's step while it runs; 0 when there is no tutorial progression.
     static inline std::function<int()> CurrentStepIndex;
+    // The number of the tutorial's steps; 0 without a tutorial.
+    static inline std::function<int()> CurrentStepCount;
     static inline std::function<void()> NextStepIndex;
+    // The tutorial's last steps: its end is near, then it ends.
+    static inline std::function<void()> PreEndTutorial;
+    static inline std::function<void()> EndTutorial;
     static inline std::function<void()> GoToNextStep;
     // The first tutorial quiz played again.
     static inline std::function<void()> RestartQuizz1;
@@ -30,6 +35,7 @@ struct OutcomeHooks {
 
     static int RoundIndex() { return CurrentRoundIndex ? CurrentRoundIndex() : 0; }
     static int StepIndex() { return CurrentStepIndex ? CurrentStepIndex() : 0; }
+    static int StepCount() { return CurrentStepCount ? CurrentStepCount() : 0; }
     static void Call(const std::function<void()>& hook) {
         if (hook) {
             hook();

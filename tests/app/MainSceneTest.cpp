@@ -79,19 +79,14 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
     EXPECT_EQ(navigation.CurrentMenuName(), menus::MAIN_MENU);
 }
 
-TEST_F(MainSceneTest, ScreensStillToComeSayItOnScreen) {
-    for (const std::string& name : SCREENS) {
-        if (name == menus::MAIN_MENU || name == menus::GAMEPLAY_MENU ||
-            name == menus::MQ_END_MENU || name == menus::CHOSE_LEVEL_MENU ||
-            name == menus::RULES_MENU || name == menus::CADEAU_WIN_MENU ||
-            name == menus::CADEAU_WIN_MENU_INDICE || name == menus::INFO_MENU) {
-            continue;
-        }
-        const auto* placeholder = main->Navigation().GetMenu(name);
-        const auto* subtitle = placeholder->FindAs<Label>("Subtitle");
-        ASSERT_NE(subtitle, nullptr) << name;
-        EXPECT_EQ(subtitle->Text(), PlaceholderMenu::COMING_SOON);
-        EXPECT_FALSE(placeholder->FindAs<Label>("Title")->Text().empty()) << name;
+TEST_F(MainSceneTest, TheTutorialLayersStandInShowsOnlyWhileTheTutorialRuns) {
+    auto* tutorial = main->UIRoot().FindAs<Menu>(menus::FTUE_OVERLAY_MENU);
+    ASSERT_NE(tutorial, nullptr);
+    for (const bool ended : {false, true}) {
+        PlayerManager::HasEndedTuto(ended);
+        tutorial->SetActive(false);
+        tutorial->SetActive(true);
+        EXPECT_EQ(tutorial->Alpha(), ended ? 0.0f : 1.0f) << ended;
     }
 }
 
