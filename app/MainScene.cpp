@@ -5,6 +5,7 @@
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
 #include "home/InfoMenu.h"
+#include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/RulesMenu.h"
 #include "outcomes/CadeauWinMenu.h"
@@ -26,7 +27,6 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -163,8 +163,6 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // The quiz end reads the round just played.
-    OutcomeHooks::CurrentRoundIndex = [] { return RoundHooks::CurrentRoundIndex; };
     // A round's result refreshes the level screen's entries.
     RoundHooks::UpdateRounds = [] {
         if (ChoseLevelMenu::instance != nullptr) {

@@ -6,8 +6,8 @@
 #include "presentation/AudioManager.h"
 #include "presentation/FXManager.h"
 #include "presentation/VideoClipHandler.h"
-#include "round/GridManager.h"
 #include "shell/AlertManager.h"
+#include "shell/GridManager.h"
 #include "shell/NavigationManager.h"
 
 namespace tavik {

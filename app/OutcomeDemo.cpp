@@ -64,7 +64,7 @@ bool OutcomeDemo::PrepareRound() {
     if (const QuizzQuestion* question = content->DrawQuizzQuestion(pattern->roundDifficulty)) {
         LevelsLoader::CurrentQuizzQuestion(*question);
     }
-    RoundHooks::CurrentRoundIndex = 0;
+    LevelsLoader::CurrentRoundIndex = 0;
     return true;
 }
 

@@ -40,7 +40,7 @@ void RoundDemo::OpenClueRound() {
     }
     LevelsLoader::CurrentSequence = level;
     LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(*pattern);
-    RoundHooks::CurrentRoundIndex = 0;
+    LevelsLoader::CurrentRoundIndex = 0;
     NavigationManager::GoToNextMenuStatic(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt, {});
 }
 
@@ -57,7 +57,7 @@ void RoundDemo::OpenQuizzRound(bool timed) {
             }
             LevelsLoader::CurrentSequence = level;
             LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(*pattern);
-            RoundHooks::CurrentRoundIndex = static_cast<int>(index);
+            LevelsLoader::CurrentRoundIndex = static_cast<int>(index);
             // As outside the tutorial: none of the round screen's overlays.
             NavigationManager::GoToNextMenuStatic(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt,
                                                   {});

@@ -115,7 +115,7 @@ public:
 
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(TIMED_PATTERN));
-        RoundHooks::CurrentRoundIndex = 0;
+        LevelsLoader::CurrentRoundIndex = 0;
         navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
         Frames(90);
         round->ChangeKeyboardState();

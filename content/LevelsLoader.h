@@ -42,6 +42,9 @@ public:
     static inline Sequence CurrentSequence{};
     static inline tavik::CurrentRoundPattern CurrentRoundPattern{};
     static inline std::optional<SecretQuestion> CurrentSecretQuestion{};
+    // The position of the current round in the current level's quizzList or clueList; the rules
+    // screen and the tutorial set it, every screen reads it.
+    static inline int CurrentRoundIndex = 0;
     static inline LevelsLoader* instance = nullptr;
     // Background saves serialise under this lock, one at a time.
     static inline std::mutex SynchronizationObject;

@@ -1,13 +1,13 @@
 #include "levels/LevelManager.h"
 
 #include "content/LevelsLoader.h"
+#include "home/MainMenu.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScaleTween.h"
 #include "presentation/AudioManager.h"
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 
 namespace tavik {
 

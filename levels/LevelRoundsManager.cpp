@@ -257,7 +257,7 @@ void LevelRoundsManager::DisplaySecretWordUI() {
     AudioManager::PlaySound(SoundID::OS_17_WOOSH_TO_ENDGAME);
     AudioManager::PlaySound(SoundID::MUSIC_04_RESUME_CLUE);
     const int index = record->LastClueRoundCompleted();
-    RulesMenu::CurrentRoundIndex = index;
+    LevelsLoader::CurrentRoundIndex = index;
     if (index >= 0 && static_cast<std::size_t>(index) < level.clueList.size() &&
         LevelsLoader::LD != nullptr) {
         if (const ClueCategory* pattern = LevelsLoader::LD->FindCluePattern(

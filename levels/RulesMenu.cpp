@@ -19,6 +19,7 @@
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
+#include "shell/TutorialGuide.h"
 
 #include <nlohmann/json.hpp>
 
@@ -217,7 +218,7 @@ void RulesMenu::Init(const OptionalParameters& hash) {
     SetArrowAnchors(true);
     Menu::Init(hash);
     AudioManager::PlaySound(SoundID::OS_18_WOOSH_TO_PREGAME);
-    CurrentRoundIndex = GetParameter<int>(hash, params::INDEX).value_or(0);
+    LevelsLoader::CurrentRoundIndex = GetParameter<int>(hash, params::INDEX).value_or(0);
     ChooseRoundPattern(hash);
     SetBonusType();
     if (const auto choice = RulesChoice::For(LevelsLoader::CurrentRoundPattern)) {
@@ -236,7 +237,7 @@ void RulesMenu::ChooseRoundPattern(const OptionalParameters& hash) {
         GetParameter<RoundType>(hash, params::ROUND_TYPE).value_or(RoundType::QUIZZ);
     const bool quizz = roundType == RoundType::QUIZZ;
     const Sequence& level = LevelsLoader::CurrentSequence;
-    const int index = CurrentRoundIndex;
+    const int index = LevelsLoader::CurrentRoundIndex;
     const Suspects report{{"RoundType", quizz ? "Quizz" : "Indice"},
                           {"CurrentRoundIndex", std::to_string(index)},
                           {"LevelsLoader.CurrentSequence", nlohmann::json(level).dump()}};
@@ -343,7 +344,8 @@ void RulesMenu::GoToNextMenu() {
         return;
     }
     const auto quizzRounds = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
-    if (!PlayerManager::HasEndedTuto() && RoundHooks::TutorialStepIndex() == quizzRounds + 1) {
+    if (!PlayerManager::HasEndedTuto() &&
+        TutorialGuide::Current().CurrentStepIndex() == quizzRounds + 1) {
         NavigationManager::GoToNextMenuStatic(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt,
                                               {menus::FTUE_OVERLAY_MENU});
     } else {

@@ -2,7 +2,6 @@
 
 #include "levels/RulesVariant.h"
 #include "platform/engine/RoutineHandle.h"
-#include "round/RoundHooks.h"
 #include "shell/Menu.h"
 
 #include <string>
@@ -23,10 +22,6 @@ class RulesMenu : public Menu {
 public:
     static constexpr float TABLET_ARROW_OFFSET = 30;
     static constexpr float ARROW_TRAVEL = 19;
-
-    // The position of the current round in the current level's quiz or clue list: the index the
-    // round screen and the end screens read.
-    static inline int& CurrentRoundIndex = RoundHooks::CurrentRoundIndex;
 
     explicit RulesMenu(std::string name = "RulesMenu");
 

@@ -20,6 +20,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 namespace {
@@ -170,7 +171,7 @@ void CadeauWinMenu::GoToNextMenu() {
             NavigationManager::GoToNextMenuStatic(menus::MI_END_MENU, Side::TOP, won);
         } else if (end) {
             leave();
-            OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+            TutorialGuide::Current().GoToNextStep();
         } else if (GetParameter<bool>(hash, params::MS_MENU).value_or(false)) {
             leave();
             NavigationManager::GoToNextMenuStatic(menus::MS_END_MENU, Side::TOP, table,

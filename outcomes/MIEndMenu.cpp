@@ -33,6 +33,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 namespace {
@@ -181,7 +182,7 @@ void MIEndMenu::Initialize() {
     // Only a win shows the secret word: a loss has no word list nor keyboard to propose with.
     bool secretShown = hasWin;
     if (secretShown && stillInTuto) {
-        const int step = OutcomeHooks::StepIndex();
+        const int step = TutorialGuide::Current().CurrentStepIndex();
         secretShown = step >= QuizzCount() + 4;
     }
     for (Widget* control : {static_cast<Widget*>(ButtonSecretAnswer),
@@ -315,10 +316,11 @@ void MIEndMenu::StartAfterAnimation() {
     }
     InitializeButton();
     if (hasWin && stillInTuto) {
-        if (OutcomeHooks::StepCount() == OutcomeHooks::StepIndex() + 2) {
-            OutcomeHooks::Call(OutcomeHooks::PreEndTutorial);
+        if (TutorialGuide::Current().StepCount() ==
+            TutorialGuide::Current().CurrentStepIndex() + 2) {
+            TutorialGuide::Current().PreEndTutorial();
         } else {
-            OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            TutorialGuide::Current().NextStepIndex();
         }
     }
     if (!hasWin) {
@@ -360,8 +362,8 @@ void MIEndMenu::GaugeFinishedAction() {
         return;
     }
     leaveFade->PlayForward();
-    if (OutcomeHooks::StepIndex() == QuizzCount() + 2 && hasWin) {
-        OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+    if (TutorialGuide::Current().CurrentStepIndex() == QuizzCount() + 2 && hasWin) {
+        TutorialGuide::Current().DisplayCurrentOverlay();
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
     }
 }
@@ -380,7 +382,7 @@ void MIEndMenu::InitializeButton() {
     FTUELeaveObject->SetLocalScale(Vec2{0, 1});
     const bool tutorial = stillInTuto;
     const bool levelUp = GaugeManager->willLevelUp;
-    const int index = OutcomeHooks::RoundIndex();
+    const int index = LevelsLoader::CurrentRoundIndex;
     const SequenceDatas* save = LevelSave();
     const int next = save != nullptr ? save->NextClueRoundUncompleted(index) : -1;
     const RoundType roundType =
@@ -430,13 +432,13 @@ void MIEndMenu::InitializeButton() {
         }
         return;
     }
-    const int step = OutcomeHooks::StepIndex();
-    const int stepCount = OutcomeHooks::StepCount();
+    const int step = TutorialGuide::Current().CurrentStepIndex();
+    const int stepCount = TutorialGuide::Current().StepCount();
     if (levelUp) {
         SetNextLabel(OPEN_GIFT, false);
         openGift(giftTable(), [next] {
             if (next != -1) {
-                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+                TutorialGuide::Current().GoToNextStep();
             }
         });
     } else if (step == stepCount - 2 && hasWin) {
@@ -456,7 +458,7 @@ void MIEndMenu::InitializeButton() {
         const ParameterTable table{{params::INDEX, index + 1},
                                    {params::ROUND_TYPE, RoundType::CLUE}};
         BindNext([this, table] {
-            OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+            TutorialGuide::Current().GoToNextStep();
             GoToNextLevel(table);
         });
     } else {
@@ -668,7 +670,7 @@ void MIEndMenu::VirtualKeyBoardManager_OnSubmitKeyboardValue(const std::string& 
     const int secretWordId = secret->secretWordId;
 
     if (GaugeManager->willLevelUp) {
-        ParameterTable table{{params::INDEX, OutcomeHooks::RoundIndex()}};
+        ParameterTable table{{params::INDEX, LevelsLoader::CurrentRoundIndex}};
         if (accepted) {
             save->isDone = true;
             RewardManager::SetCurrentRewardSecret(wordsDiscovered);
@@ -701,7 +703,7 @@ void MIEndMenu::VirtualKeyBoardManager_OnSubmitKeyboardValue(const std::string& 
                                               {menus::CADEAU_WIN_MENU});
         APIManager::SecretWordPropositionEvent(level, 1, valueSubmitted, secretWordId);
         if (stillInTuto) {
-            OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+            TutorialGuide::Current().GoToNextStep();
         }
     } else {
         const ParameterTable table{{params::HAS_WIN, false}, {params::STILL_IN_TUTO, stillInTuto}};
@@ -771,7 +773,7 @@ void MIEndMenu::GoBackToLevelList() {
 
 void MIEndMenu::EndTuto() {
     endscreen::CloseShiny();
-    OutcomeHooks::Call(OutcomeHooks::EndTutorial);
+    TutorialGuide::Current().EndTutorial();
 }
 
 void MIEndMenu::CloseAfterAnimation() {

@@ -29,6 +29,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 namespace {
@@ -166,7 +167,7 @@ void MQEndMenu::StartAfterAnimation() {
         InitializeNextButton();
         if (!PlayerManager::HasEndedTuto()) {
             endFtueFade->ResetToBeginning();
-            OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            TutorialGuide::Current().NextStepIndex();
         }
         for (AlphaTween* fade : {winLabelTweenAlpha, answerLabelTweenAlpha, tipsLabelTweenAlpha}) {
             fade->PlayForward();
@@ -189,12 +190,12 @@ void MQEndMenu::StartAfterAnimation() {
                                          FXManager::RenderQueueMode::InFront, oups);
         InitializeNextButton();
         if (!PlayerManager::HasEndedTuto()) {
-            if (OutcomeHooks::StepIndex() != 0) {
-                OutcomeHooks::Call(OutcomeHooks::NextStepIndex);
+            if (TutorialGuide::Current().CurrentStepIndex() != 0) {
+                TutorialGuide::Current().NextStepIndex();
             }
-            if (OutcomeHooks::StepIndex() == 2) {
+            if (TutorialGuide::Current().CurrentStepIndex() == 2) {
                 VideoClipHandler::PlayVideo(Theme::NEUTRE);
-                OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+                TutorialGuide::Current().DisplayCurrentOverlay();
             }
         }
     }
@@ -221,9 +222,9 @@ void MQEndMenu::BindNextOnly(std::function<void()> action) {
 
 void MQEndMenu::InitializeNextButton() {
     const bool tutorialEnded = PlayerManager::HasEndedTuto();
-    const int step = OutcomeHooks::StepIndex();
+    const int step = TutorialGuide::Current().CurrentStepIndex();
     const bool levelUp = GaugeManager->willLevelUp;
-    const int index = OutcomeHooks::RoundIndex();
+    const int index = LevelsLoader::CurrentRoundIndex;
     const int quizzCount = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
     const bool last = index >= quizzCount - 1;
 
@@ -247,7 +248,7 @@ void MQEndMenu::InitializeNextButton() {
         lastGiftTable = table;
         BindNext([this, table, nextStep] {
             if (nextStep) {
-                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+                TutorialGuide::Current().GoToNextStep();
             }
             GoToShowCadeauMenu(table);
         });
@@ -255,7 +256,7 @@ void MQEndMenu::InitializeNextButton() {
     const auto nextWord = [this, nextTable](bool nextStep) {
         BindNext([this, nextTable, nextStep] {
             if (nextStep) {
-                OutcomeHooks::Call(OutcomeHooks::GoToNextStep);
+                TutorialGuide::Current().GoToNextStep();
             }
             GoToNextLevel(nextTable);
         });
@@ -282,7 +283,7 @@ void MQEndMenu::InitializeNextButton() {
             nextLabel->SetText(RESTART);
             AudioManager::PlaySound(SoundID::OS_02_BUTTON_FADE);
             buttonFade->PlayForward();
-            BindNext([] { OutcomeHooks::Call(OutcomeHooks::RestartQuizz1); });
+            BindNext([] { TutorialGuide::Current().RestartQuizz1(); });
         } else if (levelUp) {
             nextLabel->SetText(OPEN_GIFT);
             openGift({{params::CADEAU_NAME, RewardManager::GetRewardBonus("gift")},
@@ -298,7 +299,7 @@ void MQEndMenu::InitializeNextButton() {
         if (!levelUp) {
             nextLabel->SetText(GO_TO_CLUES);
             ShowNextButton();
-            BindNext([] { OutcomeHooks::Call(OutcomeHooks::GoToNextStep); });
+            BindNext([] { TutorialGuide::Current().GoToNextStep(); });
         } else {
             nextLabel->SetText(OPEN_GIFT);
             ShowNextButton();
@@ -334,10 +335,10 @@ void MQEndMenu::GaugeFinishedAction() {
     buttonFade->PlayForward();
     endFtueFade->PlayForward();
     buttonColorTween->SetEnabled(false);
-    const int step = OutcomeHooks::StepIndex();
+    const int step = TutorialGuide::Current().CurrentStepIndex();
     if (!PlayerManager::HasEndedTuto() && (step == 1 || step == 2)) {
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
-        OutcomeHooks::Call(OutcomeHooks::DisplayCurrentOverlay);
+        TutorialGuide::Current().DisplayCurrentOverlay();
     }
 }
 

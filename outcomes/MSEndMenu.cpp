@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardManager.h"
 #include "outcomes/TranslatedLabel.h"
 #include "platform/Log.h"
@@ -25,6 +24,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 #include <cmath>
 
@@ -280,7 +280,7 @@ void MSEndMenu::GoBackToLevelList() {
 
 void MSEndMenu::EndTuto() {
     endscreen::CloseShiny();
-    OutcomeHooks::Call(OutcomeHooks::EndTutorial);
+    TutorialGuide::Current().EndTutorial();
 }
 
 void MSEndMenu::CloseAfterAnimation() {

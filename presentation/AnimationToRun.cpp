@@ -3,7 +3,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Tween.h"
 #include "presentation/AudioManager.h"
-#include "round/GridAnimation.h"
+#include "presentation/GridAnimation.h"
 
 namespace tavik {
 

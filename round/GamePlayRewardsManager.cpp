@@ -79,8 +79,8 @@ bool GamePlayRewardsManager::IsPenaltyRunning() const {
 int GamePlayRewardsManager::RoundPointsEntry() const {
     const Points& points = LevelsLoader::CurrentSequence.pointsList;
     return IsQuizzRound()
-               ? EntryAt(points.quizzPoints, RoundHooks::CurrentRoundIndex, "quizzPoints")
-               : EntryAt(points.cluePoints, RoundHooks::CurrentRoundIndex, "cluePoints");
+               ? EntryAt(points.quizzPoints, LevelsLoader::CurrentRoundIndex, "quizzPoints")
+               : EntryAt(points.cluePoints, LevelsLoader::CurrentRoundIndex, "cluePoints");
 }
 
 void GamePlayRewardsManager::Set(const RewardPattern& pattern) {
@@ -238,8 +238,8 @@ int GamePlayRewardsManager::PenaltyPercent() const {
     const PenaltyList& penalties = LevelsLoader::CurrentSequence.penaltyList;
     const int id =
         IsQuizzRound()
-            ? EntryAt(penalties.penaltiesQuizz, RoundHooks::CurrentRoundIndex, "penaltiesQuizz")
-            : EntryAt(penalties.penaltiesClue, RoundHooks::CurrentRoundIndex, "penaltiesClue");
+            ? EntryAt(penalties.penaltiesQuizz, LevelsLoader::CurrentRoundIndex, "penaltiesQuizz")
+            : EntryAt(penalties.penaltiesClue, LevelsLoader::CurrentRoundIndex, "penaltiesClue");
     const Penalty* penalty =
         LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindPenalty(id) : nullptr;
     if (penalty == nullptr) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
+#include "shell/TutorialGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,11 +259,12 @@ void GamePlayRingManager::HideSyllabOrder() {
 }
 
 bool GamePlayRingManager::TutorialTapStep() const {
-    if (!tutorialHooks.currentStepIndex || PlayerManager::HasEndedTuto()) {
+    const TutorialGuide& guide = TutorialGuide::Current();
+    if (!guide.IsRunning() || PlayerManager::HasEndedTuto()) {
         return false;
     }
     const auto firstClueStep = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
-    return tutorialHooks.currentStepIndex() == firstClueStep;
+    return guide.CurrentStepIndex() == firstClueStep;
 }
 
 void GamePlayRingManager::RingTouched() {
@@ -279,12 +281,8 @@ void GamePlayRingManager::RingTouched() {
     OnRingTouched.Invoke(Ring, RingVariant);
     if (RingState != State::Selected) {
         SelectRing();
-        if (tutorialHooks.goToNextRing) {
-            tutorialHooks.goToNextRing();
-        }
-        if (tutorialHooks.enableButtonsIfNot) {
-            tutorialHooks.enableButtonsIfNot();
-        }
+        TutorialGuide::Current().GoToNextRing();
+        TutorialGuide::Current().EnableButtonsIfNot();
     }
 }
 

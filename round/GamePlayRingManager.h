@@ -48,15 +48,6 @@ public:
     // itself selected. The round controller registers on it in clue rounds.
     static inline Event<tavik::Ring&, const std::string&> OnRingTouched;
 
-    // Calls into the tutorial, set by it while it runs; unset, every tap takes the normal path.
-    struct TutorialHooks {
-        // The step the tutorial is at.
-        std::function<int()> currentStepIndex;
-        std::function<void()> goToNextRing;
-        std::function<void()> enableButtonsIfNot;
-    };
-    static inline TutorialHooks tutorialHooks;
-
     explicit GamePlayRingManager(std::string name = {});
     ~GamePlayRingManager() override;
 

@@ -19,7 +19,6 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenuLayout.h"
-#include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/LetterBoxesManager.h"
 #include "round/RingSetup.h"
@@ -31,6 +30,8 @@
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
 #include "services/TranslationManager.h"
+#include "shell/GridAccess.h"
+#include "shell/TutorialGuide.h"
 
 #include <nlohmann/json.hpp>
 
@@ -393,7 +394,8 @@ void GameplayMenu::ProgressionEvent(int status, int score, bool hasScore) const 
     }
     const bool ended = PlayerManager::HasEndedTuto();
     const int level = ended ? LevelsLoader::CurrentSequence.numSequence : -1;
-    const int round = ended ? RoundHooks::CurrentRoundIndex : RoundHooks::TutorialStepIndex();
+    const int round =
+        ended ? LevelsLoader::CurrentRoundIndex : TutorialGuide::Current().CurrentStepIndex();
     const std::string kind = LevelsLoader::CurrentRoundPattern.IsQuizz() ? "Quizz" : "Clue";
     Services::Get().analytics->ProgressionEvent(static_cast<ProgressionStatus>(status),
                                                 "Level" + std::to_string(level),
@@ -421,7 +423,7 @@ void GameplayMenu::RefreshTitle() {
     }
     titleLabel->SetText("Niveau " + std::to_string(LevelsLoader::CurrentSequence.numSequence + 1) +
                         " · " + (quizz ? "Quizz " : "Indice ") +
-                        std::to_string(RoundHooks::CurrentRoundIndex + 1));
+                        std::to_string(LevelsLoader::CurrentRoundIndex + 1));
 }
 
 } // namespace tavik

@@ -24,6 +24,7 @@
 #include "services/GameInfo.h"
 #include "services/IndexOutOfRangeError.h"
 #include "services/MissingObjectError.h"
+#include "shell/TutorialGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,8 +105,8 @@ void GameplayMenu::ChooseClueQuestion() {
     const std::vector<const ClueQuestion*> clues = content.GetClueQuestions(secretWordId);
     const int quizzRounds = static_cast<int>(LevelsLoader::CurrentSequence.quizzList.size());
     const int k = PlayerManager::HasEndedTuto()
-                      ? CurrentLevelRecord().GetClueShuffledIndex(RoundHooks::CurrentRoundIndex)
-                      : RoundHooks::TutorialStepIndex() - quizzRounds;
+                      ? CurrentLevelRecord().GetClueShuffledIndex(LevelsLoader::CurrentRoundIndex)
+                      : TutorialGuide::Current().CurrentStepIndex() - quizzRounds;
     if (k < 0 || k >= static_cast<int>(clues.size())) {
         throw IndexOutOfRangeError(k, clues.size());
     }
@@ -202,7 +203,7 @@ void GameplayMenu::SubmitClueAnswer() {
     SequenceDatas* level =
         record != nullptr ? record->FindSequenceSaveDatas(LevelsLoader::CurrentSequence.numSequence)
                           : nullptr;
-    const int index = RoundHooks::CurrentRoundIndex;
+    const int index = LevelsLoader::CurrentRoundIndex;
     if (found && level != nullptr && index >= 0 &&
         index < static_cast<int>(level->clueListUnlocked.size())) {
         level->clueListUnlocked[static_cast<std::size_t>(index)] = RoundState::DONE;

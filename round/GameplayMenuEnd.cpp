@@ -16,7 +16,6 @@
 #include "round/AutoCorrect.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/GridAccess.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
 #include "round/VirtualKeyBoardManager.h"
@@ -24,8 +23,10 @@
 #include "services/GameInfo.h"
 #include "services/MissingObjectError.h"
 #include "services/TranslationManager.h"
+#include "shell/GridAccess.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,7 +47,7 @@ std::string DistanceText(double distance) {
 }
 
 bool TutorialStep(int step) {
-    return !PlayerManager::HasEndedTuto() && RoundHooks::TutorialStepIndex() == step;
+    return !PlayerManager::HasEndedTuto() && TutorialGuide::Current().CurrentStepIndex() == step;
 }
 
 } // namespace

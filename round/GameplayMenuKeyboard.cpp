@@ -9,9 +9,9 @@
 #include "presentation/AudioManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/GridAccess.h"
 #include "round/LetterBoxesManager.h"
 #include "round/VirtualKeyBoardManager.h"
+#include "shell/GridAccess.h"
 
 #include <algorithm>
 

@@ -11,12 +11,12 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/GaugeLayout.h"
-#include "round/GridAccess.h"
 #include "round/HintAnimationHandler.h"
 #include "round/KeyboardLayout.h"
 #include "round/LetterBoxesManager.h"
 #include "round/SyllabBoxesManager.h"
 #include "shell/GradientBackground.h"
+#include "shell/GridAccess.h"
 #include "shell/ShellWidgets.h"
 
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "platform/engine/ScaleTween.h"
 #include "presentation/FXManager.h"
 #include "round/AnswerBox.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 
@@ -131,9 +132,9 @@ bool LetterBoxesManager::Reveal() {
     if (!pattern.IsQuizz() && !pattern.IsClue()) {
         return true;
     }
-    if (tutorialStepIndex && tutorialLetterRevealed &&
-        tutorialStepIndex() == LETTER_BONUS_TUTORIAL_STEP) {
-        tutorialLetterRevealed();
+    TutorialGuide& guide = TutorialGuide::Current();
+    if (guide.IsRunning() && guide.CurrentStepIndex() == LETTER_BONUS_TUTORIAL_STEP) {
+        guide.LetterRevealed();
     }
     for (const auto& object : boxObjects) {
         if (AnswerBox* box = object.Get()) {

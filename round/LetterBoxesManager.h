@@ -27,10 +27,6 @@ public:
     static inline LetterBoxesManager* instance = nullptr;
     // Switches a bonus off by name (the bonus bar sets it while it exists).
     static inline std::function<void(const std::string&)> disableBonus;
-    // The tutorial's step while it runs, -1 when over; and its hook when the letter bonus is used
-    // at the step that teaches it.
-    static inline std::function<int()> tutorialStepIndex;
-    static inline std::function<void()> tutorialLetterRevealed;
 
     explicit LetterBoxesManager(std::string name = {});
     ~LetterBoxesManager() override;

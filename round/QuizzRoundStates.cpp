@@ -16,7 +16,7 @@ void SetQuizzRoundResult(RoundState state, bool logNext) {
                    std::to_string(LevelsLoader::CurrentSequence.numSequence));
         return;
     }
-    const int index = RoundHooks::CurrentRoundIndex;
+    const int index = LevelsLoader::CurrentRoundIndex;
     auto& rounds = level->quizzListUnlocked;
     if (index < 0 || index >= static_cast<int>(rounds.size())) {
         Log::Error("[GameplayMenu] No quiz round " + std::to_string(index) + " in level " +

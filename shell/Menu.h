@@ -2,8 +2,8 @@
 
 #include "platform/engine/Panel.h"
 #include "platform/engine/Routine.h"
-#include "round/Side.h"
 #include "shell/ParameterTable.h"
+#include "shell/Side.h"
 
 #include <string>
 #include <vector>

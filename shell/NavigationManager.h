@@ -2,10 +2,10 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/NodeRef.h"
-#include "round/Side.h"
 #include "shell/Menu.h"
 #include "shell/Overlay.h"
 #include "shell/ParameterTable.h"
+#include "shell/Side.h"
 
 #include <string>
 #include <vector>

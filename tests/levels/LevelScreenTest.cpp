@@ -211,7 +211,7 @@ TEST_F(RoundEntryTest, ARoundToPlayOpensTheRulesScreenWithItsIndexAndTypeWithout
     Entry("QuizzsContainer/Quizz0").clickZone->Press();
     world.Settle();
     EXPECT_EQ(world.Screen(), menus::RULES_MENU);
-    EXPECT_EQ(RulesMenu::CurrentRoundIndex, 0);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, 0);
     EXPECT_EQ(world.player.RemainingLife(), 5);
     EXPECT_TRUE(world.log.Contains("DIRECT LAUNCH"));
 }
@@ -387,7 +387,7 @@ TEST(LevelScreenTest, TheSecretWordButtonOpensTheProposalOnTheClueEndScreen) {
               (ParameterTable{
                   {params::HAS_WIN, true}, {params::POINTS, 0}, {params::FROM_LEVELS, true}}));
     EXPECT_TRUE(world.gift->ActiveSelf());
-    EXPECT_EQ(RulesMenu::CurrentRoundIndex, 1);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, 1);
     ASSERT_TRUE(LevelsLoader::CurrentRoundPattern.IsClue());
     EXPECT_EQ(LevelsLoader::CurrentRoundPattern.RoundPattern->id, 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/LevelsLoader.h"
+#include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
 #include "levels/LevelListStartupHooks.h"
 #include "levels/LevelManager.h"
@@ -14,7 +15,6 @@
 #include "services/GameTexts.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
-#include "shell/MainMenu.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "tests/support/ContentFixtures.h"

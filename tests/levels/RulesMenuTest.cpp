@@ -125,7 +125,7 @@ TEST_P(RulesLayoutTest, ThePatternChoosesTheVariantItsLayoutAndTheGoal) {
     EXPECT_EQ(Goal(), GameTexts::Text(c.goal));
     EXPECT_EQ(rules.Title->Parameter("ROUND TYPE"),
               c.type == RoundType::QUIZZ ? "QUIZZ" : "INDICE");
-    EXPECT_EQ(RulesMenu::CurrentRoundIndex, c.index);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, c.index);
     const RoundCategory* pattern = LevelsLoader::CurrentRoundPattern.RoundPattern;
     ASSERT_NE(pattern, nullptr);
     EXPECT_EQ(pattern->id, c.type == RoundType::QUIZZ
@@ -247,7 +247,7 @@ TEST_F(RulesMenuTest, ARoundIndexOutsideTheLevelIsReportedAndKeepsThePreviousPat
     Open(RoundType::QUIZZ, 1);
     Leave();
     Open(RoundType::QUIZZ, 5);
-    EXPECT_EQ(RulesMenu::CurrentRoundIndex, 5);
+    EXPECT_EQ(LevelsLoader::CurrentRoundIndex, 5);
     ASSERT_TRUE(LevelsLoader::CurrentRoundPattern.IsQuizz());
     EXPECT_EQ(LevelsLoader::CurrentRoundPattern.RoundPattern->id, 2);
     EXPECT_EQ(world.Screen(), menus::RULES_MENU);

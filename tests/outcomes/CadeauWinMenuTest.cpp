@@ -70,7 +70,6 @@ public:
     ~GiftScene() {
         OutcomeHooks::RequestVideo = nullptr;
         OutcomeHooks::OnAdWatched.Clear();
-        OutcomeHooks::GoToNextStep = nullptr;
     }
 
     void Frames(int count) {

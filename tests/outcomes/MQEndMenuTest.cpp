@@ -1,6 +1,7 @@
 #include "outcomes/MQEndMenu.h"
 
 #include "tests/outcomes/QuizEndScene.h"
+#include "tests/shell/RecordingTutorialGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -203,13 +204,9 @@ TEST_P(QuizEndNextButtonTest, LabelAndWayOut) {
     const auto& c = GetParam();
     QuizEndScene end(2, 5);
     end.EndTutorial(c.tutorialEnded);
-    end.roundIndex = c.roundIndex;
-    std::vector<std::string> hooks;
-    OutcomeHooks::CurrentStepIndex = [&c] { return c.step; };
-    OutcomeHooks::NextStepIndex = [&hooks] { hooks.push_back("NextStepIndex"); };
-    OutcomeHooks::GoToNextStep = [&hooks] { hooks.push_back("GoToNextStep"); };
-    OutcomeHooks::RestartQuizz1 = [&hooks] { hooks.push_back("RestartQuizz1"); };
-    OutcomeHooks::DisplayCurrentOverlay = [&hooks] { hooks.push_back("DisplayCurrentOverlay"); };
+    LevelsLoader::CurrentRoundIndex = c.roundIndex;
+    RecordingTutorialGuide guide;
+    guide.step = c.step;
     end.StoreGauge({280, 0, 304, 0});
     UseReward("");
     if (c.win) {
@@ -230,7 +227,7 @@ TEST_P(QuizEndNextButtonTest, LabelAndWayOut) {
     if (c.destination != menus::MQ_END_MENU) {
         EXPECT_EQ(Describe(end.Received()), c.table);
     }
-    EXPECT_EQ(hooks, c.hooks);
+    EXPECT_EQ(guide.calls, c.hooks);
 }
 
 using V = std::vector<std::string>;
@@ -357,7 +354,7 @@ class QuizEndNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
 TEST_P(QuizEndNoticeTest, EnoughKeysForTheCluesIsToldOnce) {
     const auto& c = GetParam();
     QuizEndScene end(c.keys, 5);
-    end.roundIndex = c.roundIndex;
+    LevelsLoader::CurrentRoundIndex = c.roundIndex;
     if (c.alreadyShown) {
         end.world.services.store.SetString(MQEndMenu::NOTICE_KEY, "done");
     }

@@ -68,17 +68,11 @@ public:
         question.roundAnswer = "ÉCUREUIL";
         question.roundTips = "Il cache ses noisettes pour l'hiver.";
         LevelsLoader::CurrentQuizzQuestion(question);
-        OutcomeHooks::CurrentRoundIndex = [this] { return roundIndex; };
         Frames(3);
     }
 
     ~QuizEndScene() {
-        OutcomeHooks::CurrentRoundIndex = nullptr;
-        OutcomeHooks::CurrentStepIndex = nullptr;
-        OutcomeHooks::NextStepIndex = nullptr;
-        OutcomeHooks::GoToNextStep = nullptr;
-        OutcomeHooks::RestartQuizz1 = nullptr;
-        OutcomeHooks::DisplayCurrentOverlay = nullptr;
+        LevelsLoader::CurrentRoundIndex = 0;
         OutcomeHooks::RequestVideo = nullptr;
         OutcomeHooks::OnAdWatched.Clear();
     }
@@ -156,7 +150,6 @@ public:
     FXManager& effects = ui.AddChild<FXManager>("FXManager");
     AlertManager& alerts = ui.AddChild<AlertManager>("AlertManager");
     LogCapture log;
-    int roundIndex = 0;
 
 private:
     void AddScreen(Menu& screen) {

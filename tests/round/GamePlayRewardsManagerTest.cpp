@@ -31,11 +31,11 @@ protected:
         GaugeLayout::Build(gauge);
         scene.Advance(FRAME);
     }
-    ~GaugeTest() override { RoundHooks::CurrentRoundIndex = 0; }
+    ~GaugeTest() override { LevelsLoader::CurrentRoundIndex = 0; }
 
     // Prepares the gauge for quiz round `index` of the level.
     void SetRound(int index, const RewardPattern* pattern = nullptr) {
-        RoundHooks::CurrentRoundIndex = index;
+        LevelsLoader::CurrentRoundIndex = index;
         const int patternId =
             LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
         LevelsLoader::CurrentRoundPattern =

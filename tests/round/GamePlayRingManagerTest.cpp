@@ -2,6 +2,7 @@
 
 #include "presentation/FXManager.h"
 #include "tests/round/RingSceneFixture.h"
+#include "tests/shell/RecordingTutorialGuide.h"
 
 #include <cmath>
 #include <set>
@@ -251,9 +252,8 @@ TEST_F(GamePlayRingManagerTest, HiddenRingsAndQuizzRingsTakeNoTapAction) {
 TEST_F(GamePlayRingManagerTest, TheTutorialsFirstClueStepTakesTapsOnlyWhereTheHandPoints) {
     PlayerManager::HasEndedTuto(false);
     LevelsLoader::CurrentSequence.quizzList = {1, 1, 1};
-    int nextRing = 0;
-    GamePlayRingManager::tutorialHooks.currentStepIndex = [] { return 3; };
-    GamePlayRingManager::tutorialHooks.goToNextRing = [&] { ++nextRing; };
+    RecordingTutorialGuide guide;
+    guide.step = 3;
     int announced = 0;
     GamePlayRingManager::OnRingTouched.Add(this,
                                            [&](tavik::Ring&, const std::string&) { ++announced; });
@@ -265,7 +265,7 @@ TEST_F(GamePlayRingManagerTest, TheTutorialsFirstClueStepTakesTapsOnlyWhereTheHa
     rings[0]->RingTouched();
     rings[0]->RingTouched();
     EXPECT_EQ(announced, 2);
-    EXPECT_EQ(nextRing, 1) << "only the first tap moves the hand on";
+    EXPECT_EQ(guide.Count("GoToNextRing"), 1) << "only the first tap moves the hand on";
     EXPECT_EQ(rings[0]->RingState, GamePlayRingManager::State::Selected);
 }
 

@@ -205,7 +205,7 @@ TEST_F(ClueRound, QuittingBeforeTheClueIsDrawnCountsNoOtherClueQuestion) {
     ASSERT_EQ(LevelsLoader::ProgressionSave()->GetClueHistory(id)->amountPlayed, 1);
 
     LevelsLoader::CurrentRoundPattern = CurrentRoundPattern(*LevelsLoader::LD->FindCluePattern(2));
-    RoundHooks::CurrentRoundIndex = 1;
+    LevelsLoader::CurrentRoundIndex = 1;
     navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
     Seconds(0.6);
     Tap(*round->closeMenuButton);

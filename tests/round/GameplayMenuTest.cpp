@@ -5,6 +5,7 @@
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "tests/round/RoundScreenFixture.h"
+#include "tests/shell/RecordingTutorialGuide.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -245,10 +246,9 @@ TEST_F(GameplayMenuTest, TheCloseButtonIsHiddenAndQuittingIgnoredDuringTheTutori
 TEST_F(GameplayMenuTest, ARefusedAnswerAtTheFirstTutorialStepLeavesTheQuestionToPlay) {
     services.store.SetInt(prefs::HAS_ENDED_TUTO, 0);
     services.store.SetInt(prefs::HAS_ENDED_TUTO_ONCE, 1);
-    RoundHooks::CurrentStepIndex = [] { return 0; };
+    RecordingTutorialGuide guide;
     StartQuizzRound(1, Elephant());
     Answer("GIRAFE");
-    RoundHooks::CurrentStepIndex = nullptr;
     EXPECT_FALSE(QuestionDone(1001));
     const OptionalParameters& table = Screen(menus::MQ_END_MENU).received;
     // Replaying the tutorial earns no points.
@@ -261,7 +261,7 @@ TEST_F(GameplayMenuTest, WithoutAQuestionTheRoundSaysSoAndLeavingIsFree) {
     LevelsLoader::LD->database.quizzQuestions = {Elephant()};
     LevelsLoader::CurrentRoundPattern =
         CurrentRoundPattern(Pattern(RoundTestContent::POINTS_PATTERN));
-    RoundHooks::CurrentRoundIndex = 1;
+    LevelsLoader::CurrentRoundIndex = 1;
     // Every question of the bank has been played.
     const int lives = Lives();
     navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);

@@ -25,7 +25,6 @@ protected:
         PlayerManager::HasEndedTuto(true);
         area.SetSize(1000, 800);
         GamePlayRingManager::OnRingTouched.Clear();
-        GamePlayRingManager::tutorialHooks = {};
     }
     ~RingSceneFixture() override {
         GamePlayRingManager::OnRingTouched.Clear();

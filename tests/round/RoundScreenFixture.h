@@ -73,7 +73,7 @@ protected:
 
     ~RoundScreenFixture() override {
         RoundHooks::UpdateRounds = nullptr;
-        RoundHooks::CurrentRoundIndex = 0;
+        LevelsLoader::CurrentRoundIndex = 0;
     }
 
     void AddScreen(Menu& screen, const std::string& name) {
@@ -114,7 +114,7 @@ protected:
             LevelsLoader::CurrentSequence.quizzList[static_cast<std::size_t>(index)];
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindQuizzPattern(patternId));
-        RoundHooks::CurrentRoundIndex = index;
+        LevelsLoader::CurrentRoundIndex = index;
         navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
         Seconds(GameplayMenu::START_DELAY + 0.1);
     }
@@ -125,7 +125,7 @@ protected:
             LevelsLoader::CurrentSequence.clueList[static_cast<std::size_t>(index)];
         LevelsLoader::CurrentRoundPattern =
             CurrentRoundPattern(*LevelsLoader::LD->FindCluePattern(patternId));
-        RoundHooks::CurrentRoundIndex = index;
+        LevelsLoader::CurrentRoundIndex = index;
         navigation.GoToNextMenu(menus::GAMEPLAY_MENU, Side::TOP, std::nullopt);
         Seconds(GameplayMenu::START_DELAY + 0.1);
     }

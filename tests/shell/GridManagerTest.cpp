@@ -1,4 +1,4 @@
-#include "round/GridManager.h"
+#include "shell/GridManager.h"
 
 #include "platform/LogCapture.h"
 #include "shell/Menu.h"

@@ -1,8 +1,8 @@
-#include "presentation/AnchorOffset.h"
+#include "shell/AnchorOffset.h"
 
 #include "platform/engine/Node.h"
-#include "presentation/UpdateAnchorEditor.h"
 #include "services/GameInfo.h"
+#include "shell/UpdateAnchorEditor.h"
 
 namespace tavik {
 

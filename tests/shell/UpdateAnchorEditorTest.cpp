@@ -1,7 +1,7 @@
-#include "presentation/UpdateAnchorEditor.h"
+#include "shell/UpdateAnchorEditor.h"
 
-#include "presentation/AnchorOffset.h"
-#include "round/GridManager.h"
+#include "shell/AnchorOffset.h"
+#include "shell/GridManager.h"
 #include "tests/presentation/PresentationScene.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "round/GridManager.h"
+#include "shell/GridManager.h"
 
 #include "platform/Log.h"
 #include "platform/engine/PositionTween.h"

@@ -1,9 +1,9 @@
-#include "round/GridMoveTo.h"
+#include "shell/GridMoveTo.h"
 
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/ScaleTween.h"
 #include "presentation/Sequencer.h"
-#include "round/GridManager.h"
+#include "shell/GridManager.h"
 #include "tests/presentation/PresentationScene.h"
 
 #include <gtest/gtest.h>

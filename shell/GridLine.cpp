@@ -1,4 +1,4 @@
-#include "round/GridLine.h"
+#include "shell/GridLine.h"
 
 namespace tavik {
 

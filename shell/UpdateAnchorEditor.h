@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
-#include "round/Side.h"
+#include "shell/Side.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Vec2.h"
-#include "round/Line.h"
-#include "round/Side.h"
+#include "shell/Line.h"
+#include "shell/Side.h"
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "platform/engine/NodeRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vec2.h"
-#include "round/GridAnimation.h"
-#include "round/GridMoveType.h"
+#include "presentation/GridAnimation.h"
+#include "shell/GridMoveType.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
-#include "round/GridAccess.h"
+#include "shell/GridAccess.h"
 
-#include "round/GridLine.h"
-#include "round/GridManager.h"
+#include "shell/GridLine.h"
+#include "shell/GridManager.h"
 
 namespace tavik::gridaccess {
 

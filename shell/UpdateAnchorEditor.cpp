@@ -1,9 +1,9 @@
-#include "presentation/UpdateAnchorEditor.h"
+#include "shell/UpdateAnchorEditor.h"
 
 #include "platform/engine/Widget.h"
-#include "presentation/AnchorOffset.h"
-#include "round/GridManager.h"
 #include "services/GameInfo.h"
+#include "shell/AnchorOffset.h"
+#include "shell/GridManager.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/NodeRef.h"
-#include "round/GridLine.h"
+#include "shell/GridLine.h"
 
 namespace tavik {
 

@@ -1,4 +1,4 @@
-#include "shell/MainMenu.h"
+#include "home/MainMenu.h"
 
 #include "content/LevelsLoader.h"
 #include "levels/LevelGradientAnimationHandler.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace tavik {
+
+// How the screens below the tutorial consult it: the round, level and end screens (and the gift
+// screens) call these at the moments the tutorial follows, and the tutorial implements them
+// above. The base says no tutorial runs: every query answers "none" and every call does nothing,
+// so a screen takes its normal path. The screens still check the tutorial flag themselves.
+class TutorialGuide {
+public:
+    TutorialGuide() = default;
+    virtual ~TutorialGuide() = default;
+    TutorialGuide(const TutorialGuide&) = delete;
+    TutorialGuide& operator=(const TutorialGuide&) = delete;
+
+    // The guide the screens consult: the one installed, else one that says no tutorial runs.
+    static TutorialGuide& Current();
+    // Makes guide the one consulted (nullptr: no tutorial again). The assembly installs it and
+    // uninstalls it before the guide dies.
+    static void Install(TutorialGuide* guide);
+
+    // A tutorial is assembled and plays its steps; false sends every screen its normal way.
+    virtual bool IsRunning() const { return false; }
+    // The step the tutorial is at (0 when it keeps no record).
+    virtual int CurrentStepIndex() const { return 0; }
+    // How many steps the tutorial has, the secret word's last (0 without a tutorial).
+    virtual int StepCount() const { return 0; }
+
+    // Step progression, asked by the round screen (start of a round) and the end screens.
+    virtual void StartSteps() {}
+    virtual void GoToStartStep() {}
+    // Moves the current step one on without leaving the screen shown.
+    virtual void NextStepIndex() {}
+    // Leaves the screen shown for the current step's round.
+    virtual void GoToNextStep() {}
+    // Plays the first quiz round of the tutorial again.
+    virtual void RestartQuizz1() {}
+    // Shows the explanation panel the overlay was last given.
+    virtual void DisplayCurrentOverlay() {}
+    // The clue round before the secret word is won: the tutorial's end is near.
+    virtual void PreEndTutorial() {}
+    // The player closed the tutorial's closing alert: the standard content takes over.
+    virtual void EndTutorial() {}
+
+    // A ring was tapped at a step that guides the taps: points the hand at the next ring and
+    // enables the step's buttons.
+    virtual void GoToNextRing() {}
+    virtual void EnableButtonsIfNot() {}
+    // The letter bonus revealed a letter at the step that teaches it.
+    virtual void LetterRevealed() {}
+};
+
+} // namespace tavik
