@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "BuildSettings.h"
 #include "platform/ads/LocalRewardedVideo.h"
 
 #include <sstream>
@@ -23,6 +24,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             value(line.dataDir);
         } else if (argument == "--content") {
             value(line.contentDir);
+        } else if (argument == "--assets") {
+            value(line.assetsDir);
         } else if (argument == "--script") {
             value(line.script);
         } else if (argument == "--size") {
@@ -51,6 +54,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.roundDemo = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else {
             line.error = "unknown argument: " + argument;
         }
@@ -61,18 +68,39 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     return line;
 }
 
-const char* CommandLine::Usage() {
-    return "usage: tavik [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--size "
-           "WxH]\n"
-           "  --headless      run without a window\n"
-           "  --data-dir DIR  keep the player's data in DIR\n"
-           "  --content DIR   read the content documents (Tavik/*.js) from DIR\n"
-           "  --script FILE   play a driver script (headless)\n"
-           "  --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
-           "  --ads MODE      rewarded videos: ready (default), unavailable, failing[:MESSAGE],\n"
-           "                  broken[:MESSAGE]\n"
-           "  --alert-demo    buttons on the main menu that open each alert form\n"
-           "  --round-demo    buttons on the main menu that open a quiz round\n";
+std::string CommandLine::Usage() {
+    std::string usage =
+        "Usage: tavik [OPTION]...\n"
+        "Play Tavik, a French word-quiz game, in a window; or headless, for driver scripts.\n"
+        "\n"
+        "      --data-dir DIR  keep the player's data in DIR\n"
+        "                        (default: $XDG_DATA_HOME/tavik, else ~/.local/share/tavik)\n"
+        "      --assets DIR    read the game's assets from DIR\n"
+        "      --content DIR   read the content documents (Tavik/*.js) from DIR\n"
+        "      --verbose       also log debug lines\n"
+        "      --headless      run without a window\n"
+        "      --script FILE   play a driver script (with --headless)\n"
+        "      --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
+        "      --ads MODE      rewarded videos: ready (default), unavailable, failing[:MESSAGE],\n"
+        "                        broken[:MESSAGE]\n"
+        "      --alert-demo    buttons on the main menu that open each alert form\n"
+        "      --round-demo    buttons on the main menu that open a quiz round\n"
+        "  -h, --help          display this help and exit\n"
+        "      --version       output version information and exit\n"
+        "\n"
+        "The assets are looked for in $TAVIK_ASSETS_DIR, then beside the program, then in the\n"
+        "install prefix. The log is $XDG_STATE_HOME/tavik/tavik.log (else\n"
+        "~/.local/state/tavik/tavik.log), and the terminal's when there is one.\n";
+    if (*settings::SUPPORT_MAIL != '\0') {
+        usage += std::string("\nReport bugs to: <") + settings::SUPPORT_MAIL + ">\n";
+    }
+    return usage;
+}
+
+std::string CommandLine::Version() {
+    return std::string("tavik (Tavik) ") + settings::VERSION +
+           "\n"
+           "Copyright (C) 2026 The Tavik team. All rights reserved.\n";
 }
 
 } // namespace tavik

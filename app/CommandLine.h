@@ -12,10 +12,15 @@ struct CommandLine {
     bool headless = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
+    // The assets folder, instead of the one found beside the program or installed.
+    std::optional<std::string> assetsDir;
     std::optional<std::string> script;
     // Screenshot size of a driver run, from "WxH".
     std::optional<std::pair<int, int>> size;
     bool help = false;
+    bool version = false;
+    // The log also carries its debug lines.
+    bool verbose = false;
     // The main menu shows buttons that open each alert form.
     bool alertDemo = false;
     // The main menu shows buttons that open a quiz round at once.
@@ -26,7 +31,10 @@ struct CommandLine {
     std::string error;
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
-    static const char* Usage();
+    // --help's text, in the GNU form.
+    static std::string Usage();
+    // --version's text, in the GNU form.
+    static std::string Version();
 };
 
 } // namespace tavik

@@ -1,6 +1,5 @@
 #include "app/GameManagers.h"
 
-#include "BuildSettings.h"
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
 #include "outcomes/RewardGaugeManager.h"
@@ -17,14 +16,15 @@
 
 namespace tavik {
 
-GameManagers::GameManagers(std::string folder, StartupHooks* hooks)
+GameManagers::GameManagers(const std::filesystem::path& assetFolder, std::string folder,
+                           StartupHooks* hooks)
     : contentFolder(std::move(folder)), threads(std::make_unique<MultiThreadHandler>()),
       api(std::make_unique<APIManager>()), audience(std::make_unique<AudienceMeasurement>()),
       gameInfo(std::make_unique<GameInfo>()),
       notifications(std::make_unique<NotificationManager>()),
       loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()),
       localization(std::make_unique<Localization>(
-          TextTable::Load(std::string(settings::ASSETS_DIR) + "/i18n/fr.json"))),
+          TextTable::Load((assetFolder / "i18n" / "fr.json").string()))),
       strings(std::make_unique<StringInfos>()),
       translations(std::make_unique<TranslationManager>(*localization)),
       rewardGauge(std::make_unique<RewardGaugeManager>()),

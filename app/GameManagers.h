@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,9 @@ class TranslationManager;
 class GameManagers {
 public:
     // hooks: what the content start-up hands the level list to (nothing when null).
-    explicit GameManagers(std::string contentFolder, StartupHooks* hooks = nullptr);
+    // The French texts come from assetFolder, the content documents from contentFolder.
+    GameManagers(const std::filesystem::path& assetFolder, std::string contentFolder,
+                 StartupHooks* hooks = nullptr);
     ~GameManagers();
     GameManagers(const GameManagers&) = delete;
     GameManagers& operator=(const GameManagers&) = delete;

@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "BuildSettings.h"
 #include "app/AlertDemo.h"
 #include "app/OutcomeDemo.h"
 #include "app/RoundDemo.h"
@@ -57,9 +56,10 @@ constexpr int VIDEO_CLIP_DEPTH = 40;
 
 } // namespace
 
-MainScene::MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(std::move(contentFolder), &startupHooks),
-      clipFrames(std::string(settings::ASSETS_DIR) + "/miniclips") {
+MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
+                     Vec2 screenSize, bool alertDemo, bool roundDemo)
+    : Node("Main"), managers(assetFolder, std::move(contentFolder), &startupHooks),
+      clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
         GameInfo::instance->bonusName = GamePlayBonusManager::BonusPictures();

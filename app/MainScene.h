@@ -7,6 +7,7 @@
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
 
+#include <filesystem>
 #include <string>
 
 namespace tavik {
@@ -29,8 +30,9 @@ class MainScene : public Node {
 public:
     // With alertDemo, the main menu carries the strip of buttons that open each alert form; with
     // roundDemo, the buttons that open a quiz round.
-    MainScene(std::string contentFolder, Vec2 screenSize, bool alertDemo = false,
-              bool roundDemo = false);
+    // assetFolder: the game's assets (texts, mood clips); contentFolder: its content documents.
+    MainScene(const std::filesystem::path& assetFolder, std::string contentFolder, Vec2 screenSize,
+              bool alertDemo = false, bool roundDemo = false);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }

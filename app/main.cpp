@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
+#include "platform/AssetFolder.h"
+#include "platform/Log.h"
+#include "platform/LogLocation.h"
 #include "platform/SystemWallClock.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -13,15 +16,18 @@
 #include <iostream>
 #include <tuple>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace tavik;
 
-GameApp::Options AppOptions(const CommandLine& line) {
+using std::filesystem::path;
+
+GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     GameApp::Options options;
-    options.assetFolder = settings::ASSETS_DIR;
-    options.contentFolder =
-        line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
+    options.assetFolder = assets;
+    options.contentFolder = line.contentDir ? path(*line.contentDir) : assets / "content";
     options.dataDir = line.dataDir;
     options.alertDemo = line.alertDemo;
     options.roundDemo = line.roundDemo;
@@ -30,15 +36,14 @@ GameApp::Options AppOptions(const CommandLine& line) {
 }
 
 // The mood clips' pictures are drawn as sprites beside those of the index.
-void AddClipFrames(SvgSpriteAtlas& atlas) {
-    AddClipFrameSprites(
-        atlas, FolderClipFrames(std::filesystem::path(settings::ASSETS_DIR) / "miniclips"));
+void AddClipFrames(SvgSpriteAtlas& atlas, const path& assets) {
+    AddClipFrameSprites(atlas, FolderClipFrames(assets / "miniclips"));
 }
 
-int RunScript(const CommandLine& line) {
-    HeadlessBackend backend(settings::ASSETS_DIR);
-    AddClipFrames(backend.Atlas());
-    GameApp::Options options = AppOptions(line);
+int RunScript(const CommandLine& line, const path& assets) {
+    HeadlessBackend backend(assets);
+    AddClipFrames(backend.Atlas(), assets);
+    GameApp::Options options = AppOptions(line, assets);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
     if (line.size) {
         options.screenWidth = line.size->first;
@@ -54,23 +59,23 @@ int RunScript(const CommandLine& line) {
         driverOptions.screenshotWidth = line.size->first;
         driverOptions.screenshotHeight = line.size->second;
     }
-    driverOptions.spriteFolder = std::string(settings::ASSETS_DIR) + "/sprites";
+    driverOptions.spriteFolder = (assets / "sprites").string();
     driverOptions.atlas = &backend.Atlas();
     HeadlessDriver driver(app, std::cout, driverOptions);
     return driver.RunFile(*line.script);
 }
 
-int RunWindow(const CommandLine& line) {
+int RunWindow(const CommandLine& line, const path& assets) {
     WindowBackend::Options windowOptions;
-    windowOptions.assetFolder = settings::ASSETS_DIR;
+    windowOptions.assetFolder = assets;
     WindowBackend window(windowOptions);
     if (!window.Open()) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
-    AddClipFrames(window.Atlas());
+    AddClipFrames(window.Atlas(), assets);
     SystemWallClock wallClock;
-    GameApp::Options options = AppOptions(line);
+    GameApp::Options options = AppOptions(line, assets);
     options.wallClock = &wallClock;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
     std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
@@ -99,18 +104,34 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (line.version) {
+        std::cout << CommandLine::Version();
+        return 0;
+    }
+    // The terminal shows the log when there is one; a headless run's caller reads it too.
+    Log::SetConsoleEnabled(line.headless || isatty(STDERR_FILENO) == 1);
+    Log::SetVerbose(line.verbose);
+    StartLogFile();
+    Log::Info(std::string("Tavik ") + settings::VERSION);
+    const auto assets = FindAssetFolder(AssetSearch::FromProcess(line.assetsDir, argv[0]));
+    if (!assets.folder) {
+        Log::Error(assets.error);
+        std::cerr << "tavik: " << assets.error << "\n";
+        return 1;
+    }
+    Log::Debug("Assets: " + assets.folder->string());
     if (line.script) {
         if (!line.headless) {
             std::cerr << "tavik: --script needs --headless\n";
             return 2;
         }
-        return RunScript(line);
+        return RunScript(line, *assets.folder);
     }
     if (!line.headless) {
-        return RunWindow(line);
+        return RunWindow(line, *assets.folder);
     }
     HeadlessStartup::Options options;
-    options.contentDir = line.contentDir.value_or(std::string(settings::ASSETS_DIR) + "/content");
+    options.contentDir = line.contentDir.value_or((*assets.folder / "content").string());
     options.dataDir = line.dataDir;
     return HeadlessStartup::Run(options, std::cout);
 }

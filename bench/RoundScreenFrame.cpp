@@ -100,7 +100,7 @@ public:
         LevelsLoader::ProgressionSave(record);
         LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
 
-        atlas = SvgSpriteAtlas::Load(std::string(settings::ASSETS_DIR) + "/sprites");
+        atlas = SvgSpriteAtlas::Load(std::string(TAVIK_SOURCE_DIR) + "/assets/sprites");
         scene.SetTextMeasurer(&measurer);
         scene.SetSpriteAtlas(&atlas);
         auto& ui = scene.Root().AddChild<Panel>("UIRoot");

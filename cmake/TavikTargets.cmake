@@ -1,6 +1,13 @@
-# Warnings are errors on our own code; sanitizers when asked for.
+# Warnings on our own code (errors when TAVIK_WARNINGS_AS_ERRORS is on); sanitizers when asked for.
+# Paths of the source and build trees are written relative into the objects (file names in
+# messages, debug information), so that no binary carries where it was built.
 function(tavik_compile_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+                                             -ffile-prefix-map=${CMAKE_BINARY_DIR}=.
+                                             -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
+    if(TAVIK_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(TAVIK_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)

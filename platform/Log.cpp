@@ -3,9 +3,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return spdlog::level::debug;
     case LogLevel::Info:
         return spdlog::level::info;
     case LogLevel::Warning:
@@ -28,7 +31,10 @@ LogLevel FromSpdlog(spdlog::level::level_enum level) {
     if (level >= spdlog::level::err) {
         return LogLevel::Error;
     }
-    return level == spdlog::level::warn ? LogLevel::Warning : LogLevel::Info;
+    if (level == spdlog::level::warn) {
+        return LogLevel::Warning;
+    }
+    return level >= spdlog::level::info ? LogLevel::Info : LogLevel::Debug;
 }
 
 // Hands each line, unformatted, to the registered listeners.
@@ -65,6 +71,7 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> consoleSink =
         std::make_shared<spdlog::sinks::stderr_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::mutex configMutex;
 
     LogState() {
@@ -83,6 +90,9 @@ LogState& State() {
 
 } // namespace
 
+void Log::Debug(std::string_view line) {
+    Write(LogLevel::Debug, line);
+}
 void Log::Info(std::string_view line) {
     Write(LogLevel::Info, line);
 }
@@ -97,18 +107,34 @@ void Log::Write(LogLevel level, std::string_view line) {
     State().logger->log(ToSpdlog(level), "{}", line);
 }
 
-bool Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::size_t maxBytes, std::size_t rotatedFiles) {
     auto& state = State();
     std::lock_guard lock(state.configMutex);
     try {
-        auto fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        auto fileSink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, rotatedFiles);
         fileSink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         state.logger->sinks().push_back(fileSink);
+        state.fileSink = fileSink;
         return true;
     } catch (const spdlog::spdlog_ex& e) {
         state.logger->error("Cannot open the log file {}: {}", path, e.what());
         return false;
     }
+}
+
+void Log::CloseFile() {
+    auto& state = State();
+    std::lock_guard lock(state.configMutex);
+    if (state.fileSink) {
+        auto& sinks = state.logger->sinks();
+        std::erase(sinks, state.fileSink);
+        state.fileSink.reset();
+    }
+}
+
+void Log::SetVerbose(bool verbose) {
+    State().logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

@@ -17,8 +17,9 @@ class RoundUsageSource;
 class APIManager {
 public:
     static inline APIManager* instance = nullptr;
-    static constexpr const char* version = "1.0.18";
-    static constexpr int bundleVersion = 100018;
+    // The game's version and its number, from the build's one version.
+    static constexpr const char* version = settings::VERSION;
+    static constexpr int bundleVersion = settings::BUNDLE_VERSION;
 
     // Becomes `instance`. An empty url turns reporting off: no request is made and one
     // information line says so; login counting and analytics flows go on.

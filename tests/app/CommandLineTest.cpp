@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "BuildSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -21,6 +23,28 @@ TEST(CommandLine, NothingGivenMeansDefaults) {
     EXPECT_FALSE(line.headless);
     EXPECT_FALSE(line.dataDir);
     EXPECT_FALSE(line.contentDir);
+}
+
+TEST(CommandLine, ReadsTheDesktopOptions) {
+    const auto line = CommandLine::Parse({"--assets", "/opt/tavik", "--verbose", "--version"});
+    EXPECT_TRUE(line.error.empty());
+    EXPECT_EQ(line.assetsDir, "/opt/tavik");
+    EXPECT_TRUE(line.verbose);
+    EXPECT_TRUE(line.version);
+    EXPECT_FALSE(CommandLine::Parse({"--assets"}).error.empty());
+}
+
+TEST(CommandLine, HelpAndVersionInTheGnuForm) {
+    const std::string usage = CommandLine::Usage();
+    EXPECT_TRUE(usage.starts_with("Usage: tavik [OPTION]...\n"));
+    for (const char* option : {"--data-dir DIR", "--assets DIR", "--verbose", "-h, --help",
+                               "--version", "TAVIK_ASSETS_DIR", "tavik.log"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    const std::string version = CommandLine::Version();
+    EXPECT_TRUE(version.starts_with(std::string("tavik (Tavik) ") + settings::VERSION + "\n"))
+        << version;
+    EXPECT_NE(version.find("Copyright"), std::string::npos);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {

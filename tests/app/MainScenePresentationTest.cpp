@@ -44,6 +44,7 @@ public:
     void Build() {
         scene.SetAudioOutput(&audio);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
+            std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
     }
     void Frames(int count) {

@@ -34,6 +34,7 @@ class MainSceneTest : public ::testing::Test {
 public:
     MainSceneTest() {
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
+            std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
     }
     void Frames(int count) {

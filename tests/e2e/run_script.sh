@@ -7,6 +7,8 @@ set -euo pipefail
 binary=$1 script=$2 workdir=$3
 rm -rf "$workdir"
 mkdir -p "$workdir"
+# The game's log lands beside the run, not in the account's state folder.
+export XDG_STATE_HOME="$workdir/state"
 
 here=$(cd "$(dirname "$script")" && pwd)
 mapfile -t runs < <(sed -n 's/^# tavik-args:[[:space:]]*//p' "$script")

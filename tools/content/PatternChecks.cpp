@@ -11,8 +11,15 @@ namespace {
 
 enum class RoundKind { Quiz, Clue };
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that cannot happen in
+// `"\"" + std::string(text)` and warns (-Wrestrict).
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 // A bonus the round cannot apply still sits in a slot and disappoints the player who taps it.
