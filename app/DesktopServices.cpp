@@ -7,6 +7,7 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/notifications/DesktopNotificationService.h"
+#include "platform/notifications/FreedesktopNotifier.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -15,10 +16,12 @@ namespace tavik {
 DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock& wallClock)
     : store(OpenPreferenceStore(dataDir, wallClock)),
       device(std::make_unique<DesktopDeviceInfo>(dataDir)),
+      desktopNotifier(std::make_unique<FreedesktopNotifier>()),
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
       analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)),
       videos(std::make_unique<LocalRewardedVideo>()) {
+    desktopNotifier->PresentFor(*notifications);
     services.store = store.get();
     services.wallClock = &wallClock;
     services.gameClock = &gameClock;

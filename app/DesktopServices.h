@@ -12,6 +12,7 @@ namespace tavik {
 class CurlHttpClient;
 class DesktopDeviceInfo;
 class DesktopNotificationService;
+class FreedesktopNotifier;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
 class LocalRewardedVideo;
@@ -44,6 +45,7 @@ private:
     SeededRandom random;
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<DesktopDeviceInfo> device;
+    std::unique_ptr<FreedesktopNotifier> desktopNotifier;
     std::unique_ptr<DesktopNotificationService> notifications;
     std::unique_ptr<DesktopWebBrowser> browser;
     std::unique_ptr<CurlHttpClient> http;

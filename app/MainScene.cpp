@@ -26,6 +26,7 @@
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
+#include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
@@ -54,6 +55,9 @@ constexpr int ALERT_DEPTH = 20;
 constexpr int ADS_COVER_DEPTH = 30;
 constexpr int VIDEO_CLIP_DEPTH = 40;
 
+// Who listens for the video the round's bonus shortage asked for.
+const int bonusListener = 0;
+
 } // namespace
 
 MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
@@ -67,6 +71,7 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
     uiRoot = &AddChild<Panel>("UIRoot");
     uiRoot->SetSize(screenSize.x, screenSize.y);
     navigation = &AddChild<NavigationManager>("NavigationManager");
+    AddChild<BackKey>("BackKey", *navigation);
     BuildScreens();
     BuildOverlays();
     WireScreens();
@@ -96,6 +101,10 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
 }
 
 MainScene::~MainScene() {
+    AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
+    AdsManager::OnAdWatched.Remove(&bonusListener);
+    OutcomeHooks::RequestVideo = nullptr;
+    GamePlayBonusManager::RequestVideo = nullptr;
     if (Scene* scene = GetScene()) {
         scene->OnApplicationPause().Remove(this);
         scene->OnApplicationQuit().Remove(this);
@@ -175,6 +184,25 @@ void MainScene::WireScreens() {
             GameplayMenu::instance->RewardsManager != nullptr) {
             GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
         }
+    };
+    // The end screens, the gift screen and the round's bonus shortage ask the video manager too.
+    OutcomeHooks::RequestVideo = [](int type, const OptionalParameters& hash) {
+        AdsManager::RequestVideo(type, hash);
+    };
+    AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
+    AdsManager::OnAdWatched.Add(&OutcomeHooks::OnAdWatched,
+                                [](int type, const OptionalParameters& hash) {
+                                    OutcomeHooks::OnAdWatched.Invoke(type, hash);
+                                });
+    GamePlayBonusManager::RequestVideo = [](int type, std::function<void()> watched) {
+        // One listener for the round: the shortage of any bonus button asks for the same video.
+        AdsManager::OnAdWatched.Remove(&bonusListener);
+        AdsManager::OnAdWatched.Add(&bonusListener,
+                                    [watched = std::move(watched)](int, const OptionalParameters&) {
+                                        AdsManager::OnAdWatched.Remove(&bonusListener);
+                                        watched();
+                                    });
+        AdsManager::RequestVideo(type, std::nullopt);
     };
 }
 

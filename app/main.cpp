@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
 #include "platform/AssetFolder.h"
+#include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/LogLocation.h"
 #include "platform/SystemWallClock.h"
@@ -23,6 +24,8 @@ namespace {
 using namespace tavik;
 
 using std::filesystem::path;
+
+constexpr const char* WINDOW_PLACEMENT_FILE = "window.json";
 
 GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     GameApp::Options options;
@@ -66,8 +69,15 @@ int RunScript(const CommandLine& line, const path& assets) {
 }
 
 int RunWindow(const CommandLine& line, const path& assets) {
+    // The window opens where the player left it, kept beside the player's data.
+    const path dataDir = ChooseDataDirectory(line.dataDir, DataDirectoryEnvironment::FromProcess());
+    const path placementFile = dataDir.empty() ? path() : dataDir / WINDOW_PLACEMENT_FILE;
     WindowBackend::Options windowOptions;
     windowOptions.assetFolder = assets;
+    windowOptions.iconFile = assets / "icons" / "tavik.svg";
+    if (!placementFile.empty()) {
+        windowOptions.placement = WindowPlacement::Load(placementFile);
+    }
     WindowBackend window(windowOptions);
     if (!window.Open()) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
@@ -88,6 +98,9 @@ int RunWindow(const CommandLine& line, const path& assets) {
     app.Start();
     // Run ends with the scene's quit notification (the last save); the app then tears down.
     window.Run(app.CurrentScene());
+    if (!placementFile.empty()) {
+        window.Placement().Save(placementFile);
+    }
     return 0;
 }
 

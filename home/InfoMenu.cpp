@@ -118,6 +118,7 @@ void InfoMenu::BuildLinks() {
     creditsButton = &addLink("CreditsButton", terms::INFO_MENU_CREDITS, "CRÉDITS", -280, ACCENT);
     creditsReason = &addReason("CreditsUnavailable", terms::INFO_MENU_NO_CREDITS_LINK, -368);
     backButton = &addLink("BackButton", terms::INFO_MENU_BACK, "RETOUR", -490, ORANGE);
+    wayBack = backButton;
 
     feedbackButton->OnPress().Add(this, [this] {
         PlayTap();

@@ -102,6 +102,7 @@ void ChoseLevelMenu::BuildHeader() {
     back.SetDepth(6);
     back.SetPressedColor(Color{0.8f, 0.85f, 0.9f, 1});
     back.OnPress().Add(this, [this] { GoBackToMap(); });
+    wayBack = &back;
     NumLevelLabel = &AddTranslated(header, "NumLevelLabel", terms::CHOSE_LEVEL_MENU_TITLE, 84,
                                    Color::White(), {520, 120}, {-40, 0}, 6);
 

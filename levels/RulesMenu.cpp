@@ -102,6 +102,7 @@ void RulesMenu::BuildHeader() {
     BackButton->SetPressedColor(ACCENT_DARK);
     BackButton->SetDepth(8);
     BackButton->OnPress().Add(this, [this] { GoBackToLevelList(); });
+    wayBack = BackButton;
 
     auto& title = AddLabel(*this, "Title", "", 130, INK, {700, 170}, {0, 790}, 6);
     // Parameters first, so the text is never built with gaps.

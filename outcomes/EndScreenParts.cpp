@@ -103,6 +103,7 @@ Button& BuildResourceBar(Menu& screen, const Localization& kit, StateLabels& lab
     close.SetDepth(6);
     AddSprite(close, "Icon", "arrow_back", {70, 70}, {0, 4}, ACCENT_DARK, 7);
     screen.closeMenuButton = &close;
+    screen.wayBack = &close;
     return close;
 }
 

@@ -126,7 +126,11 @@ void MSEndMenu::Init(const OptionalParameters& hash) {
                                            ? LevelsLoader::LD->FindSecretWord(save->secretWordId)
                                            : nullptr;
         wordLabel->SetText(secret != nullptr ? text::ToUpper(secret->motSecret) : "");
-        scoreLabel->SetText("+" + std::to_string(std::max(nbPoints, 0)) + " points");
+        // Appended, not `"+" + std::to_string(...)`: GCC 12 at -O3 sees a false overlap there.
+        std::string score = "+";
+        score += std::to_string(std::max(nbPoints, 0));
+        score += " points";
+        scoreLabel->SetText(score);
         GaugeManager->InitGauge(
             cadeauProgressBar, [this] { GaugeFinishedAction(); }, GiftFlashTarget());
     } else {

@@ -32,6 +32,7 @@ std::vector<BankItem> AudioManager::DefaultBank() {
 
 void AudioManager::Start() {
     instance = this;
+    output.SetVolume(GameInfo::IsSoundEnable() ? 1.0f : 0.0f);
     ApplySoundState();
 }
 

@@ -36,6 +36,9 @@ public:
     std::vector<Menu*> overlay;
     // Hidden while the tutorial runs, on screens that have one.
     Button* closeMenuButton = nullptr;
+    // The button that takes the player back from this screen, which Escape taps; none when the
+    // screen has no way back.
+    Button* wayBack = nullptr;
 
     // Called on the new screen once a switch to it has finished.
     virtual void StartAfterAnimation() {}

@@ -8,20 +8,24 @@ namespace tavik {
 std::optional<LocalRewardedVideo::Mode> LocalRewardedVideo::ParseMode(std::string_view text) {
     const std::size_t colon = text.find(':');
     const std::string_view name = text.substr(0, colon);
-    const std::optional<std::string_view> message =
-        colon == std::string_view::npos ? std::nullopt
-                                        : std::optional<std::string_view>(text.substr(colon + 1));
-    if (name == "ready" && !message) {
+    // A flag beside a plain view rather than an optional view: GCC 12 at -O3 takes the optional's
+    // payload for uninitialised (-Wmaybe-uninitialized).
+    const bool hasMessage = colon != std::string_view::npos;
+    const std::string_view message = hasMessage ? text.substr(colon + 1) : std::string_view();
+    auto messageOr = [&](std::string_view fallback) {
+        return std::string(hasMessage ? message : fallback);
+    };
+    if (name == "ready" && !hasMessage) {
         return Mode{Availability::Ready, {}};
     }
-    if (name == "unavailable" && !message) {
+    if (name == "unavailable" && !hasMessage) {
         return Mode{Availability::Unavailable, {}};
     }
     if (name == "failing") {
-        return Mode{Availability::Failing, std::string(message.value_or(DEFAULT_FAILURE))};
+        return Mode{Availability::Failing, messageOr(DEFAULT_FAILURE)};
     }
     if (name == "broken") {
-        return Mode{Availability::Broken, std::string(message.value_or(DEFAULT_BREAKDOWN))};
+        return Mode{Availability::Broken, messageOr(DEFAULT_BREAKDOWN)};
     }
     return std::nullopt;
 }

@@ -35,6 +35,9 @@ void DesktopNotificationService::Schedule(int id, std::int64_t delaySeconds,
 
 void DesktopNotificationService::Cancel(int id) {
     scheduled.erase(id);
+    if (withdraw) {
+        withdraw(id);
+    }
 }
 
 void DesktopNotificationService::Update() {

@@ -23,6 +23,7 @@ public:
         UtcTime due;
     };
     using Presenter = std::function<void(const Notification&)>;
+    using Withdrawer = std::function<void(int id)>;
 
     // Presents through the information log line "Notification: <title> - <body>" until the app
     // sets a presenter.
@@ -39,12 +40,15 @@ public:
 
     // An empty presenter brings back the log line.
     void SetPresenter(Presenter presenter);
+    // Told of every cancel, so that a notification already presented can be taken down.
+    void SetWithdrawer(Withdrawer withdrawer) { withdraw = std::move(withdrawer); }
     std::size_t PendingCount() const { return scheduled.size(); }
 
 private:
     const WallClock& clock;
     std::map<int, Notification> scheduled;
     Presenter presenter;
+    Withdrawer withdraw;
 };
 
 } // namespace tavik

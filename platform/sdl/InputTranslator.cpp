@@ -63,6 +63,16 @@ std::optional<InputAction> InputTranslator::Translate(const SDL_Event& event) co
     case SDL_KEYDOWN: {
         InputAction action;
         action.kind = Kind::Key;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const bool enter =
+            event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+        if (event.key.keysym.sym == SDLK_F11 || (alt && enter)) {
+            // A held key repeats; the window would flicker in and out of fullscreen.
+            if (event.key.repeat != 0) {
+                return std::nullopt;
+            }
+            return Simple(Kind::ToggleFullscreen);
+        }
         switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE:
             action.text = "Backspace";

@@ -20,6 +20,7 @@ struct InputAction {
         FocusLost,   // the app goes to the background: the game's pause
         FocusGained, // back to the foreground: the game's resume
         Resized,
+        ToggleFullscreen, // F11 or Alt+Enter
         Quit,
     };
     Kind kind = Kind::Quit;

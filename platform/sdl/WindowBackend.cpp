@@ -3,8 +3,10 @@
 #include "platform/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SvgPicture.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tavik {
 
@@ -13,6 +15,21 @@ namespace {
 constexpr double MAX_FRAME_SECONDS = 0.1;
 // While in the background the game still runs its timers, at a few frames a second.
 constexpr double BACKGROUND_FRAMES_PER_SECOND = 10;
+constexpr int MIN_WIDTH = 270;
+constexpr int MIN_HEIGHT = 480;
+// Large enough for a task switcher; the desktop scales it down for a title bar.
+constexpr int ICON_SIZE = 128;
+
+std::vector<ScreenArea> UsableDisplays() {
+    std::vector<ScreenArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0) {
+            displays.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    return displays;
+}
 
 std::optional<Key> KeyNamed(const std::string& name) {
     if (name == "Backspace") {
@@ -56,20 +73,35 @@ bool WindowBackend::Open() {
 
     int width = options.width;
     int height = options.height;
-    if (width <= 0 || height <= 0) {
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    bool startFullscreen = false;
+    const auto kept = options.placement ? FitOnDisplays(*options.placement, UsableDisplays(),
+                                                        MIN_WIDTH, MIN_HEIGHT)
+                                        : std::nullopt;
+    if (kept) {
+        x = kept->x;
+        y = kept->y;
+        width = kept->width;
+        height = kept->height;
+        startFullscreen = kept->fullscreen;
+    } else if (width <= 0 || height <= 0) {
         SDL_Rect usable{0, 0, 800, 1000};
         SDL_GetDisplayUsableBounds(0, &usable);
-        height = std::max(480, usable.h * 9 / 10);
+        height = std::max(MIN_HEIGHT, usable.h * 9 / 10);
         width = height * 9 / 16;
     }
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height,
+    window.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         Log::Error(std::string("[Window] Cannot open the window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window.get(), 270, 480);
+    SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
+    SetIcon();
+    if (startFullscreen) {
+        ToggleFullscreen();
+    }
     if (SDL_GetWindowSurface(window.get()) == nullptr) {
         Log::Error(std::string("[Window] Cannot draw in the window: ") + SDL_GetError());
         return false;
@@ -85,6 +117,51 @@ bool WindowBackend::Open() {
     SDL_StartTextInput();
     lastFrame = SDL_GetPerformanceCounter();
     return true;
+}
+
+void WindowBackend::SetIcon() {
+    if (options.iconFile.empty()) {
+        return;
+    }
+    if (const auto icon = RasteriseSvg(options.iconFile, ICON_SIZE, ICON_SIZE)) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    }
+}
+
+WindowPlacement WindowBackend::WindowedPlacement() const {
+    WindowPlacement placement;
+    SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
+    SDL_GetWindowSize(window.get(), &placement.width, &placement.height);
+    return placement;
+}
+
+void WindowBackend::ToggleFullscreen() {
+    if (!window) {
+        return;
+    }
+    if (!fullscreen) {
+        windowed = WindowedPlacement();
+        if (SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(std::string("[Window] Cannot go fullscreen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen = true;
+    } else {
+        if (SDL_SetWindowFullscreen(window.get(), 0) != 0) {
+            Log::Warning(std::string("[Window] Cannot leave fullscreen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen = false;
+        SDL_SetWindowSize(window.get(), windowed.width, windowed.height);
+        SDL_SetWindowPosition(window.get(), windowed.x, windowed.y);
+    }
+    UpdateGeometry();
+}
+
+WindowPlacement WindowBackend::Placement() const {
+    WindowPlacement placement = fullscreen || !window ? windowed : WindowedPlacement();
+    placement.fullscreen = fullscreen;
+    return placement;
 }
 
 void WindowBackend::Attach(Scene& scene) {
@@ -166,6 +243,9 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
         break;
     case Kind::Resized:
         UpdateGeometry();
+        break;
+    case Kind::ToggleFullscreen:
+        ToggleFullscreen();
         break;
     case Kind::Quit:
         quitRequested = true;

@@ -8,9 +8,11 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgSpriteAtlas.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "platform/sdl/WindowPlacement.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,8 +22,8 @@ class Scene;
 
 // The desktop window: a portrait, resizable, high-density aware window showing the logical space
 // letterboxed; mouse and touch become taps, the physical keyboard types text and editing keys,
-// focus loss and return are the app's pause and resume, closing the window is its quit. The app
-// builds its scene, then calls Run (or Step frame by frame).
+// focus loss and return are the app's pause and resume, closing the window is its quit; F11 and
+// Alt+Enter toggle fullscreen. The app builds its scene, then calls Run (or Step frame by frame).
 class WindowBackend {
 public:
     struct Options {
@@ -31,6 +33,11 @@ public:
         // Window size in screen points; 0 picks a portrait size fitting the screen.
         int width = 0;
         int height = 0;
+        // Where the window was left last time; it opens there when that still fits a display
+        // (and then wins over width and height).
+        std::optional<WindowPlacement> placement;
+        // An SVG picture shown as the window's icon; none when empty.
+        std::filesystem::path iconFile;
         bool audio = true;
         double framesPerSecond = 60;
     };
@@ -69,11 +76,19 @@ public:
     // the last frame (at most a tenth of a second), draws. False once quit was asked for.
     bool Step(Scene& scene);
 
+    // Into fullscreen on the window's display, or back to the window as it was.
+    void ToggleFullscreen();
+    bool Fullscreen() const { return fullscreen; }
+    // Where the window is now, to open there next time: while fullscreen, the window it left.
+    WindowPlacement Placement() const;
+
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
 private:
     void HandleEvent(Scene& scene, const SDL_Event& event);
+    void SetIcon();
+    WindowPlacement WindowedPlacement() const;
     void UpdateGeometry();
     void Draw(Scene& scene);
 
@@ -91,6 +106,9 @@ private:
     bool needsRedraw = true;
     bool paused = false;
     bool quitRequested = false;
+    bool fullscreen = false;
+    // The window as it was before fullscreen, to go back to.
+    WindowPlacement windowed;
     Uint64 lastFrame = 0;
 };
 

@@ -108,6 +108,34 @@ TEST_F(InputTranslatorTest, TypedTextKeepsItsLettersAndEditingKeysHaveNames) {
     EXPECT_FALSE(translator.Translate(Key(SDLK_a)));
 }
 
+TEST_F(InputTranslatorTest, F11AndAltEnterToggleFullscreenWithoutTyping) {
+    struct Case {
+        SDL_Keycode code;
+        Uint16 mod;
+        Uint8 repeat;
+        std::optional<Kind> kind;
+    };
+    for (const Case& c :
+         {Case{SDLK_F11, KMOD_NONE, 0, Kind::ToggleFullscreen},
+          Case{SDLK_RETURN, KMOD_LALT, 0, Kind::ToggleFullscreen},
+          Case{SDLK_KP_ENTER, KMOD_RALT, 0, Kind::ToggleFullscreen},
+          // Held down, the key repeats: one toggle only.
+          Case{SDLK_F11, KMOD_NONE, 1, std::nullopt}, Case{SDLK_RETURN, KMOD_LALT, 1, std::nullopt},
+          // Enter alone, or with another modifier, still edits.
+          Case{SDLK_RETURN, KMOD_NONE, 0, Kind::Key},
+          Case{SDLK_RETURN, KMOD_LCTRL, 0, Kind::Key}}) {
+        SDL_Event event = Key(c.code);
+        event.key.keysym.mod = c.mod;
+        event.key.repeat = c.repeat;
+        const auto action = translator.Translate(event);
+        SCOPED_TRACE(std::to_string(c.code) + " mod " + std::to_string(c.mod));
+        ASSERT_EQ(action.has_value(), c.kind.has_value());
+        if (action) {
+            EXPECT_EQ(action->kind, *c.kind);
+        }
+    }
+}
+
 TEST_F(InputTranslatorTest, WindowEventsBecomePauseResumeAndQuit) {
     struct Case {
         SDL_Event event;

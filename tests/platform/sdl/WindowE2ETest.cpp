@@ -132,5 +132,51 @@ TEST_F(WindowE2E, FocusLossIsThePauseAndClosingIsTheQuit) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(WindowE2E, F11AndAltEnterToggleFullscreenAndTheWindowComesBack) {
+    SDL_SetWindowPosition(backend->Window(), 40, 30);
+    Frames(2);
+    const WindowPlacement before = backend->Placement();
+    EXPECT_FALSE(before.fullscreen);
+    auto press = [this](SDL_Keycode code, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(backend->Window());
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = mod;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        Frames(3);
+    };
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(backend->Fullscreen());
+    EXPECT_TRUE(SDL_GetWindowFlags(backend->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(backend->Window(), &width, &height);
+    EXPECT_EQ(width, 1280); // the virtual display's
+    EXPECT_EQ(height, 1024);
+    // While fullscreen, the placement kept is the window's.
+    WindowPlacement kept = backend->Placement();
+    EXPECT_TRUE(kept.fullscreen);
+    kept.fullscreen = false;
+    EXPECT_EQ(kept, before);
+
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(backend->Fullscreen());
+    EXPECT_FALSE(SDL_GetWindowFlags(backend->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GetWindowSize(backend->Window(), &width, &height);
+    EXPECT_EQ(width, before.width);
+    EXPECT_EQ(height, before.height);
+}
+
+TEST_F(WindowE2E, OpensWhereItWasLeft) {
+    WindowBackend::Options options;
+    options.assetFolder = std::filesystem::path(TAVIK_SOURCE_DIR) / "assets";
+    options.audio = false;
+    options.placement = WindowPlacement{200, 100, 450, 800, false};
+    WindowBackend reopened(options);
+    ASSERT_TRUE(reopened.Open());
+    EXPECT_EQ(reopened.Placement(), (WindowPlacement{200, 100, 450, 800, false}));
+}
+
 } // namespace
 } // namespace tavik
