@@ -16,6 +16,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.error = argument + " needs a value";
                 return;
             }
+            // An empty path would silently stand for the default (or the current) folder.
+            if (arguments[i + 1].empty()) {
+                line.error = argument + " needs a value, not an empty text";
+                return;
+            }
             into = arguments[++i];
         };
         if (argument == "--headless") {

@@ -3,7 +3,9 @@
 #include "app/DesktopServices.h"
 #include "app/LoadingScreen.h"
 #include "app/MainScene.h"
+#include "app/SavingProblemNotice.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/ads/LocalRewardedVideo.h"
@@ -38,7 +40,22 @@ private:
 } // namespace
 
 GameApp::GameApp(Options appOptions)
-    : options(std::move(appOptions)), dataDir(PrepareDataDirectory(options.dataDir)) {}
+    : options(std::move(appOptions)),
+      chosenDir(ChooseDataDirectory(options.dataDir, DataDirectoryEnvironment::FromProcess())),
+      dataDir(PrepareDataDirectory(options.dataDir, DataDirectoryEnvironment::FromProcess(),
+                                   &startError)) {
+    if (!dataDir) {
+        return;
+    }
+    lock = std::make_unique<DataDirectoryLock>(*dataDir);
+    if (!lock->Held()) {
+        directoryInUse = lock->Status() == DataDirectoryLock::State::InUse;
+        startError = "cannot use the data directory " + dataDir->string() + ": " + lock->Reason();
+        Log::Error(startError);
+        // Nothing of the directory is touched: not even its store is opened.
+        dataDir.reset();
+    }
+}
 
 GameApp::~GameApp() {
     Teardown();
@@ -64,6 +81,7 @@ void GameApp::Start() {
         options.attachBackend(*scene);
     }
     scene->Root().AddChild<ServicePump>("ServicePump", *services);
+    scene->Root().AddChild<SavingProblemNotice>("SavingProblemNotice", services->Store());
     loadingscreen::Build(scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); });
 }
 

@@ -12,6 +12,7 @@
 
 namespace tavik {
 
+class DataDirectoryLock;
 class DesktopServices;
 class MainScene;
 class PreferenceStore;
@@ -46,8 +47,14 @@ public:
     explicit GameApp(Options options);
     ~GameApp() override;
 
-    // False when the data directory cannot be made.
+    // False when the data directory cannot be made or used, or another game runs on it.
     bool Ready() const { return dataDir.has_value(); }
+    // Why the app is not ready, in one line.
+    const std::string& StartError() const { return startError; }
+    // The data directory is held by another running game.
+    bool DirectoryInUse() const { return directoryInUse; }
+    // The data directory chosen, ready or not ("" when there is no home to put it in).
+    const std::filesystem::path& ChosenDirectory() const { return chosenDir; }
 
     void Start() override;
     void Quit() override;
@@ -71,7 +78,12 @@ private:
     void Teardown();
 
     Options options;
+    std::filesystem::path chosenDir;
+    std::string startError;
     std::optional<std::filesystem::path> dataDir;
+    // Held for the app's whole life, across restarts, so that no other game saves over this one.
+    std::unique_ptr<DataDirectoryLock> lock;
+    bool directoryInUse = false;
     ManualWallClock manualClock;
     std::unique_ptr<DesktopServices> services;
     // The data directory's store while the app is stopped (the services own it while it runs).

@@ -3,6 +3,7 @@
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/GameClock.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandom.h"
@@ -44,9 +45,17 @@ const char* RecordText(LevelsLoader::StartResult result) {
 } // namespace
 
 int HeadlessStartup::Run(const Options& options, std::ostream& out) {
-    const auto dataDir = PrepareDataDirectory(options.dataDir);
+    std::string error;
+    const auto dataDir =
+        PrepareDataDirectory(options.dataDir, DataDirectoryEnvironment::FromProcess(), &error);
     if (!dataDir) {
-        out << "no data directory could be made (see the log)\n";
+        out << error << "\n";
+        return 1;
+    }
+    const DataDirectoryLock lock(*dataDir);
+    if (!lock.Held()) {
+        out << "cannot use the data directory " << dataDir->string() << ": " << lock.Reason()
+            << "\n";
         return 1;
     }
     SystemWallClock wallClock;

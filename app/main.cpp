@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessStartup.h"
+#include "content/ContentReader.h"
+#include "content/LevelsLoader.h"
 #include "platform/AssetFolder.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
@@ -43,7 +45,41 @@ void AddClipFrames(SvgSpriteAtlas& atlas, const path& assets) {
     AddClipFrameSprites(atlas, FolderClipFrames(assets / "miniclips"));
 }
 
+// The content is read before anything else, so that a run on missing or broken content stops at
+// once with the reason instead of showing an empty map.
+bool ContentReadable(const std::string& folder) {
+    std::string error;
+    const auto level = [&](const char* document) {
+        return ContentReader::ReadLevelDesign((std::filesystem::path(folder) / document).string(),
+                                              error)
+            .has_value();
+    };
+    if (level(LevelsLoader::SEQUENCES_DOCUMENT) &&
+        ContentReader::ReadDatabase(
+            (std::filesystem::path(folder) / LevelsLoader::DATABASE_DOCUMENT).string(), error) &&
+        level(LevelsLoader::FTUE_DOCUMENT)) {
+        return true;
+    }
+    std::cerr << "tavik: the content cannot be read: " << error << "\n";
+    return false;
+}
+
+// What the window tells a player whose game cannot start on its data directory.
+std::string FrenchStartError(const GameApp& app) {
+    const std::string folder = app.ChosenDirectory().string();
+    if (app.DirectoryInUse()) {
+        return "Tavik est déjà ouvert sur le dossier « " + folder +
+               " ». Fermez l'autre partie avant d'en lancer une nouvelle : deux parties sur le "
+               "même dossier effaceraient la progression l'une de l'autre.";
+    }
+    return "Tavik ne peut pas utiliser le dossier de sauvegarde « " + folder +
+           " ».\n\nDétail : " + app.StartError();
+}
+
 int RunScript(const CommandLine& line, const path& assets) {
+    if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
+        return 1;
+    }
     HeadlessBackend backend(assets);
     AddClipFrames(backend.Atlas(), assets);
     GameApp::Options options = AppOptions(line, assets);
@@ -54,7 +90,7 @@ int RunScript(const CommandLine& line, const path& assets) {
     }
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
         return 1;
     }
     HeadlessDriver::Options driverOptions;
@@ -83,6 +119,10 @@ int RunWindow(const CommandLine& line, const path& assets) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
+    if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
+        window.ShowError("Tavik", "Le contenu du jeu ne peut pas être lu (voir le terminal).");
+        return 1;
+    }
     AddClipFrames(window.Atlas(), assets);
     SystemWallClock wallClock;
     GameApp::Options options = AppOptions(line, assets);
@@ -92,7 +132,8 @@ int RunWindow(const CommandLine& line, const path& assets) {
     options.keepAwake = &WindowBackend::KeepAwake;
     GameApp app(options);
     if (!app.Ready()) {
-        std::cerr << "tavik: no data directory could be made (see the log)\n";
+        std::cerr << "tavik: " << app.StartError() << "\n";
+        window.ShowError("Tavik", FrenchStartError(app));
         return 1;
     }
     app.Start();

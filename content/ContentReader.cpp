@@ -1,7 +1,6 @@
 #include "content/ContentReader.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/RegularFile.h"
 
 namespace tavik {
 namespace {
@@ -23,18 +22,12 @@ std::optional<Document> ReadDocument(const std::string& path, std::string& error
 } // namespace
 
 std::optional<std::string> ContentReader::ReadText(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
+    std::string reason;
+    auto text = ReadRegularFile(path, reason, {.maxBytes = MAX_DOCUMENT_BYTES});
+    if (!text) {
+        error = path + ": " + reason;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    return text;
 }
 
 std::optional<LevelDesign> ContentReader::ReadLevelDesign(const std::string& path,

@@ -3,6 +3,7 @@
 #include "content/Database.h"
 #include "content/LevelDesign.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,14 @@ namespace tavik {
 // with the file's path, is left in `error`.
 class ContentReader {
 public:
+    // Far beyond any real document; a bigger file is refused rather than read into memory.
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 64 * 1024 * 1024;
+
     static std::optional<LevelDesign> ReadLevelDesign(const std::string& path, std::string& error);
     static std::optional<Database> ReadDatabase(const std::string& path, std::string& error);
 
-    // The whole file as text; none when it cannot be opened or read.
+    // The whole file as text; none when it cannot be opened or read, is not a regular file (a
+    // FIFO or a device is never waited on) or is past the size limit.
     static std::optional<std::string> ReadText(const std::string& path, std::string& error);
 };
 

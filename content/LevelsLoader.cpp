@@ -5,9 +5,11 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/store/BrokenCopies.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "progression/ProgressionRecordCheck.h"
 #include "services/APIManager.h"
 
 #include <filesystem>
@@ -231,12 +233,18 @@ bool LevelsLoader::RestoreStoredRecord() {
     const auto text = Store().GetString(prefs::PLAYER_PROGRESSION_SAVE);
     std::string error;
     auto record = ProgressionSaver::Parse(text, error);
+    if (record) {
+        if (auto fault = ProgressionRecordCheck::Check(*record, LD)) {
+            error = *fault;
+            record.reset();
+        }
+    }
     if (!record) {
         // Never lose the player's record: keep the text aside and go on with a new one.
-        Store().SetString(prefs::PLAYER_PROGRESSION_SAVE_BROKEN, text);
-        Log::Error(std::string("The stored progression cannot be read (") + error +
-                   "); it is kept under \"" + prefs::PLAYER_PROGRESSION_SAVE_BROKEN +
-                   "\" and a new record is made");
+        const std::string keptUnder =
+            BrokenCopies::Keep(Store(), prefs::PLAYER_PROGRESSION_SAVE, text);
+        Log::Error("The stored progression cannot be read (" + error + "); it is kept under \"" +
+                   keptUnder + "\" and a new record is made");
         return false;
     }
     mProgressionSave = std::move(*record);

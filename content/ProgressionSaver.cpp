@@ -1,6 +1,7 @@
 #include "content/ProgressionSaver.h"
 
 #include "content/MultiThreadHandler.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -65,7 +66,12 @@ std::string ProgressionSaver::Serialise(const ProgressionDatas& record) {
 std::optional<ProgressionDatas> ProgressionSaver::Parse(const std::string& text,
                                                         std::string& error) {
     try {
-        return nlohmann::ordered_json::parse(text).get<ProgressionDatas>();
+        const auto document = nlohmann::json::parse(text);
+        if (auto fault = FindNonInt32Number(document)) {
+            error = *fault;
+            return std::nullopt;
+        }
+        return document.get<ProgressionDatas>();
     } catch (const nlohmann::json::exception& failure) {
         error = failure.what();
         return std::nullopt;

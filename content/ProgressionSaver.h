@@ -35,7 +35,9 @@ public:
     // The record as its JSON document (keys in member order). Throws on a text that is not
     // valid UTF-8.
     static std::string Serialise(const ProgressionDatas& record);
-    // Reads a stored document; none (with the reason) when it cannot be read.
+    // Reads a stored document; none (with the reason) when it cannot be read or holds a number
+    // that is not a 32-bit integer. What it holds is not checked against the game (see
+    // ProgressionRecordCheck).
     static std::optional<ProgressionDatas> Parse(const std::string& text, std::string& error);
 
 private:

@@ -1,7 +1,9 @@
 #include "outcomes/RewardGaugeManager.h"
 
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/store/BrokenCopies.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <cfenv>
@@ -58,19 +60,46 @@ bool RewardGaugeManager::ReadStoredRecord() {
         return false;
     }
     const std::string text = store.GetString(PREFERENCE_KEY);
+    std::string fault;
     try {
-        rewardGaugeData = nlohmann::json::parse(text).get<RewardGaugeData>();
+        const auto document = nlohmann::json::parse(text);
+        if (auto number = FindNonInt32Number(document)) {
+            fault = *number;
+        } else {
+            rewardGaugeData = document.get<RewardGaugeData>();
+        }
     } catch (const nlohmann::json::exception& error) {
+        fault = error.what();
+    }
+    auto& data = rewardGaugeData;
+    if (fault.empty() && (data.currentLevel < 0 || data.currentLevel >= LEVEL_COUNT)) {
+        // A record out of the table's range would index past it.
+        fault = "level " + std::to_string(data.currentLevel) + " is outside the gauge";
+    }
+    if (fault.empty() && data.currentPoints < 0) {
+        fault = "currentPoints holds " + std::to_string(data.currentPoints) + ", below 0";
+    }
+    if (!fault.empty()) {
+        const std::string keptUnder = BrokenCopies::Keep(store, PREFERENCE_KEY, text);
         Log::Error(std::string("[RewardGaugeManager] stored ") + PREFERENCE_KEY +
-                   " cannot be read, the gauge starts again: " + error.what());
+                   " cannot be read, the gauge starts again: " + fault +
+                   " (the text is kept under \"" + keptUnder + "\")");
         return false;
     }
-    // A record out of the table's range would index past it.
-    if (rewardGaugeData.currentLevel < 0 || rewardGaugeData.currentLevel >= LEVEL_COUNT) {
-        Log::Error(std::string("[RewardGaugeManager] stored ") + PREFERENCE_KEY + " has level " +
-                   std::to_string(rewardGaugeData.currentLevel) +
-                   ", outside the gauge; the gauge starts again");
-        return false;
+    // The level's bounds follow from the level: a record whose copies disagree is mended.
+    const std::int32_t levelEnd = totalPointForLevels[static_cast<std::size_t>(data.currentLevel)];
+    const std::int32_t levelStart =
+        data.currentLevel == 0
+            ? 0
+            : totalPointForLevels[static_cast<std::size_t>(data.currentLevel - 1)];
+    if (data.currentLevelMaxPoint != levelEnd || data.previousLevelMaxPoint != levelStart) {
+        Log::Warning(std::string("[RewardGaugeManager] stored ") + PREFERENCE_KEY +
+                     " holds the bounds " + std::to_string(data.previousLevelMaxPoint) + ".." +
+                     std::to_string(data.currentLevelMaxPoint) + " for level " +
+                     std::to_string(data.currentLevel) + "; they are read as " +
+                     std::to_string(levelStart) + ".." + std::to_string(levelEnd));
+        data.currentLevelMaxPoint = levelEnd;
+        data.previousLevelMaxPoint = levelStart;
     }
     return true;
 }

@@ -97,18 +97,45 @@ bool CreatePrivateDirectories(const std::filesystem::path& dir, std::string& rea
     return true;
 }
 
+bool CheckPrivateDirectory(const std::filesystem::path& dir, std::string& reason) {
+    struct stat info {};
+    if (stat(dir.c_str(), &info) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    if (info.st_uid != geteuid()) {
+        reason = "it belongs to another user (uid " + std::to_string(info.st_uid) +
+                 "), so the game keeps nothing there";
+        return false;
+    }
+    if ((info.st_mode & S_IWOTH) != 0) {
+        reason = "it is writable by every user, so the game keeps nothing there (chmod o-w " +
+                 dir.string() + " allows it again)";
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::filesystem::path>
 PrepareDataDirectory(const std::optional<std::string>& explicitDir,
-                     const DataDirectoryEnvironment& environment) {
+                     const DataDirectoryEnvironment& environment, std::string* error) {
+    const auto fail = [error](const std::string& line) {
+        Log::Error(line);
+        if (error != nullptr) {
+            *error = line;
+        }
+        return std::nullopt;
+    };
     const std::filesystem::path dir = ChooseDataDirectory(explicitDir, environment);
     if (dir.empty()) {
-        Log::Error("Data directory: cannot create the data directory: no home directory is known");
-        return std::nullopt;
+        return fail("Data directory: cannot create the data directory: no home directory is known");
     }
     std::string reason;
     if (!CreatePrivateDirectories(dir, reason)) {
-        Log::Error("Data directory: cannot create " + dir.string() + ": " + reason);
-        return std::nullopt;
+        return fail("Data directory: cannot create " + dir.string() + ": " + reason);
+    }
+    if (!CheckPrivateDirectory(dir, reason)) {
+        return fail("Data directory: cannot use " + dir.string() + ": " + reason);
     }
     return dir;
 }

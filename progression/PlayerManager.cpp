@@ -3,6 +3,7 @@
 #include "content/LevelsLoader.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
+#include "platform/SaturatingMath.h"
 #include "platform/Services.h"
 #include "platform/engine/Label.h"
 #include "platform/store/PreferenceStore.h"
@@ -47,6 +48,19 @@ int ReadOrCreate(const char* key, int defaultValue) {
     return Store().GetInt(key);
 }
 
+// A stored count of lives or keys; one below zero (which play never writes) is read, and written
+// back, as 0, so that it cannot lock the player out or regenerate past the limit.
+int ReadCount(const char* key, int defaultValue) {
+    const int count = ReadOrCreate(key, defaultValue);
+    if (count >= 0) {
+        return count;
+    }
+    Log::Warning(std::string("The stored ") + key + " holds " + std::to_string(count) +
+                 ", a negative count; it is read as 0");
+    Store().SetInt(key, 0);
+    return 0;
+}
+
 // The time of the last change of lives, as stored; none when it is not stored or unreadable.
 std::optional<UtcTime> StoredLastSaved() {
     if (!Store().HasKey(prefs::LAST_SAVED_DATE)) {
@@ -82,7 +96,7 @@ void PlayerManager::HasEndedTuto(bool ended) {
 }
 
 int PlayerManager::RemainingLife() {
-    return ReadOrCreate(prefs::REMAINING_LIFE, INITIAL_LIVES);
+    return ReadCount(prefs::REMAINING_LIFE, INITIAL_LIVES);
 }
 
 void PlayerManager::RemainingLife(int lives) {
@@ -92,7 +106,7 @@ void PlayerManager::RemainingLife(int lives) {
 }
 
 int PlayerManager::RemainingKey() {
-    return ReadOrCreate(prefs::REMAINING_KEY, 0);
+    return ReadCount(prefs::REMAINING_KEY, 0);
 }
 
 void PlayerManager::RemainingKey(int keys) {
@@ -110,7 +124,7 @@ int PlayerManager::RemainingBonus() {
 
 void PlayerManager::AddLife(int nbLifeToAdd, const std::string& from) {
     lastLifeTimeUpdate = GameNow();
-    RemainingLife(RemainingLife() + nbLifeToAdd);
+    RemainingLife(SaturatingAdd(RemainingLife(), nbLifeToAdd));
     if (NotificationManager::instance != nullptr) {
         NotificationManager::instance->CancelNotification(FULL_LIVES_NOTIFICATION);
     }
@@ -148,7 +162,7 @@ void PlayerManager::LooseLife() {
 }
 
 void PlayerManager::AddKey(int amount, const std::string& from) {
-    RemainingKey(RemainingKey() + amount);
+    RemainingKey(SaturatingAdd(RemainingKey(), amount));
     if (from != "roue_chance") {
         APIManager::LifeKeyEvent("key", from, amount);
     }
@@ -158,7 +172,7 @@ bool PlayerManager::TryConsumeKey(int amount, const std::string& from) {
     if (RemainingKey() <= 0) {
         return false;
     }
-    RemainingKey(RemainingKey() - amount);
+    RemainingKey(SaturatingSubtract(RemainingKey(), amount));
     APIManager::LifeKeyEvent("key", from, -amount);
     return true;
 }

@@ -11,8 +11,9 @@ inline constexpr const char* HAS_ENDED_TUTO = "HasEndedTuto";
 inline constexpr const char* HAS_ENDED_TUTO_ONCE = "HasEndedTutoOnce";
 inline constexpr const char* STILL_TUTO = "StillTuto";
 inline constexpr const char* PLAYER_PROGRESSION_SAVE = "PlayerProgressionSave";
-// Where a stored progression text that cannot be read is kept, so that it is never lost.
-inline constexpr const char* PLAYER_PROGRESSION_SAVE_BROKEN = "PlayerProgressionSave.broken";
+// A stored progression text that cannot be read is kept under "PlayerProgressionSave.broken.1"
+// and the following numbers (BrokenCopies). Earlier versions kept one copy under
+// "PlayerProgressionSave.broken", which is left as it is.
 inline constexpr const char* SAVE_VERSION = "saveVersion";
 inline constexpr const char* PLAYER_FTUE_PROGRESSION_SAVE = "PlayerFTUEProgressionSave";
 // 0 (or absent) while the sound is on.

@@ -2,6 +2,7 @@
 
 #include "content/LevelsLoader.h"
 #include "platform/Log.h"
+#include "platform/SaturatingMath.h"
 #include "platform/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/DateText.h"
@@ -90,14 +91,14 @@ BonusOwned* ProgressionDatas::FindBonusOwnedWithName(const std::string& name) {
 void ProgressionDatas::AddBonusAmount(int id, int amount) {
     for (auto& entry : bonusesOwned) {
         if (entry.id == id) {
-            entry.amount += amount;
+            entry.amount = SaturatingAdd(entry.amount, amount);
         }
     }
     Save();
 }
 
 void ProgressionDatas::AddBonusAmount(int amount) {
-    bonusesTotalCount += amount;
+    bonusesTotalCount = SaturatingAdd(bonusesTotalCount, amount);
     WriteBonusRemaining(bonusesTotalCount);
     TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_BONUS));
     Save();
@@ -106,17 +107,18 @@ void ProgressionDatas::AddBonusAmount(int amount) {
 void ProgressionDatas::RemoveBonusAmount(int id, int amount) {
     for (auto& entry : bonusesOwned) {
         if (entry.id == id) {
-            entry.amount -= amount;
+            entry.amount = SaturatingSubtract(entry.amount, amount);
         }
     }
-    bonusesTotalCount -= amount;
+    bonusesTotalCount = SaturatingSubtract(bonusesTotalCount, amount);
     WriteBonusRemaining(bonusesTotalCount);
     Save();
 }
 
 int ProgressionDatas::GetBonusOwnedAmount() const {
-    return std::accumulate(bonusesOwned.begin(), bonusesOwned.end(), 0,
-                           [](int sum, const BonusOwned& b) { return sum + b.amount; });
+    return std::accumulate(
+        bonusesOwned.begin(), bonusesOwned.end(), 0,
+        [](int sum, const BonusOwned& b) { return SaturatingAdd(sum, b.amount); });
 }
 
 bool ProgressionDatas::CheckQuestionHistory(int id) const {
@@ -157,7 +159,7 @@ void ProgressionDatas::ChangeClueHistoryState(int id, bool isFound, bool increas
         if (entry.id == id) {
             entry.Found = isFound;
             if (increaseAmountOfPlay) {
-                ++entry.amountPlayed;
+                entry.amountPlayed = SaturatingAdd(entry.amountPlayed, 1);
             }
         }
     }
@@ -177,7 +179,7 @@ bool ProgressionDatas::NeedsEasierClue(int id) {
 void ProgressionDatas::UsedSyllabBonus(int id) {
     for (auto& entry : cluesHistory) {
         if (entry.id == id) {
-            ++entry.nbSyllabBonusUsed;
+            entry.nbSyllabBonusUsed = SaturatingAdd(entry.nbSyllabBonusUsed, 1);
         }
     }
     Save();

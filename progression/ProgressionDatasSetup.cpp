@@ -4,6 +4,7 @@
 #include "content/LevelDesign.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SaturatingMath.h"
 #include "platform/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/PreferenceKeys.h"
@@ -110,16 +111,16 @@ void MigrateBonuses(ProgressionDatas& record, const LevelDesign& LD) {
     int addedTotal = 0;
     for (const auto& type : LD.bonuses) {
         if (const auto* owned = record.FindBonusOwned(type.id)) {
-            ownedTotal += owned->amount;
+            ownedTotal = SaturatingAdd(ownedTotal, owned->amount);
         } else {
             record.bonusesOwned.push_back({type.id, BONUS_FOR_NEW_TYPE});
-            addedTotal += BONUS_FOR_NEW_TYPE;
+            addedTotal = SaturatingAdd(addedTotal, BONUS_FOR_NEW_TYPE);
         }
     }
     // An old record had no stock of its own: it is what the player owns. A current one keeps its
     // stock, and the types added to it bring their share.
     record.bonusesTotalCount =
-        oldRecord ? ownedTotal + addedTotal : record.bonusesTotalCount + addedTotal;
+        SaturatingAdd(oldRecord ? ownedTotal : record.bonusesTotalCount, addedTotal);
     Services::Get().Store().SetInt(prefs::BONUS_REMAINING, record.bonusesTotalCount);
 }
 

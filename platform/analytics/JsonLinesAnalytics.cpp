@@ -2,6 +2,7 @@
 
 #include "platform/CalendarTime.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/WallClock.h"
 
 #include <cerrno>
@@ -158,13 +159,23 @@ void JsonLinesAnalytics::Append(const std::string& line) {
 }
 
 bool JsonLinesAnalytics::Open() {
-    fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link, and never waiting on a FIFO: only a plain file of ours is written.
+    fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+              0600);
     if (fd < 0) {
-        ReportFailure(std::strerror(errno));
+        struct stat link {};
+        const bool isLink = errno == ELOOP && lstat(path.c_str(), &link) == 0;
+        ReportFailure(isLink ? "it is " + FileKindName(link.st_mode) + ", which is not followed"
+                             : std::string(std::strerror(errno)));
         return false;
     }
     struct stat info {};
-    fileBytes = fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ReportFailure("it is " + FileKindName(info.st_mode) + ", not a regular file");
+        Close();
+        return false;
+    }
+    fileBytes = static_cast<std::size_t>(info.st_size);
     return true;
 }
 

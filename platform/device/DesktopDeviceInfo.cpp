@@ -1,6 +1,7 @@
 #include "platform/device/DesktopDeviceInfo.h"
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,8 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 
@@ -36,16 +35,13 @@ std::string Trimmed(std::string text) {
     return text.substr(start);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+constexpr std::size_t MAX_FACT_BYTES = 4096;
 
 std::string ReadModel(const std::filesystem::path& productNameFile) {
-    const std::string model = Trimmed(ReadFile(productNameFile).value_or(""));
+    std::string ignored;
+    // A sysfs file reports a size of 4096 whatever it holds.
+    const std::string model = Trimmed(
+        ReadRegularFile(productNameFile, ignored, {.maxBytes = MAX_FACT_BYTES}).value_or(""));
     return model.empty() ? "Desktop" : model;
 }
 
@@ -84,10 +80,14 @@ std::string NewIdentifier() {
 }
 
 // Written beside the target and renamed over it, so that a crash never leaves a half-written id.
+// The partial file is always a new one (a link left in its place is removed, not followed), and
+// the rename replaces whatever stands at the id's name, a link included, never its target.
 bool WritePrivateFile(const std::filesystem::path& file, const std::string& text,
                       std::string& reason) {
     const std::string partial = file.string() + ".new";
-    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    unlink(partial.c_str());
+    const int fd =
+        open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
@@ -114,7 +114,9 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& dataDir) {
         return NewIdentifier();
     }
     const std::filesystem::path file = dataDir / DesktopDeviceInfo::ID_FILE_NAME;
-    const std::optional<std::string> stored = ReadFile(file);
+    std::string unreadable;
+    const std::optional<std::string> stored =
+        ReadRegularFile(file, unreadable, {.followLinks = false, .maxBytes = MAX_FACT_BYTES});
     if (stored) {
         const std::string id = Trimmed(*stored);
         if (IsIdentifier(id)) {
@@ -122,6 +124,9 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& dataDir) {
         }
         Log::Warning("Device: the device id in " + file.string() +
                      " is unreadable; made a new one");
+    } else if (std::error_code ignored;
+               std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+        Log::Warning("Device: " + file.string() + " " + unreadable + "; made a new device id");
     }
     const std::string id = NewIdentifier();
     std::string reason;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ManualWallClock.h"
+#include "platform/RegularFile.h"
 #include "platform/ads/LocalRewardedVideo.h"
 #include "platform/engine/AudioOutput.h"
 #include "platform/engine/Button.h"
@@ -17,10 +18,8 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include <utf8proc.h>
 
@@ -95,6 +94,11 @@ bool WorksStopped(Kind kind) {
     }
 }
 
+std::string ClockRange() {
+    return "the clock holds times from " + FormatIsoUtc(ManualWallClock::EARLIEST) + " to " +
+           FormatIsoUtc(ManualWallClock::LATEST) + " only";
+}
+
 Vec2 ScreenCentre(const Scene& scene, const Node& node) {
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
         return scene.WorldToScreen(widget->WorldBounds().Center());
@@ -110,14 +114,13 @@ HeadlessDriver::HeadlessDriver(DriverApp& app, std::ostream& out, Options option
 HeadlessDriver::~HeadlessDriver() = default;
 
 int HeadlessDriver::RunFile(const std::filesystem::path& script) {
-    std::ifstream file(script, std::ios::binary);
-    if (!file) {
-        out << "FAILED: cannot read the script " << script.string() << '\n';
+    std::string reason;
+    const auto text = ReadRegularFile(script, reason, {.maxBytes = MAX_SCRIPT_BYTES});
+    if (!text) {
+        out << "FAILED: cannot read the script " << script.string() << ": " << reason << '\n';
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Run(text.str());
+    return Run(*text);
 }
 
 int HeadlessDriver::Run(const std::string& script) {
@@ -183,11 +186,19 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     case Kind::Screenshot:
         return Screenshot(command.path);
     case Kind::ClockSet:
-        app.WallClock().Set(command.time);
+        if (!app.WallClock().Set(command.time)) {
+            return {false, ClockRange()};
+        }
         return {true, FormatIsoUtc(app.WallClock().NowUtc())};
-    case Kind::ClockAdvance:
-        app.WallClock().Advance(std::chrono::seconds(std::llround(command.seconds)));
+    case Kind::ClockAdvance: {
+        // Checked before rounding: a count past the clock's whole span does not fit an integer.
+        const auto span = ManualWallClock::LATEST - ManualWallClock::EARLIEST;
+        if (command.seconds > static_cast<double>(span.count()) ||
+            !app.WallClock().Advance(std::chrono::seconds(std::llround(command.seconds)))) {
+            return {false, ClockRange()};
+        }
         return {true, FormatIsoUtc(app.WallClock().NowUtc())};
+    }
     case Kind::Pause:
         app.CurrentScene().NotifyPause(true);
         return {true, "ok"};
@@ -203,13 +214,13 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
         return Pref(command.path);
     case Kind::PrefInt:
         app.Store().SetInt(command.path, static_cast<int>(command.count));
-        return {app.Store().Flush(), "ok"};
+        return FlushStore();
     case Kind::PrefText:
         app.Store().SetString(command.path, command.text);
-        return {app.Store().Flush(), "ok"};
+        return FlushStore();
     case Kind::PrefDelete:
         app.Store().DeleteKey(command.path);
-        return {app.Store().Flush(), "ok"};
+        return FlushStore();
     case Kind::PrefJson:
     case Kind::ExpectPrefJson:
         return PrefJson(command);
@@ -447,7 +458,17 @@ HeadlessDriver::Outcome HeadlessDriver::PrefJson(const ScriptCommand& command) {
     }
     *value = wanted;
     store.SetString(key, document.dump());
-    return {store.Flush(), "ok"};
+    return FlushStore();
+}
+
+HeadlessDriver::Outcome HeadlessDriver::FlushStore() {
+    PreferenceStore& store = app.Store();
+    if (!store.Flush()) {
+        const StorageProblem* problem = store.Problem();
+        return {false, "the preference store could not save: " +
+                           (problem != nullptr ? problem->detail : std::string("no reason given"))};
+    }
+    return {true, "ok"};
 }
 
 HeadlessDriver::Outcome HeadlessDriver::SoundOutput(const ScriptCommand& command) {

@@ -3,6 +3,7 @@
 #include "platform/headless/DriverApp.h"
 #include "platform/headless/ScriptCommand.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -31,6 +32,7 @@ public:
     };
 
     static constexpr double FRAME_SECONDS = 1.0 / 60;
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
 
     HeadlessDriver(DriverApp& app, std::ostream& out, Options options);
     ~HeadlessDriver();
@@ -40,7 +42,7 @@ public:
     // Starts the app, runs the script's text and quits the app (unless the script already did).
     // Returns the exit code: 0 when every command succeeded, 1 otherwise.
     int Run(const std::string& script);
-    // The same from a file; an unreadable file is a failure.
+    // The same from a file; a file that cannot be read, or is not a regular file, is a failure.
     int RunFile(const std::filesystem::path& script);
 
     // The node tree below `root`, one line a node (see the README's dump format).
@@ -65,6 +67,8 @@ private:
     Outcome Pref(const std::string& key);
     Outcome ExpectPref(const std::string& key, const std::string& value);
     Outcome PrefJson(const ScriptCommand& command);
+    // Flushes the store after a pref command; a refusal fails the command with the store's reason.
+    Outcome FlushStore();
     Outcome Stop();
     // What the scene's sound output lets through: "heard" or "silent", with its level.
     Outcome SoundOutput(const ScriptCommand& command);

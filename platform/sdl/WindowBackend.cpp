@@ -335,4 +335,12 @@ void WindowBackend::Run(Scene& scene) {
     scene.NotifyQuit();
 }
 
+void WindowBackend::ShowError(const std::string& title, const std::string& text) const {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window.get()) !=
+        0) {
+        Log::Error(std::string("Window: cannot show the message \"") + text +
+                   "\": " + SDL_GetError());
+    }
+}
+
 } // namespace tavik

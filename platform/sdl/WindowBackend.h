@@ -61,6 +61,8 @@ public:
     std::pair<int, int> PixelSize() const;
     // Keeps the display from blanking while the game asks for it.
     static void KeepAwake(bool keepAwake);
+    // A message box over the window (or alone when it is not open), waiting for the player.
+    void ShowError(const std::string& title, const std::string& text) const;
     const TextMeasurer& Measurer() const { return *measurer; }
     FontLibrary& Fonts() { return *fonts; }
     // Sound output; silent (never null) when audio is off or has no device.

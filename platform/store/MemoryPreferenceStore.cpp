@@ -29,7 +29,19 @@ void MemoryPreferenceStore::DeleteKey(const std::string& key) {
 
 bool MemoryPreferenceStore::Flush() {
     ++flushCount;
-    return !flushFails;
+    if (flushFails) {
+        lastFlush = StorageProblem{StorageProblem::Cause::Other, "", "the flush was refused"};
+    } else {
+        lastFlush.reset();
+    }
+    return !flushFails && !lasting;
+}
+
+const StorageProblem* MemoryPreferenceStore::Problem() const {
+    if (lasting) {
+        return &*lasting;
+    }
+    return lastFlush ? &*lastFlush : nullptr;
 }
 
 } // namespace tavik

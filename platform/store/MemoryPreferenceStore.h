@@ -3,6 +3,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/PreferenceValues.h"
 
+#include <optional>
 #include <string>
 
 namespace tavik {
@@ -19,14 +20,19 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    const StorageProblem* Problem() const override;
 
     int FlushCount() const { return flushCount; }
     void SetFlushFails(bool fails) { flushFails = fails; }
+    // Stands for a storage that could not be opened: every flush keeps failing with it.
+    void SetProblem(StorageProblem storageProblem) { lasting = std::move(storageProblem); }
 
 private:
     PreferenceValues values;
     int flushCount = 0;
     bool flushFails = false;
+    std::optional<StorageProblem> lasting;
+    std::optional<StorageProblem> lastFlush;
 };
 
 } // namespace tavik

@@ -9,11 +9,14 @@ namespace tavik {
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir,
                                                      const WallClock& clock) {
-    if (auto store = SqlitePreferenceStore::Open(dataDir, clock)) {
+    StorageProblem failure;
+    if (auto store = SqlitePreferenceStore::Open(dataDir, clock, &failure)) {
         return store;
     }
     Log::Error("Preferences: the game runs without saving; nothing will be kept after it closes");
-    return std::make_unique<MemoryPreferenceStore>();
+    auto memory = std::make_unique<MemoryPreferenceStore>();
+    memory->SetProblem(failure);
+    return memory;
 }
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir) {

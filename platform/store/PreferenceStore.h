@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/store/StorageProblem.h"
+
 #include <string>
 
 namespace tavik {
@@ -22,6 +24,10 @@ public:
     // Commits every change since the last flush atomically. False (with an error line logged)
     // when storage refused it; the changes stay in memory and the next flush tries again.
     virtual bool Flush() = 0;
+    // Set while changes cannot reach storage (the store could only be read, or the last flush
+    // failed); the next flush that succeeds clears it. Null while all is well. Cheap enough to
+    // ask once a frame.
+    virtual const StorageProblem* Problem() const = 0;
 };
 
 } // namespace tavik

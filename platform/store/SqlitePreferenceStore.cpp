@@ -3,80 +3,124 @@
 #include "platform/CalendarTime.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavik {
 namespace {
 
+using Outcome = SqliteConnection::Outcome;
+using Cause = StorageProblem::Cause;
+
 constexpr mode_t PRIVATE_FILE = 0600;
-constexpr int BUSY_TIMEOUT_MS = 2000;
-
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-enum class Outcome { Ready, Broken, Failed };
-
-struct Attempt {
-    Outcome outcome;
-    std::string reason;
-};
-
-// Whether a failure lies in the file's contents (move it aside) or in the storage around it
-// (leave the file alone: it may be perfectly good).
-Attempt Failure(sqlite3* db, int code) {
-    const int primary = code & 0xFF;
-    const std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    const bool broken = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    return {broken ? Outcome::Broken : Outcome::Failed, reason};
-}
 
 std::string WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
     return path.string() + suffix;
 }
 
-void RestrictIfPresent(const std::string& file) {
+// What stands at a path, links not followed; none when nothing does.
+std::optional<struct stat> Lstat(const std::string& file) {
     struct stat info {};
-    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return;
+    if (lstat(file.c_str(), &info) != 0) {
+        return std::nullopt;
     }
-    if (chmod(file.c_str(), PRIVATE_FILE) != 0) {
-        Log::Warning("Preferences: cannot restrict " + file + ": " + std::strerror(errno));
-    }
+    return info;
 }
 
-// Creates the database file owner-only before SQLite opens it: SQLite gives its journal files the
-// mode of the database file.
-bool PrepareFile(const std::filesystem::path& path, std::string& reason) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
+// SQLite opens its journal files by name, through any link: one that is not a plain file is
+// removed (the link itself, never its target).
+void ClearStrangeJournal(const std::string& journal) {
+    const auto info = Lstat(journal);
+    if (!info || S_ISREG(info->st_mode)) {
+        return;
     }
-    const bool restricted = fchmod(fd, PRIVATE_FILE) == 0;
-    if (!restricted) {
-        reason = std::strerror(errno);
+    Log::Warning("Preferences: removed " + journal + ", which was " + FileKindName(info->st_mode) +
+                 " and not a journal");
+    unlink(journal.c_str());
+}
+
+void RestrictJournal(const std::string& journal) {
+    const int fd = open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && fchmod(fd, PRIVATE_FILE) != 0) {
+        Log::Warning("Preferences: cannot restrict " + journal + ": " + std::strerror(errno));
     }
     close(fd);
-    if (!restricted) {
-        return false;
+}
+
+enum class FileState {
+    Writable,
+    ReadableOnly, // it exists, but this user may not write it
+    NotRegular,   // a link, a FIFO, a folder... stands in its place
+    Failed,
+};
+
+struct PreparedFile {
+    FileState state = FileState::Failed;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string reason{};
+    Cause cause = Cause::Other;
+};
+
+// Creates the database file owner-only before SQLite opens it (SQLite gives its journal files
+// the mode of the database file), never through a link.
+PreparedFile PrepareFile(const std::filesystem::path& path) {
+    ClearStrangeJournal(WithSuffix(path, "-wal"));
+    ClearStrangeJournal(WithSuffix(path, "-shm"));
+    PreparedFile prepared;
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | flags, PRIVATE_FILE);
+    bool readOnly = false;
+    if (fd < 0 && errno != ELOOP) {
+        const int error = errno;
+        fd = open(path.c_str(), O_RDONLY | flags);
+        readOnly = fd >= 0;
+        prepared.reason = std::strerror(error);
+        prepared.cause = CauseOf(0, error);
     }
-    RestrictIfPresent(WithSuffix(path, "-wal"));
-    RestrictIfPresent(WithSuffix(path, "-shm"));
-    return true;
+    if (fd < 0) {
+        const auto info = Lstat(path);
+        if (info && !S_ISREG(info->st_mode)) {
+            prepared.state = FileState::NotRegular;
+            prepared.reason = "it is " + FileKindName(info->st_mode) + ", which is not followed";
+        } else if (prepared.reason.empty()) {
+            prepared.reason = std::strerror(errno);
+            prepared.cause = CauseOf(0, errno);
+        }
+        return prepared;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        prepared.reason = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        prepared.state = FileState::NotRegular;
+        prepared.reason = "it is " + FileKindName(info.st_mode);
+    } else {
+        prepared.device = info.st_dev;
+        prepared.inode = info.st_ino;
+        prepared.state = readOnly ? FileState::ReadableOnly : FileState::Writable;
+        if (!readOnly && (info.st_mode & 07777) != PRIVATE_FILE && fchmod(fd, PRIVATE_FILE) != 0) {
+            // Someone else's file in the player's folder: read it, write nothing.
+            prepared.state = FileState::ReadableOnly;
+            prepared.reason = std::strerror(errno);
+            prepared.cause = CauseOf(0, errno);
+        }
+    }
+    close(fd);
+    RestrictJournal(WithSuffix(path, "-wal"));
+    RestrictJournal(WithSuffix(path, "-shm"));
+    return prepared;
 }
 
 std::string TimeStamp(const WallClock& clock) {
@@ -87,18 +131,14 @@ std::string TimeStamp(const WallClock& clock) {
     return text;
 }
 
-bool Exists(const std::string& file) {
-    struct stat info {};
-    return lstat(file.c_str(), &info) == 0;
-}
-
-// Renames the database and its journal out of the way, never over an earlier broken copy.
-// Returns the new name of the database, or nothing with the reason.
+// Renames the database (or whatever stands in its place: renaming a link moves the link) and
+// its journal out of the way, never over an earlier broken copy. Returns the new name of the
+// database, or nothing with the reason.
 std::optional<std::string> MoveAside(const std::filesystem::path& path, const WallClock& clock,
                                      std::string& reason) {
     const std::string base = WithSuffix(path, ".broken-" + TimeStamp(clock));
     std::string target = base;
-    for (int n = 2; Exists(target) || Exists(target + "-wal"); ++n) {
+    for (int n = 2; Lstat(target) || Lstat(target + "-wal"); ++n) {
         target = base + "-" + std::to_string(n);
     }
     if (std::rename(path.c_str(), target.c_str()) != 0) {
@@ -115,189 +155,86 @@ std::optional<std::string> MoveAside(const std::filesystem::path& path, const Wa
     return target;
 }
 
+bool PrivateDirectory(const std::filesystem::path& dataDir, std::string& reason) {
+    return CreatePrivateDirectories(dataDir, reason) && CheckPrivateDirectory(dataDir, reason);
+}
+
 } // namespace
 
-struct SqlitePreferenceStore::Connection {
-    DatabaseHandle db;
-    StatementHandle upsert;
-    StatementHandle remove;
-    // Only a database that opened soundly is checkpointed: a broken one is left as it was found.
-    bool ready = false;
-
-    ~Connection() {
-        upsert.reset();
-        remove.reset();
-        if (ready) {
-            sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                      nullptr);
-        }
-    }
-
-    int Execute(const char* sql) { return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr); }
-
-    int Prepare(const char* sql, StatementHandle& statement) {
-        sqlite3_stmt* raw = nullptr;
-        const int code = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
-        statement.reset(raw);
-        return code;
-    }
-
-    Attempt Open(const std::filesystem::path& path, PreferenceValues& values) {
-        sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
-        db.reset(raw);
-        if (code != SQLITE_OK) {
-            return Failure(raw, code);
-        }
-        sqlite3_extended_result_codes(db.get(), 1);
-        sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
-        // Closing would otherwise fold the journal into the file, even into a broken one.
-        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-        if (Attempt check = QuickCheck(); check.outcome != Outcome::Ready) {
-            return check;
-        }
-        // Checked before anything is written, so that a file that is not ours is moved aside as
-        // it was found.
-        if (Attempt layout = CheckLayout(); layout.outcome != Outcome::Ready) {
-            return layout;
-        }
-        if ((code = Execute("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-            (code = Execute("PRAGMA synchronous=FULL")) != SQLITE_OK ||
-            (code = Execute("CREATE TABLE IF NOT EXISTS preferences "
-                            "(key TEXT PRIMARY KEY NOT NULL, value)")) != SQLITE_OK) {
-            return Failure(db.get(), code);
-        }
-        // The value column has no declared type, so SQLite keeps each value's own type: a text
-        // made of digits stays a text.
-        if ((code = Prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)",
-                            upsert)) != SQLITE_OK ||
-            (code = Prepare("DELETE FROM preferences WHERE key = ?1", remove)) != SQLITE_OK) {
-            return Failure(db.get(), code);
-        }
-        Attempt loaded = Load(values);
-        ready = loaded.outcome == Outcome::Ready;
-        if (ready) {
-            sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        }
-        return loaded;
-    }
-
-    Attempt QuickCheck() {
-        StatementHandle check;
-        int code = Prepare("PRAGMA quick_check", check);
-        if (code != SQLITE_OK) {
-            return Failure(db.get(), code);
-        }
-        code = sqlite3_step(check.get());
-        if (code != SQLITE_ROW) {
-            return Failure(db.get(), code);
-        }
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
-            // The check's own report runs over many lines; the log keeps to one.
-            return {Outcome::Broken, sqlite3_errstr(SQLITE_CORRUPT)};
-        }
-        return {Outcome::Ready, {}};
-    }
-
-    // A sound database whose preferences table has another shape is not ours.
-    Attempt CheckLayout() {
-        StatementHandle probe;
-        if (Prepare("SELECT key, value FROM preferences", probe) == SQLITE_OK) {
-            return {Outcome::Ready, {}};
-        }
-        const std::string reason = sqlite3_errmsg(db.get());
-        StatementHandle table;
-        int code = Prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'", table);
-        if (code != SQLITE_OK) {
-            return Failure(db.get(), code);
-        }
-        code = sqlite3_step(table.get());
-        if (code == SQLITE_ROW) {
-            return {Outcome::Broken, reason};
-        }
-        return code == SQLITE_DONE ? Attempt{Outcome::Ready, {}} : Failure(db.get(), code);
-    }
-
-    Attempt Load(PreferenceValues& values) {
-        StatementHandle select;
-        int code = Prepare("SELECT key, value FROM preferences", select);
-        if (code != SQLITE_OK) {
-            return Failure(db.get(), code);
-        }
-        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            const std::string name(key != nullptr ? key : "",
-                                   static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-            switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER:
-                values[name] = sqlite3_column_int(select.get(), 1);
-                break;
-            case SQLITE_TEXT: {
-                const auto* text =
-                    reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                values[name] = text == nullptr
-                                   ? std::string()
-                                   : std::string(text, static_cast<std::size_t>(
-                                                           sqlite3_column_bytes(select.get(), 1)));
-                break;
-            }
-            default:
-                Log::Warning("Preferences: ignored the value of \"" + name +
-                             "\", which is neither an integer nor a text");
-            }
-        }
-        if (code != SQLITE_DONE) {
-            return Failure(db.get(), code);
-        }
-        return {Outcome::Ready, {}};
-    }
-};
-
 std::unique_ptr<SqlitePreferenceStore>
-SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallClock& clock) {
+SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallClock& clock,
+                            StorageProblem* failure) {
     const std::filesystem::path path = dataDir / FILE_NAME;
-    std::string reason;
-    if (!CreatePrivateDirectories(dataDir, reason)) {
+    const auto refuse = [&](const std::string& reason, Cause cause) {
         Log::Error("Preferences: cannot open " + path.string() + ": " + reason);
+        if (failure != nullptr) {
+            *failure = {cause, dataDir.string(), reason};
+        }
         return nullptr;
+    };
+    std::string reason;
+    if (!PrivateDirectory(dataDir, reason)) {
+        return refuse(reason, Cause::NoAccess);
     }
     // A second round only follows a broken file that was moved aside.
     for (int round = 0; round < 2; ++round) {
-        if (!PrepareFile(path, reason)) {
-            Log::Error("Preferences: cannot open " + path.string() + ": " + reason);
-            return nullptr;
-        }
-        auto connection = std::make_unique<Connection>();
+        const PreparedFile prepared = PrepareFile(path);
+        std::string broken;
+        SqliteConnection::Attempt refused{Outcome::Failed, prepared.reason, prepared.cause};
+        auto connection = std::make_unique<SqliteConnection>();
         PreferenceValues values;
-        const Attempt attempt = connection->Open(path, values);
-        if (attempt.outcome == Outcome::Ready) {
-            return std::unique_ptr<SqlitePreferenceStore>(
-                new SqlitePreferenceStore(path, std::move(connection), std::move(values)));
+        if (prepared.state == FileState::NotRegular) {
+            broken = prepared.reason;
+        } else if (prepared.state == FileState::Failed) {
+            return refuse(prepared.reason, prepared.cause);
+        } else if (prepared.state == FileState::Writable) {
+            refused = connection->OpenWritable(path, values);
+            if (refused.outcome == Outcome::Ready) {
+                return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
+                    dataDir, std::move(connection), {prepared.device, prepared.inode},
+                    std::move(values)));
+            }
+            if (refused.outcome == Outcome::Broken) {
+                broken = refused.reason;
+            }
         }
-        if (attempt.outcome == Outcome::Failed || round > 0) {
-            Log::Error("Preferences: cannot open " + path.string() + ": " + attempt.reason);
-            return nullptr;
+        if (!broken.empty()) {
+            if (round > 0) {
+                return refuse(broken, Cause::Other);
+            }
+            connection.reset();
+            const auto movedTo = MoveAside(path, clock, reason);
+            if (!movedTo) {
+                return refuse("cannot move it aside (" + broken + "): " + reason, Cause::Other);
+            }
+            Log::Error("Preferences: cannot read " + path.string() + ": " + broken +
+                       "; moved it to " + *movedTo + " and started a new one");
+            continue;
         }
-        connection.reset();
-        const auto movedTo = MoveAside(path, clock, reason);
-        if (!movedTo) {
-            Log::Error("Preferences: cannot move aside " + path.string() + " (" + attempt.reason +
-                       "): " + reason);
-            return nullptr;
+        // The storage refuses writing: what the file holds is still the player's.
+        connection = std::make_unique<SqliteConnection>();
+        values.clear();
+        const auto read = connection->OpenReadOnly(path, values);
+        if (read.outcome != Outcome::Ready) {
+            return refuse(refused.reason, refused.cause);
         }
-        Log::Error("Preferences: cannot read " + path.string() + ": " + attempt.reason +
-                   "; moved it to " + *movedTo + " and started a new one");
+        Log::Error("Preferences: " + path.string() + " can only be read (" + refused.reason +
+                   "): its values are loaded, the file is left as it is, and every save tries "
+                   "again to write it");
+        auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
+            dataDir, std::move(connection), {prepared.device, prepared.inode}, std::move(values)));
+        store->writable = false;
+        store->problem = StorageProblem{refused.cause, dataDir.string(), refused.reason};
+        return store;
     }
     return nullptr;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path,
-                                             std::unique_ptr<Connection> connection,
-                                             PreferenceValues values)
-    : path(std::move(path)), connection(std::move(connection)), values(std::move(values)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path directory,
+                                             std::unique_ptr<SqliteConnection> link,
+                                             FileIdentity fileIdentity, PreferenceValues loaded)
+    : dataDir(std::move(directory)), path(dataDir / FILE_NAME), connection(std::move(link)),
+      identity(fileIdentity), values(std::move(loaded)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
@@ -316,12 +253,12 @@ std::string SqlitePreferenceStore::GetString(const std::string& key,
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
     values[key] = value;
-    pending[key] = Value(value);
+    pending[key] = PreferenceValue(value);
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     values[key] = value;
-    pending[key] = Value(value);
+    pending[key] = PreferenceValue(value);
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
@@ -333,59 +270,85 @@ bool SqlitePreferenceStore::Flush() {
     if (pending.empty()) {
         return true;
     }
-    std::string reason;
-    if (!WritePending(reason)) {
-        Log::Error("Preferences: cannot save to " + path.string() + ": " + reason);
+    if (writable) {
+        const auto now = Lstat(path.string());
+        const bool same =
+            now && S_ISREG(now->st_mode) && FileIdentity{now->st_dev, now->st_ino} == identity;
+        if (!same && !RecreateFile()) {
+            return false;
+        }
+    } else if (!Reconnect()) {
+        return false;
+    }
+    const auto committed = connection->Commit(pending);
+    if (committed.outcome != Outcome::Ready) {
+        Fail({committed.cause, dataDir.string(), committed.reason});
         return false;
     }
     pending.clear();
+    if (problem) {
+        Log::Info("Preferences: saving to " + path.string() + " works again");
+        problem.reset();
+    }
     return true;
 }
 
-bool SqlitePreferenceStore::WritePending(std::string& reason) {
-    sqlite3* db = connection->db.get();
-    // The reason is read before the rollback, which would replace it.
-    const auto fail = [&] {
-        if (reason.empty()) {
-            reason = sqlite3_errmsg(db);
-        }
-        if (!sqlite3_get_autocommit(db)) {
-            connection->Execute("ROLLBACK");
-        }
+bool SqlitePreferenceStore::Reconnect() {
+    std::string reason;
+    if (!PrivateDirectory(dataDir, reason)) {
+        Fail({Cause::NoAccess, dataDir.string(), reason});
         return false;
-    };
-    if (connection->Execute("BEGIN IMMEDIATE") != SQLITE_OK) {
-        return fail();
     }
-    for (const auto& [key, value] : pending) {
-        sqlite3_stmt* statement = value ? connection->upsert.get() : connection->remove.get();
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value && std::holds_alternative<int>(*value)) {
-            sqlite3_bind_int(statement, 2, std::get<int>(*value));
-        } else if (value) {
-            const std::string& text = std::get<std::string>(*value);
-            sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()),
-                              SQLITE_STATIC);
-        }
-        const int code = sqlite3_step(statement);
-        if (code != SQLITE_DONE) {
-            reason = sqlite3_errmsg(db);
-        }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (code != SQLITE_DONE) {
-            return fail();
-        }
+    const PreparedFile prepared = PrepareFile(path);
+    if (prepared.state != FileState::Writable) {
+        Fail({prepared.cause, dataDir.string(), prepared.reason});
+        return false;
     }
-    if (connection->Execute("COMMIT") != SQLITE_OK) {
-        return fail();
+    auto fresh = std::make_unique<SqliteConnection>();
+    PreferenceValues ignored;
+    const auto opened = fresh->OpenWritable(path, ignored);
+    if (opened.outcome != Outcome::Ready) {
+        Fail({opened.cause, dataDir.string(), opened.reason});
+        return false;
+    }
+    connection = std::move(fresh);
+    writable = true;
+    const FileIdentity now{prepared.device, prepared.inode};
+    if (now != identity) {
+        // Not the file the values were read from: it gets all of them.
+        for (const auto& [key, value] : values) {
+            pending.try_emplace(key, value);
+        }
+        identity = now;
     }
     return true;
+}
+
+bool SqlitePreferenceStore::RecreateFile() {
+    Log::Error("Preferences: " + path.string() +
+               " was removed or replaced while the game ran; every value is written into a new "
+               "one");
+    connection->Abandon();
+    connection.reset();
+    writable = false;
+    // The old file's changes are lost with it: every value goes into the new one.
+    for (const auto& [key, value] : values) {
+        pending[key] = value;
+    }
+    identity = {};
+    return Reconnect();
+}
+
+void SqlitePreferenceStore::Fail(const StorageProblem& now) {
+    // One line per kind of trouble, not one per save.
+    if (!problem || *problem != now) {
+        Log::Error("Preferences: cannot save to " + path.string() + ": " + now.detail);
+    }
+    problem = now;
 }
 
 void SqlitePreferenceStore::SetMaxPageCount(int pages) {
-    connection->Execute(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+    connection->SetMaxPageCount(pages);
 }
 
 } // namespace tavik

@@ -3,29 +3,39 @@
 #include "platform/WallClock.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/PreferenceValues.h"
+#include "platform/store/SqliteConnection.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <sys/types.h>
 
 namespace tavik {
 
 // The player's preferences in one SQLite database ("preferences.sqlite") in the data directory,
 // readable by the owner only, in WAL mode. Every value is held in memory; changes since the last
 // Flush reach the file in one transaction, so a crash leaves either the old or the new values.
-// Used from the main thread only.
+// Links are never followed: a link in the place of the database or its journal is moved or
+// removed, its target left as it is. Used from the main thread only.
+//
+// A store that can only be read (the file's header or rights, a read-only or full disk) still
+// loads its values and keeps the file as it is; each flush tries again to open it for writing,
+// and once that works the changes made meanwhile are saved. A database removed or replaced while
+// the game runs is noticed at the next flush, which makes a new one holding every value.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* FILE_NAME = "preferences.sqlite";
 
     // Opens the database in dataDir, creating the directory (0700) and the file (0600) when
-    // missing. A file that is not a sound database is renamed
+    // missing. A file that is not a sound database, or not a regular file, is renamed
     // "preferences.sqlite.broken-YYYYMMDD-HHMMSS" (local time of clock) and a new one is made.
-    // Null, with an error line, when no database can be opened there.
+    // Null, with an error line and the reason in `failure`, when no database can be opened or
+    // read there, or when dataDir belongs to another user or is writable by others.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir,
-                                                       const WallClock& clock);
+                                                       const WallClock& clock,
+                                                       StorageProblem* failure = nullptr);
 
     // Checkpoints the journal into the database and closes it. Changes not flushed are dropped.
     ~SqlitePreferenceStore() override;
@@ -40,26 +50,41 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    const StorageProblem* Problem() const override { return problem ? &*problem : nullptr; }
 
     const std::filesystem::path& Path() const { return path; }
+    // False while the database could only be opened for reading.
+    bool Writable() const { return writable; }
 
     // Caps the database at this many pages, so that a flush needing more fails as it would on a
     // full disk (lets tests reproduce one).
     void SetMaxPageCount(int pages);
 
 private:
-    using Value = PreferenceValue;
-    struct Connection;
+    // The database file as it was when opened: a flush checks it is still the same one.
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
 
-    SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                          PreferenceValues values);
-    bool WritePending(std::string& reason);
+    SqlitePreferenceStore(std::filesystem::path dataDir, std::unique_ptr<SqliteConnection> link,
+                          FileIdentity identity, PreferenceValues values);
+    // Opens the database for writing again; true when it now is.
+    bool Reconnect();
+    // The file was removed or replaced: a new database gets every value.
+    bool RecreateFile();
+    void Fail(const StorageProblem& now);
 
+    std::filesystem::path dataDir;
     std::filesystem::path path;
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<SqliteConnection> connection;
+    FileIdentity identity;
+    bool writable = true;
     PreferenceValues values;
-    // Changes not yet flushed; an empty value is a deletion.
-    std::map<std::string, std::optional<Value>> pending;
+    // Changes not yet committed; an empty value is a deletion.
+    SqliteConnection::Changes pending;
+    std::optional<StorageProblem> problem;
 };
 
 } // namespace tavik

@@ -54,5 +54,13 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     }
 }
 
+// An empty folder would silently mean the default one (or the current folder).
+TEST(CommandLine, RefusesAnEmptyPath) {
+    for (const char* option : {"--data-dir", "--content", "--script"}) {
+        const auto line = CommandLine::Parse({"--headless", option, ""});
+        EXPECT_EQ(line.error, std::string(option) + " needs a value, not an empty text");
+    }
+}
+
 } // namespace
 } // namespace tavik

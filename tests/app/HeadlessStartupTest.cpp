@@ -1,14 +1,17 @@
 #include "app/HeadlessStartup.h"
 
+#include "platform/DataDirectoryLock.h"
 #include "platform/SystemWallClock.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "progression/PreferenceKeys.h"
 #include "tests/support/ContentFixtures.h"
 #include "tests/support/TempDirectory.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tavik {
 namespace {
@@ -34,6 +37,38 @@ std::unique_ptr<PreferenceStore> StoreOf(const testing::TempDirectory& dataDir) 
 
 bool Has(const std::string& text, const std::string& line) {
     return text.find(line + "\n") != std::string::npos;
+}
+
+// A second game on a directory in use says so and leaves the store as the first one has it.
+TEST(HeadlessStartup, ADirectoryInUseIsLeftAlone) {
+    testing::TempDirectory dataDir;
+    {
+        auto preferences = StoreOf(dataDir);
+        preferences->SetInt(prefs::HAS_ENDED_TUTO, 1);
+        ASSERT_TRUE(preferences->Flush());
+    }
+    StartUp(dataDir, testing::FixtureContentDir());
+    const std::string record = StoreOf(dataDir)->GetString(prefs::PLAYER_PROGRESSION_SAVE);
+    ASSERT_FALSE(record.empty());
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::uintmax_t>> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) {
+            found.emplace_back(entry.path().filename().string(), entry.file_size());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    const DataDirectoryLock firstGame(dataDir.Path());
+    const auto before = files();
+    int code = 0;
+    const auto out = StartUp(dataDir, testing::FixtureContentDir(), &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, "cannot use the data directory " + dataDir.Path().string() +
+                       ": another game (process " + std::to_string(getpid()) +
+                       ") is running on it\n");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(StoreOf(dataDir)->GetString(prefs::PLAYER_PROGRESSION_SAVE), record);
 }
 
 TEST(HeadlessStartup, AFirstLaunchWaitsForTheTutorial) {

@@ -5,12 +5,14 @@
 #include "platform/LogCapture.h"
 #include "progression/PlayerManager.h"
 #include "tests/support/ContentFixtures.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TestServices.h"
 
 #include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavik {
 namespace {
@@ -60,6 +62,28 @@ TEST(ContentJson, AWrongTypeIsAnErrorNamingTheFile) {
     std::string error;
     EXPECT_FALSE(ContentReader::ReadLevelDesign(path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+// A document that is not a regular file must not hang the start-up (reading a FIFO waits for a
+// writer forever) and the reason names what the path is.
+TEST(ContentJson, OnlyRegularFilesAreRead) {
+    testing::TempDirectory dir;
+    const std::string fifo = (dir / "fifo.js").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {fifo, "is a FIFO (named pipe), not a regular file"},
+        {dir.Path().string(), "is a directory, not a regular file"},
+        {"/dev/zero", "is a character device, not a regular file"},
+        {(dir / "missing.js").string(), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ContentReader::ReadLevelDesign(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.path + ": " + c.reason);
+    }
 }
 
 TEST(ContentJson, TheFixtureDocumentsRead) {

@@ -149,13 +149,50 @@ TEST_F(LevelsLoaderTest, AnUnreadableStoredRecordIsKeptAsideAndANewOneMade) {
     services.store.SetString(prefs::PLAYER_PROGRESSION_SAVE, broken);
     EndTutorial();
     EXPECT_EQ(Start(), Result::RecordCreated);
-    EXPECT_EQ(services.store.GetString(prefs::PLAYER_PROGRESSION_SAVE_BROKEN), broken);
+    EXPECT_EQ(services.store.GetString("PlayerProgressionSave.broken.1"), broken);
     ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
-    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("PlayerProgressionSave.broken"),
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("PlayerProgressionSave.broken.1"),
               std::string::npos);
     Frame();
     EXPECT_EQ(Stored(), Json(*LevelsLoader::ProgressionSave()));
     EXPECT_EQ(hooks.calls, (Calls{"InitLevelList 3", "InitAds"}));
+}
+
+// Each broken record is kept, the newest first; past three the oldest goes.
+TEST_F(LevelsLoaderTest, EveryBrokenRecordIsKeptUpToThree) {
+    EndTutorial();
+    const std::vector<std::string> broken = {"{not json", R"({"bonusesTotalCount": 1e300})",
+                                             R"({"sequencesDatas": [{"clueListUnlocked": [99]}]})",
+                                             "[]"};
+    services.store.SetString("PlayerProgressionSave.broken", "kept by an earlier version");
+    for (const std::string& text : broken) {
+        services.store.SetString(prefs::PLAYER_PROGRESSION_SAVE, text);
+        LevelsLoader again{&hooks};
+        ASSERT_EQ(again.Start(testing::FixtureContentDir()), Result::RecordCreated) << text;
+    }
+    EXPECT_EQ(services.store.GetString("PlayerProgressionSave.broken.1"), broken[3]);
+    EXPECT_EQ(services.store.GetString("PlayerProgressionSave.broken.2"), broken[2]);
+    EXPECT_EQ(services.store.GetString("PlayerProgressionSave.broken.3"), broken[1]);
+    EXPECT_FALSE(services.store.HasKey("PlayerProgressionSave.broken.4"));
+    EXPECT_EQ(services.store.GetString("PlayerProgressionSave.broken"),
+              "kept by an earlier version");
+}
+
+// An old record (version 1) whose owned amounts were summed into the stock overflowed; read
+// now, its amounts are clamped and the sum stays in range (the sanitizer build checks it).
+TEST_F(LevelsLoaderTest, HugeStoredAmountsAreClampedAndNeverOverflow) {
+    auto record = StoreRecordOf(FixtureStandardContent(), "1734451503abcdef");
+    for (auto& owned : record.bonusesOwned) {
+        owned.amount = 2147483647;
+    }
+    record.saveVersion = 1;
+    services.store.DeleteKey(prefs::SAVE_VERSION);
+    services.store.SetString(prefs::PLAYER_PROGRESSION_SAVE, Json(record));
+    EndTutorial();
+    EXPECT_EQ(Start(), Result::RecordRestored);
+    const auto* restored = LevelsLoader::ProgressionSave();
+    EXPECT_EQ(restored->bonusesTotalCount, 6 * 1000000);
+    EXPECT_EQ(restored->GetBonusOwnedAmount(), 6 * 1000000);
 }
 
 TEST_F(LevelsLoaderTest, AMissingDocumentStopsTheStartUp) {

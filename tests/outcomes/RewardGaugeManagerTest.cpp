@@ -59,6 +59,18 @@ TEST(RewardGaugeManagerTest, StoredRecordIsReadBack) {
     EXPECT_EQ(RewardGaugeManager::GetDatas(), (Data{700, 1, 620, 304}));
 }
 
+// The level's bounds are copies of the thresholds: wrong ones are mended, not trusted.
+TEST(RewardGaugeManagerTest, StoredBoundsFollowTheLevel) {
+    testing::TestServices services;
+    services.store.SetString(RewardGaugeManager::PREFERENCE_KEY,
+                             R"({"currentPoints":700,"currentLevel":1,)"
+                             R"("currentLevelMaxPoint":2147483647,"previousLevelMaxPoint":-9})");
+    LogCapture log;
+    RewardGaugeManager manager;
+    EXPECT_EQ(RewardGaugeManager::GetDatas(), (Data{700, 1, 620, 304}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+}
+
 struct BrokenCase {
     const char* name;
     const char* stored;
@@ -74,13 +86,18 @@ TEST_P(RewardGaugeBrokenRecordTest, StartsAgainWithAClearError) {
     EXPECT_EQ(RewardGaugeManager::GetDatas(), (Data{0, 0, 304, 0}));
     ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
     EXPECT_NE(log.Texts(LogLevel::Error)[0].find("RewardGaugeData"), std::string::npos);
+    // The text the gauge could not use is kept, not saved over.
+    EXPECT_EQ(services.store.GetString("RewardGaugeData.broken.1"), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RewardGaugeBrokenRecordTest,
     ::testing::Values(BrokenCase{"NotJson", "{\"currentPoints\":"},
                       BrokenCase{"WrongType", R"({"currentPoints":"beaucoup"})"},
-                      BrokenCase{"LevelOutsideTheGauge", R"({"currentLevel":250})"}),
+                      BrokenCase{"LevelOutsideTheGauge", R"({"currentLevel":250})"},
+                      BrokenCase{"LevelPast32Bits", R"({"currentLevel":1099511627776})"},
+                      BrokenCase{"PointsPast32Bits", R"({"currentPoints":1e300})"},
+                      BrokenCase{"NegativePoints", R"({"currentPoints":-7})"}),
     [](const auto& info) { return info.param.name; });
 
 struct UpdateCase {
@@ -121,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {1000, 3, 1259, 938}},
         UpdateCase{"ZeroWithNothingToPass", {310, 1, 620, 304}, {0}, {false}, {310, 1, 620, 304}},
         UpdateCase{"CapCannotBePassed",
-                   {2147483000, 128, 2147483647, 2147483647},
+                   {2147483000, 128, 2147483647, 2062022272},
                    {100000},
                    {false},
-                   {2147483647, 128, 2147483647, 2147483647}},
+                   {2147483647, 128, 2147483647, 2062022272}},
         UpdateCase{"LastLevelStays",
                    {5, 199, 2147483647, 2147483647},
                    {2147483647},

@@ -140,6 +140,31 @@ TEST_F(PlayerManagerTest, KeysAreSpentOnlyWhenOwned) {
     EXPECT_EQ(services.store.GetInt(prefs::REMAINING_KEY), 2);
 }
 
+// Counts at the end of the range stay there instead of wrapping round (the sanitizer build
+// stops on a signed overflow).
+TEST_F(PlayerManagerTest, LivesAndKeysSaturate) {
+    services.store.SetInt(prefs::REMAINING_LIFE, 2147483647);
+    services.store.SetInt(prefs::REMAINING_KEY, 2147483640);
+    player.AddLife(3, "ads");
+    player.AddKey(100, "game");
+    EXPECT_EQ(player.RemainingLife(), 2147483647);
+    EXPECT_EQ(player.RemainingKey(), 2147483647);
+}
+
+// A negative count, which play never writes, would lock the player out: it is read as 0.
+TEST_F(PlayerManagerTest, NegativeStoredCountsAreReadAsZero) {
+    services.store.SetInt(prefs::REMAINING_LIFE, -3);
+    services.store.SetInt(prefs::REMAINING_KEY, -2147483647 - 1);
+    EXPECT_EQ(player.RemainingLife(), 0);
+    EXPECT_EQ(player.RemainingKey(), 0);
+    EXPECT_EQ(services.store.GetInt(prefs::REMAINING_LIFE), 0);
+    EXPECT_EQ(services.store.GetInt(prefs::REMAINING_KEY), 0);
+    EXPECT_TRUE(
+        log.Contains("The stored RemainingLife holds -3, a negative count; it is read as 0"));
+    player.AddLife(1, "ads");
+    EXPECT_EQ(player.RemainingLife(), 1);
+}
+
 TEST_F(PlayerManagerTest, FirstReadsCreateTheirKeys) {
     EXPECT_EQ(player.RemainingLife(), 5);
     EXPECT_EQ(services.store.GetInt(prefs::REMAINING_LIFE), 5);

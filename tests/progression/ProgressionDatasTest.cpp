@@ -234,6 +234,21 @@ TEST_F(ProgressionDatasTest, BonusAmountsAndTheStock) {
     TranslationManager::OnTranslationParamUpdated.Remove(this);
 }
 
+TEST_F(ProgressionDatasTest, BonusCountsSaturate) {
+    auto& record = Held();
+    record.AddBonusAmount(1, 2147483647);
+    record.AddBonusAmount(1, 2147483647);
+    record.AddBonusAmount(2, 2147483647);
+    record.AddBonusAmount(2147483647);
+    EXPECT_EQ(record.FindBonusOwned(1)->amount, 2147483647);
+    EXPECT_EQ(record.bonusesTotalCount, 2147483647);
+    EXPECT_EQ(record.GetBonusOwnedAmount(), 2147483647);
+    for (int i = 0; i < 3; ++i) {
+        record.RemoveBonusAmount(2, 2147483647);
+    }
+    EXPECT_EQ(record.FindBonusOwned(2)->amount, -2147483647 - 1);
+}
+
 TEST_F(ProgressionDatasTest, QuestionAndSecretHistories) {
     auto& record = Held();
     EXPECT_FALSE(record.CheckQuestionHistory(10));

@@ -1,34 +1,29 @@
 #include "tools/content/ContentFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace tavik::contenttool {
 
 namespace {
 
+// Whatever stands at the document's name counts, so that a FIFO or a folder there is reported
+// as what it is rather than as missing.
 bool HoldsDocuments(const std::filesystem::path& dir) {
     std::error_code error;
-    return std::filesystem::is_regular_file(dir / SEQUENCES_FILE, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(dir / SEQUENCES_FILE, error));
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& error) {
-    std::error_code status;
-    if (!std::filesystem::is_regular_file(path, status)) {
-        error = path.string() + ": no such file";
-        return std::nullopt;
+    std::string reason;
+    auto text = ReadRegularFile(path, reason, {.maxBytes = MAX_DOCUMENT_BYTES});
+    if (!text) {
+        error = path.string() + ": " + (reason == std::strerror(ENOENT) ? "no such file" : reason);
     }
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    if (stream.is_open()) {
-        text << stream.rdbuf();
-    }
-    if (!stream.is_open() || stream.bad()) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    return text;
 }
 
 } // namespace

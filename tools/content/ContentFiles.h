@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@ namespace tavik::contenttool {
 inline constexpr const char* SEQUENCES_FILE = "sequences.js";
 inline constexpr const char* DATABASE_FILE = "database.js";
 inline constexpr const char* FTUE_FILE = "ftue.js";
+
+// A document past this size is refused unread.
+inline constexpr std::size_t MAX_DOCUMENT_BYTES = 64 * 1024 * 1024;
 
 // The three content documents as text.
 struct ContentTexts {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavik {
 namespace {
@@ -142,6 +143,40 @@ TEST_F(JsonLinesAnalyticsTest, AnUnwritableDirectoryLogsOnceAndLosesOnlyTheEvent
     fs::create_directories(directory / "missing");
     analytics.ErrorEvent(ErrorSeverity::Info, "back");
     EXPECT_EQ(ReadLines(directory / "missing/analytics.jsonl").size(), 1u);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+// Events go to a plain file of the data directory only: a link or a FIFO in its place is not
+// written through, and what it points to stays as it was, byte for byte and mode for mode.
+TEST_F(JsonLinesAnalyticsTest, NeverWritesThroughALinkOrIntoAFifo) {
+    Log::SetConsoleEnabled(false);
+    const fs::path outside = directory / "outside.txt";
+    std::ofstream(outside) << "not the game's\n";
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write |
+                                 fs::perms::group_read | fs::perms::others_read);
+    const fs::path data = directory / "data";
+    fs::create_directories(data);
+    fs::create_symlink(outside, data / "analytics.jsonl");
+    {
+        LogCapture log;
+        JsonLinesAnalytics analytics(data, clock);
+        analytics.ErrorEvent(ErrorSeverity::Info, "x");
+        analytics.ErrorEvent(ErrorSeverity::Info, "y");
+        EXPECT_EQ(log.Texts(LogLevel::Error),
+                  std::vector<std::string>{"Analytics: cannot write " +
+                                           (data / "analytics.jsonl").string() +
+                                           ": it is a symbolic link, which is not followed"});
+    }
+    EXPECT_EQ(ReadLines(outside), std::vector<std::string>{"not the game's"});
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                     fs::perms::group_read |
+                                                     fs::perms::others_read);
+
+    fs::remove(data / "analytics.jsonl");
+    ASSERT_EQ(mkfifo((data / "analytics.jsonl").c_str(), 0600), 0);
+    LogCapture log;
+    JsonLinesAnalytics analytics(data, clock);
+    analytics.ErrorEvent(ErrorSeverity::Info, "x");
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 

@@ -74,6 +74,37 @@ TEST_F(DesktopDeviceInfoTest, ReplacesAnUnreadableIdentifier) {
     }
 }
 
+// The id file and its partial copy are never written or read through a link: the files they
+// point to stay as they were, byte for byte and mode for mode.
+TEST_F(DesktopDeviceInfoTest, NeverFollowsALinkInPlaceOfItsFiles) {
+    const std::string foreignId = "0123456789abcdef0123456789abcdef";
+    const auto outsideId = temp / "outside-id";
+    const auto outsidePartial = temp / "outside-partial";
+    std::ofstream(outsideId) << foreignId << "\n";
+    std::ofstream(outsidePartial) << "someone else's\n";
+    chmod(outsideId.c_str(), 0644);
+    chmod(outsidePartial.c_str(), 0640);
+    const auto data = temp / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_symlink(outsideId, data / "device-id");
+    std::filesystem::create_symlink(outsidePartial, data / "device-id.new");
+
+    const std::string id = DesktopDeviceInfo(data, temp / "product_name").UniqueIdentifier();
+    EXPECT_NE(id, foreignId);
+    EXPECT_EQ(ReadFile(outsideId), foreignId + "\n");
+    EXPECT_EQ(ReadFile(outsidePartial), "someone else's\n");
+    struct stat info {};
+    ASSERT_EQ(stat(outsideId.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    ASSERT_EQ(stat(outsidePartial.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    // The new id is a plain file of the data directory, kept for the next run.
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "device-id"));
+    EXPECT_EQ(DesktopDeviceInfo(data, temp / "product_name").UniqueIdentifier(), id);
+    EXPECT_TRUE(log.Contains("Device: " + (data / "device-id").string() +
+                             " is a symbolic link, which is not followed; made a new device id"));
+}
+
 TEST_F(DesktopDeviceInfoTest, AcceptsAStoredIdentifierWithSurroundingSpace) {
     const std::string id = "00112233445566778899aabbccddeeff";
     std::ofstream(idFile) << "  " << id << "\r\n";

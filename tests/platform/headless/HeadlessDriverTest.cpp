@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessDriver.h"
 
 #include "tests/platform/headless/DemoApp.h"
+#include "tests/support/TempDirectory.h"
 
 #include <filesystem>
 #include <sstream>
@@ -97,8 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"key Home", "key Home -> FAILED: a key is one character or one of "
                                   "Backspace, Enter, Escape, Tab, Space, Left, Right, Up, Down"},
         FailingScript{"dump Nope", "dump Nope -> FAILED: unknown path Nope"},
+        FailingScript{"clock-advance 9223372036854775807",
+                      "clock-advance 9223372036854775807 -> FAILED: the clock holds times from "
+                      "0000-01-01T00:00:00Z to 9999-12-31T23:59:59Z only"},
+        FailingScript{"clock-set 9999-12-31T23:59:00Z\nclock-advance 60",
+                      "clock-advance 60 -> FAILED: the clock holds times from "
+                      "0000-01-01T00:00:00Z to 9999-12-31T23:59:59Z only"},
         FailingScript{"frames 2\nwait later",
                       "FAILED: line 2: \"later\" is not a number of seconds"}));
+
+TEST_F(HeadlessDriverTest, APreferenceThatCannotBeSavedFailsWithTheStoresReason) {
+    app.store.SetFlushFails(true);
+    for (const char* command : {"pref-int RemainingLife 4", "pref-text A b", "pref-delete A"}) {
+        EXPECT_EQ(Run(command), 1) << command;
+        EXPECT_EQ(Lines().back(), std::string(command) +
+                                      " -> FAILED: the preference store could not save: the "
+                                      "flush was refused");
+    }
+}
 
 TEST_F(HeadlessDriverTest, TypeTapsTheOnScreenKeysInOrder) {
     EXPECT_EQ(Run("type BAÉA\nexpect-text Typed BAÉA\n"), 0) << output.str();
@@ -285,7 +302,18 @@ TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
 TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {
     HeadlessDriver driver(app, output, {});
     EXPECT_EQ(driver.RunFile("/nonexistent/script.tvk"), 1);
-    EXPECT_EQ(output.str(), "FAILED: cannot read the script /nonexistent/script.tvk\n");
+    EXPECT_EQ(
+        output.str(),
+        "FAILED: cannot read the script /nonexistent/script.tvk: No such file or directory\n");
+    EXPECT_EQ(app.starts, 0);
+}
+
+TEST_F(HeadlessDriverTest, AScriptThatIsAFolderFails) {
+    HeadlessDriver driver(app, output, {});
+    testing::TempDirectory folder;
+    EXPECT_EQ(driver.RunFile(folder.Path()), 1);
+    EXPECT_EQ(output.str(), "FAILED: cannot read the script " + folder.Path().string() +
+                                ": is a directory, not a regular file\n");
     EXPECT_EQ(app.starts, 0);
 }
 

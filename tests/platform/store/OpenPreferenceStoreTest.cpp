@@ -35,7 +35,6 @@ TEST(OpenPreferenceStoreTest, FallsBackToMemoryWhenStorageCannotBeOpened) {
     Log::SetConsoleEnabled(false);
     testing::TempDirectory temp;
     std::ofstream(temp / "a-file") << "in the way";
-    std::filesystem::create_directories(temp / "taken" / "preferences.sqlite");
     // A saved database whose journal cannot be made beside it.
     const auto blocked = temp / "blocked";
     {
@@ -53,7 +52,6 @@ TEST(OpenPreferenceStoreTest, FallsBackToMemoryWhenStorageCannotBeOpened) {
     };
     const std::vector<Case> cases{
         {temp / "a-file" / "tavik", "Not a directory"},
-        {temp / "taken", "Is a directory"},
         {blocked, "unable to open database file"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavik::contenttool {
 
@@ -571,6 +572,24 @@ TEST(ContentChecker, UnreadableInputIsNotAContentProblem) {
              return dir;
          },
          "database.js: no such file"},
+        {"bank that is a FIFO",
+         [](const auto& dir) {
+             ContentFixture::Valid().Write(dir);
+             const auto bank = dir / "Tavik" / "database.js";
+             std::filesystem::remove(bank);
+             mkfifo(bank.c_str(), 0600);
+             return dir;
+         },
+         "database.js: is a FIFO (named pipe), not a regular file"},
+        {"levels that are a folder",
+         [](const auto& dir) {
+             ContentFixture::Valid().Write(dir);
+             const auto levels = dir / "Tavik" / "sequences.js";
+             std::filesystem::remove(levels);
+             std::filesystem::create_directory(levels);
+             return dir;
+         },
+         "sequences.js: is a directory, not a regular file"},
     };
     for (const UnreadableCase& unreadable : cases) {
         TempFolder folder;

@@ -1,0 +1,53 @@
+#include "app/SavingProblemNotice.h"
+
+#include "platform/store/PreferenceStore.h"
+#include "services/GameTexts.h"
+#include "services/TranslationManagerTerms.h"
+#include "shell/AlertManager.h"
+
+namespace tavik {
+namespace {
+
+std::string CauseText(const StorageProblem& problem) {
+    switch (problem.cause) {
+    case StorageProblem::Cause::ReadOnly:
+        return "le fichier de sauvegarde ou le disque est en lecture seule";
+    case StorageProblem::Cause::NoAccess:
+        return "le dossier n'autorise pas l'écriture";
+    case StorageProblem::Cause::DiskFull:
+        return "le disque est plein";
+    case StorageProblem::Cause::Other:
+        break;
+    }
+    return "erreur d'enregistrement (" + problem.detail + ")";
+}
+
+} // namespace
+
+SavingProblemNotice::SavingProblemNotice(std::string name, const PreferenceStore& store)
+    : Node(std::move(name)), store(store) {}
+
+std::string SavingProblemNotice::Text(const StorageProblem& problem) {
+    return "Votre progression ne peut pas être enregistrée dans le dossier « " + problem.folder +
+           " » : " + CauseText(problem) +
+           ". Le jeu réessaie à chaque sauvegarde : libérez de la place ou rendez le dossier "
+           "accessible en écriture pour ne rien perdre.";
+}
+
+void SavingProblemNotice::Update(const FrameTime& /*time*/) {
+    const StorageProblem* problem = store.Problem();
+    if (problem == nullptr) {
+        shown = false;
+        return;
+    }
+    AlertManager* alerts = AlertManager::instance;
+    if (shown || alerts == nullptr) {
+        return;
+    }
+    shown = true;
+    alerts->SingleAnswerAlert(Text(*problem), VideoClipHandler::Theme::TRISTE,
+                              ButtonAction([alerts] { alerts->CloseAlert(true); },
+                                           GameTexts::Text(terms::ALERT_BUTTON_OK)));
+}
+
+} // namespace tavik
