@@ -7021,6 +7021,5975 @@
       "roundListIndices": ["Comment appelait-on les économistes du XVIIIe siècle pour qui la terre était la seule source de richesse ?", "François Quesnay, médecin de Louis XV, fut leur chef de file."],
       "answerGender": "m",
       "difficulty": 4
+    },
+    {
+      "id": 1617,
+      "roundAnswer": "ANTILOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Ses cornes, contrairement aux bois du cerf, ne tombent jamais.",
+      "roundListIndices": ["Comment appelle-t-on ces ruminants élancés et rapides de la savane, comme la gazelle ou l'impala ?", "Le guépard en fait souvent sa proie."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1618,
+      "roundAnswer": "GUÉPARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUÉ"}, {"displayOrder": 1, "syllab": "PARD"}],
+      "roundTips": "Contrairement aux autres félins, il ne rentre pas complètement ses griffes.",
+      "roundListIndices": ["Quel félin est l'animal terrestre le plus rapide du monde ?", "Il peut dépasser 100 km/h sur quelques centaines de mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1619,
+      "roundAnswer": "RHINOCÉROS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RHI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "CÉ"},
+        {"displayOrder": 3, "syllab": "ROS"}
+      ],
+      "roundTips": "Malgré sa masse, il peut courir à plus de 40 km/h.",
+      "roundListIndices": ["Quel grand herbivore porte une ou deux cornes sur le nez ?", "Sa corne est faite de kératine, comme nos ongles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1620,
+      "roundAnswer": "GORILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GO"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il partage près de 98 % de ses gènes avec l'être humain.",
+      "roundListIndices": ["Quel est le plus grand des singes ?", "Le mâle adulte porte un dos argenté."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1621,
+      "roundAnswer": "LOUTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Elle dort parfois en tenant la patte d'une voisine pour ne pas dériver.",
+      "roundListIndices": ["Quel mammifère aquatique au pelage dense flotte sur le dos en mangeant ?", "Celle de mer casse les coquillages avec une pierre posée sur son ventre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1622,
+      "roundAnswer": "BLAIREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLAI"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "Son terrier, utilisé par des générations successives, peut compter des dizaines d'entrées.",
+      "roundListIndices": ["Quel mammifère nocturne au museau rayé de noir et blanc creuse de vastes terriers ?", "Ses poils servaient autrefois à faire les pinceaux de rasage."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1623,
+      "roundAnswer": "HÉRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HÉ"}, {"displayOrder": 1, "syllab": "RON"}],
+      "roundTips": "Il replie son cou en S quand il vole, contrairement à la cigogne.",
+      "roundListIndices": ["Quel grand échassier gris pêche immobile au bord de l'eau ?", "La Fontaine lui prête un long bec emmanché d'un long cou."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1624,
+      "roundAnswer": "MARTINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Un jeune peut rester en l'air près de dix mois sans se poser.",
+      "roundListIndices": ["Quel oiseau passe presque toute sa vie en vol, jusqu'à dormir dans les airs ?", "Ses cris stridents résonnent en été au-dessus des villes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1625,
+      "roundAnswer": "ROSSIGNOL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GNOL"}
+      ],
+      "roundTips": "C'est le mâle qui chante, surtout pour attirer une femelle.",
+      "roundListIndices": ["Quel petit oiseau brun est célèbre pour son chant de nuit ?", "Dans « Roméo et Juliette », Juliette veut croire que c'est lui qui chante, et non l'alouette."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1626,
+      "roundAnswer": "PÉLICAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CAN"}
+      ],
+      "roundTips": "Sa poche peut contenir une dizaine de litres d'eau, qu'il vide avant d'avaler ses poissons.",
+      "roundListIndices": ["Quel grand oiseau possède une poche extensible sous le bec ?", "Il s'en sert comme d'une épuisette pour pêcher."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1627,
+      "roundAnswer": "CORMORAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "RAN"}
+      ],
+      "roundTips": "Ses plumes ne sont pas tout à fait imperméables, ce qui l'aide à plonger.",
+      "roundListIndices": ["Quel oiseau marin noir plonge pour pêcher puis sèche ses ailes déployées ?", "En Chine, des pêcheurs l'utilisaient pour attraper des poissons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1628,
+      "roundAnswer": "SAUMON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAU"}, {"displayOrder": 1, "syllab": "MON"}],
+      "roundTips": "Il retrouve sa rivière natale grâce à son odorat.",
+      "roundListIndices": ["Quel poisson remonte les rivières pour pondre là où il est né ?", "Il peut franchir des chutes d'eau en sautant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1629,
+      "roundAnswer": "ESTURGEON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TUR"},
+        {"displayOrder": 2, "syllab": "GEON"}
+      ],
+      "roundTips": "Certains peuvent vivre plus de cent ans.",
+      "roundListIndices": ["De quel grand poisson tire-t-on le caviar ?", "Celui de la Caspienne est le plus réputé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1630,
+      "roundAnswer": "ANGUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle peut ramper sur l'herbe mouillée pour passer d'un étang à un autre.",
+      "roundListIndices": ["Quel poisson serpentiforme naît dans la mer des Sargasses ?", "Ses larves traversent l'Atlantique portées par les courants."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1631,
+      "roundAnswer": "MURÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les Romains en élevaient dans des viviers.",
+      "roundListIndices": ["Quel poisson serpentiforme se cache dans les trous des rochers, la gueule ouverte ?", "Elle possède une seconde mâchoire au fond de la gorge."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1632,
+      "roundAnswer": "LANGOUSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAN"},
+        {"displayOrder": 1, "syllab": "GOUS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle migre parfois en longues files indiennes sur le fond de la mer.",
+      "roundListIndices": ["Quel crustacé marin ressemble au homard mais n'a pas de grosses pinces ?", "Ses longues antennes grincent quand elle se défend."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1633,
+      "roundAnswer": "OURSIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "OUR"}, {"displayOrder": 1, "syllab": "SIN"}],
+      "roundTips": "Sa bouche, sous son corps, compte cinq dents : la lanterne d'Aristote.",
+      "roundListIndices": ["Quel animal marin est couvert de piquants et vit sur les rochers ?", "On mange ses gonades orangées, appelées corail."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1634,
+      "roundAnswer": "CORAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "RAIL"}],
+      "roundTips": "Il vit en association avec des algues qui lui donnent ses couleurs ; quand elles partent, il blanchit.",
+      "roundListIndices": ["Quel animal marin forme des récifs grâce à son squelette calcaire ?", "La Grande Barrière au large de l'Australie en est faite."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1635,
+      "roundAnswer": "GRENADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRE"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle a donné son nom à la grenadine et à l'engin explosif, rempli de « grains ».",
+      "roundListIndices": ["Quel fruit à la peau épaisse renferme des centaines de graines rouges et juteuses ?", "Une ville d'Andalousie porte son nom."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1636,
+      "roundAnswer": "FIGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FI"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Ce n'est pas vraiment un fruit, mais une fleur refermée sur elle-même.",
+      "roundListIndices": ["Quel fruit sucré, violet ou vert, pousse sur un arbre méditerranéen aux larges feuilles ?", "Adam et Ève, dit-on, se couvrirent des feuilles de son arbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1637,
+      "roundAnswer": "ABRICOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "COT"}
+      ],
+      "roundTips": "Son nom vient de l'arabe, lui-même venu du latin « praecoquum », précoce.",
+      "roundListIndices": ["Quel fruit orangé et velouté a un noyau et mûrit en été ?", "Le Roussillon en est un grand producteur."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1638,
+      "roundAnswer": "MYRTILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MYR"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle pousse sur un arbrisseau des montagnes et des forêts acides.",
+      "roundListIndices": ["Quelle petite baie bleue des sous-bois colore la langue de ceux qui en mangent ?", "On l'appelle aussi brimbelle dans les Vosges."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1639,
+      "roundAnswer": "POIREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "« Faire le … », c'est attendre longtemps debout.",
+      "roundListIndices": ["Quel légume à longues feuilles vertes et fût blanc sert à faire la vichyssoise ?", "C'est l'un des emblèmes du pays de Galles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1640,
+      "roundAnswer": "CÉLERI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RI"}
+      ],
+      "roundTips": "Sa boule, qu'on appelle rave, pousse sous terre.",
+      "roundListIndices": ["Quel légume se mange en branches ou en boule râpée en rémoulade ?", "Son goût est proche de celui de la livèche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1641,
+      "roundAnswer": "ENDIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle aurait été découverte vers 1850 à Bruxelles par un jardinier qui avait mis des racines de chicorée à la cave.",
+      "roundListIndices": ["Quel légume blanc aux feuilles serrées pousse à l'abri de la lumière ?", "On l'appelle chicon dans le nord de la France et en Belgique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1642,
+      "roundAnswer": "LENTILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LEN"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Dans la Bible, Ésaü vend son droit d'aînesse pour un plat de ce légume.",
+      "roundListIndices": ["Quelle petite graine plate, verte au Puy, se cuisine avec du petit salé ?", "Le même mot désigne un verre de correction posé sur l'œil."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1643,
+      "roundAnswer": "SARRASIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SAR"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "SIN"}
+      ],
+      "roundTips": "Il est de la même famille que l'oseille et la rhubarbe.",
+      "roundListIndices": ["Avec quelle farine prépare-t-on les galettes bretonnes ?", "On l'appelle aussi blé noir, bien que ce ne soit pas une céréale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1644,
+      "roundAnswer": "BRIOCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRIO"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Rousseau rapporte déjà ce mot sur la brioche dans ses « Confessions », avant que Marie-Antoinette ne soit reine.",
+      "roundListIndices": ["Quelle viennoiserie à pâte levée, riche en beurre et en œufs, porte souvent une petite tête ?", "On prête à Marie-Antoinette une phrase célèbre à son sujet."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1645,
+      "roundAnswer": "FOUGASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOU"},
+        {"displayOrder": 1, "syllab": "GAS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom vient du latin « focacia », cuit sous la cendre du foyer.",
+      "roundListIndices": ["Quel pain plat provençal est découpé de larges fentes ?", "On le garnit parfois d'olives ou de lardons."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1646,
+      "roundAnswer": "RACLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "CLET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "En Valais, on la préparait autrefois devant un feu de bois, la meule coupée en deux.",
+      "roundListIndices": ["Quel plat savoyard et valaisan consiste à faire fondre un fromage pour le gratter sur des pommes de terre ?", "Son nom vient du geste que l'on fait au couteau sur la meule fondue."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1647,
+      "roundAnswer": "GARBURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle était autrefois le plat quotidien des paysans gascons.",
+      "roundListIndices": ["Quelle soupe épaisse du Béarn se prépare avec du chou et du confit ?", "On y verse parfois un peu de vin à la fin, en faisant chabrot."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1648,
+      "roundAnswer": "PISTOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TOU"}],
+      "roundTips": "Son nom vient du provençal « pista », piler au mortier.",
+      "roundListIndices": ["Quelle sauce provençale au basilic, à l'ail et à l'huile d'olive parfume une soupe de légumes ?", "Sa cousine italienne, le pesto, contient des pignons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1649,
+      "roundAnswer": "AUBADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Les musiciens des fêtes de village en donnaient aux notables le matin du jour de fête.",
+      "roundListIndices": ["Comment appelle-t-on un concert donné à l'aube sous les fenêtres de quelqu'un ?", "Son contraire, donné le soir, s'appelle la sérénade."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1650,
+      "roundAnswer": "FANFARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FAN"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les cuivres en sont l'âme : trompettes, clairons, trombones.",
+      "roundListIndices": ["Comment appelle-t-on un orchestre de cuivres et de percussions qui défile ?", "« Réveil en … » se dit d'un réveil bruyant."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1651,
+      "roundAnswer": "CHORALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHO"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le film « Les Choristes », sorti en 2004, a redonné le goût du chant à de nombreuses écoles.",
+      "roundListIndices": ["Comment appelle-t-on un groupe de personnes qui chantent ensemble ?", "Elle peut être à quatre voix : soprano, alto, ténor et basse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1652,
+      "roundAnswer": "BALLERINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Les pointes qu'elle porte sont renforcées de couches de tissu et de colle durcie.",
+      "roundListIndices": ["Comment appelle-t-on une danseuse classique qui danse sur les pointes ?", "Ce nom désigne aussi une chaussure plate et légère."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1653,
+      "roundAnswer": "PANTOMIME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Au XIXe siècle, Jean-Gaspard Deburau rendit célèbre le Pierrot muet du théâtre des Funambules.",
+      "roundListIndices": ["Comment appelle-t-on l'art de raconter une histoire sans paroles, par les gestes ?", "Marcel Marceau en fut le maître avec son personnage de Bip."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1654,
+      "roundAnswer": "GUIGNOL",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "GNOL"}],
+      "roundTips": "Il a été créé vers 1808 par Laurent Mourguet, un ancien ouvrier de la soie devenu arracheur de dents.",
+      "roundListIndices": ["Quelle célèbre marionnette lyonnaise affronte le gendarme à coups de bâton ?", "Son ami s'appelle Gnafron."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1655,
+      "roundAnswer": "PIERROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIER"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "Son costume blanc et ample, avec une collerette, vient du Pedrolino italien.",
+      "roundListIndices": ["Quel personnage blanc et lunaire de la comédie italienne est amoureux de Colombine ?", "Une chanson le salue « au clair de la lune »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1656,
+      "roundAnswer": "ARLEQUIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "QUIN"}
+      ],
+      "roundTips": "Marivaux en a fait le héros de plusieurs comédies, dont « Arlequin poli par l'amour ».",
+      "roundListIndices": ["Quel personnage de la commedia dell'arte porte un costume de losanges de couleurs ?", "Il est valet, rusé et gourmand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1657,
+      "roundAnswer": "POLICHINELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CHI"},
+        {"displayOrder": 3, "syllab": "NEL"},
+        {"displayOrder": 4, "syllab": "LE"}
+      ],
+      "roundTips": "En Angleterre, il est devenu Mr Punch, héros des spectacles de marionnettes de plage.",
+      "roundListIndices": ["Quel personnage bossu et bavard a donné une expression sur le secret que tout le monde connaît ?", "En Italie, on l'appelle Pulcinella."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1658,
+      "roundAnswer": "ZEUGME",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZEUG"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Son nom grec signifie « joug » : il attelle ensemble deux mots qui ne vont pas de pair.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui rattache à un même mot deux termes de sens différents, comme « vêtu de probité candide et de lin blanc » ?", "Hugo en a signé ce célèbre exemple dans « Booz endormi »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1659,
+      "roundAnswer": "ASYNDÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "SYN"},
+        {"displayOrder": 2, "syllab": "DÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "César aurait employé cette formule pour annoncer au Sénat une victoire éclair.",
+      "roundListIndices": ["Comment appelle-t-on la suppression des mots de liaison entre des termes, comme dans « Je suis venu, j'ai vu, j'ai vaincu » ?", "Son contraire, qui multiplie les « et », s'appelle la polysyndète."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1660,
+      "roundAnswer": "PROSOPOPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "PÉE"}
+      ],
+      "roundTips": "Son nom grec signifie « fabriquer un visage ».",
+      "roundListIndices": ["Comment appelle-t-on la figure qui fait parler un mort, un absent ou une chose ?", "Rousseau fait ainsi parler le Romain Fabricius contre le luxe de Rome."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1661,
+      "roundAnswer": "SYNECDOQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SY"},
+        {"displayOrder": 1, "syllab": "NEC"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Elle est proche de la métonymie, dont elle est parfois considérée comme un cas particulier.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui désigne le tout par une partie, comme « une voile » pour un navire ?", "« Les mortels » pour les hommes en est une autre forme."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1662,
+      "roundAnswer": "CATACHRÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CHRÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle comble un manque : aucune autre expression ne nomme ces choses.",
+      "roundListIndices": ["Comment appelle-t-on une métaphore passée dans l'usage au point qu'on ne la remarque plus, comme « le pied de la table » ?", "« Les ailes d'un moulin » et « le bras d'un fauteuil » en sont d'autres."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1663,
+      "roundAnswer": "ALLITÉRATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "TÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Sa sœur, l'assonance, répète des sons de voyelles.",
+      "roundListIndices": ["Comment appelle-t-on la répétition d'une même consonne dans une suite de mots ?", "« Pour qui sont ces serpents qui sifflent sur vos têtes ? » en est un exemple chez Racine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1664,
+      "roundAnswer": "HÉMISTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "MIS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Les romantiques ont souvent déplacé la césure pour briser cette symétrie.",
+      "roundListIndices": ["Comment appelle-t-on chaque moitié d'un alexandrin, séparée par la césure ?", "Chacun compte six syllabes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1665,
+      "roundAnswer": "RONDEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RON"}, {"displayOrder": 1, "syllab": "DEAU"}],
+      "roundTips": "En musique, le rondo, à refrain lui aussi, en est le cousin.",
+      "roundListIndices": ["Quelle forme poétique à refrain fut cultivée par Charles d'Orléans et Clément Marot ?", "Son refrain reprend le début du premier vers."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1666,
+      "roundAnswer": "TRIOLET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LET"}
+      ],
+      "roundTips": "Son nom vient justement de ce premier vers répété trois fois.",
+      "roundListIndices": ["Comment appelle-t-on un poème de huit vers sur deux rimes, dont le premier vers revient trois fois ?", "Le deuxième vers y revient aussi, à la fin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1667,
+      "roundAnswer": "PASTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Contrairement au plagiat, il ne cache pas son modèle.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre qui imite le style d'un auteur, souvent pour s'amuser ?", "Proust en écrivit sur l'affaire Lemoine, à la manière de Balzac ou de Flaubert."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1668,
+      "roundAnswer": "PAMPHLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAM"}, {"displayOrder": 1, "syllab": "PHLET"}],
+      "roundTips": "« J'accuse… ! » de Zola, en 1898, en est souvent rapproché.",
+      "roundListIndices": ["Comment appelle-t-on un court écrit satirique qui attaque violemment une personne ou une institution ?", "Paul-Louis Courier en fut un maître sous la Restauration."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1669,
+      "roundAnswer": "APOLOGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "GUE"}
+      ],
+      "roundTips": "Voltaire en a écrit sous forme de contes philosophiques, comme « Zadig ».",
+      "roundListIndices": ["Comment appelle-t-on un court récit dont on tire une leçon de morale ?", "Les fables de La Fontaine en sont des exemples."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1670,
+      "roundAnswer": "PICARESQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RES"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "En France, « Gil Blas de Santillane », de Lesage, s'en inspire.",
+      "roundListIndices": ["Quel genre de roman espagnol raconte les aventures d'un vagabond rusé qui survit d'expédients ?", "« Lazarillo de Tormes », en 1554, en est le premier modèle."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1671,
+      "roundAnswer": "ÉPISTOLAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PIS"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "LAI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Montesquieu a utilisé cette forme pour critiquer la France dans les « Lettres persanes ».",
+      "roundListIndices": ["Comment qualifie-t-on un roman fait d'un échange de lettres ?", "« Les Liaisons dangereuses » de Laclos en est un chef-d'œuvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1672,
+      "roundAnswer": "BOVARYSME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "RYS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "L'héroïne, Emma, s'ennuie à Yonville et rêve de la vie des romans.",
+      "roundListIndices": ["Comment appelle-t-on le fait de se rêver autre que l'on est, d'après une héroïne de Flaubert ?", "Le philosophe Jules de Gaultier a popularisé le mot en 1892."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1673,
+      "roundAnswer": "GALIMATIAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "TIAS"}
+      ],
+      "roundTips": "Son origine est obscure : une légende parle d'un plaidoyer en latin sur le coq de Mathias.",
+      "roundListIndices": ["Comment appelle-t-on un discours confus et incompréhensible ?", "On dit aussi, familièrement, du charabia."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1674,
+      "roundAnswer": "FARIBOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "BO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "On dit dans le même sens « des sornettes » ou « des balivernes ».",
+      "roundListIndices": ["Comment appelle-t-on un propos frivole et sans importance ?", "On l'emploie souvent au pluriel, pour balayer des sornettes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1675,
+      "roundAnswer": "BILLEVESÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "SÉE"}
+      ],
+      "roundTips": "Il s'emploie surtout au pluriel : « des billevesées ».",
+      "roundListIndices": ["Comment appelle-t-on une idée creuse, une sornette ?", "Le mot évoque à l'origine un boyau gonflé d'air."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1676,
+      "roundAnswer": "TARABUSTER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BUS"},
+        {"displayOrder": 3, "syllab": "TER"}
+      ],
+      "roundTips": "Le mot viendrait d'un ancien verbe provençal qui signifiait faire du bruit.",
+      "roundListIndices": ["Quel verbe signifie tracasser quelqu'un, le harceler avec insistance ?", "Une idée peut aussi vous faire cet effet toute la nuit."],
+      "difficulty": 4
+    },
+    {
+      "id": 1677,
+      "roundAnswer": "ÉBERLUÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "BER"},
+        {"displayOrder": 2, "syllab": "LUÉ"}
+      ],
+      "roundTips": "« Avoir la berlue », c'est croire voir ce qui n'existe pas.",
+      "roundListIndices": ["Quel adjectif signifie frappé d'un étonnement qui laisse sans voix ?", "Il vient d'un vieux mot, la berlue, un trouble de la vue."],
+      "difficulty": 4
+    },
+    {
+      "id": 1678,
+      "roundAnswer": "ABSCONS",
+      "roundRings": [{"displayOrder": 0, "syllab": "ABS"}, {"displayOrder": 1, "syllab": "CONS"}],
+      "roundTips": "« Abstrus » a presque le même sens.",
+      "roundListIndices": ["Quel adjectif désigne un texte difficile à comprendre, obscur ?", "Il vient d'un mot latin qui signifie « caché »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1679,
+      "roundAnswer": "PALABRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "Le mot vient de l'espagnol « palabra », la parole.",
+      "roundListIndices": ["Comment appelle-t-on une longue discussion oiseuse, ou le débat traditionnel d'un village africain ?", "L'arbre sous lequel on se réunit en porte le nom."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1680,
+      "roundAnswer": "PÉRORAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "RAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "Le verbe « pérorer », parler longuement et avec emphase, est de la même famille.",
+      "roundListIndices": ["Comment appelle-t-on la conclusion d'un discours ?", "Les orateurs romains y faisaient appel aux émotions de l'auditoire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1681,
+      "roundAnswer": "SOPHISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "PHIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Les philosophes grecs reprochaient aux sophistes de l'enseigner pour gagner les procès.",
+      "roundListIndices": ["Comment appelle-t-on un raisonnement qui paraît juste mais qui est faux ?", "« Tout ce qui est rare est cher ; un cheval bon marché est rare ; donc un cheval bon marché est cher » en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1682,
+      "roundAnswer": "APORIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Le mot grec signifie « sans passage ».",
+      "roundListIndices": ["Comment appelle-t-on une difficulté logique sans issue, une contradiction insoluble ?", "Les paradoxes de Zénon d'Élée, comme Achille et la tortue, en sont des exemples."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1683,
+      "roundAnswer": "MAÏEUTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ÏEU"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Platon la met en scène dans ses dialogues, comme le « Ménon ».",
+      "roundListIndices": ["Comment appelle-t-on la méthode de Socrate, qui faisait « accoucher » les esprits de leurs idées par des questions ?", "Sa mère était sage-femme, et il aimait le rappeler."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1684,
+      "roundAnswer": "STOÏCISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STOÏ"},
+        {"displayOrder": 1, "syllab": "CIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son nom vient du Portique, la « stoa », où Zénon de Citium enseignait à Athènes.",
+      "roundListIndices": ["Quelle école philosophique grecque enseignait d'accepter avec calme ce qui ne dépend pas de nous ?", "L'empereur Marc Aurèle en fut un adepte et écrivit ses « Pensées »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1685,
+      "roundAnswer": "ÉPICURISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "RIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Contrairement à l'idée reçue, il recommandait la modération plutôt que les excès.",
+      "roundListIndices": ["Quelle doctrine grecque voyait le bonheur dans des plaisirs simples et l'absence de trouble ?", "Son fondateur enseignait dans un jardin, à Athènes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1686,
+      "roundAnswer": "CYNISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son nom vient du grec « kuôn », le chien, car ses adeptes vivaient sans pudeur, comme des chiens.",
+      "roundListIndices": ["Quelle école grecque, dont Diogène fut la figure, méprisait les conventions sociales ?", "Diogène aurait vécu dans une jarre et demandé à Alexandre de s'ôter de son soleil."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1687,
+      "roundAnswer": "UTOPIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "PIE"}
+      ],
+      "roundTips": "Le livre, écrit en latin, parut à Louvain en 1516.",
+      "roundListIndices": ["Comment appelle-t-on la description d'une société idéale, d'après le titre d'un livre de Thomas More ?", "Le mot forgé par More signifie « nulle part »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1688,
+      "roundAnswer": "NIHILISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NI"},
+        {"displayOrder": 1, "syllab": "HI"},
+        {"displayOrder": 2, "syllab": "LIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Nietzsche y voyait la grande menace de la civilisation européenne.",
+      "roundListIndices": ["Comment appelle-t-on la doctrine qui nie toute valeur et toute croyance ?", "Tourgueniev a popularisé le mot dans « Pères et Fils » avec son héros Bazarov."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1689,
+      "roundAnswer": "EMPIRISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "RIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "David Hume en fut l'un des grands défenseurs, contre Descartes.",
+      "roundListIndices": ["Quelle doctrine affirme que toute connaissance vient de l'expérience des sens ?", "John Locke comparait l'esprit à une page blanche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1690,
+      "roundAnswer": "DIALECTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Chez Platon, c'est l'art du dialogue qui mène aux idées.",
+      "roundListIndices": ["Comment appelle-t-on l'art de raisonner en confrontant des thèses opposées ?", "Hegel en fit le mouvement même de l'histoire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1691,
+      "roundAnswer": "SCOLASTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCO"},
+        {"displayOrder": 1, "syllab": "LAS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Elle s'appuyait beaucoup sur Aristote, redécouvert grâce aux traductions arabes.",
+      "roundListIndices": ["Comment appelle-t-on la philosophie enseignée dans les universités du Moyen Âge, qui voulait accorder la foi et la raison ?", "Thomas d'Aquin en fut le plus grand maître."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1692,
+      "roundAnswer": "THÉODICÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CÉE"}
+      ],
+      "roundTips": "Voltaire s'en moqua dans « Candide » avec le personnage de Pangloss.",
+      "roundListIndices": ["Comment Leibniz appelle-t-il la justification de Dieu face à l'existence du mal ?", "Pour lui, nous vivons dans le meilleur des mondes possibles."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1693,
+      "roundAnswer": "ÉQUATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "QUA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il mesure environ 40 075 kilomètres de long.",
+      "roundListIndices": ["Quelle ligne imaginaire partage la Terre en deux hémisphères, Nord et Sud ?", "Un pays d'Amérique du Sud porte son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1694,
+      "roundAnswer": "TROPIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRO"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Ils se trouvent à environ 23° 26' de latitude.",
+      "roundListIndices": ["Comment appelle-t-on chacun des deux parallèles où le Soleil passe au zénith lors d'un solstice ?", "Celui du Cancer est au nord, celui du Capricorne au sud."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1695,
+      "roundAnswer": "LONGITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LON"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est de 0° à Greenwich et de 180° de l'autre côté du globe.",
+      "roundListIndices": ["Quelle coordonnée mesure la position est-ouest d'un lieu par rapport au méridien de Greenwich ?", "John Harrison fabriqua une horloge marine pour la calculer en mer."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1696,
+      "roundAnswer": "FUSEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Grâce à ses territoires d'outre-mer, la France en couvre douze, plus que tout autre pays.",
+      "roundListIndices": ["Comment appelle-t-on chacune des 24 zones qui partagent la Terre selon l'heure légale ?", "La Chine, pourtant immense, n'en utilise qu'un seul."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1697,
+      "roundAnswer": "PÉNINSULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NIN"},
+        {"displayOrder": 2, "syllab": "SU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom latin signifie « presque une île ».",
+      "roundListIndices": ["Comment appelle-t-on une grande terre entourée d'eau de tous côtés sauf un ?", "L'Italie et l'Espagne en forment chacune une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1698,
+      "roundAnswer": "ISTHME",
+      "roundRings": [{"displayOrder": 0, "syllab": "ISTH"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Celui de Panama a été percé par un canal inauguré en 1914.",
+      "roundListIndices": ["Comment appelle-t-on une étroite bande de terre qui relie deux terres ?", "Le canal de Corinthe traverse celui qui relie le Péloponnèse au continent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1699,
+      "roundAnswer": "DÉTROIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DÉ"}, {"displayOrder": 1, "syllab": "TROIT"}],
+      "roundTips": "Celui de Béring ne mesure que 82 kilomètres entre l'Asie et l'Amérique.",
+      "roundListIndices": ["Comment appelle-t-on un bras de mer resserré entre deux terres ?", "Celui de Gibraltar sépare l'Europe de l'Afrique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1700,
+      "roundAnswer": "PLATEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLA"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Celui de Millevaches, dans le Limousin, doit son nom à ses nombreuses sources, et non à des vaches.",
+      "roundListIndices": ["Comment appelle-t-on une étendue plane située en altitude ?", "Celui du Tibet est le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1701,
+      "roundAnswer": "FALAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "LAI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celles de craie reculent de quelques dizaines de centimètres par an sous l'action de la mer.",
+      "roundListIndices": ["Comment appelle-t-on un escarpement rocheux abrupt au bord de la mer ?", "Celles d'Étretat ont une arche célèbre, la porte d'Aval."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1702,
+      "roundAnswer": "GARRIGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Elle se distingue du maquis, qui pousse sur des sols siliceux, comme en Corse.",
+      "roundListIndices": ["Comment appelle-t-on la végétation basse et odorante des collines calcaires du Midi ?", "Le thym, le romarin et le chêne kermès y poussent."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1703,
+      "roundAnswer": "BOCAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Ses haies abritent les oiseaux et freinent l'érosion des sols.",
+      "roundListIndices": ["Comment appelle-t-on un paysage de champs entourés de haies et d'arbres ?", "On en trouve beaucoup en Normandie et en Bretagne."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1704,
+      "roundAnswer": "STEPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "STEP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Le compositeur Borodine l'a évoquée dans « Dans les steppes de l'Asie centrale ».",
+      "roundListIndices": ["Comment appelle-t-on une vaste plaine d'herbes sèches, sans arbres, comme en Asie centrale ?", "Les cavaliers mongols y menaient leurs troupeaux."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1705,
+      "roundAnswer": "SIROCCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "ROC"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "En Sicile, il peut faire grimper le thermomètre au-delà de 40 °C.",
+      "roundListIndices": ["Comment appelle-t-on le vent chaud et sec venu du Sahara qui souffle sur la Méditerranée ?", "Il apporte parfois du sable jusque sur les voitures en France."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1706,
+      "roundAnswer": "TRAMONTANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRA"},
+        {"displayOrder": 1, "syllab": "MON"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle souffle du nord-ouest, entre les Pyrénées et le Massif central.",
+      "roundListIndices": ["Comment appelle-t-on le vent froid et sec qui souffle sur le Roussillon et le Languedoc ?", "Son nom italien signifie « au-delà des montagnes »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1707,
+      "roundAnswer": "BLIZZARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLIZ"}, {"displayOrder": 1, "syllab": "ZARD"}],
+      "roundTips": "Il réduit parfois la visibilité à moins de quelques mètres.",
+      "roundListIndices": ["Comment appelle-t-on une tempête de neige très froide, avec un vent violent ?", "Les plaines du Canada et de l'Antarctique en connaissent souvent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1708,
+      "roundAnswer": "GRÊLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRÊ"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Ses grêlons grossissent en montant et descendant plusieurs fois dans le nuage.",
+      "roundListIndices": ["Comment appelle-t-on la pluie de billes de glace qui tombe lors des orages ?", "Elle peut hacher les vignes en quelques minutes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1709,
+      "roundAnswer": "BROUILLARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROUIL"}, {"displayOrder": 1, "syllab": "LARD"}],
+      "roundTips": "Au-delà d'un kilomètre de visibilité, on parle seulement de brume.",
+      "roundListIndices": ["Comment appelle-t-on un nuage au ras du sol qui réduit la visibilité à moins d'un kilomètre ?", "Londres était célèbre pour son « smog »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1710,
+      "roundAnswer": "ROSÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "SÉE"}],
+      "roundTips": "Elle se forme quand l'air, en se refroidissant la nuit, ne peut plus garder toute sa vapeur d'eau.",
+      "roundListIndices": ["Comment appelle-t-on les gouttelettes qui se déposent sur l'herbe au petit matin ?", "Quand il gèle, elle se transforme en gelée blanche."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1711,
+      "roundAnswer": "OURAGAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "GAN"}
+      ],
+      "roundTips": "Son nom vient d'un dieu caraïbe, Huracán.",
+      "roundListIndices": ["Comment appelle-t-on un cyclone tropical de l'Atlantique ?", "On lui donne chaque année des prénoms, dans l'ordre de l'alphabet."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1712,
+      "roundAnswer": "TORNADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOR"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "On mesure sa force sur l'échelle de Fujita.",
+      "roundListIndices": ["Comment appelle-t-on un tourbillon de vent violent qui descend d'un nuage d'orage en forme d'entonnoir ?", "Les Grandes Plaines des États-Unis en sont l'allée la plus célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1713,
+      "roundAnswer": "AVALANCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LAN"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Les chiens d'avalanche retrouvent les victimes grâce à leur flair.",
+      "roundListIndices": ["Comment appelle-t-on une masse de neige qui dévale une pente de montagne ?", "Les pisteurs la déclenchent parfois exprès à l'explosif."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1714,
+      "roundAnswer": "CHAMONIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NIX"}
+      ],
+      "roundTips": "Le mont Blanc fut gravi pour la première fois depuis ce village en 1786.",
+      "roundListIndices": ["Quelle station de Haute-Savoie accueillit les premiers Jeux olympiques d'hiver en 1924 ?", "Le téléphérique de l'Aiguille du Midi y monte à 3 842 mètres."],
+      "difficulty": 3
+    },
+    {
+      "id": 1715,
+      "roundAnswer": "LOURDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOUR"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "C'est l'une des premières villes hôtelières de France après Paris.",
+      "roundListIndices": ["Quelle ville des Hautes-Pyrénées accueille chaque année des millions de pèlerins ?", "Bernadette Soubirous y vit une dame dans une grotte en 1858."],
+      "difficulty": 3
+    },
+    {
+      "id": 1716,
+      "roundAnswer": "ÉTRETAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Monet et Courbet en ont peint les arches.",
+      "roundListIndices": ["Quel village normand est célèbre pour ses falaises blanches et son aiguille creuse ?", "Maurice Leblanc y plaça le repaire d'Arsène Lupin."],
+      "difficulty": 3
+    },
+    {
+      "id": 1717,
+      "roundAnswer": "GIVERNY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "NY"}
+      ],
+      "roundTips": "Sa maison et ses jardins, restaurés, sont ouverts au public depuis 1980.",
+      "roundListIndices": ["Dans quel village de l'Eure Claude Monet a-t-il peint ses nymphéas ?", "Il y fit creuser un bassin enjambé par un pont japonais."],
+      "difficulty": 3
+    },
+    {
+      "id": 1718,
+      "roundAnswer": "COLMAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COL"}, {"displayOrder": 1, "syllab": "MAR"}],
+      "roundTips": "Bartholdi, le sculpteur de la statue de la Liberté, y est né.",
+      "roundListIndices": ["Quelle ville d'Alsace abrite le retable d'Issenheim ?", "Sa « Petite Venise » borde la Lauch de maisons à colombages."],
+      "difficulty": 3
+    },
+    {
+      "id": 1719,
+      "roundAnswer": "ANNECY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "CY"}
+      ],
+      "roundTips": "Son lac est souvent cité comme l'un des plus propres d'Europe.",
+      "roundListIndices": ["Quelle ville de Haute-Savoie, au bord d'un lac très pur, accueille un grand festival du film d'animation ?", "Ses canaux lui valent aussi le surnom de « Venise des Alpes »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1720,
+      "roundAnswer": "BIARRITZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BIAR"}, {"displayOrder": 1, "syllab": "RITZ"}],
+      "roundTips": "Napoléon III y fit bâtir pour elle une villa devenue l'Hôtel du Palais.",
+      "roundListIndices": ["Quelle station balnéaire basque fut lancée par l'impératrice Eugénie au XIXe siècle ?", "On y surfe depuis la fin des années 1950."],
+      "difficulty": 3
+    },
+    {
+      "id": 1721,
+      "roundAnswer": "DEAUVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEAU"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le duc de Morny, demi-frère de Napoléon III, la fit sortir des marais vers 1860.",
+      "roundListIndices": ["Quelle station normande accueille chaque septembre un festival du cinéma américain ?", "Ses planches longent la plage et ses parasols colorés."],
+      "difficulty": 3
+    },
+    {
+      "id": 1722,
+      "roundAnswer": "INCAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IN"}, {"displayOrder": 1, "syllab": "CAS"}],
+      "roundTips": "Leur empire, le Tawantinsuyu, s'étendait de l'Équateur actuel au Chili.",
+      "roundListIndices": ["Quel peuple des Andes bâtit un empire dont la capitale était Cuzco ?", "Ils tenaient leurs comptes avec des cordelettes à nœuds, les quipus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1723,
+      "roundAnswer": "AZTÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AZ"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Leurs chinampas, des jardins flottants, nourrissaient une ville de plus de 200 000 habitants.",
+      "roundListIndices": ["Quel peuple fonda Tenochtitlan sur un lac du plateau mexicain ?", "Leur dernier empereur, Moctezuma II, reçut Hernán Cortés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1724,
+      "roundAnswer": "MAYAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "YAS"}],
+      "roundTips": "Leur écriture de glyphes n'a été en grande partie déchiffrée qu'à la fin du XXe siècle.",
+      "roundListIndices": ["Quelle civilisation du Yucatán bâtit Tikal et Chichén Itzá ?", "Leur calendrier compte par cycles de 52 ans et par longues périodes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1725,
+      "roundAnswer": "TOLTÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOL"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Le dieu-serpent à plumes, Quetzalcoatl, tenait une grande place dans leurs légendes.",
+      "roundListIndices": ["Quel peuple du Mexique ancien avait pour capitale Tula, gardée par des colonnes de guerriers ?", "Les Aztèques les tenaient pour les maîtres de tous les arts."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1726,
+      "roundAnswer": "SCYTHES",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCY"}, {"displayOrder": 1, "syllab": "THES"}],
+      "roundTips": "Leur art animalier d'orfèvrerie est exposé à l'Ermitage de Saint-Pétersbourg.",
+      "roundListIndices": ["Quel peuple de cavaliers nomades des steppes fascina Hérodote par ses tombes couvertes d'or ?", "Leurs archers tiraient à cheval avec un arc court et puissant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1727,
+      "roundAnswer": "VANDALES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAN"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "L'abbé Grégoire forgea le mot « vandalisme » en 1794 pour dénoncer les destructions révolutionnaires.",
+      "roundListIndices": ["Quel peuple germanique pilla Rome en 455 et fonda un royaume en Afrique du Nord ?", "Leur roi Genséric prit Carthage en 439."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1728,
+      "roundAnswer": "WISIGOTHS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WI"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GOTHS"}
+      ],
+      "roundTips": "Ils régnèrent ensuite sur l'Espagne jusqu'à la conquête arabe de 711.",
+      "roundListIndices": ["Quel peuple germanique prit Rome en 410 sous la conduite d'Alaric ?", "Clovis les battit à Vouillé en 507."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1729,
+      "roundAnswer": "OSTROGOTHS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OS"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "GOTHS"}
+      ],
+      "roundTips": "Leur royaume fut détruit au VIe siècle par les armées de Justinien.",
+      "roundListIndices": ["Quel peuple germanique régna sur l'Italie avec Théodoric le Grand ?", "Théodoric fit de Ravenne sa capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1730,
+      "roundAnswer": "LOMBARDS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOM"}, {"displayOrder": 1, "syllab": "BARDS"}],
+      "roundTips": "Leur nom signifierait « longues barbes ».",
+      "roundListIndices": ["Quel peuple germanique envahit l'Italie en 568 et donna son nom à une région du Nord ?", "Charlemagne prit leur couronne de fer en 774."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1731,
+      "roundAnswer": "NORMANDS",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOR"}, {"displayOrder": 1, "syllab": "MANDS"}],
+      "roundTips": "Leur cathédrale de Monreale mêle l'art byzantin, arabe et roman.",
+      "roundListIndices": ["Quel peuple issu des Vikings fonda un royaume en Sicile et en Italie du Sud au XIe siècle ?", "Roger II fut couronné roi à Palerme en 1130."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1732,
+      "roundAnswer": "MAMELOUKS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "LOUKS"}
+      ],
+      "roundTips": "Ils arrêtèrent les Mongols à Aïn Djalout, en 1260.",
+      "roundListIndices": ["Comment appelait-on ces soldats esclaves qui s'emparèrent du pouvoir en Égypte au XIIIe siècle ?", "Bonaparte les affronta à la bataille des Pyramides."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1733,
+      "roundAnswer": "JANISSAIRES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "SAI"},
+        {"displayOrder": 3, "syllab": "RES"}
+      ],
+      "roundTips": "Le sultan Mahmoud II les supprima par la force en 1826.",
+      "roundListIndices": ["Comment appelait-on l'infanterie d'élite de l'Empire ottoman ?", "Ils étaient recrutés enfants parmi les chrétiens des Balkans."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1734,
+      "roundAnswer": "ZIMBABWE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZIM"},
+        {"displayOrder": 1, "syllab": "BAB"},
+        {"displayOrder": 2, "syllab": "WE"}
+      ],
+      "roundTips": "Le mot, en langue shona, désigne une grande maison de pierre.",
+      "roundListIndices": ["Quel pays d'Afrique australe doit son nom à une cité de pierre médiévale, ruinée, de ses hauts plateaux ?", "Ses chutes Victoria, sur le Zambèze, sont parmi les plus grandes du monde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1735,
+      "roundAnswer": "AKSOUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "AK"}, {"displayOrder": 1, "syllab": "SOUM"}],
+      "roundTips": "L'une de ses stèles, emportée à Rome en 1937, a été rendue à l'Éthiopie en 2005.",
+      "roundListIndices": ["Quelle cité d'Éthiopie fut la capitale d'un royaume célèbre pour ses grandes stèles de pierre ?", "Ce royaume adopta le christianisme au IVe siècle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1736,
+      "roundAnswer": "MÉROÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "É"}
+      ],
+      "roundTips": "Son royaume travaillait le fer à grande échelle, ce qui lui valut le surnom de « Birmingham de l'Afrique ».",
+      "roundListIndices": ["Quelle cité du Soudan fut la capitale du royaume de Koush, célèbre pour ses pyramides pointues ?", "On y compte plus de deux cents pyramides."],
+      "difficulty": 4
+    },
+    {
+      "id": 1737,
+      "roundAnswer": "KAIROUAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "AN"}
+      ],
+      "roundTips": "Ses tapis noués sont célèbres dans tout le Maghreb.",
+      "roundListIndices": ["Quelle ville de Tunisie, fondée en 670, abrite l'une des plus anciennes grandes mosquées d'Afrique du Nord ?", "Elle passe pour une ville sainte de l'islam maghrébin."],
+      "difficulty": 4
+    },
+    {
+      "id": 1738,
+      "roundAnswer": "ALHAMBRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "HAM"},
+        {"displayOrder": 2, "syllab": "BRA"}
+      ],
+      "roundTips": "Son nom vient de l'arabe et signifie « la rouge », d'après la couleur de ses murs.",
+      "roundListIndices": ["Quel palais des rois nasrides domine la ville de Grenade ?", "Sa cour des Lions entoure une fontaine portée par douze lions de marbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1739,
+      "roundAnswer": "CORDOUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "DOUE"}],
+      "roundTips": "Averroès et Maïmonide y sont nés au XIIe siècle.",
+      "roundListIndices": ["Quelle ville d'Andalousie fut la capitale d'un califat omeyyade au Xe siècle ?", "Sa grande mosquée abrite une forêt de colonnes et d'arcs bicolores."],
+      "difficulty": 4
+    },
+    {
+      "id": 1740,
+      "roundAnswer": "TOLÈDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TO"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au XIIe siècle, des savants y traduisaient des livres arabes en latin.",
+      "roundListIndices": ["Quelle ville de Castille, perchée au-dessus du Tage, fut célèbre pour ses lames d'acier ?", "Le Greco y vécut et en peignit une vue orageuse."],
+      "difficulty": 4
+    },
+    {
+      "id": 1741,
+      "roundAnswer": "SARAGOSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "GOS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom vient de celui de l'empereur romain qui la refonda, César Auguste.",
+      "roundListIndices": ["Quelle ville d'Aragon soutint deux sièges terribles contre les troupes napoléoniennes en 1808 et 1809 ?", "Sa basilique du Pilar se dresse au bord de l'Èbre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1742,
+      "roundAnswer": "COMPOSTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Ses chemins sont inscrits au patrimoine mondial de l'UNESCO.",
+      "roundListIndices": ["Quelle ville de Galice est le but d'un célèbre pèlerinage, sur la tombe supposée de l'apôtre Jacques ?", "Les pèlerins portent une coquille sur leur sac."],
+      "difficulty": 4
+    },
+    {
+      "id": 1743,
+      "roundAnswer": "CONQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Pierre Soulages a dessiné les vitraux de l'abbatiale, posés en 1994.",
+      "roundListIndices": ["Quel village de l'Aveyron, étape vers Compostelle, garde la statue-reliquaire en or de sainte Foy ?", "Son abbatiale romane a un tympan du Jugement dernier très célèbre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1744,
+      "roundAnswer": "VÉZELAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "ZE"},
+        {"displayOrder": 2, "syllab": "LAY"}
+      ],
+      "roundTips": "Romain Rolland y passa ses dernières années ; l'écrivain Jules Roy y est enterré.",
+      "roundListIndices": ["Sur quelle colline de Bourgogne saint Bernard prêcha-t-il la deuxième croisade en 1146 ?", "Sa basilique est dédiée à Marie-Madeleine."],
+      "difficulty": 4
+    },
+    {
+      "id": 1745,
+      "roundAnswer": "CLUNY",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLU"}, {"displayOrder": 1, "syllab": "NY"}],
+      "roundTips": "Elle fut vendue comme bien national et en grande partie démolie après la Révolution.",
+      "roundListIndices": ["Quelle abbaye bourguignonne, fondée en 910, fut la tête d'un immense réseau de monastères ?", "Son église fut la plus grande de la chrétienté jusqu'à la reconstruction de Saint-Pierre de Rome."],
+      "difficulty": 4
+    },
+    {
+      "id": 1746,
+      "roundAnswer": "CÎTEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÎ"}, {"displayOrder": 1, "syllab": "TEAUX"}],
+      "roundTips": "Ses moines fabriquent encore un fromage à pâte pressée.",
+      "roundListIndices": ["Quelle abbaye, fondée en 1098 près de Dijon, a donné son nom à l'ordre cistercien ?", "Saint Bernard y entra en 1112 avant de fonder Clairvaux."],
+      "difficulty": 4
+    },
+    {
+      "id": 1747,
+      "roundAnswer": "FONTEVRAUD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "VRAUD"}
+      ],
+      "roundTips": "Après la Révolution, elle servit de prison jusqu'en 1963.",
+      "roundListIndices": ["Dans quelle abbaye de l'Anjou reposent Aliénor d'Aquitaine et Richard Cœur de Lion ?", "Elle était dirigée par une abbesse, même sur les moines."],
+      "difficulty": 4
+    },
+    {
+      "id": 1748,
+      "roundAnswer": "MONTESSORI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TES"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "RI"}
+      ],
+      "roundTips": "Son portrait a figuré sur l'ancien billet italien de mille lires.",
+      "roundListIndices": ["Quelle médecin italienne a donné son nom à une pédagogie qui laisse l'enfant apprendre à son rythme ?", "Elle ouvrit sa première « Maison des enfants » à Rome en 1907."],
+      "difficulty": 3
+    },
+    {
+      "id": 1749,
+      "roundAnswer": "FREINET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FREI"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Sa pédagogie met en avant la coopération et l'expression libre des enfants.",
+      "roundListIndices": ["Quel instituteur français a fait imprimer à ses élèves leur propre journal de classe ?", "Il enseignait à Bar-sur-Loup, puis à Vence."],
+      "difficulty": 3
+    },
+    {
+      "id": 1750,
+      "roundAnswer": "SORBONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOR"},
+        {"displayOrder": 1, "syllab": "BON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle fut l'un des foyers de la révolte étudiante de Mai 68.",
+      "roundListIndices": ["Quel collège parisien, fondé au XIIIe siècle par le chapelain de Saint Louis, a donné son nom à une université ?", "Richelieu y est enterré, dans la chapelle."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1751,
+      "roundAnswer": "CONSERVATOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TOI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'italien : les premiers, à Naples, recueillaient des orphelins pour leur apprendre la musique.",
+      "roundListIndices": ["Comment appelle-t-on l'école où l'on apprend la musique, la danse ou l'art dramatique ?", "Celui de Paris fut créé par la Convention en 1795."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1752,
+      "roundAnswer": "CORRESPONDANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "PON"},
+        {"displayOrder": 3, "syllab": "DAN"},
+        {"displayOrder": 4, "syllab": "CE"}
+      ],
+      "roundTips": "Dans le métro, c'est aussi le changement de ligne.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des lettres échangées par deux personnes ?", "Celle de Madame de Sévigné avec sa fille est restée célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1753,
+      "roundAnswer": "BIOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIO"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "PHIE"}
+      ],
+      "roundTips": "Plutarque en écrivit des dizaines, les « Vies parallèles », comparant Grecs et Romains.",
+      "roundListIndices": ["Comment appelle-t-on le récit de la vie d'une personne ?", "Quand on l'écrit soi-même, c'est une autobiographie."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1754,
+      "roundAnswer": "DÉDICACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Au XVIIe siècle, celle d'un livre à un grand seigneur rapportait souvent une pension.",
+      "roundListIndices": ["Comment appelle-t-on le mot écrit par un auteur sur un livre pour la personne à qui il l'offre ?", "Les auteurs en signent dans les salons du livre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1755,
+      "roundAnswer": "MANUSCRIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "NUS"},
+        {"displayOrder": 2, "syllab": "CRIT"}
+      ],
+      "roundTips": "Celui de « Notre-Dame de Paris », de Victor Hugo, est conservé à la Bibliothèque nationale.",
+      "roundListIndices": ["Comment appelle-t-on un texte écrit à la main ?", "Les moines copistes en recopiaient dans les scriptoriums."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1756,
+      "roundAnswer": "ALMANACH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NACH"}
+      ],
+      "roundTips": "« L'Almanach Vermot », créé en 1886, est célèbre pour ses blagues.",
+      "roundListIndices": ["Comment appelle-t-on un calendrier annuel accompagné de conseils, de dictons et de prévisions ?", "Celui du facteur était autrefois vendu de porte en porte en fin d'année."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1757,
+      "roundAnswer": "GLOSSAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLOS"},
+        {"displayOrder": 1, "syllab": "SAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Au Moyen Âge, les gloses étaient des explications écrites dans les marges des textes.",
+      "roundListIndices": ["Comment appelle-t-on la liste, à la fin d'un livre, des mots rares expliqués ?", "Il ressemble à un petit dictionnaire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1758,
+      "roundAnswer": "ÉDITORIAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "RIAL"}
+      ],
+      "roundTips": "Il est souvent signé, contrairement aux simples brèves.",
+      "roundListIndices": ["Comment appelle-t-on l'article qui donne l'opinion d'un journal, souvent en première page ?", "Son auteur est souvent le directeur de la rédaction."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1759,
+      "roundAnswer": "CARICATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "TU"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « caricare », charger.",
+      "roundListIndices": ["Comment appelle-t-on un dessin qui grossit les traits d'une personne pour s'en moquer ?", "Le dessinateur Philipon représenta Louis-Philippe en poire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1760,
+      "roundAnswer": "MANGA",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "GA"}],
+      "roundTips": "La France est l'un des plus grands pays lecteurs de ce genre hors du Japon.",
+      "roundListIndices": ["Comment appelle-t-on la bande dessinée japonaise ?", "On la lit de droite à gauche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1761,
+      "roundAnswer": "GRAFFITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRAF"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Le mot vient de l'italien « graffiare », griffer.",
+      "roundListIndices": ["Comment appelle-t-on une inscription ou un dessin tracé sur un mur ?", "Ceux de Pompéi nous racontent la vie quotidienne des Romains."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1762,
+      "roundAnswer": "POCHOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "CHOIR"}],
+      "roundTips": "Les préhistoriques faisaient déjà des mains en négatif en soufflant de la couleur autour.",
+      "roundListIndices": ["Comment appelle-t-on une plaque découpée à travers laquelle on peint un motif ?", "Banksy et Miss.Tic en ont fait leur technique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1763,
+      "roundAnswer": "MOSAÏQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "SAÏ"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Celles de la basilique Saint-Vital de Ravenne représentent l'empereur Justinien et sa cour.",
+      "roundListIndices": ["Comment appelle-t-on un décor fait de petits cubes de pierre ou de verre assemblés ?", "Les petits cubes s'appellent des tesselles."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1764,
+      "roundAnswer": "CÉRAMIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mot vient du grec « keramos », l'argile.",
+      "roundListIndices": ["Comment appelle-t-on l'art de façonner et de cuire l'argile ?", "La porcelaine de Limoges en est une forme raffinée."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1765,
+      "roundAnswer": "FAÏENCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAÏEN"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Celle de Quimper est décorée de petits Bretons en costume.",
+      "roundListIndices": ["Comment appelle-t-on une poterie recouverte d'un émail blanc et opaque ?", "Son nom vient de la ville italienne de Faenza."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1766,
+      "roundAnswer": "PORCELAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "LAI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom vient d'un coquillage, la porcelaine, dont elle rappelle l'éclat.",
+      "roundListIndices": ["Quelle céramique blanche et translucide fut inventée en Chine ?", "Elle se fabrique avec une argile blanche, le kaolin."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1767,
+      "roundAnswer": "VANNERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "C'est l'un des plus anciens artisanats connus, antérieur à la poterie.",
+      "roundListIndices": ["Comment appelle-t-on l'art de tresser l'osier pour faire des paniers ?", "On y travaille aussi le rotin et le jonc."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1768,
+      "roundAnswer": "FORGERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOR"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "« C'est en forgeant qu'on devient … », dit le proverbe.",
+      "roundListIndices": ["Comment appelle-t-on l'artisan qui travaille le fer chauffé à coups de marteau sur l'enclume ?", "Héphaïstos en était un chez les dieux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1769,
+      "roundAnswer": "SABOTIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "TIER"}
+      ],
+      "roundTips": "On raconte que les ouvriers jetaient ces chaussures dans les machines, d'où le mot « sabotage ».",
+      "roundListIndices": ["Comment appelait-on l'artisan qui fabriquait des chaussures de bois ?", "Il creusait le bois de hêtre ou de noyer."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1770,
+      "roundAnswer": "TONNEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TON"}, {"displayOrder": 1, "syllab": "NEAU"}],
+      "roundTips": "La barrique bordelaise contient 225 litres.",
+      "roundListIndices": ["Comment appelle-t-on le grand récipient de bois cerclé qui sert à conserver le vin ?", "Les Gaulois en furent, dit-on, les inventeurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1771,
+      "roundAnswer": "MOULIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOU"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "Celui de Daudet, à Fontvieille, lui inspira des lettres célèbres.",
+      "roundListIndices": ["Comment appelle-t-on le bâtiment dont les ailes ou la roue font tourner une meule ?", "Don Quichotte les prend pour des géants."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1772,
+      "roundAnswer": "LAVOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VOIR"}],
+      "roundTips": "Une loi de 1851 encouragea les communes à en construire pour l'hygiène.",
+      "roundListIndices": ["Comment appelle-t-on le bassin public où l'on lavait le linge autrefois ?", "Les lavandières y battaient le linge au battoir."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1773,
+      "roundAnswer": "PIGEONNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "GEON"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Leur fiente, appelée colombine, servait d'engrais très recherché.",
+      "roundListIndices": ["Comment appelle-t-on la tour, souvent ronde, où nichent des oiseaux élevés pour leur chair et leur fiente ?", "Avant la Révolution, en avoir un était un privilège de seigneur."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1774,
+      "roundAnswer": "BEFFROI",
+      "roundRings": [{"displayOrder": 0, "syllab": "BEF"}, {"displayOrder": 1, "syllab": "FROI"}],
+      "roundTips": "Vingt-trois beffrois du nord de la France sont inscrits au patrimoine mondial.",
+      "roundListIndices": ["Comment appelle-t-on la tour qui symbolisait la liberté d'une ville du Nord au Moyen Âge ?", "Celui de Lille est le plus haut de France."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1775,
+      "roundAnswer": "SCHUBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHU"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "Sa « Symphonie inachevée » ne compte que deux mouvements complets.",
+      "roundListIndices": ["Quel compositeur viennois a écrit « La Jeune Fille et la Mort » et plus de six cents lieder ?", "Il mourut à 31 ans, en 1828."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1776,
+      "roundAnswer": "SCHUMANN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHU"}, {"displayOrder": 1, "syllab": "MANN"}],
+      "roundTips": "Une blessure à la main, peut-être due à un appareil pour l'entraîner, brisa sa carrière de pianiste.",
+      "roundListIndices": ["Quel compositeur romantique allemand épousa la pianiste Clara Wieck ?", "Il composa les « Scènes d'enfants », dont la célèbre « Rêverie »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1777,
+      "roundAnswer": "MAHLER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAH"}, {"displayOrder": 1, "syllab": "LER"}],
+      "roundTips": "Son « Adagietto » de la Cinquième Symphonie accompagne le film « Mort à Venise ».",
+      "roundListIndices": ["Quel compositeur autrichien a écrit la « Symphonie des Mille » ?", "Il dirigea l'Opéra de Vienne de 1897 à 1907."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1778,
+      "roundAnswer": "SMETANA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SME"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NA"}
+      ],
+      "roundTips": "Devenu complètement sourd, il continua pourtant à composer.",
+      "roundListIndices": ["Quel compositeur tchèque a décrit le cours de la Vltava dans un célèbre poème symphonique ?", "Ce poème fait partie du cycle « Ma patrie »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1779,
+      "roundAnswer": "SIBELIUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "US"}
+      ],
+      "roundTips": "Il cessa presque de composer pendant les trente dernières années de sa vie.",
+      "roundListIndices": ["Quel compositeur finlandais a écrit « Finlandia », devenu un hymne patriotique ?", "Un monument d'orgues d'acier lui rend hommage à Helsinki."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1780,
+      "roundAnswer": "RACHMANINOV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RACH"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "NOV"}
+      ],
+      "roundTips": "Il avait composé ce concerto après une dépression soignée par l'hypnose.",
+      "roundListIndices": ["Quel pianiste et compositeur russe, aux mains immenses, a écrit un célèbre Deuxième Concerto pour piano ?", "Il quitta la Russie après la révolution de 1917."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1781,
+      "roundAnswer": "STRAVINSKY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "VINS"},
+        {"displayOrder": 2, "syllab": "KY"}
+      ],
+      "roundTips": "Il composa aussi « L'Oiseau de feu » et « Petrouchka ».",
+      "roundListIndices": ["Quel compositeur provoqua un scandale en 1913 avec « Le Sacre du printemps » ?", "Les Ballets russes de Diaghilev créèrent l'œuvre au théâtre des Champs-Élysées."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1782,
+      "roundAnswer": "PROKOFIEV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "KO"},
+        {"displayOrder": 2, "syllab": "FIEV"}
+      ],
+      "roundTips": "Il mourut le même jour que Staline, le 5 mars 1953.",
+      "roundListIndices": ["Quel compositeur russe a écrit « Pierre et le Loup » pour faire découvrir les instruments aux enfants ?", "Chaque personnage y est joué par un instrument : le chat par la clarinette."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1783,
+      "roundAnswer": "SATIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "TIE"}],
+      "roundTips": "Il avait noté sur une de ses partitions de jouer « comme un rossignol qui a mal aux dents ».",
+      "roundListIndices": ["Quel compositeur d'Arcueil a écrit les « Gymnopédies » ?", "Il portait toujours un costume de velours et un parapluie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1784,
+      "roundAnswer": "POULENC",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "LENC"}],
+      "roundTips": "Un pèlerinage à Rocamadour, en 1936, ranima sa foi et changea sa musique.",
+      "roundListIndices": ["Quel compositeur du groupe des Six a écrit l'opéra « Dialogues des carmélites » ?", "Il composa aussi « Le Bal masqué » et un célèbre Concerto pour orgue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1785,
+      "roundAnswer": "OFFENBACH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OF"},
+        {"displayOrder": 1, "syllab": "FEN"},
+        {"displayOrder": 2, "syllab": "BACH"}
+      ],
+      "roundTips": "Il mourut avant la création de son seul grand opéra, « Les Contes d'Hoffmann ».",
+      "roundListIndices": ["Quel compositeur d'opérettes a écrit « La Belle Hélène » et « La Vie parisienne » ?", "Il était né à Cologne, fils d'un chantre de synagogue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1786,
+      "roundAnswer": "GOUNOD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOU"}, {"displayOrder": 1, "syllab": "NOD"}],
+      "roundTips": "Sa « Marche funèbre d'une marionnette » servit de générique à Alfred Hitchcock.",
+      "roundListIndices": ["Quel compositeur a écrit l'opéra « Faust » et un célèbre « Ave Maria » sur un prélude de Bach ?", "Son opéra « Roméo et Juliette » fut créé en 1867."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1787,
+      "roundAnswer": "MASSENET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Il enseigna la composition au Conservatoire de Paris pendant près de vingt ans.",
+      "roundListIndices": ["Quel compositeur a écrit les opéras « Manon » et « Werther » ?", "La « Méditation » de son opéra « Thaïs » est un morceau de violon célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1788,
+      "roundAnswer": "RAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Il ne composa son premier opéra qu'à cinquante ans.",
+      "roundListIndices": ["Quel compositeur du XVIIIe siècle a écrit « Les Indes galantes » et un grand traité d'harmonie ?", "Il était né à Dijon en 1683."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1789,
+      "roundAnswer": "LULLY",
+      "roundRings": [{"displayOrder": 0, "syllab": "LUL"}, {"displayOrder": 1, "syllab": "LY"}],
+      "roundTips": "Il mourut d'une gangrène après s'être frappé le pied avec son bâton de direction.",
+      "roundListIndices": ["Quel compositeur florentin devint le maître de la musique de Louis XIV ?", "Il composa la musique du « Bourgeois gentilhomme » avec Molière."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1790,
+      "roundAnswer": "COUPERIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Sa famille compta des organistes de Saint-Gervais pendant près de deux siècles.",
+      "roundListIndices": ["Quel claveciniste, surnommé « le Grand », a composé « Les Barricades mystérieuses » ?", "Il écrivit un traité, « L'Art de toucher le clavecin »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1791,
+      "roundAnswer": "PURCELL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PUR"}, {"displayOrder": 1, "syllab": "CELL"}],
+      "roundTips": "Sa musique pour les funérailles de la reine Marie fut jouée à ses propres obsèques, peu après.",
+      "roundListIndices": ["Quel compositeur anglais du XVIIe siècle a écrit l'opéra « Didon et Énée » ?", "Il fut organiste de l'abbaye de Westminster."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1792,
+      "roundAnswer": "MONTEVERDI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "VER"},
+        {"displayOrder": 3, "syllab": "DI"}
+      ],
+      "roundTips": "Ses livres de madrigaux marquent le passage de la Renaissance au baroque.",
+      "roundListIndices": ["Quel compositeur italien a écrit « L'Orfeo », l'un des premiers opéras, en 1607 ?", "Il fut maître de chapelle à Saint-Marc de Venise."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1793,
+      "roundAnswer": "PALESTRINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TRI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "La légende veut que cette messe ait sauvé la polyphonie menacée par le concile de Trente.",
+      "roundListIndices": ["Quel compositeur de la Renaissance romaine a écrit la « Messe du pape Marcel » ?", "Il porte le nom de sa ville natale, près de Rome."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1794,
+      "roundAnswer": "GERSHWIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GERSH"}, {"displayOrder": 1, "syllab": "WIN"}],
+      "roundTips": "Il mourut à 38 ans d'une tumeur au cerveau.",
+      "roundListIndices": ["Quel compositeur américain a écrit « Rhapsody in Blue » et l'opéra « Porgy and Bess » ?", "Il composa aussi « Un Américain à Paris »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1795,
+      "roundAnswer": "BERNSTEIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BERNS"}, {"displayOrder": 1, "syllab": "TEIN"}],
+      "roundTips": "Il dirigea la Neuvième de Beethoven à Berlin en décembre 1989, pour fêter la chute du Mur.",
+      "roundListIndices": ["Quel chef d'orchestre et compositeur américain a écrit la musique de « West Side Story » ?", "Il dirigea longtemps l'Orchestre philharmonique de New York."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1796,
+      "roundAnswer": "BRASSENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAS"}, {"displayOrder": 1, "syllab": "SENS"}],
+      "roundTips": "Il reçut le grand prix de poésie de l'Académie française en 1967.",
+      "roundListIndices": ["Quel chanteur sétois a écrit « Les Copains d'abord » et « La Mauvaise Réputation » ?", "Il s'accompagnait toujours à la guitare, sa pipe à portée de main."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1797,
+      "roundAnswer": "GAINSBOURG",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAINS"}, {"displayOrder": 1, "syllab": "BOURG"}],
+      "roundTips": "Sa maison de la rue de Verneuil, couverte de graffitis, est devenue un musée.",
+      "roundListIndices": ["Quel auteur-compositeur a écrit « La Javanaise » et « Le Poinçonneur des Lilas » ?", "Il brûla un billet de 500 francs à la télévision en 1984."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1798,
+      "roundAnswer": "BARBARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "« Göttingen », écrite en 1964, fut un geste de réconciliation franco-allemande.",
+      "roundListIndices": ["Quelle chanteuse à la voix grave et vêtue de noir a écrit « L'Aigle noir » et « Göttingen » ?", "Elle chantait souvent seule au piano."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1799,
+      "roundAnswer": "TRENET",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRE"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Il était né à Narbonne, où sa maison natale se visite.",
+      "roundListIndices": ["Quel chanteur, surnommé « le fou chantant », a écrit « La Mer » et « Y'a d'la joie » ?", "Il aurait écrit « La Mer » dans un train, le long de l'étang de Thau."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1800,
+      "roundAnswer": "AZNAVOUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AZ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "VOUR"}
+      ],
+      "roundTips": "Il a écrit plus d'un millier de chansons en plusieurs langues.",
+      "roundListIndices": ["Quel chanteur a écrit « La Bohème » et « Emmenez-moi » ?", "Ses parents étaient des réfugiés arméniens."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1801,
+      "roundAnswer": "FERRAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FER"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Sa chanson « Nuit et brouillard », en 1963, rendait hommage aux déportés.",
+      "roundListIndices": ["Quel chanteur a mis en musique les poèmes d'Aragon, comme « Que serais-je sans toi » ?", "Il vivait à Antraigues-sur-Volane, en Ardèche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1802,
+      "roundAnswer": "BÉCAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "CAUD"}],
+      "roundTips": "Il composa aussi « L'important c'est la rose ».",
+      "roundListIndices": ["Quel chanteur, surnommé « Monsieur 100 000 volts », a chanté « Et maintenant » ?", "Ses concerts à l'Olympia faisaient, dit-on, casser les fauteuils."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1803,
+      "roundAnswer": "MOUSTAKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il fut quelque temps le compagnon d'Édith Piaf, à la fin des années 1950.",
+      "roundListIndices": ["Quel chanteur né à Alexandrie a écrit « Le Métèque » et « Milord » pour Édith Piaf ?", "Il chantait d'une voix douce, la barbe blanche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1804,
+      "roundAnswer": "REGGIANI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "REG"},
+        {"displayOrder": 1, "syllab": "GIA"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Il devint chanteur à plus de quarante ans, encouragé par Barbara.",
+      "roundListIndices": ["Quel acteur et chanteur a interprété « Il suffirait de presque rien » et « Le Déserteur » ?", "Il était né en Émilie-Romagne, en Italie, en 1922."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1805,
+      "roundAnswer": "TRUFFAUT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRUF"}, {"displayOrder": 1, "syllab": "FAUT"}],
+      "roundTips": "Il publia un livre d'entretiens avec Alfred Hitchcock, devenu une bible des cinéastes.",
+      "roundListIndices": ["Quel cinéaste de la Nouvelle Vague a réalisé « Les Quatre Cents Coups » ?", "Son double à l'écran, Antoine Doinel, était joué par Jean-Pierre Léaud."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1806,
+      "roundAnswer": "GODARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "DARD"}],
+      "roundTips": "Il avait été critique aux « Cahiers du cinéma » avant de passer derrière la caméra.",
+      "roundListIndices": ["Quel cinéaste a réalisé « À bout de souffle » avec Jean-Paul Belmondo en 1960 ?", "Il tourna aussi « Pierrot le Fou » et « Le Mépris »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1807,
+      "roundAnswer": "TATI",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "TI"}],
+      "roundTips": "Pour « Playtime », il fit construire une ville entière de verre et d'acier, surnommée Tativille.",
+      "roundListIndices": ["Quel cinéaste a créé le personnage de Monsieur Hulot, à la pipe et au pantalon trop court ?", "« Mon oncle » reçut l'Oscar du meilleur film étranger en 1959."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1808,
+      "roundAnswer": "CARNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Le film fut tourné pendant l'Occupation, en partie dans les studios de la Victorine à Nice.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Les Enfants du paradis » avec Arletty ?", "Jacques Prévert écrivit les dialogues de plusieurs de ses films."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1809,
+      "roundAnswer": "COCTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "COC"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Il décora de fresques la chapelle Saint-Pierre de Villefranche-sur-Mer.",
+      "roundListIndices": ["Quel poète et cinéaste a réalisé « La Belle et la Bête » en 1946 ?", "Jean Marais y jouait la Bête."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1810,
+      "roundAnswer": "VARDA",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAR"}, {"displayOrder": 1, "syllab": "DA"}],
+      "roundTips": "Elle reçut un Oscar d'honneur en 2017.",
+      "roundListIndices": ["Quelle cinéaste a réalisé « Cléo de 5 à 7 » et « Les Glaneurs et la Glaneuse » ?", "On la surnommait la grand-mère de la Nouvelle Vague."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1811,
+      "roundAnswer": "MELVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MEL"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il tourna aussi « L'Armée des ombres », sur la Résistance.",
+      "roundListIndices": ["Quel cinéaste français a réalisé « Le Samouraï » avec Alain Delon ?", "Il avait pris le nom de l'auteur de « Moby Dick »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1812,
+      "roundAnswer": "CLOUZOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLOU"}, {"displayOrder": 1, "syllab": "ZOT"}],
+      "roundTips": "Son film « Le Salaire de la peur » obtint la Palme d'or et l'Ours d'or en 1953.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Le Salaire de la peur » et « Les Diaboliques » ?", "On le surnommait parfois le Hitchcock français."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1813,
+      "roundAnswer": "KUROSAWA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KU"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "WA"}
+      ],
+      "roundTips": "« Les Sept Samouraïs » fut refait en western sous le titre « Les Sept Mercenaires ».",
+      "roundListIndices": ["Quel cinéaste japonais a réalisé « Les Sept Samouraïs » ?", "« Rashōmon » lui valut le Lion d'or à Venise en 1951."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1814,
+      "roundAnswer": "FELLINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FEL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Le mot « paparazzi » vient d'un photographe de ce film, Paparazzo.",
+      "roundListIndices": ["Quel cinéaste italien a réalisé « La dolce vita » et « Huit et demi » ?", "Anita Ekberg s'y baigne dans la fontaine de Trevi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1815,
+      "roundAnswer": "BERGMAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BERG"}, {"displayOrder": 1, "syllab": "MAN"}],
+      "roundTips": "Il dirigea aussi le Théâtre royal dramatique de Stockholm.",
+      "roundListIndices": ["Quel cinéaste suédois a réalisé « Le Septième Sceau », où un chevalier joue aux échecs avec la Mort ?", "Il vécut longtemps sur l'île de Fårö, dans la Baltique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1816,
+      "roundAnswer": "CHAPLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "PLIN"}],
+      "roundTips": "Il finit sa vie en Suisse, à Corsier-sur-Vevey.",
+      "roundListIndices": ["Quel acteur et cinéaste a créé le personnage de Charlot ?", "Il tourna « Les Temps modernes » et « Le Dictateur »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1817,
+      "roundAnswer": "KEATON",
+      "roundRings": [{"displayOrder": 0, "syllab": "KEA"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "La façade d'une maison tombant sur lui, une fenêtre passant juste autour de son corps, est restée célèbre.",
+      "roundListIndices": ["Quel acteur du cinéma muet, surnommé « l'homme qui ne rit jamais », a réalisé « Le Mécano de la General » ?", "Il exécutait lui-même ses cascades les plus dangereuses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1818,
+      "roundAnswer": "HITCHCOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "HITCH"}, {"displayOrder": 1, "syllab": "COCK"}],
+      "roundTips": "La scène de la douche de « Psychose » dure moins d'une minute mais compte plus de cinquante plans.",
+      "roundListIndices": ["Quel cinéaste britannique, maître du suspense, a réalisé « Psychose » et « Les Oiseaux » ?", "Il faisait une brève apparition dans presque tous ses films."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1819,
+      "roundAnswer": "KUBRICK",
+      "roundRings": [{"displayOrder": 0, "syllab": "KU"}, {"displayOrder": 1, "syllab": "BRICK"}],
+      "roundTips": "Pour « Barry Lyndon », il tourna des scènes à la seule lueur des bougies, avec des objectifs conçus pour la NASA.",
+      "roundListIndices": ["Quel cinéaste a réalisé « 2001 : l'Odyssée de l'espace » ?", "Il tourna aussi « Orange mécanique » et « Shining »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1820,
+      "roundAnswer": "EISENSTEIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EI"},
+        {"displayOrder": 1, "syllab": "SENS"},
+        {"displayOrder": 2, "syllab": "TEIN"}
+      ],
+      "roundTips": "Il théorisa le montage comme un choc d'images qui fait naître une idée.",
+      "roundListIndices": ["Quel cinéaste soviétique a réalisé « Le Cuirassé Potemkine » en 1925 ?", "La scène du landau dévalant l'escalier d'Odessa est restée célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1821,
+      "roundAnswer": "MURNAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "MUR"}, {"displayOrder": 1, "syllab": "NAU"}],
+      "roundTips": "La veuve de Stoker obtint en justice la destruction des copies, dont quelques-unes survécurent.",
+      "roundListIndices": ["Quel cinéaste allemand a réalisé « Nosferatu le vampire » en 1922 ?", "Son film s'inspirait, sans autorisation, du « Dracula » de Bram Stoker."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1822,
+      "roundAnswer": "GUITRY",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "TRY"}],
+      "roundTips": "Son père, Lucien, était l'un des plus grands acteurs de la Belle Époque.",
+      "roundListIndices": ["Quel auteur, acteur et cinéaste a réalisé « Si Versailles m'était conté » ?", "Il fut célèbre pour ses mots d'esprit et ses cinq mariages."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1823,
+      "roundAnswer": "ARLETTY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TY"}
+      ],
+      "roundTips": "Elle était née à Courbevoie, fille d'un ouvrier auvergnat.",
+      "roundListIndices": ["Quelle actrice a lancé la réplique « Atmosphère, atmosphère, est-ce que j'ai une gueule d'atmosphère ? » ?", "Elle joue dans « Hôtel du Nord » de Marcel Carné."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1824,
+      "roundAnswer": "GABIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "BIN"}],
+      "roundTips": "Pendant la guerre, il s'engagea dans les Forces navales françaises libres.",
+      "roundListIndices": ["Quel acteur a joué dans « Quai des brumes » et « La Grande Illusion » ?", "Il tourna aussi « Le Jour se lève » et « Un singe en hiver »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1825,
+      "roundAnswer": "FERNANDEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FER"},
+        {"displayOrder": 1, "syllab": "NAN"},
+        {"displayOrder": 2, "syllab": "DEL"}
+      ],
+      "roundTips": "Son vrai nom était Fernand Contandin.",
+      "roundListIndices": ["Quel acteur marseillais au sourire chevalin a joué Don Camillo ?", "Il tourna aussi « La Vache et le Prisonnier »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1826,
+      "roundAnswer": "BOURVIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "VIL"}],
+      "roundTips": "Il chantait aussi : « La Tendresse » et « Les Crayons » sont restées célèbres.",
+      "roundListIndices": ["Quel acteur a joué avec Louis de Funès dans « La Grande Vadrouille » ?", "Son nom de scène vient du village du pays de Caux où il a grandi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1827,
+      "roundAnswer": "THERMOSTAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MOS"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Beaucoup fonctionnent avec une lame faite de deux métaux qui se dilatent différemment.",
+      "roundListIndices": ["Comment appelle-t-on l'appareil qui règle automatiquement la température d'un chauffage ?", "On le trouve aussi dans les fers à repasser et les fours."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1828,
+      "roundAnswer": "AIMANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AI"}, {"displayOrder": 1, "syllab": "MANT"}],
+      "roundTips": "La magnétite, une pierre naturelle, était déjà connue des Grecs pour cette propriété.",
+      "roundListIndices": ["Comment appelle-t-on un objet qui attire le fer ?", "Son pôle nord attire le pôle sud d'un autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1829,
+      "roundAnswer": "PENDULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PEN"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "La durée de ses oscillations ne dépend que de sa longueur, pas de sa masse.",
+      "roundListIndices": ["Comment appelle-t-on une masse suspendue qui oscille sous l'effet de la pesanteur ?", "Celui de Foucault, au Panthéon, prouva la rotation de la Terre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1830,
+      "roundAnswer": "LEVIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LE"}, {"displayOrder": 1, "syllab": "VIER"}],
+      "roundTips": "La brouette, les ciseaux et le casse-noix en sont des exemples.",
+      "roundListIndices": ["Comment appelle-t-on une barre qui pivote sur un appui pour soulever une lourde charge ?", "Archimède disait qu'avec un point d'appui, il soulèverait le monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1831,
+      "roundAnswer": "POULIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "LIE"}],
+      "roundTips": "En en combinant plusieurs, on divise l'effort à fournir.",
+      "roundListIndices": ["Comment appelle-t-on une roue à gorge où passe une corde pour soulever des charges ?", "Les grues et les puits à seau en utilisent."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1832,
+      "roundAnswer": "ENGRENAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "GRE"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "La machine d'Anticythère, vieille de plus de deux mille ans, en contient des dizaines.",
+      "roundListIndices": ["Comment appelle-t-on un ensemble de roues dentées qui se transmettent un mouvement ?", "Au figuré, c'est un enchaînement de faits dont on ne peut plus sortir."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1833,
+      "roundAnswer": "TURBINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Benoît Fourneyron en construisit une première vraiment efficace en 1827.",
+      "roundListIndices": ["Comment appelle-t-on une roue à aubes que fait tourner l'eau, la vapeur ou le gaz ?", "Les barrages en abritent pour produire de l'électricité."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1834,
+      "roundAnswer": "DYNAMO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DY"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "MO"}
+      ],
+      "roundTips": "Zénobe Gramme mit au point en 1869 une machine de ce type utilisable dans l'industrie.",
+      "roundListIndices": ["Quel petit générateur, frotté par la roue, allumait autrefois les phares de vélo ?", "Elle transforme le mouvement en courant électrique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1835,
+      "roundAnswer": "BOUILLOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOUIL"},
+        {"displayOrder": 1, "syllab": "LOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Celles d'aujourd'hui s'arrêtent seules grâce à une lame qui se déforme à la chaleur.",
+      "roundListIndices": ["Quel appareil de cuisine fait chauffer l'eau pour le thé ?", "Elle siffle parfois quand l'eau bout."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1836,
+      "roundAnswer": "CAFETIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "FE"},
+        {"displayOrder": 2, "syllab": "TIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le filtre en papier fut inventé en 1908 par une ménagère de Dresde, Melitta Bentz.",
+      "roundListIndices": ["Quel récipient sert à préparer ou à servir le café ?", "L'italienne, en deux parties vissées, fait monter l'eau sous pression."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1837,
+      "roundAnswer": "ASPIRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le robot qui se promène seul dans la maison en est la version moderne.",
+      "roundListIndices": ["Quel appareil ménager avale la poussière ?", "Les premiers, au début du XXe siècle, passaient dans les rues tirés par des chevaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1838,
+      "roundAnswer": "RÉFRIGÉRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "FRI"},
+        {"displayOrder": 2, "syllab": "GÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TEUR"}
+      ],
+      "roundTips": "Albert Einstein a breveté en 1930 un modèle sans pièce mobile avec Leó Szilárd.",
+      "roundListIndices": ["Quel appareil garde les aliments au froid ?", "On l'appelle familièrement « le frigo »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1839,
+      "roundAnswer": "TIRELIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "En Angleterre, on l'appelle « piggy bank », peut-être d'après une argile appelée « pygg ».",
+      "roundListIndices": ["Dans quel objet, souvent en forme de cochon, les enfants glissent-ils leurs pièces ?", "Pour récupérer l'argent, il faut parfois la casser."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1840,
+      "roundAnswer": "ÉVENTAIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TAIL"}
+      ],
+      "roundTips": "Ceux qui se replient en lamelles seraient nés au Japon.",
+      "roundListIndices": ["Quel objet que l'on agite devant son visage permet de se rafraîchir ?", "Au XVIIIe siècle, les dames lui faisaient parler un langage secret."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1841,
+      "roundAnswer": "LORGNETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LOR"},
+        {"displayOrder": 1, "syllab": "GNET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les jumelles de théâtre en sont une version à deux tubes.",
+      "roundListIndices": ["Comment appelle-t-on une petite lunette pour regarder au loin, au théâtre par exemple ?", "Regarder « par le petit bout de la … », c'est voir les choses de façon étroite."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1842,
+      "roundAnswer": "MONOCLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "CLE"}
+      ],
+      "roundTips": "Beaucoup croient que le personnage du Monopoly en porte un : il n'en a jamais eu.",
+      "roundListIndices": ["Comment appelle-t-on un verre correcteur unique que l'on coince sous le sourcil ?", "Il est resté l'accessoire des aristocrates caricaturés."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1843,
+      "roundAnswer": "CANNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAN"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Celle dite « à pêche » est aussi appelée gaule.",
+      "roundListIndices": ["Quel bâton sert d'appui à la marche ?", "Celle de Charlot est restée célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1844,
+      "roundAnswer": "BRETELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRE"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Dans un sac à dos, elle permet de répartir le poids sur les épaules.",
+      "roundListIndices": ["Comment appelle-t-on la bande qui passe sur l'épaule pour retenir un pantalon ?", "Sur une autoroute, c'est aussi une voie de raccordement."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1845,
+      "roundAnswer": "GILET",
+      "roundRings": [{"displayOrder": 0, "syllab": "GI"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Celui de couleur jaune fluo est obligatoire dans toutes les voitures en France depuis 2008.",
+      "roundListIndices": ["Comment appelle-t-on un vêtement sans manches porté sous la veste ?", "Celui de sauvetage se gonfle pour flotter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1846,
+      "roundAnswer": "CASQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au golf ou au baseball, on la porte pour protéger ses yeux du soleil.",
+      "roundListIndices": ["Comment appelle-t-on une coiffure à visière ?", "Celle du facteur portait autrefois un insigne."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1847,
+      "roundAnswer": "ESPADRILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "DRIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom vient de l'occitan « espardenya », lié au sparte, une herbe à cordes.",
+      "roundListIndices": ["Quelle chaussure de toile a une semelle de corde tressée ?", "Mauléon, au Pays basque, en est la capitale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1848,
+      "roundAnswer": "MOCASSIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SIN"}
+      ],
+      "roundTips": "Son nom vient d'une langue algonquienne.",
+      "roundListIndices": ["Quelle chaussure souple, sans lacets, vient des peuples amérindiens ?", "Il était fait d'une seule pièce de cuir cousue sur le dessus."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1849,
+      "roundAnswer": "PANTOUFLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TOU"},
+        {"displayOrder": 2, "syllab": "FLE"}
+      ],
+      "roundTips": "La charentaise, célèbre pantoufle de feutre, vient de Charente.",
+      "roundListIndices": ["Quelle chaussure d'intérieur chaude et confortable porte-t-on à la maison ?", "On la chausse en rentrant chez soi, près du feu."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1850,
+      "roundAnswer": "PARURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "À la fin de cette nouvelle, on apprend que les diamants perdus étaient faux.",
+      "roundListIndices": ["Comment appelle-t-on un ensemble de bijoux assortis ?", "Dans une nouvelle de Maupassant, une femme s'endette dix ans pour la rembourser."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1851,
+      "roundAnswer": "BROSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Une coupe de cheveux très courte et droite porte son nom.",
+      "roundListIndices": ["Quel objet à poils sert à coiffer, nettoyer ou peindre ?", "Celle à dents fut d'abord faite de poils de porc."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1852,
+      "roundAnswer": "PEIGNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PEI"}, {"displayOrder": 1, "syllab": "GNE"}],
+      "roundTips": "On en a retrouvé en os datant de la préhistoire.",
+      "roundListIndices": ["Quel objet à dents sert à démêler les cheveux ?", "« Passer au … fin », c'est examiner dans les moindres détails."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1853,
+      "roundAnswer": "SAVON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "VON"}],
+      "roundTips": "Colbert en réglementa la fabrication en 1688.",
+      "roundListIndices": ["Quel produit fabriqué à partir de graisse et de soude sert à se laver ?", "Celui de Marseille contient au moins 72 % d'huile."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1854,
+      "roundAnswer": "DENTIFRICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "FRI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Les Égyptiens en fabriquaient déjà avec des cendres et des coquilles broyées.",
+      "roundListIndices": ["Quelle pâte met-on sur la brosse à dents ?", "Il contient souvent du fluor contre les caries."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1855,
+      "roundAnswer": "OUZBÉKISTAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OUZ"},
+        {"displayOrder": 1, "syllab": "BÉ"},
+        {"displayOrder": 2, "syllab": "KIS"},
+        {"displayOrder": 3, "syllab": "TAN"}
+      ],
+      "roundTips": "La mer d'Aral, à sa frontière, a perdu l'essentiel de son eau depuis les années 1960.",
+      "roundListIndices": ["Dans quel pays d'Asie centrale se trouvent Boukhara et Khiva ?", "C'est l'un des deux seuls pays du monde entourés uniquement de pays sans accès à la mer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1856,
+      "roundAnswer": "BHOUTAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BHOU"}, {"displayOrder": 1, "syllab": "TAN"}],
+      "roundTips": "Ses forêts absorbent plus de gaz carbonique que le pays n'en émet.",
+      "roundListIndices": ["Quel royaume de l'Himalaya mesure son développement par le « bonheur national brut » ?", "Sa capitale est Thimphou."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1857,
+      "roundAnswer": "ÉRYTHRÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RY"},
+        {"displayOrder": 2, "syllab": "THRÉE"}
+      ],
+      "roundTips": "Son nom vient du grec et évoque la mer Rouge.",
+      "roundListIndices": ["Quel pays de la Corne de l'Afrique a pour capitale Asmara ?", "Il a pris son indépendance de l'Éthiopie en 1993."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1858,
+      "roundAnswer": "DJIBOUTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DJI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Sa capitale porte le même nom que lui.",
+      "roundListIndices": ["Quel petit pays de la Corne de l'Afrique, ancienne colonie française, contrôle l'entrée de la mer Rouge ?", "Le lac Assal y descend à 155 mètres sous le niveau de la mer."],
+      "difficulty": 4
+    },
+    {
+      "id": 1859,
+      "roundAnswer": "BÉNIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "NIN"}],
+      "roundTips": "Sa capitale officielle est Porto-Novo, mais le gouvernement siège à Cotonou.",
+      "roundListIndices": ["Quel pays d'Afrique de l'Ouest s'appelait le Dahomey jusqu'en 1975 ?", "Sa ville de Ouidah fut un grand port de la traite des esclaves."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1860,
+      "roundAnswer": "MALAWI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "WI"}
+      ],
+      "roundTips": "Son lac abrite plusieurs centaines d'espèces de cichlidés que l'on ne trouve nulle part ailleurs.",
+      "roundListIndices": ["Quel pays d'Afrique australe porte le nom de son grand lac, l'un des plus riches en espèces de poissons ?", "Il s'appelait le Nyassaland sous la colonisation britannique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1861,
+      "roundAnswer": "NAMIBIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "BIE"}
+      ],
+      "roundTips": "Sa côte des Squelettes est jonchée d'épaves de navires.",
+      "roundListIndices": ["Quel pays d'Afrique australe abrite l'un des plus vieux déserts du monde et des dunes rouges géantes ?", "Sa capitale est Windhoek."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1862,
+      "roundAnswer": "SURINAME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les Pays-Bas l'avaient obtenu des Anglais en 1667, en échange de la future New York.",
+      "roundListIndices": ["Quel pays d'Amérique du Sud, voisin de la Guyane, parle officiellement néerlandais ?", "Sa capitale est Paramaribo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1863,
+      "roundAnswer": "URUGUAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "GUAY"}
+      ],
+      "roundTips": "Il fut aussi champion olympique de football en 1924 et 1928.",
+      "roundListIndices": ["Quel pays remporta la première Coupe du monde de football, en 1930 ?", "Sa capitale est Montevideo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1864,
+      "roundAnswer": "ATACAMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "MA"}
+      ],
+      "roundTips": "Certaines stations météo n'y ont jamais enregistré de pluie.",
+      "roundListIndices": ["Quel désert du Chili est l'un des plus secs du monde ?", "De grands télescopes y sont installés, comme l'ALMA."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1865,
+      "roundAnswer": "ORÉNOQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Par le canal naturel du Casiquiare, il est relié au bassin de l'Amazone.",
+      "roundListIndices": ["Quel grand fleuve traverse le Venezuela avant de se jeter dans l'Atlantique ?", "Son delta est couvert de mangroves."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1866,
+      "roundAnswer": "MÉKONG",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "KONG"}],
+      "roundTips": "Son delta vietnamien est surnommé le « fleuve aux neuf dragons ».",
+      "roundListIndices": ["Quel grand fleuve d'Asie du Sud-Est prend sa source au Tibet et se jette au sud du Vietnam ?", "Il traverse ou longe six pays."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1867,
+      "roundAnswer": "GANGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAN"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Il forme avec le Brahmapoutre le plus grand delta du monde, au Bangladesh.",
+      "roundListIndices": ["Quel fleuve sacré de l'Inde traverse Bénarès ?", "Les pèlerins s'y baignent pour se purifier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1868,
+      "roundAnswer": "INDUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IN"}, {"displayOrder": 1, "syllab": "DUS"}],
+      "roundTips": "Ses villes antiques avaient déjà des égouts et des rues en damier.",
+      "roundListIndices": ["Quel fleuve a donné son nom à l'Inde et a vu naître la civilisation de Mohenjo-daro ?", "Il coule aujourd'hui surtout au Pakistan."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1869,
+      "roundAnswer": "TIGRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TI"}, {"displayOrder": 1, "syllab": "GRE"}],
+      "roundTips": "Il prend sa source en Turquie, dans les montagnes du Taurus.",
+      "roundListIndices": ["Avec l'Euphrate, quel fleuve borde la Mésopotamie ?", "Bagdad est bâtie sur ses rives."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1870,
+      "roundAnswer": "VOLGA",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOL"}, {"displayOrder": 1, "syllab": "GA"}],
+      "roundTips": "Les « bateliers » qui halaient les barques sur ses rives ont inspiré un célèbre tableau de Répine.",
+      "roundListIndices": ["Quel est le plus long fleuve d'Europe ?", "Elle se jette dans la mer Caspienne."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1871,
+      "roundAnswer": "ELBE",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Napoléon fut exilé sur une île au nom presque identique, mais en Méditerranée.",
+      "roundListIndices": ["Quel fleuve traverse Dresde et Hambourg ?", "Les armées américaine et soviétique s'y rejoignirent à Torgau en avril 1945."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1872,
+      "roundAnswer": "TAMISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "En 1858, sa puanteur fut telle que l'on parla de « la Grande Puanteur », ce qui décida la construction des égouts.",
+      "roundListIndices": ["Quel fleuve traverse Londres ?", "Le pont de la Tour l'enjambe."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1873,
+      "roundAnswer": "TAGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Le pont du 25-Avril, à Lisbonne, l'enjambe sur plus de deux kilomètres.",
+      "roundListIndices": ["Quel est le plus long fleuve de la péninsule Ibérique, qui se jette à Lisbonne ?", "Il passe au pied de Tolède."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1874,
+      "roundAnswer": "GARONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son mascaret, une vague qui remonte le fleuve, attire les surfeurs.",
+      "roundListIndices": ["Quel fleuve naît en Espagne, dans le val d'Aran, et traverse Toulouse et Bordeaux ?", "Elle rejoint la Dordogne pour former la Gironde."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1875,
+      "roundAnswer": "DORDOGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOR"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle rejoint la Garonne au bec d'Ambès.",
+      "roundListIndices": ["Quelle rivière, née au pied du puy de Sancy, a donné son nom au département de Sarlat et de Lascaux ?", "Elle naît de la rencontre de deux ruisseaux, la Dore et la Dogne."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1876,
+      "roundAnswer": "DURANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "On la disait autrefois l'un des trois fléaux de la Provence, avec le mistral et le Parlement.",
+      "roundListIndices": ["Quelle rivière des Alpes du Sud traverse Sisteron avant de rejoindre le Rhône près d'Avignon ?", "Le barrage de Serre-Ponçon retient ses eaux dans un immense lac."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1877,
+      "roundAnswer": "MOSELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "SEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le village luxembourgeois de Schengen, sur ses rives, a donné son nom aux accords de libre circulation.",
+      "roundListIndices": ["Quelle rivière traverse Metz avant de rejoindre le Rhin à Coblence ?", "Ses coteaux allemands portent des vignes très pentues."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1878,
+      "roundAnswer": "MEUSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEU"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Aux Pays-Bas, on l'appelle la Maas.",
+      "roundListIndices": ["Quelle rivière passe à Verdun, Namur et Liège avant de se jeter en mer du Nord ?", "Elle a donné son nom à un département lorrain."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1879,
+      "roundAnswer": "CHARENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Ses eaux ont longtemps porté les gabares chargées de sel et d'eau-de-vie.",
+      "roundListIndices": ["Quel fleuve, « le plus beau ruisseau de mon royaume » selon Henri IV, passe à Cognac ?", "Elle se jette dans l'Atlantique près de Rochefort."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1880,
+      "roundAnswer": "ÉPIGÉNÉTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "GÉ"},
+        {"displayOrder": 3, "syllab": "NÉ"},
+        {"displayOrder": 4, "syllab": "TI"},
+        {"displayOrder": 5, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mode de vie, l'alimentation ou le stress peuvent laisser de telles marques sur nos gènes.",
+      "roundListIndices": ["Comment appelle-t-on l'étude des changements dans l'activité des gènes qui ne modifient pas la séquence de l'ADN ?", "Elle explique en partie pourquoi deux vrais jumeaux peuvent vieillir différemment."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1881,
+      "roundAnswer": "RIBOSOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Sa structure détaillée a valu le prix Nobel de chimie 2009 à trois chercheurs.",
+      "roundListIndices": ["Quel petit organite de la cellule fabrique les protéines en lisant l'ARN messager ?", "Une cellule peut en contenir des millions."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1882,
+      "roundAnswer": "CYTOPLASME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "PLAS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Chez les bactéries, qui n'ont pas de noyau, l'ADN flotte directement dedans.",
+      "roundListIndices": ["Comment appelle-t-on le contenu de la cellule, entre la membrane et le noyau ?", "Il est fait surtout d'eau, où baignent les organites."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1883,
+      "roundAnswer": "GÉNOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Celui du blé est environ cinq fois plus long que le nôtre.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble du matériel génétique d'un être vivant ?", "Celui de l'humain a été séquencé dans les grandes lignes en 2003."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1884,
+      "roundAnswer": "MUTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Sans elle, l'évolution des espèces n'aurait pas de matière sur laquelle agir.",
+      "roundListIndices": ["Comment appelle-t-on une modification de la séquence de l'ADN ?", "Elle peut être causée par des rayons ultraviolets ou des produits chimiques."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1885,
+      "roundAnswer": "PHAGOCYTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "CY"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il reçut pour cela le prix Nobel de médecine en 1908.",
+      "roundListIndices": ["Comment appelle-t-on un globule blanc qui avale et digère les microbes ?", "Élie Metchnikoff découvrit ce mécanisme sur des larves d'étoile de mer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1886,
+      "roundAnswer": "PLAQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle ne vit qu'environ une dizaine de jours.",
+      "roundListIndices": ["Quelle petite cellule sans noyau du sang aide à former un caillot ?", "On en compte entre 150 000 et 400 000 par millimètre cube de sang."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1887,
+      "roundAnswer": "LYMPHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LYM"}, {"displayOrder": 1, "syllab": "PHE"}],
+      "roundTips": "Les ganglions qui la filtrent gonflent quand on a une infection.",
+      "roundListIndices": ["Comment appelle-t-on le liquide clair qui circule dans les ganglions et ramène des tissus vers le sang ?", "Ses vaisseaux n'ont pas de pompe : ce sont les muscles qui la font avancer."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1888,
+      "roundAnswer": "AORTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AOR"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Chez l'adulte, son diamètre approche celui d'un tuyau d'arrosage, environ 2,5 cm.",
+      "roundListIndices": ["Quelle est la plus grande artère du corps humain ?", "Elle part du ventricule gauche du cœur."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1889,
+      "roundAnswer": "TRACHÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRA"}, {"displayOrder": 1, "syllab": "CHÉE"}],
+      "roundTips": "L'épiglotte la ferme quand on avale, pour que la nourriture passe dans l'œsophage.",
+      "roundListIndices": ["Quel conduit mène l'air du larynx jusqu'aux bronches ?", "Elle est renforcée par des anneaux de cartilage."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1890,
+      "roundAnswer": "ŒSOPHAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "Œ"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "PHA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Chez l'adulte, il mesure environ 25 centimètres.",
+      "roundListIndices": ["Quel conduit mène les aliments de la gorge à l'estomac ?", "Ses muscles poussent les aliments par vagues, même la tête en bas."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1891,
+      "roundAnswer": "RATE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "« Se dilater la … », c'est rire de bon cœur.",
+      "roundListIndices": ["Quel organe, à gauche de l'estomac, filtre le sang et détruit les vieux globules rouges ?", "On peut vivre sans elle."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1892,
+      "roundAnswer": "THYROÏDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THY"},
+        {"displayOrder": 1, "syllab": "ROÏ"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Après l'accident de Tchernobyl, on distribua des comprimés d'iode pour la protéger.",
+      "roundListIndices": ["Quelle glande en forme de papillon, à l'avant du cou, règle le rythme du corps ?", "Elle a besoin d'iode pour fonctionner."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1893,
+      "roundAnswer": "HYPOPHYSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "PHY"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle a à peu près la taille d'un petit pois.",
+      "roundListIndices": ["Quelle petite glande, sous le cerveau, commande beaucoup d'autres glandes ?", "Elle produit l'hormone de croissance."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1894,
+      "roundAnswer": "CARTILAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Les requins et les raies ont un squelette entièrement fait de ce tissu.",
+      "roundListIndices": ["Quel tissu souple recouvre les os dans les articulations ?", "Le bout du nez et l'oreille en sont faits."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1895,
+      "roundAnswer": "TENDON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "DON"}],
+      "roundTips": "En pleine course, il supporte des forces de plusieurs fois le poids du corps.",
+      "roundListIndices": ["Quel cordon fibreux attache un muscle à un os ?", "Celui d'Achille est le plus puissant du corps."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1896,
+      "roundAnswer": "COCHLÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COCH"}, {"displayOrder": 1, "syllab": "LÉE"}],
+      "roundTips": "Un implant placé à l'intérieur peut rendre une audition à des personnes sourdes.",
+      "roundListIndices": ["Quel organe de l'oreille interne, enroulé comme une coquille d'escargot, transforme les sons en signaux nerveux ?", "On l'appelle aussi le limaçon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1897,
+      "roundAnswer": "CORNÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "NÉE"}],
+      "roundTips": "Elle n'a aucun vaisseau sanguin : elle reçoit l'oxygène directement de l'air.",
+      "roundListIndices": ["Quelle membrane transparente recouvre l'avant de l'œil ?", "On peut la greffer d'une personne à une autre."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1898,
+      "roundAnswer": "PUPILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PU"},
+        {"displayOrder": 1, "syllab": "PIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un orphelin placé sous une tutelle.",
+      "roundListIndices": ["Comment appelle-t-on l'ouverture noire au centre de l'iris ?", "Elle rétrécit à la lumière et s'agrandit dans le noir."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1899,
+      "roundAnswer": "GLUTEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GLU"}, {"displayOrder": 1, "syllab": "TEN"}],
+      "roundTips": "On le trouve aussi dans l'orge et le seigle.",
+      "roundListIndices": ["Quelle protéine du blé donne son élasticité à la pâte à pain ?", "Certaines personnes ne le supportent pas : c'est la maladie cœliaque."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1900,
+      "roundAnswer": "LACTOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAC"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "La capacité de le digérer à l'âge adulte s'est répandue en Europe avec l'élevage.",
+      "roundListIndices": ["Comment appelle-t-on le sucre naturellement présent dans le lait ?", "Beaucoup d'adultes le digèrent mal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1901,
+      "roundAnswer": "CAFÉINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "FÉI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Une tasse de café filtre en contient environ 80 à 100 milligrammes ; un expresso, un peu moins.",
+      "roundListIndices": ["Quelle substance stimulante trouve-t-on dans le thé, le cola et les grains de l'arabica ?", "Elle bloque un messager chimique de la fatigue, l'adénosine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1902,
+      "roundAnswer": "VITAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "La D est fabriquée par la peau exposée au soleil.",
+      "roundListIndices": ["Comment appelle-t-on une substance indispensable en petite quantité, comme la C ou la D ?", "Le manque de C provoquait le scorbut chez les marins."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1903,
+      "roundAnswer": "HOMONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les jeux de mots et les calembours en font grand usage.",
+      "roundListIndices": ["Comment appelle-t-on un mot qui se prononce comme un autre mais n'a pas le même sens, comme « vert » et « verre » ?", "« Mère », « mer » et « maire » en sont un trio célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1904,
+      "roundAnswer": "ANTONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Certains mots en ont plusieurs selon le sens : « doux » s'oppose à « amer » ou à « rugueux ».",
+      "roundListIndices": ["Comment appelle-t-on un mot de sens contraire à un autre, comme « chaud » et « froid » ?", "Son nom grec signifie « nom opposé »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1905,
+      "roundAnswer": "ACRONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Certains sont devenus des noms communs au point qu'on oublie leur origine.",
+      "roundListIndices": ["Comment appelle-t-on un sigle qui se lit comme un mot, comme « ovni » ou « laser » ?", "« Sida » et « Unesco » en sont d'autres exemples."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1906,
+      "roundAnswer": "NÉOLOGISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "GIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Chaque année, les dictionnaires en accueillent plusieurs dizaines.",
+      "roundListIndices": ["Comment appelle-t-on un mot nouvellement créé ?", "« Courriel » en fut un, proposé au Québec pour remplacer « e-mail »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1907,
+      "roundAnswer": "ARGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Victor Hugo lui consacre tout un chapitre dans « Les Misérables ».",
+      "roundListIndices": ["Comment appelle-t-on le langage particulier d'un groupe, comme celui des voleurs d'autrefois ?", "« Pognon », « bagnole » et « boulot » en viennent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1908,
+      "roundAnswer": "VERLAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "LAN"}],
+      "roundTips": "« Meuf », « relou » et « chelou » en sont issus.",
+      "roundListIndices": ["Comment appelle-t-on l'argot qui inverse les syllabes des mots, comme « ouf » pour « fou » ?", "Son nom est lui-même l'inversion de « l'envers »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1909,
+      "roundAnswer": "DIALECTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le mot vient du grec « dialektos », la manière de parler.",
+      "roundListIndices": ["Comment appelle-t-on une variante régionale d'une langue ?", "L'alsacien est un de ceux de l'allemand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1910,
+      "roundAnswer": "ALPHABET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "PHA"},
+        {"displayOrder": 2, "syllab": "BET"}
+      ],
+      "roundTips": "Le français en emploie vingt-six, plus des accents et des ligatures.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des lettres d'une écriture, rangées dans un ordre convenu ?", "Son nom vient des deux premières lettres grecques."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1911,
+      "roundAnswer": "ACCENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AC"}, {"displayOrder": 1, "syllab": "CENT"}],
+      "roundTips": "L'accent circonflexe marque souvent la trace d'un « s » disparu, comme dans « forêt ».",
+      "roundListIndices": ["Quel signe peut être aigu, grave ou circonflexe ?", "Sur le « e », il en change la prononciation."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1912,
+      "roundAnswer": "LIGATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le signe « & » est né de la même façon, en liant le « e » et le « t » du latin « et ».",
+      "roundListIndices": ["Comment appelle-t-on deux lettres soudées en un seul signe, comme « œ » dans « cœur » ?", "« Æ » en est une autre, dans « ex æquo »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1913,
+      "roundAnswer": "APOSTROPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TRO"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « action de se détourner ».",
+      "roundListIndices": ["Comment appelle-t-on le signe qui marque l'élision d'une voyelle, comme dans « l'arbre » ?", "C'est aussi le fait d'interpeller quelqu'un vivement."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1914,
+      "roundAnswer": "PARENTHÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "THÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "On les remplace parfois par des tirets.",
+      "roundListIndices": ["Comment appelle-t-on chacun des deux signes courbes qui encadrent une remarque dans une phrase ?", "Au figuré, c'est une période à part, vite refermée."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1915,
+      "roundAnswer": "GUILLEMETS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "METS"}
+      ],
+      "roundTips": "Les Anglais utilisent plutôt des virgules hautes, appelées « quotes ».",
+      "roundListIndices": ["Comment appelle-t-on les signes « » qui encadrent une citation ?", "Leur nom viendrait du prénom d'un imprimeur du XVIe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1916,
+      "roundAnswer": "CONJUGAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "JU"},
+        {"displayOrder": 2, "syllab": "GAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "Le verbe « aller » y est irrégulier : je vais, nous allons, j'irai.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des formes que prend un verbe selon la personne, le temps et le mode ?", "Le Bescherelle en est le guide le plus connu."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1917,
+      "roundAnswer": "SUBJONCTIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUB"},
+        {"displayOrder": 1, "syllab": "JONC"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "Son imparfait, comme « que je fusse », est devenu très rare.",
+      "roundListIndices": ["Quel mode du verbe exprime le doute, le souhait ou l'obligation, comme dans « il faut que tu viennes » ?", "On le trouve souvent après « que »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1918,
+      "roundAnswer": "PARTICIPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Clément Marot en énonça la règle d'accord dès le XVIe siècle.",
+      "roundListIndices": ["Quelle forme du verbe, passée ou présente, peut s'accorder comme un adjectif ?", "Avec l'auxiliaire « avoir », il s'accorde avec le complément placé avant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1919,
+      "roundAnswer": "PRONOM",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRO"}, {"displayOrder": 1, "syllab": "NOM"}],
+      "roundTips": "Le « on » en est un, indéfini, qui remplace souvent « nous » à l'oral.",
+      "roundListIndices": ["Quel mot remplace un nom, comme « il », « elle » ou « celui-ci » ?", "« En » et « y » en sont aussi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1920,
+      "roundAnswer": "ADVERBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AD"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "« Anticonstitutionnellement », qui en est un, a longtemps passé pour le plus long mot français.",
+      "roundListIndices": ["Quel mot invariable modifie le sens d'un verbe, comme « vite » ou « lentement » ?", "Beaucoup se terminent en « -ment »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1921,
+      "roundAnswer": "ORTHOGRAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "THO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Les rectifications de 1990 permettent d'écrire « nénufar » avec un « f ».",
+      "roundListIndices": ["Comment appelle-t-on la manière correcte d'écrire les mots ?", "La dictée de Mérimée est célèbre pour ses pièges."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1922,
+      "roundAnswer": "DICTÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIC"}, {"displayOrder": 1, "syllab": "TÉE"}],
+      "roundTips": "Celle du brevet des collèges compte toujours dans l'épreuve de français.",
+      "roundListIndices": ["Quel exercice scolaire consiste à écrire un texte lu à voix haute ?", "Celle de Bernard Pivot fut un grand rendez-vous télévisé."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1923,
+      "roundAnswer": "CALLIGRAMME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GRAM"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "« Il pleut » y fait couler ses lettres comme des gouttes.",
+      "roundListIndices": ["Comment appelle-t-on un poème dont les vers dessinent une forme ?", "Apollinaire en publia un recueil en 1918."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1924,
+      "roundAnswer": "ACROSTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CROS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Au Moyen Âge, des poètes y glissaient leur propre nom pour signer.",
+      "roundListIndices": ["Comment appelle-t-on un poème dont les premières lettres des vers forment un mot ?", "On y cache souvent un prénom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1925,
+      "roundAnswer": "CONTREPÈTERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "PÈ"},
+        {"displayOrder": 3, "syllab": "TE"},
+        {"displayOrder": 4, "syllab": "RIE"}
+      ],
+      "roundTips": "« Le Canard enchaîné » en publie chaque semaine dans « Sur l'album de la comtesse ».",
+      "roundListIndices": ["Comment appelle-t-on l'inversion de sons qui fait naître un sens caché, souvent grivois ?", "Rabelais en donna un exemple célèbre avec « femme folle à la messe »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1926,
+      "roundAnswer": "CHARADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au XIXe siècle, on en jouait en famille, parfois en les mimant.",
+      "roundListIndices": ["Comment appelle-t-on une devinette où l'on trouve un mot en assemblant plusieurs syllabes décrites ?", "« Mon premier est… mon second est… mon tout est… » en est la formule."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1927,
+      "roundAnswer": "RÉBUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "BUS"}],
+      "roundTips": "Le mot vient du latin « rebus », « par les choses ».",
+      "roundListIndices": ["Comment appelle-t-on une devinette où l'on doit lire une phrase à partir de dessins ?", "Le dessin d'un chat suivi d'un pot peut se lire « chapeau »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1928,
+      "roundAnswer": "PROVERBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "Musset a écrit des comédies qui en portent le nom, comme « On ne badine pas avec l'amour ».",
+      "roundListIndices": ["Comment appelle-t-on une courte phrase populaire qui exprime une sagesse, comme « Qui vivra verra » ?", "« Pierre qui roule n'amasse pas mousse » en est un."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1929,
+      "roundAnswer": "DICTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIC"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Beaucoup sont liés aux saints du calendrier, comme celui de la Saint-Médard.",
+      "roundListIndices": ["Comment appelle-t-on une formule populaire liée au temps ou aux saisons, comme « En avril, ne te découvre pas d'un fil » ?", "« Noël au balcon, Pâques au tison » en est un autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1930,
+      "roundAnswer": "LAGRANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "GRAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il présida la commission qui créa le système métrique.",
+      "roundListIndices": ["Quel mathématicien né à Turin a donné son nom aux points d'équilibre entre deux astres ?", "Le télescope James-Webb est placé près de l'un d'eux, à 1,5 million de kilomètres de la Terre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1931,
+      "roundAnswer": "LAPLACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "PLA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Il imagina, avant l'heure, des astres si massifs que la lumière ne pourrait en sortir.",
+      "roundListIndices": ["Quel savant français aurait répondu à Napoléon que Dieu était une « hypothèse » dont il n'avait pas besoin ?", "Il écrivit une « Mécanique céleste » en cinq volumes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1932,
+      "roundAnswer": "FOURIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "Il fut l'un des premiers à décrire ce que l'on appellera l'effet de serre.",
+      "roundListIndices": ["Quel mathématicien, préfet de l'Isère, montra qu'une fonction peut se décomposer en une somme de sinusoïdes ?", "Il accompagna Bonaparte en Égypte."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1933,
+      "roundAnswer": "GALOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "LOIS"}],
+      "roundTips": "Il avait été refusé deux fois à l'École polytechnique.",
+      "roundListIndices": ["Quel jeune mathématicien, tué en duel à vingt ans en 1832, a fondé la théorie des groupes ?", "Il écrivit ses dernières découvertes la nuit précédant le duel."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1934,
+      "roundAnswer": "FERMAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FER"}, {"displayOrder": 1, "syllab": "MAT"}],
+      "roundTips": "Andrew Wiles en publia la démonstration après sept ans de travail.",
+      "roundListIndices": ["Quel magistrat toulousain du XVIIe siècle a laissé un « dernier théorème » démontré seulement en 1994 ?", "Il écrivit en marge d'un livre que la marge était trop étroite pour contenir sa preuve."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1935,
+      "roundAnswer": "EULER",
+      "roundRings": [{"displayOrder": 0, "syllab": "EU"}, {"displayOrder": 1, "syllab": "LER"}],
+      "roundTips": "Il résolut le problème des sept ponts de Königsberg en 1736, fondant la théorie des graphes.",
+      "roundListIndices": ["Quel mathématicien suisse a écrit la formule qui relie e, i, π, 1 et 0 ?", "Devenu presque aveugle, il continua à produire des travaux en les dictant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1936,
+      "roundAnswer": "POINCARÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POIN"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RÉ"}
+      ],
+      "roundTips": "Le Russe Grigori Perelman refusa la médaille Fields qui récompensait sa démonstration.",
+      "roundListIndices": ["Quel mathématicien français a posé une célèbre conjecture sur les formes de l'espace, démontrée en 2003 ?", "Son cousin Raymond fut président de la République."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1937,
+      "roundAnswer": "HILBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "HIL"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "Sur sa tombe est gravée sa devise : « Nous devons savoir, nous saurons. »",
+      "roundListIndices": ["Quel mathématicien allemand présenta en 1900 à Paris une liste de vingt-trois grands problèmes ?", "Il enseignait à Göttingen."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1938,
+      "roundAnswer": "TURING",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "RING"}],
+      "roundTips": "Le prix le plus prestigieux de l'informatique porte son nom.",
+      "roundListIndices": ["Quel mathématicien britannique a imaginé une machine abstraite qui fonde l'informatique ?", "Il a aussi proposé un test pour juger si une machine pense."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1939,
+      "roundAnswer": "LOVELACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Un langage de programmation, l'Ada, a été baptisé en son honneur.",
+      "roundListIndices": ["Quelle mathématicienne anglaise, fille de Byron, écrivit le premier programme pour une machine ?", "Elle travaillait sur la machine analytique de Charles Babbage."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1940,
+      "roundAnswer": "HOPPER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOP"}, {"displayOrder": 1, "syllab": "PER"}],
+      "roundTips": "Elle prit sa retraite de la Marine avec le grade de contre-amiral, à 79 ans.",
+      "roundListIndices": ["Quelle informaticienne de la marine américaine a popularisé le mot « bug » avec un papillon de nuit coincé dans un ordinateur ?", "Elle contribua à créer le langage COBOL."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1941,
+      "roundAnswer": "NOETHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOE"}, {"displayOrder": 1, "syllab": "THER"}],
+      "roundTips": "Chassée d'Allemagne en 1933, elle enseigna aux États-Unis.",
+      "roundListIndices": ["Quelle mathématicienne allemande a relié chaque symétrie d'une loi physique à une grandeur conservée ?", "Einstein la qualifia de génie mathématique."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1942,
+      "roundAnswer": "HYPATIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "TIE"}
+      ],
+      "roundTips": "Le film « Agora », en 2009, raconte sa vie.",
+      "roundListIndices": ["Quelle philosophe et mathématicienne d'Alexandrie fut tuée par une foule en 415 ?", "Elle commentait Diophante et Ptolémée."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1943,
+      "roundAnswer": "ÉRATOSTHÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TOS"},
+        {"displayOrder": 3, "syllab": "THÈ"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Son « crible » permet de trouver les nombres premiers.",
+      "roundListIndices": ["Quel savant grec mesura la circonférence de la Terre à l'aide de l'ombre d'un bâton ?", "Il dirigeait la bibliothèque d'Alexandrie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1944,
+      "roundAnswer": "HIPPARQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PAR"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Un satellite européen lancé en 1989 porte son nom.",
+      "roundListIndices": ["Quel astronome grec dressa le premier grand catalogue d'étoiles et découvrit la précession des équinoxes ?", "Il classait les étoiles selon leur éclat en six grandeurs."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1945,
+      "roundAnswer": "PTOLÉMÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PTO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "MÉE"}
+      ],
+      "roundTips": "Il fut aussi un grand géographe, auteur d'une carte du monde connu.",
+      "roundListIndices": ["Quel savant d'Alexandrie a décrit un univers avec la Terre au centre ?", "Son « Almageste » fit autorité pendant quatorze siècles."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1946,
+      "roundAnswer": "AVICENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "CEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Il serait né près de Boukhara, vers 980.",
+      "roundListIndices": ["Quel savant persan a écrit le « Canon de la médecine », étudié en Europe jusqu'au XVIIe siècle ?", "Il était aussi philosophe et commentait Aristote."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1947,
+      "roundAnswer": "AVERROÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "ÈS"}
+      ],
+      "roundTips": "Raphaël l'a représenté dans « L'École d'Athènes ».",
+      "roundListIndices": ["Quel philosophe andalou fut surnommé en Europe « le Commentateur » d'Aristote ?", "Il était aussi juge à Séville et à Cordoue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1948,
+      "roundAnswer": "PARACELSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "CEL"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Il introduisit en médecine des remèdes à base de minéraux.",
+      "roundListIndices": ["Quel médecin suisse de la Renaissance affirma que « c'est la dose qui fait le poison » ?", "Il brûla publiquement les livres des médecins anciens."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1949,
+      "roundAnswer": "VÉSALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Ses planches, gravées avec soin, corrigeaient des erreurs de Galien.",
+      "roundListIndices": ["Quel anatomiste flamand publia en 1543 « De humani corporis fabrica » ?", "Il disséquait lui-même les corps, à la différence des maîtres de son temps."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1950,
+      "roundAnswer": "HARVEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "VEY"}],
+      "roundTips": "Il calcula que le cœur pompait en une heure plus de sang que le corps n'en contient.",
+      "roundListIndices": ["Quel médecin anglais démontra en 1628 la circulation du sang ?", "Il était le médecin du roi Charles Ier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1951,
+      "roundAnswer": "JENNER",
+      "roundRings": [{"displayOrder": 0, "syllab": "JEN"}, {"displayOrder": 1, "syllab": "NER"}],
+      "roundTips": "La variole a été déclarée éradiquée en 1980.",
+      "roundListIndices": ["Quel médecin anglais mit au point la vaccination contre la variole en 1796 ?", "Il utilisa le pus de la vaccine, une maladie des vaches."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1952,
+      "roundAnswer": "SEMMELWEIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEM"},
+        {"displayOrder": 1, "syllab": "MEL"},
+        {"displayOrder": 2, "syllab": "WEIS"}
+      ],
+      "roundTips": "Il mourut dans un asile en 1865, avant que Pasteur ne lui donne raison.",
+      "roundListIndices": ["Quel médecin hongrois comprit que le lavage des mains sauvait les accouchées de la fièvre puerpérale ?", "Ses collègues de Vienne rejetèrent son idée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1953,
+      "roundAnswer": "FLEMING",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLE"}, {"displayOrder": 1, "syllab": "MING"}],
+      "roundTips": "Il avait laissé des boîtes de culture en rentrant de vacances.",
+      "roundListIndices": ["Quel médecin écossais découvrit la pénicilline en 1928 en observant une moisissure ?", "Il partagea le prix Nobel de 1945 avec Florey et Chain."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1954,
+      "roundAnswer": "LANDSTEINER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAND"},
+        {"displayOrder": 1, "syllab": "STEI"},
+        {"displayOrder": 2, "syllab": "NER"}
+      ],
+      "roundTips": "La Journée mondiale du don de sang est fixée le jour de son anniversaire, le 14 juin.",
+      "roundListIndices": ["Quel médecin autrichien découvrit les groupes sanguins A, B et O en 1901 ?", "Sa découverte rendit les transfusions sûres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1955,
+      "roundAnswer": "RUTHERFORD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RU"},
+        {"displayOrder": 1, "syllab": "THER"},
+        {"displayOrder": 2, "syllab": "FORD"}
+      ],
+      "roundTips": "Il reçut le prix Nobel de chimie, ce qui l'amusa, lui qui se disait physicien.",
+      "roundListIndices": ["Quel physicien né en Nouvelle-Zélande découvrit que l'atome possède un petit noyau ?", "Il bombardait une feuille d'or de particules alpha."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1956,
+      "roundAnswer": "HEISENBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HEI"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Il reçut le prix Nobel de physique en 1932.",
+      "roundListIndices": ["Quel physicien allemand formula le principe d'incertitude ?", "On ne peut connaître à la fois exactement la position et la vitesse d'une particule."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1957,
+      "roundAnswer": "FEYNMAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "FEYN"}, {"displayOrder": 1, "syllab": "MAN"}],
+      "roundTips": "Il jouait aussi des bongos.",
+      "roundListIndices": ["Quel physicien américain, prix Nobel en 1965, est célèbre pour ses diagrammes et son humour ?", "Il démontra à la télévision, avec un verre d'eau glacée, la cause de l'accident de la navette Challenger."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1958,
+      "roundAnswer": "PALÉOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LÉO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Il commence il y a environ 3 millions d'années avec les premiers outils.",
+      "roundListIndices": ["Comment appelle-t-on la plus longue période de la préhistoire, celle de la pierre taillée ?", "Les peintures de Lascaux et de Chauvet en datent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1959,
+      "roundAnswer": "MÉSOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "En Europe, il s'étend à peu près de 9600 à 6000 avant notre ère.",
+      "roundListIndices": ["Comment appelle-t-on la période entre la pierre taillée et la pierre polie, quand les derniers chasseurs-cueilleurs suivaient le retour de la forêt ?", "Ses chasseurs utilisaient de minuscules pointes de silex, les microlithes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1960,
+      "roundAnswer": "CHALCOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAL"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Son nom grec signifie « cuivre et pierre ».",
+      "roundListIndices": ["Comment appelle-t-on la période où l'on commença à travailler le cuivre, avant l'âge du bronze ?", "Ötzi, l'homme des glaces, portait une hache de ce métal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1961,
+      "roundAnswer": "NÉANDERTAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "DER"},
+        {"displayOrder": 3, "syllab": "TAL"}
+      ],
+      "roundTips": "Les humains d'aujourd'hui hors d'Afrique portent en moyenne environ 2 % de ses gènes.",
+      "roundListIndices": ["Quelle espèce humaine, disparue il y a environ 40 000 ans, vivait en Europe avant l'homme moderne ?", "Elle doit son nom à une vallée d'Allemagne, près de Düsseldorf."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1962,
+      "roundAnswer": "LUCY",
+      "roundRings": [{"displayOrder": 0, "syllab": "LU"}, {"displayOrder": 1, "syllab": "CY"}],
+      "roundTips": "Son nom éthiopien, Dinknesh, signifie « tu es merveilleuse ».",
+      "roundListIndices": ["Quel squelette d'australopithèque, découvert en Éthiopie en 1974, a le surnom d'une chanson des Beatles ?", "Elle vivait il y a environ 3,2 millions d'années."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1963,
+      "roundAnswer": "TOUMAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "MAÏ"}],
+      "roundTips": "Il a été découvert par une équipe franco-tchadienne dirigée par Michel Brunet.",
+      "roundListIndices": ["Quel crâne fossile de près de sept millions d'années, découvert au Tchad en 2001, compte parmi les plus anciens de la lignée humaine ?", "Son nom signifie « espoir de vie » dans une langue locale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1964,
+      "roundAnswer": "SMILODON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SMI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "DON"}
+      ],
+      "roundTips": "Des centaines de squelettes ont été retrouvés dans les fosses de goudron de La Brea, à Los Angeles.",
+      "roundListIndices": ["Quel félin préhistorique avait des canines en forme de sabre de plus de vingt centimètres ?", "On le surnomme le tigre à dents de sabre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1965,
+      "roundAnswer": "MÉGALODON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "DON"}
+      ],
+      "roundTips": "Son nom signifie « grande dent ».",
+      "roundListIndices": ["Quel requin géant, disparu il y a environ trois millions d'années, pouvait dépasser quinze mètres ?", "On ne connaît de lui presque que ses dents, grandes comme une main."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1966,
+      "roundAnswer": "ARCHÉOPTÉRYX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CHÉ"},
+        {"displayOrder": 2, "syllab": "OP"},
+        {"displayOrder": 3, "syllab": "TÉ"},
+        {"displayOrder": 4, "syllab": "RYX"}
+      ],
+      "roundTips": "Le premier squelette fut découvert en 1861, deux ans après la parution du livre de Darwin.",
+      "roundListIndices": ["Quel animal fossile, à plumes et à dents, est le chaînon célèbre entre dinosaures et oiseaux ?", "Ses fossiles ont été trouvés dans le calcaire de Solnhofen, en Bavière."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1967,
+      "roundAnswer": "TRILOBITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "BI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il disparut lors de la grande extinction de la fin du Permien.",
+      "roundListIndices": ["Quel arthropode marin fossile, au corps divisé en trois lobes, peuplait les mers il y a plus de 250 millions d'années ?", "Ses yeux étaient faits de cristaux de calcite."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1968,
+      "roundAnswer": "AMMONITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient du dieu égyptien Amon, représenté avec des cornes de bélier enroulées.",
+      "roundListIndices": ["Quel mollusque fossile à coquille enroulée en spirale sert à dater les roches ?", "Elle disparut en même temps que les dinosaures."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1969,
+      "roundAnswer": "PANGÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAN"}, {"displayOrder": 1, "syllab": "GÉE"}],
+      "roundTips": "Son nom grec signifie « toute la terre ».",
+      "roundListIndices": ["Comment appelle-t-on le supercontinent qui réunissait toutes les terres il y a environ 300 millions d'années ?", "Alfred Wegener imagina son existence en 1912."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1970,
+      "roundAnswer": "GONDWANA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOND"},
+        {"displayOrder": 1, "syllab": "WA"},
+        {"displayOrder": 2, "syllab": "NA"}
+      ],
+      "roundTips": "Son nom vient d'une région de l'Inde.",
+      "roundListIndices": ["Comment appelle-t-on l'ancien continent du sud qui réunissait l'Afrique, l'Amérique du Sud, l'Inde, l'Australie et l'Antarctique ?", "Les mêmes fossiles de fougère, le Glossopteris, se retrouvent sur tous ces continents."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1971,
+      "roundAnswer": "MAGNITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Le plus fort séisme mesuré, au Chili en 1960, atteignit 9,5.",
+      "roundListIndices": ["Comment appelle-t-on la mesure de l'énergie libérée par un séisme ?", "Chaque degré de plus correspond à environ trente fois plus d'énergie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1972,
+      "roundAnswer": "SISMOGRAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SIS"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Il trace une courbe, le sismogramme.",
+      "roundListIndices": ["Quel appareil enregistre les vibrations du sol ?", "Le premier détecteur connu fut imaginé en Chine au IIe siècle par Zhang Heng."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1973,
+      "roundAnswer": "SUBDUCTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUB"},
+        {"displayOrder": 1, "syllab": "DUC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle alimente les volcans de la ceinture de feu du Pacifique.",
+      "roundListIndices": ["Comment appelle-t-on le plongement d'une plaque océanique sous une autre plaque ?", "Elle crée les fosses océaniques les plus profondes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1974,
+      "roundAnswer": "DORSALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOR"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Mises bout à bout, elles forment la plus longue chaîne de montagnes de la planète.",
+      "roundListIndices": ["Comment appelle-t-on la longue chaîne volcanique sous-marine où naît la croûte océanique ?", "Celle de l'Atlantique traverse l'Islande."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1975,
+      "roundAnswer": "PERMAFROST",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "FROST"}
+      ],
+      "roundTips": "En dégelant, il libère du méthane, un puissant gaz à effet de serre.",
+      "roundListIndices": ["Comment appelle-t-on le sol gelé toute l'année des régions arctiques ?", "On l'appelle aussi pergélisol."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1976,
+      "roundAnswer": "CARBONIFÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "FÈ"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "L'air contenait plus d'oxygène qu'aujourd'hui, ce qui permettait ces insectes géants.",
+      "roundListIndices": ["Quelle période géologique doit son nom aux gisements de houille formés par ses immenses forêts ?", "Des libellules géantes de près de 70 centimètres d'envergure volaient alors."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1977,
+      "roundAnswer": "CRÉTACÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRÉ"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CÉ"}
+      ],
+      "roundTips": "Les falaises blanches de Douvres et d'Étretat datent de cette époque.",
+      "roundListIndices": ["Quelle période géologique, la dernière des dinosaures, doit son nom à la craie ?", "Elle prit fin il y a 66 millions d'années."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1978,
+      "roundAnswer": "HOLOCÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "CÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Certains scientifiques proposent d'appeler les temps récents l'Anthropocène.",
+      "roundListIndices": ["Comment appelle-t-on l'époque géologique actuelle, commencée il y a environ 11 700 ans ?", "Elle suit la dernière glaciation."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1979,
+      "roundAnswer": "ÉROSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Les haies et les arbres la freinent en retenant la terre.",
+      "roundListIndices": ["Comment appelle-t-on l'usure lente des roches et des sols sous l'action de la pluie, des rivières et du vent ?", "Le Grand Canyon en est un résultat spectaculaire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1980,
+      "roundAnswer": "ALLUVIONS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "VIONS"}
+      ],
+      "roundTips": "Les orpailleurs y cherchent des paillettes d'or.",
+      "roundListIndices": ["Comment appelle-t-on les dépôts de sable et de limon laissés par un cours d'eau ?", "Les crues du Nil fertilisaient ainsi les champs égyptiens."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1981,
+      "roundAnswer": "DOLINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom vient d'une langue slave et signifie « vallée ».",
+      "roundListIndices": ["Comment appelle-t-on une dépression ronde qui se forme dans un sol calcaire quand la roche se dissout ?", "Le causse du Larzac en est criblé."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1982,
+      "roundAnswer": "JONQUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JON"},
+        {"displayOrder": 1, "syllab": "QUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Toutes les parties de la plante, et surtout le bulbe, sont toxiques.",
+      "roundListIndices": ["Quelle fleur jaune, cousine du narcisse, fleurit au début du printemps ?", "Ses six pétales entourent une petite trompette centrale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1983,
+      "roundAnswer": "TULIPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "En 1637, un seul bulbe rare se vendait plus cher qu'une maison d'Amsterdam.",
+      "roundListIndices": ["Quelle fleur à bulbe provoqua une folle spéculation aux Pays-Bas au XVIIe siècle ?", "Elle vient à l'origine des montagnes d'Asie centrale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1984,
+      "roundAnswer": "MAGNOLIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNO"},
+        {"displayOrder": 2, "syllab": "LIA"}
+      ],
+      "roundTips": "Il compte parmi les plus anciennes plantes à fleurs : il existait déjà au temps des dinosaures.",
+      "roundListIndices": ["Quel arbre aux grandes fleurs blanches ou roses fleurit avant même ses feuilles ?", "Son nom rend hommage à un botaniste de Montpellier du XVIIe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1985,
+      "roundAnswer": "LILAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "LAS"}],
+      "roundTips": "Son nom vient du persan « lilak », bleuâtre.",
+      "roundListIndices": ["Quel arbuste aux grappes mauves et parfumées fleurit en mai ?", "Son nom désigne aussi une couleur mauve pâle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1986,
+      "roundAnswer": "HORTENSIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HOR"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "SIA"}
+      ],
+      "roundTips": "Son nom viendrait d'un prénom, Hortense, choisi en hommage par le botaniste Philibert Commerson.",
+      "roundListIndices": ["Quel arbuste aux grosses boules de fleurs change de couleur selon le sol ?", "En terre acide, il devient bleu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1987,
+      "roundAnswer": "LAURIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAU"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "Celui de la sauce n'a rien à voir avec le laurier-rose, très toxique.",
+      "roundListIndices": ["De quel feuillage couronnait-on les vainqueurs dans l'Antiquité ?", "Ses feuilles parfument le pot-au-feu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1988,
+      "roundAnswer": "ROMARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Les abeilles en tirent un miel clair et parfumé, celui de Narbonne.",
+      "roundListIndices": ["Quelle herbe aromatique aux feuilles en aiguilles pousse dans la garrigue ?", "Son nom latin signifie « rosée de mer »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1989,
+      "roundAnswer": "CIBOULETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "LET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Ses fleurs violettes en boule se mangent aussi.",
+      "roundListIndices": ["Quelle herbe fine, de la famille de l'oignon, se coupe sur l'omelette ?", "On l'appelle aussi civette."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1990,
+      "roundAnswer": "ESTRAGON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "GON"}
+      ],
+      "roundTips": "Il donne aussi son goût à la moutarde et au vinaigre du même nom.",
+      "roundListIndices": ["Quelle herbe aromatique parfume la sauce béarnaise ?", "Son nom vient de l'arabe et évoque un petit dragon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1991,
+      "roundAnswer": "CANNELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "NEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le Sri Lanka, l'ancienne Ceylan, en produit toujours la variété la plus fine.",
+      "roundListIndices": ["Quelle épice est l'écorce roulée d'un arbre de Ceylan ?", "On la saupoudre sur les pommes cuites et le riz au lait."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1992,
+      "roundAnswer": "MUSCADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MUS"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est toxique à forte dose : quelques noix entières peuvent rendre très malade.",
+      "roundListIndices": ["Quelle noix râpée parfume la béchamel et la purée ?", "Elle pousse dans les îles Moluques."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1993,
+      "roundAnswer": "GINGEMBRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIN"},
+        {"displayOrder": 1, "syllab": "GEM"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "C'est en réalité une tige souterraine, un rhizome, et non une racine.",
+      "roundListIndices": ["Quelle racine piquante accompagne les sushis, confite et rose ?", "Les pains d'épices anglais en sont parfumés."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1994,
+      "roundAnswer": "CURCUMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CUR"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "MA"}
+      ],
+      "roundTips": "Son pigment, la curcumine, sert aussi de colorant alimentaire.",
+      "roundListIndices": ["Quelle épice jaune donne sa couleur au curry ?", "On le surnomme le « safran des Indes »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1995,
+      "roundAnswer": "PAPRIKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "Albert Szent-Györgyi isola la vitamine C à partir de ce piment, à Szeged.",
+      "roundListIndices": ["Quelle épice rouge, faite de piment doux en poudre, parfume le goulash hongrois ?", "Les Hongrois en ont fait leur épice nationale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1996,
+      "roundAnswer": "POIVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "Le blanc est le même grain que le noir, débarrassé de son enveloppe.",
+      "roundListIndices": ["Quelle épice, noire, blanche ou verte, vient d'une même liane ?", "On le moud au moulin au-dessus de l'assiette."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1997,
+      "roundAnswer": "CÂPRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÂ"}, {"displayOrder": 1, "syllab": "PRE"}],
+      "roundTips": "Si on ne le cueille pas, ce bouton donne une fleur blanche et mauve.",
+      "roundListIndices": ["Quel bouton de fleur confit dans le vinaigre accompagne la raie et le steak tartare ?", "Elle pousse sur un arbuste des vieux murs méditerranéens."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1998,
+      "roundAnswer": "CORNICHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Il doit son nom à sa forme de petite corne.",
+      "roundListIndices": ["Quel petit concombre confit au vinaigre accompagne le pâté ?", "Familièrement, le mot désigne aussi un nigaud."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1999,
+      "roundAnswer": "AVOCAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VO"},
+        {"displayOrder": 2, "syllab": "CAT"}
+      ],
+      "roundTips": "Son nom vient d'un mot aztèque, « ahuacatl ».",
+      "roundListIndices": ["Quel fruit vert à gros noyau se mange en guacamole ?", "Le même mot désigne celui qui défend un accusé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2000,
+      "roundAnswer": "MANGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Son arbre peut vivre plus de trois cents ans.",
+      "roundListIndices": ["Quel fruit tropical à chair orange et sucrée est le fruit national de l'Inde ?", "Son noyau plat et fibreux colle à la chair."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2001,
+      "roundAnswer": "PAPAYE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "YE"}
+      ],
+      "roundTips": "Elle contient une enzyme, la papaïne, qui attendrit la viande.",
+      "roundListIndices": ["Quel fruit tropical à chair orange contient de nombreuses petites graines noires ?", "Ses graines ont un goût poivré."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2002,
+      "roundAnswer": "LITCHI",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIT"}, {"displayOrder": 1, "syllab": "CHI"}],
+      "roundTips": "La Réunion et Madagascar en exportent vers l'Europe à Noël.",
+      "roundListIndices": ["Quel petit fruit à la peau rouge et rugueuse cache une chair blanche et parfumée ?", "On le mange beaucoup au Nouvel An chinois."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2003,
+      "roundAnswer": "KIWI",
+      "roundRings": [{"displayOrder": 0, "syllab": "KI"}, {"displayOrder": 1, "syllab": "WI"}],
+      "roundTips": "Il contient plus de vitamine C qu'une orange.",
+      "roundListIndices": ["Quel fruit à peau brune et duveteuse porte le nom d'un oiseau de Nouvelle-Zélande ?", "Il vient pourtant de Chine ; on l'a d'abord vendu sous le nom de « groseille de Chine »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2004,
+      "roundAnswer": "NOISETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOI"},
+        {"displayOrder": 1, "syllab": "SET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La pâte à tartiner la plus vendue du monde en contient environ 13 %.",
+      "roundListIndices": ["Quel fruit sec du coudrier se cache dans une coque dure ?", "L'écureuil en fait des provisions pour l'hiver."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2005,
+      "roundAnswer": "PISTACHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "En Iran, on dit que sa coque ouverte « sourit ».",
+      "roundListIndices": ["Quel fruit sec vert, dans une coque qui s'entrouvre, parfume les glaces ?", "L'Iran est l'un de ses plus grands producteurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2006,
+      "roundAnswer": "CACAHUÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "HUÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "George Washington Carver lui trouva des centaines d'usages au début du XXe siècle.",
+      "roundListIndices": ["Quelle graine, qui mûrit sous la terre, donne un beurre très apprécié aux États-Unis ?", "On l'appelle aussi arachide."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2007,
+      "roundAnswer": "CANOË",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "Ë"}
+      ],
+      "roundTips": "Les Amérindiens les faisaient en écorce de bouleau.",
+      "roundListIndices": ["Quelle embarcation légère se dirige avec une pagaie simple, à genoux ?", "Son cousin, le kayak, se manie avec une pagaie double."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2008,
+      "roundAnswer": "AVIRON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Le « huit » barré est le bateau le plus rapide de ce sport.",
+      "roundListIndices": ["Quel sport consiste à faire avancer un bateau avec des rames, dos à la direction suivie ?", "La course entre Oxford et Cambridge sur la Tamise est célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2009,
+      "roundAnswer": "PLONGEON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLON"}, {"displayOrder": 1, "syllab": "GEON"}],
+      "roundTips": "Un oiseau aquatique qui plonge pour pêcher porte le même nom.",
+      "roundListIndices": ["Quel sport consiste à sauter dans l'eau d'un tremplin ou d'une plateforme en faisant des figures ?", "La plateforme la plus haute des Jeux olympiques est à dix mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2010,
+      "roundAnswer": "PATINAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Surya Bonaly fut célèbre pour son salto arrière atterri sur une seule lame.",
+      "roundListIndices": ["Quel sport d'hiver se pratique sur la glace avec des lames fixées aux chaussures ?", "Le triple axel en est un saut redoutable."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2011,
+      "roundAnswer": "BOBSLEIGH",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOBS"}, {"displayOrder": 1, "syllab": "LEIGH"}],
+      "roundTips": "Les équipiers poussent l'engin en courant avant de sauter dedans.",
+      "roundListIndices": ["Quel engin à patins dévale une piste de glace avec deux ou quatre équipiers ?", "Une équipe jamaïcaine y participa aux Jeux de 1988 à Calgary."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2012,
+      "roundAnswer": "SKELETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SKE"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Les athlètes y dépassent 130 km/h, le menton à quelques centimètres de la glace.",
+      "roundListIndices": ["Quelle épreuve consiste à dévaler une piste de glace à plat ventre, la tête en avant ?", "Son engin est une simple luge plate."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2013,
+      "roundAnswer": "HOCKEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOC"}, {"displayOrder": 1, "syllab": "KEY"}],
+      "roundTips": "On le joue aussi sur gazon, avec une balle.",
+      "roundListIndices": ["Quel sport se joue sur glace avec une crosse et un palet ?", "La Coupe Stanley récompense le champion de la ligue nord-américaine."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2014,
+      "roundAnswer": "BASEBALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BASE"}, {"displayOrder": 1, "syllab": "BALL"}],
+      "roundTips": "Les joueurs courent d'une base à l'autre autour d'un losange.",
+      "roundListIndices": ["Quel sport américain oppose un lanceur et un frappeur armé d'une batte ?", "Un « coup de circuit » envoie la balle hors du terrain."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2015,
+      "roundAnswer": "HANDBALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAND"}, {"displayOrder": 1, "syllab": "BALL"}],
+      "roundTips": "Les joueurs ne peuvent pas entrer dans la zone des six mètres.",
+      "roundListIndices": ["Quel sport de ballon se joue à la main par équipes de sept, avec un gardien ?", "La France a souvent été championne du monde chez les hommes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2016,
+      "roundAnswer": "KARATÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TÉ"}
+      ],
+      "roundTips": "Il est né sur l'île d'Okinawa.",
+      "roundListIndices": ["Quel art martial japonais se pratique à mains nues, avec des coups de poing et de pied ?", "Son nom signifie « main vide »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2017,
+      "roundAnswer": "AÏKIDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AÏ"},
+        {"displayOrder": 1, "syllab": "KI"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Il n'y a pas de compétition : on y pratique seulement des enchaînements.",
+      "roundListIndices": ["Quel art martial japonais utilise la force de l'adversaire sans chercher à le frapper ?", "Il a été créé par Morihei Ueshiba au XXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2018,
+      "roundAnswer": "TAEKWONDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAE"},
+        {"displayOrder": 1, "syllab": "KWON"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Son nom signifie « la voie du pied et du poing ».",
+      "roundListIndices": ["Quel art martial coréen est célèbre pour ses coups de pied sautés ?", "Il est devenu olympique en 2000, à Sydney."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2019,
+      "roundAnswer": "LUTTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LUT"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "C'était déjà une épreuve des Jeux olympiques antiques.",
+      "roundListIndices": ["Quel sport de combat, sans coups, consiste à faire toucher le sol aux épaules de l'adversaire ?", "Elle peut être gréco-romaine ou libre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2020,
+      "roundAnswer": "BOXE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "XE"}],
+      "roundTips": "Muhammad Ali disait « voler comme un papillon, piquer comme une abeille ».",
+      "roundListIndices": ["Quel sport de combat se pratique avec des gants, sur un ring ?", "La française se pratique aussi avec les pieds : c'est la savate."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2021,
+      "roundAnswer": "PARACHUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "CHU"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Léonard de Vinci en avait dessiné un en forme de pyramide.",
+      "roundListIndices": ["Quel équipement ralentit la chute d'une personne qui saute d'un avion ?", "André-Jacques Garnerin fit le premier saut réussi en 1797 à Paris."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2022,
+      "roundAnswer": "PARAPENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "PEN"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il est né à la fin des années 1970, à partir de parachutes modifiés.",
+      "roundListIndices": ["Quelle aile souple permet de décoller d'une pente et de voler longtemps dans les courants ?", "Les Alpes et Annecy en sont de hauts lieux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2023,
+      "roundAnswer": "DELTAPLANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEL"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "PLA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Ses pilotes se couchent à plat ventre et se dirigent en déplaçant leur poids.",
+      "roundListIndices": ["Quelle aile triangulaire rigide permet de planer, suspendu sous elle ?", "Son nom vient de sa forme, celle d'une lettre grecque."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2024,
+      "roundAnswer": "TÉLÉSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Le Grenoblois Jean Pomagalski en fit sa spécialité : ses perches sont restées les « pomas ».",
+      "roundListIndices": ["Quelle remontée mécanique tire les skieurs, skis au sol, jusqu'en haut de la piste ?", "Sa perche se glisse entre les jambes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2025,
+      "roundAnswer": "TÉLÉPHÉRIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "PHÉ"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Le premier « Pain de Sucre » de Rio de Janeiro fut inauguré en 1912.",
+      "roundListIndices": ["Quelle cabine suspendue à un câble monte les passagers en montagne ?", "Celui de l'Aiguille du Midi, à Chamonix, fut longtemps le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2026,
+      "roundAnswer": "FUNICULAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LAI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Celui de Montmartre a été ouvert en 1900.",
+      "roundListIndices": ["Quel train tiré par un câble monte une pente très raide, comme à Montmartre ?", "Ses deux cabines se croisent à mi-parcours."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2027,
+      "roundAnswer": "CRÉMAILLÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRÉ"},
+        {"displayOrder": 1, "syllab": "MAIL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "« Pendre la … », c'est fêter son installation dans un nouveau logement.",
+      "roundListIndices": ["Quel rail denté permet à un train de gravir de fortes pentes ?", "Le train du Montenvers, à Chamonix, en utilise une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2028,
+      "roundAnswer": "TRAMWAY",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAM"}, {"displayOrder": 1, "syllab": "WAY"}],
+      "roundTips": "Il a été supprimé de la plupart des villes françaises après-guerre, puis il est revenu à partir des années 1980.",
+      "roundListIndices": ["Quel véhicule électrique circule sur des rails au milieu des rues ?", "Bordeaux le fait rouler sans fils aériens dans son centre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2029,
+      "roundAnswer": "PÉNICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Certaines sont devenues des maisons, amarrées le long de la Seine.",
+      "roundListIndices": ["Quel long bateau à fond plat transporte des marchandises sur les canaux ?", "Le gabarit Freycinet fixe ses dimensions à environ 38 mètres."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2030,
+      "roundAnswer": "ÉCLUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CLU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celles de Fonseranes, sur le canal du Midi, forment un escalier de huit bassins.",
+      "roundListIndices": ["Quel ouvrage permet aux bateaux de franchir une différence de niveau sur un canal ?", "Ses portes s'ouvrent quand les niveaux d'eau sont égaux."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2031,
+      "roundAnswer": "VIADUC",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIA"}, {"displayOrder": 1, "syllab": "DUC"}],
+      "roundTips": "Avec son plus haut mât, il culmine à 343 mètres, plus haut que la tour Eiffel.",
+      "roundListIndices": ["Quel grand pont fait passer une route ou une voie ferrée au-dessus d'une vallée ?", "Celui de Millau est le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2032,
+      "roundAnswer": "VAUCANSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAU"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Il inventa un métier à tisser automatique qui inspira plus tard Jacquard.",
+      "roundListIndices": ["Quel inventeur grenoblois du XVIIIe siècle construisit un canard mécanique qui semblait digérer ?", "Il fabriqua aussi un joueur de flûte automate."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2033,
+      "roundAnswer": "CUGNOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CU"}, {"displayOrder": 1, "syllab": "GNOT"}],
+      "roundTips": "Lors d'un essai, il aurait défoncé un mur, premier accident de la route de l'histoire.",
+      "roundListIndices": ["Quel ingénieur lorrain construisit en 1769 le premier véhicule automobile, un fardier à vapeur ?", "Son engin devait tirer des canons."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2034,
+      "roundAnswer": "PAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "Il imagina aussi l'un des premiers bateaux mus par la vapeur.",
+      "roundListIndices": ["Quel physicien français inventa au XVIIe siècle un autocuiseur à soupape, le « digesteur » ?", "Il travailla avec Huygens et Leibniz."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2035,
+      "roundAnswer": "NIÉPCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NIÉP"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Il s'associa à Daguerre peu avant sa mort.",
+      "roundListIndices": ["Quel inventeur de Chalon-sur-Saône réalisa vers 1827 la plus ancienne photographie conservée ?", "Sa vue depuis une fenêtre du Gras demanda plusieurs heures de pose."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2036,
+      "roundAnswer": "ADER",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "DER"}],
+      "roundTips": "Il avait aussi inventé un système d'écoute téléphonique stéréo, le théâtrophone.",
+      "roundListIndices": ["Quel ingénieur français fit décoller en 1890 un appareil à vapeur, l'Éole, sur quelques dizaines de mètres ?", "On lui doit le mot « avion »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2037,
+      "roundAnswer": "BLÉRIOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLÉ"}, {"displayOrder": 1, "syllab": "RIOT"}],
+      "roundTips": "Il avait fait fortune auparavant en fabriquant des phares pour automobiles.",
+      "roundListIndices": ["Quel aviateur français traversa la Manche en avion le 25 juillet 1909 ?", "Il partit de Sangatte et se posa près de Douvres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2038,
+      "roundAnswer": "GARROS",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "ROS"}],
+      "roundTips": "Il mit au point un système pour tirer à travers l'hélice de son avion.",
+      "roundListIndices": ["Quel aviateur fut le premier à traverser la Méditerranée en avion, en 1913 ?", "Un stade de tennis parisien porte son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2039,
+      "roundAnswer": "NUNGESSER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NUN"},
+        {"displayOrder": 1, "syllab": "GES"},
+        {"displayOrder": 2, "syllab": "SER"}
+      ],
+      "roundTips": "Leur avion ne fut jamais retrouvé.",
+      "roundListIndices": ["Quel as français disparut avec François Coli en 1927 en tentant de traverser l'Atlantique à bord de « L'Oiseau blanc » ?", "Ils partirent du Bourget, quelques jours avant Lindbergh."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2040,
+      "roundAnswer": "LINDBERGH",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIND"}, {"displayOrder": 1, "syllab": "BERGH"}],
+      "roundTips": "Il mit un peu plus de trente-trois heures pour atterrir au Bourget.",
+      "roundListIndices": ["Quel aviateur américain réussit le premier vol sans escale de New York à Paris, en 1927 ?", "Son avion s'appelait « Spirit of St. Louis »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2041,
+      "roundAnswer": "EARHART",
+      "roundRings": [{"displayOrder": 0, "syllab": "EAR"}, {"displayOrder": 1, "syllab": "HART"}],
+      "roundTips": "On cherche encore son avion près de l'île de Nikumaroro.",
+      "roundListIndices": ["Quelle aviatrice américaine fut la première femme à traverser seule l'Atlantique en avion, en 1932 ?", "Elle disparut au-dessus du Pacifique en 1937."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2042,
+      "roundAnswer": "GAGARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son vol ne dura qu'environ 108 minutes.",
+      "roundListIndices": ["Quel cosmonaute soviétique fut le premier homme dans l'espace, le 12 avril 1961 ?", "Son vaisseau s'appelait Vostok 1."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2043,
+      "roundAnswer": "TERECHKOVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TE"},
+        {"displayOrder": 1, "syllab": "RECH"},
+        {"displayOrder": 2, "syllab": "KO"},
+        {"displayOrder": 3, "syllab": "VA"}
+      ],
+      "roundTips": "Son nom de code radio était « Tchaïka », la mouette.",
+      "roundListIndices": ["Quelle cosmonaute soviétique fut la première femme dans l'espace, en 1963 ?", "Elle avait été parachutiste amateur avant d'être choisie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2044,
+      "roundAnswer": "ARMSTRONG",
+      "roundRings": [{"displayOrder": 0, "syllab": "ARMS"}, {"displayOrder": 1, "syllab": "TRONG"}],
+      "roundTips": "Il était accompagné de Buzz Aldrin ; Michael Collins restait en orbite.",
+      "roundListIndices": ["Quel astronaute américain fut le premier à marcher sur la Lune, le 21 juillet 1969 ?", "Il prononça « un petit pas pour l'homme, un bond de géant pour l'humanité »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2045,
+      "roundAnswer": "CHRÉTIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHRÉ"}, {"displayOrder": 1, "syllab": "TIEN"}],
+      "roundTips": "Il retourna dans l'espace en 1988 et y fit la première sortie française dans le vide.",
+      "roundListIndices": ["Quel fut le premier Français à voler dans l'espace, en 1982, à bord d'une station soviétique ?", "Son prénom était Jean-Loup."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2046,
+      "roundAnswer": "HAIGNERÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAI"},
+        {"displayOrder": 1, "syllab": "GNE"},
+        {"displayOrder": 2, "syllab": "RÉ"}
+      ],
+      "roundTips": "Elle devint ensuite ministre de la Recherche.",
+      "roundListIndices": ["Quelle astronaute fut la première Française dans l'espace, en 1996 ?", "Elle était médecin rhumatologue."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2047,
+      "roundAnswer": "PESQUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PES"}, {"displayOrder": 1, "syllab": "QUET"}],
+      "roundTips": "Ses photos de la Terre vue de l'espace ont été suivies par des millions de personnes.",
+      "roundListIndices": ["Quel astronaute français a séjourné deux fois dans la Station spatiale internationale, en 2016 et 2021 ?", "Il a commandé la station lors de sa deuxième mission."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2048,
+      "roundAnswer": "SPOUTNIK",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPOUT"}, {"displayOrder": 1, "syllab": "NIK"}],
+      "roundTips": "Il émettait un simple bip que les radioamateurs du monde entier pouvaient capter.",
+      "roundListIndices": ["Quel fut le premier satellite artificiel, lancé par l'URSS en octobre 1957 ?", "Son nom russe signifie « compagnon de route »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2049,
+      "roundAnswer": "LAÏKA",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ÏKA"}],
+      "roundTips": "Elle mourut quelques heures après le lancement, de chaleur et de stress.",
+      "roundListIndices": ["Quelle chienne fut le premier animal en orbite, en 1957 ?", "Elle voyageait à bord de Spoutnik 2."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2050,
+      "roundAnswer": "APOLLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "POL"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Ses astronautes ont rapporté environ 380 kilogrammes de roches lunaires.",
+      "roundListIndices": ["Quel programme américain envoya douze astronautes marcher sur la Lune entre 1969 et 1972 ?", "Sa treizième mission échoua, sans faire de victime."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2051,
+      "roundAnswer": "KOUROU",
+      "roundRings": [{"displayOrder": 0, "syllab": "KOU"}, {"displayOrder": 1, "syllab": "ROU"}],
+      "roundTips": "Le centre spatial y a été installé à partir de 1964.",
+      "roundListIndices": ["D'où décollent les fusées Ariane, en Guyane ?", "Sa position proche de l'équateur donne un élan aux fusées."],
+      "difficulty": 4
+    },
+    {
+      "id": 2052,
+      "roundAnswer": "ROSETTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SET"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "La comète qu'elle suivit s'appelle Tchourioumov-Guérassimenko.",
+      "roundListIndices": ["Quelle sonde européenne posa en 2014 le petit robot Philae sur une comète ?", "Elle porte le nom d'une pierre qui permit de déchiffrer les hiéroglyphes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2053,
+      "roundAnswer": "VOYAGER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "GER"}
+      ],
+      "roundTips": "La première a quitté la bulle du Soleil en 2012.",
+      "roundListIndices": ["Quel nom portent les deux sondes américaines lancées en 1977, aujourd'hui aux confins du système solaire ?", "Elles emportent un disque d'or avec des sons et des images de la Terre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2054,
+      "roundAnswer": "CURIOSITY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CU"},
+        {"displayOrder": 1, "syllab": "RIO"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "TY"}
+      ],
+      "roundTips": "Il se posa grâce à une grue volante qui le descendit au bout de câbles.",
+      "roundListIndices": ["Quel robot américain explore le cratère Gale, sur Mars, depuis 2012 ?", "Il a la taille d'une petite voiture."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2055,
+      "roundAnswer": "CASSINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Elle déposa le module Huygens sur Titan, la plus grande lune de Saturne.",
+      "roundListIndices": ["Quelle sonde étudia Saturne de 2004 à 2017 avant de plonger dans son atmosphère ?", "Elle porte le nom d'un astronome qui découvrit une division dans les anneaux."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2056,
+      "roundAnswer": "GALILEO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "O"}
+      ],
+      "roundTips": "Il est plus précis que le GPS pour le grand public, à environ un mètre près.",
+      "roundListIndices": ["Quel système européen de positionnement par satellites rivalise avec le GPS américain ?", "Il porte le nom d'un savant italien."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2057,
+      "roundAnswer": "SÉRAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉ"}, {"displayOrder": 1, "syllab": "RAIL"}],
+      "roundTips": "Le palais de Topkapi, à Istanbul, en fut le plus célèbre.",
+      "roundListIndices": ["Comment appelait-on le palais du sultan ottoman, et par extension le milieu fermé du pouvoir ?", "Racine y place l'action de « Bajazet »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2058,
+      "roundAnswer": "CALIFAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "FAT"}
+      ],
+      "roundTips": "Celui des Ottomans fut aboli par la Turquie en 1924.",
+      "roundListIndices": ["Comment appelle-t-on le territoire gouverné par un successeur du prophète de l'islam ?", "Celui des Abbassides avait Bagdad pour capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2059,
+      "roundAnswer": "SHOGUN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SHO"}, {"displayOrder": 1, "syllab": "GUN"}],
+      "roundTips": "Le dernier, Tokugawa Yoshinobu, rendit le pouvoir en 1867.",
+      "roundListIndices": ["Quel titre portait le chef militaire qui gouvernait réellement le Japon pendant des siècles ?", "L'empereur, lui, restait à Kyoto sans pouvoir réel."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2060,
+      "roundAnswer": "MANDARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Au figuré, on parle de mandarins pour les pontes d'une université.",
+      "roundListIndices": ["Comment appelait-on un haut fonctionnaire de la Chine impériale, recruté sur concours ?", "Le mot désigne aussi la langue officielle de la Chine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2061,
+      "roundAnswer": "MAHARADJA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "HA"},
+        {"displayOrder": 2, "syllab": "RAD"},
+        {"displayOrder": 3, "syllab": "JA"}
+      ],
+      "roundTips": "Certains possédaient des collections de bijoux parmi les plus riches du monde.",
+      "roundListIndices": ["Quel titre portaient les princes qui régnaient sur les royaumes de l'Inde ?", "Son nom signifie « grand roi » en sanskrit."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2062,
+      "roundAnswer": "NÉGUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "NÉ"}, {"displayOrder": 1, "syllab": "GUS"}],
+      "roundTips": "Les rastafaris de Jamaïque vénèrent ce dernier souverain.",
+      "roundListIndices": ["Quel titre portait l'empereur d'Éthiopie ?", "Hailé Sélassié fut le dernier à le porter."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2063,
+      "roundAnswer": "DOGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DO"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Chaque année, il « épousait » la mer en jetant un anneau dans l'Adriatique.",
+      "roundListIndices": ["Quel titre portait le chef élu de la république de Venise ?", "Son palais borde la place Saint-Marc."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2064,
+      "roundAnswer": "PODESTAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "DES"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Son mandat durait souvent un an seulement.",
+      "roundListIndices": ["Comment appelait-on le magistrat étranger appelé à gouverner une ville italienne au Moyen Âge ?", "On le choisissait au-dehors pour qu'il reste neutre entre les familles rivales."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2065,
+      "roundAnswer": "TRIBUN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRI"}, {"displayOrder": 1, "syllab": "BUN"}],
+      "roundTips": "Sa personne était sacrée : le frapper était un crime.",
+      "roundListIndices": ["Quel magistrat romain défendait les droits de la plèbe ?", "Les frères Gracques occupèrent cette charge au IIe siècle avant notre ère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2066,
+      "roundAnswer": "CENSEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEN"}, {"displayOrder": 1, "syllab": "SEUR"}],
+      "roundTips": "Dans les lycées français, le mot a longtemps désigné le responsable de la discipline.",
+      "roundListIndices": ["Quel magistrat romain recensait les citoyens et surveillait les mœurs ?", "Caton l'Ancien en fut un célèbre et sévère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2067,
+      "roundAnswer": "PROCONSUL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "SUL"}
+      ],
+      "roundTips": "Au figuré, le mot désigne un homme qui gouverne avec autorité loin du pouvoir central.",
+      "roundListIndices": ["Comment appelait-on le gouverneur d'une province romaine, ancien magistrat ?", "Ponce Pilate, lui, n'était que préfet de Judée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2068,
+      "roundAnswer": "BOULEVARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "VARD"}
+      ],
+      "roundTips": "Le « théâtre de boulevard » doit son nom aux salles du boulevard du Temple.",
+      "roundListIndices": ["Comment appelle-t-on une large avenue, souvent bâtie à l'emplacement d'anciens remparts ?", "Le mot vient du néerlandais « bolwerk », le rempart."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2069,
+      "roundAnswer": "RUELLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RUEL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au XVIIe siècle, les précieuses recevaient leurs invités dans celle de leur chambre.",
+      "roundListIndices": ["Comment appelle-t-on une rue très étroite ?", "C'est aussi l'espace entre le lit et le mur."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2070,
+      "roundAnswer": "FONTAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les pièces jetées dans celle-ci sont reversées à une œuvre de charité.",
+      "roundListIndices": ["Comment appelle-t-on une construction d'où coule de l'eau sur une place ?", "Celle de Trevi, à Rome, reçoit des pièces lancées par les touristes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2071,
+      "roundAnswer": "KIOSQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "KIOS"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Paris en installa beaucoup sur ses boulevards au XIXe siècle.",
+      "roundListIndices": ["Comment appelle-t-on un petit pavillon où l'on vend des journaux ou où jouent les fanfares ?", "Le mot vient du turc, où il désignait un pavillon de jardin."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2072,
+      "roundAnswer": "LAMPADAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAM"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "DAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Paris fut surnommée la « Ville Lumière », en partie pour son éclairage public.",
+      "roundListIndices": ["Comment appelle-t-on un haut poteau qui porte une lampe pour éclairer la rue ?", "Autrefois, un allumeur passait chaque soir avec sa perche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2073,
+      "roundAnswer": "TROTTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROT"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Le mot vient du verbe « trotter ».",
+      "roundListIndices": ["Comment appelle-t-on la partie surélevée de la rue réservée aux piétons ?", "Le premier de Paris fut construit sur le Pont-Neuf."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2074,
+      "roundAnswer": "GOUTTIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOUT"},
+        {"displayOrder": 1, "syllab": "TIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle conduit l'eau vers un tuyau de descente.",
+      "roundListIndices": ["Comment appelle-t-on le conduit qui recueille l'eau de pluie au bord d'un toit ?", "Un chat des rues est dit « de … »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2075,
+      "roundAnswer": "PERSIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "SIEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle protège du soleil tout en laissant entrer un peu de lumière.",
+      "roundListIndices": ["Comment appelle-t-on un volet fait de lamelles inclinées qui laissent passer l'air ?", "Son nom évoque la Perse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2076,
+      "roundAnswer": "CYCLAMEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "CLA"},
+        {"displayOrder": 2, "syllab": "MEN"}
+      ],
+      "roundTips": "Son tubercule, toxique, était surnommé « pain de pourceau ».",
+      "roundListIndices": ["Quelle petite plante aux pétales retroussés fleurit en hiver et décore souvent les appuis de fenêtre ?", "Sauvage, il pousse dans les sous-bois des Alpes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2077,
+      "roundAnswer": "BRUYÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "YÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le miel qu'en tirent les abeilles est sombre et très parfumé.",
+      "roundListIndices": ["Quel arbrisseau aux petites fleurs mauves couvre les landes de Bretagne et d'Écosse ?", "Sa racine sert à fabriquer des pipes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2078,
+      "roundAnswer": "GENÊT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GE"}, {"displayOrder": 1, "syllab": "NÊT"}],
+      "roundTips": "Geoffroy d'Anjou en portait, dit-on, un rameau à son chapeau.",
+      "roundListIndices": ["Quel arbuste aux fleurs jaunes d'or colore les landes au printemps ?", "La dynastie des Plantagenêts lui doit son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2079,
+      "roundAnswer": "AJONC",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "JONC"}],
+      "roundTips": "Il fleurit presque toute l'année, d'où un dicton anglais : « quand il n'est pas en fleur, l'amour n'est pas de saison ».",
+      "roundListIndices": ["Quel arbuste épineux aux fleurs jaunes pousse dans les landes bretonnes ?", "Autrefois, on le broyait pour nourrir les chevaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2080,
+      "roundAnswer": "FOUGÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOU"},
+        {"displayOrder": 1, "syllab": "GÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Il y a 300 millions d'années, certaines formaient des forêts d'arbres de plusieurs mètres.",
+      "roundListIndices": ["Quelle plante sans fleurs se reproduit grâce à des spores placées sous ses feuilles ?", "Ses jeunes pousses s'enroulent en crosse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2081,
+      "roundAnswer": "LIERRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIER"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Ses fleurs, en automne, nourrissent les insectes quand les autres ont fané.",
+      "roundListIndices": ["Quelle plante grimpante aux feuilles persistantes s'accroche aux murs et aux troncs ?", "Il n'est pas un parasite : il se nourrit par ses propres racines dans le sol."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2082,
+      "roundAnswer": "ORTIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "TIE"}],
+      "roundTips": "Ses fibres ont servi à tisser des étoffes jusqu'au XXe siècle.",
+      "roundListIndices": ["Quelle plante pique la peau avec ses poils quand on la touche ?", "On en fait pourtant une soupe délicieuse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2083,
+      "roundAnswer": "PISSENLIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIS"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "LIT"}
+      ],
+      "roundTips": "« Manger les … par la racine », c'est être mort et enterré.",
+      "roundListIndices": ["Quelle fleur jaune se transforme en une boule de graines que l'on souffle ?", "Ses feuilles se mangent en salade."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2084,
+      "roundAnswer": "PÂQUERETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÂ"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "RET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient de ce qu'elle fleurit autour de Pâques.",
+      "roundListIndices": ["Quelle petite fleur blanche au cœur jaune parsème les pelouses ?", "On l'effeuille parfois pour savoir si l'on est aimé."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2085,
+      "roundAnswer": "BLEUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLEU"}, {"displayOrder": 1, "syllab": "ET"}],
+      "roundTips": "On l'épingle au revers le 11 novembre, comme les Anglais portent le coquelicot.",
+      "roundListIndices": ["Quelle fleur des champs de blé, couleur d'azur, est le symbole du souvenir des soldats français ?", "Les jeunes recrues de 1915 furent surnommées ainsi pour leur uniforme."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2086,
+      "roundAnswer": "CHÈVREFEUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHÈ"},
+        {"displayOrder": 1, "syllab": "VRE"},
+        {"displayOrder": 2, "syllab": "FEUIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Ses fleurs, en tube, attirent les papillons de nuit.",
+      "roundListIndices": ["Quelle plante grimpante aux fleurs très parfumées le soir est chère à Marie de France ?", "Son lai raconte l'amour de Tristan et Iseut."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2087,
+      "roundAnswer": "ACACIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "CIA"}
+      ],
+      "roundTips": "Le plus vieil arbre de Paris, square René-Viviani, en est un, planté vers 1601 par Jean Robin.",
+      "roundListIndices": ["Sous quel nom appelle-t-on couramment le robinier, dont les fleurs blanches donnent un miel très clair ?", "On fait des beignets de ses fleurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2088,
+      "roundAnswer": "TILLEUL",
+      "roundRings": [{"displayOrder": 0, "syllab": "TIL"}, {"displayOrder": 1, "syllab": "LEUL"}],
+      "roundTips": "Il peut vivre plusieurs siècles et ombrage les places de nombreux villages.",
+      "roundListIndices": ["De quel arbre tire-t-on une infusion qui aide à dormir ?", "Proust y trempe sa madeleine chez sa tante Léonie."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2089,
+      "roundAnswer": "SAULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Son écorce contient de la salicine, à l'origine de l'aspirine.",
+      "roundListIndices": ["Quel arbre des bords de l'eau a des branches souples qui servent à la vannerie ?", "Le pleureur laisse tomber ses branches jusqu'au sol."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2090,
+      "roundAnswer": "PEUPLIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PEU"}, {"displayOrder": 1, "syllab": "PLIER"}],
+      "roundTips": "Son duvet blanc vole au printemps comme de la neige.",
+      "roundListIndices": ["Quel grand arbre élancé borde souvent les routes et les rivières ?", "Son bois léger sert à fabriquer des cagettes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2091,
+      "roundAnswer": "CYPRÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CY"}, {"displayOrder": 1, "syllab": "PRÈS"}],
+      "roundTips": "Il sert de brise-vent contre le mistral.",
+      "roundListIndices": ["Quel conifère en forme de flamme borde les cimetières et les routes de Provence ?", "Van Gogh l'a souvent peint, tordu par le vent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2092,
+      "roundAnswer": "MÉLÈZE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "ZE"}
+      ],
+      "roundTips": "Son bois, très résistant à l'humidité, sert à faire des bardeaux.",
+      "roundListIndices": ["Quel conifère des montagnes perd ses aiguilles en hiver ?", "Il prend une couleur dorée à l'automne."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2093,
+      "roundAnswer": "ÉPICÉA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CÉA"}
+      ],
+      "roundTips": "Ses cônes pendent sous les branches, alors que ceux du sapin se dressent.",
+      "roundListIndices": ["Quel conifère aux aiguilles piquantes fournit le bois des violons ?", "On le prend souvent pour un sapin de Noël."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2094,
+      "roundAnswer": "CÈDRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÈ"}, {"displayOrder": 1, "syllab": "DRE"}],
+      "roundTips": "Les Phéniciens construisaient leurs navires avec son bois.",
+      "roundListIndices": ["Quel grand conifère figure sur le drapeau du Liban ?", "Bernard de Jussieu en rapporta un, dit-on, dans son chapeau, pour le jardin des Plantes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2095,
+      "roundAnswer": "SORBIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOR"}, {"displayOrder": 1, "syllab": "BIER"}],
+      "roundTips": "Ses baies, crues, sont amères, mais on en fait de la gelée.",
+      "roundListIndices": ["Quel arbre aux grappes de baies rouge orangé attire les grives en automne ?", "On l'appelle aussi l'arbre aux oiseaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2096,
+      "roundAnswer": "NOYER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "YER"}],
+      "roundTips": "Rien ne pousse bien sous lui : ses feuilles libèrent une substance qui gêne les autres plantes.",
+      "roundListIndices": ["Quel arbre donne des fruits à coque que l'on récolte à l'automne dans le Périgord ?", "Son bois, sombre et dur, est apprécié des ébénistes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2097,
+      "roundAnswer": "CHÂTAIGNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHÂ"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "GNIER"}
+      ],
+      "roundTips": "Sa farine a longtemps nourri les montagnards.",
+      "roundListIndices": ["Quel arbre de Corse et des Cévennes fut surnommé « l'arbre à pain » ?", "Ses fruits sont enveloppés dans une bogue piquante."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2098,
+      "roundAnswer": "FIGUIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FI"}, {"displayOrder": 1, "syllab": "GUIER"}],
+      "roundTips": "Sa sève blanche irrite la peau au soleil.",
+      "roundListIndices": ["Quel arbre méditerranéen aux larges feuilles donne des fruits violets ou verts en été ?", "Il pousse parfois sur les vieux murs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2099,
+      "roundAnswer": "AMANDIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "DIER"}
+      ],
+      "roundTips": "Ses graines douces se mangent, mais celles de certaines variétés amères sont toxiques.",
+      "roundListIndices": ["Quel arbre fleurit de blanc et de rose dès la fin de l'hiver en Provence ?", "Van Gogh en peignit une branche en fleur pour la naissance de son neveu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2100,
+      "roundAnswer": "PRUNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRU"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "« Secouer comme un … », c'est secouer très fort.",
+      "roundListIndices": ["Quel arbre fruitier donne les mirabelles de Lorraine et les reines-claudes ?", "Séchés, ses fruits d'Agen se gardent tout l'hiver."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2101,
+      "roundAnswer": "CITRONNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TRON"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Il peut porter en même temps des fleurs et des fruits mûrs.",
+      "roundListIndices": ["Quel arbre de la côte méditerranéenne donne des agrumes jaunes et acides ?", "Menton fête chaque année ses fruits en février."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2102,
+      "roundAnswer": "OLIVERAIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "RAIE"}
+      ],
+      "roundTips": "En Provence, on gaule les branches ou on les peigne pour faire tomber les fruits dans des filets.",
+      "roundListIndices": ["Comment appelle-t-on un champ planté d'oliviers ?", "On y cueille les fruits en automne et en hiver."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2103,
+      "roundAnswer": "PALMERAIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAL"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RAIE"}
+      ],
+      "roundTips": "Sous les palmiers, on cultive des arbres fruitiers, puis des légumes : c'est une culture en étages.",
+      "roundListIndices": ["Comment appelle-t-on une plantation de palmiers dattiers, comme à Marrakech ?", "On la trouve autour des oasis."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2104,
+      "roundAnswer": "RIZIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "ZIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La Camargue en compte aussi, entre les bras du Rhône.",
+      "roundListIndices": ["Comment appelle-t-on un champ inondé où l'on cultive le riz ?", "Celles de Banaue, aux Philippines, sont bâties en terrasses."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2105,
+      "roundAnswer": "HOUBLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOU"}, {"displayOrder": 1, "syllab": "BLON"}],
+      "roundTips": "Ses cônes séchés entrent aussi dans des tisanes qui aident à dormir.",
+      "roundListIndices": ["Quelle plante grimpante donne à la bière son amertume ?", "On en cultive beaucoup en Alsace."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2106,
+      "roundAnswer": "LUZERNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "ZER"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ses racines peuvent descendre à plusieurs mètres de profondeur.",
+      "roundListIndices": ["Quelle plante fourragère aux fleurs violettes enrichit le sol en azote ?", "On la donne au bétail, fraîche ou en foin."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2107,
+      "roundAnswer": "COLZA",
+      "roundRings": [{"displayOrder": 0, "syllab": "COL"}, {"displayOrder": 1, "syllab": "ZA"}],
+      "roundTips": "Son nom vient du néerlandais « koolzaad », graine de chou.",
+      "roundListIndices": ["Quelle plante aux fleurs jaunes vif couvre les champs au printemps et donne une huile ?", "On en tire aussi un carburant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2108,
+      "roundAnswer": "CHANVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "La marine royale en consommait d'immenses quantités pour ses gréements.",
+      "roundListIndices": ["Quelle plante à fibres servait à fabriquer les cordages des navires ?", "Ses graines donnent une huile riche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2109,
+      "roundAnswer": "TABAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BAC"}],
+      "roundTips": "Catherine de Médicis en prisait, croyant soigner ses migraines.",
+      "roundListIndices": ["Quelle plante, rapportée d'Amérique, Jean Nicot fit-il connaître à la cour de France ?", "La nicotine doit son nom à ce diplomate."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2110,
+      "roundAnswer": "TAMBOURIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAM"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Alphonse Daudet a fait d'un joueur de cet instrument le héros de « Numa Roumestan ».",
+      "roundListIndices": ["Quel long instrument à percussion provençal accompagne le galoubet dans les farandoles ?", "Le musicien frappe la peau d'une main et joue de la flûte de l'autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2111,
+      "roundAnswer": "BINIOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BI"}, {"displayOrder": 1, "syllab": "NIOU"}],
+      "roundTips": "Les sonneurs de couple animent les festoù-noz.",
+      "roundListIndices": ["Comment appelle-t-on la petite cornemuse bretonne ?", "Il joue en couple avec la bombarde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2112,
+      "roundAnswer": "VIELLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIEL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au Moyen Âge, elle était si grande qu'il fallait deux musiciens pour en jouer.",
+      "roundListIndices": ["Quel instrument à cordes frottées par une roue que l'on tourne à la manivelle anime les bals du Berry ?", "On l'appelle « à roue »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2113,
+      "roundAnswer": "XYLOPHONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "XY"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Saint-Saëns l'utilise pour imiter des squelettes qui dansent dans « Danse macabre ».",
+      "roundListIndices": ["Quel instrument est fait de lames de bois que l'on frappe avec des baguettes ?", "Son nom grec signifie « le son du bois »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2114,
+      "roundAnswer": "TRIANGLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "GLE"}
+      ],
+      "roundTips": "Liszt lui donna un rôle si visible dans un concerto qu'on surnomma l'œuvre le « concerto pour triangle ».",
+      "roundListIndices": ["Quel petit instrument à percussion en métal a la forme d'une figure géométrique à trois côtés ?", "On le frappe avec une petite tige de métal."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2115,
+      "roundAnswer": "TIMBALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TIM"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un gobelet de métal et un plat de pâtes en croûte.",
+      "roundListIndices": ["Quel grand tambour en forme de chaudron peut être accordé sur une note précise ?", "Le musicien change la note avec une pédale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2116,
+      "roundAnswer": "CYMBALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CYM"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les plus réputées portent le nom d'une famille de fondeurs d'Istanbul, active depuis le XVIIe siècle.",
+      "roundListIndices": ["Quel instrument en forme de disque de bronze se frappe ou s'entrechoque ?", "Le batteur en a plusieurs autour de lui."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2117,
+      "roundAnswer": "CONTREBASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "BAS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Patrick Süskind lui a consacré une pièce de théâtre à un seul personnage.",
+      "roundListIndices": ["Quel est le plus grand et le plus grave des instruments à cordes de l'orchestre ?", "Au jazz, on en pince les cordes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2118,
+      "roundAnswer": "BASSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Dans « Pierre et le Loup », il incarne le grand-père.",
+      "roundListIndices": ["Quel instrument à vent à anche double est le plus grave des bois ?", "Son tube, replié sur lui-même, mesure plus de deux mètres et demi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2119,
+      "roundAnswer": "CORNEMUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "MU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Le musicien presse la poche sous son bras pour garder un son continu.",
+      "roundListIndices": ["Quel instrument à vent possède une poche que le musicien gonfle d'air ?", "Elle est le symbole de l'Écosse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2120,
+      "roundAnswer": "UKULÉLÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "KU"},
+        {"displayOrder": 2, "syllab": "LÉ"},
+        {"displayOrder": 3, "syllab": "LÉ"}
+      ],
+      "roundTips": "Son nom hawaïen signifierait « puce sauteuse ».",
+      "roundListIndices": ["Quelle petite guitare à quatre cordes est devenue le symbole d'Hawaï ?", "Elle fut apportée par des immigrés portugais au XIXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2121,
+      "roundAnswer": "BANJO",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAN"}, {"displayOrder": 1, "syllab": "JO"}],
+      "roundTips": "Il a souvent cinq cordes, dont une courte qui sonne sans cesse.",
+      "roundListIndices": ["Quel instrument à cordes, à caisse ronde tendue d'une peau, est typique de la musique country ?", "Ses ancêtres furent apportés d'Afrique par les esclaves."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2122,
+      "roundAnswer": "MANDOLINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "En cuisine, le même mot désigne un ustensile qui coupe les légumes en tranches fines.",
+      "roundListIndices": ["Quel petit instrument italien à cordes doubles se joue avec un médiator, en trémolo ?", "Naples en fut le berceau."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2123,
+      "roundAnswer": "SITAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "TAR"}],
+      "roundTips": "Il possède des cordes sympathiques qui vibrent seules, sans être touchées.",
+      "roundListIndices": ["Quel instrument indien à long manche, popularisé par Ravi Shankar, a fasciné les Beatles ?", "George Harrison en joua sur « Norwegian Wood »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2124,
+      "roundAnswer": "DIDGERIDOO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DID"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "DOO"}
+      ],
+      "roundTips": "Cette technique s'appelle la respiration circulaire.",
+      "roundListIndices": ["Quel long tube de bois, creusé par les termites, est joué par les Aborigènes d'Australie ?", "Le musicien respire par le nez en soufflant sans s'arrêter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2125,
+      "roundAnswer": "DJEMBÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "DJEM"}, {"displayOrder": 1, "syllab": "BÉ"}],
+      "roundTips": "Il vient de l'ancien empire du Mali.",
+      "roundListIndices": ["Quel tambour en forme de calice, venu d'Afrique de l'Ouest, se joue à mains nues ?", "Sa peau est souvent de chèvre."],
+      "answerGender": "m",
+      "difficulty": 3
     }
   ],
   "clueQuestions": [
@@ -9821,7 +15790,7 @@
       "roundAnswer": "VACCIN",
       "roundRings": [{"displayOrder": 0, "syllab": "VAC"}, {"displayOrder": 1, "syllab": "CIN"}],
       "roundTips": "Son nom vient du latin « vacca », la vache, car le premier utilisait la variole de cet animal.",
-      "roundListIndices": ["Préparation qui apprend au corps à se défendre contre une maladie.", "Edward Jenner mit au point le premier contre la variole."],
+      "roundListIndices": ["Préparation qui apprend au corps à se défendre contre une maladie.", "Il en existe aujourd'hui contre la rougeole, la polio ou la grippe."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 55
@@ -10306,6 +16275,2746 @@
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 68
+    },
+    {
+      "id": 5269,
+      "roundAnswer": "OBJECTIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "JEC"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "Sa longueur focale décide si l'image est large ou serrée.",
+      "roundListIndices": ["Ensemble de lentilles à l'avant d'un appareil de prise de vue.", "Le « grand-angle » en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 69
+    },
+    {
+      "id": 5270,
+      "roundAnswer": "NÉGATIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "William Henry Fox Talbot inventa vers 1840 le procédé qui permettait d'en tirer plusieurs épreuves.",
+      "roundListIndices": ["Film où les clairs et les sombres de l'image sont inversés.", "On le tirait sur papier dans la chambre noire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 69
+    },
+    {
+      "id": 5271,
+      "roundAnswer": "DIAPHRAGME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "PHRAG"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Plus on le ferme, plus la zone nette de l'image est profonde.",
+      "roundListIndices": ["Ouverture réglable qui laisse entrer plus ou moins de lumière dans l'appareil.", "Le même mot désigne le muscle qui sépare la poitrine du ventre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 69
+    },
+    {
+      "id": 5272,
+      "roundAnswer": "GALOP",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "LOP"}],
+      "roundTips": "Eadweard Muybridge prouva en 1878, par des photos en rafale, qu'à cette allure le cheval quitte parfois le sol des quatre pieds.",
+      "roundListIndices": ["L'allure la plus rapide du cheval.", "Il vient après le pas et le trot."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 70
+    },
+    {
+      "id": 5273,
+      "roundAnswer": "ÉTRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TRIER"}],
+      "roundTips": "Venu d'Asie, il n'est arrivé en Europe qu'au début du Moyen Âge.",
+      "roundListIndices": ["Anneau de métal où le cavalier pose le pied.", "Il pend de chaque côté de la selle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 70
+    },
+    {
+      "id": 5274,
+      "roundAnswer": "CRINIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRI"},
+        {"displayOrder": 1, "syllab": "NIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On la tresse pour les concours de dressage.",
+      "roundListIndices": ["Longs poils qui couvrent le cou du cheval.", "Le lion mâle en porte une aussi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 70
+    },
+    {
+      "id": 5275,
+      "roundAnswer": "ÉCHELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne l'objet à barreaux qui sert à monter.",
+      "roundListIndices": ["Rapport entre les distances sur la carte et sur le terrain.", "Au 1/25 000, un centimètre représente 250 mètres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 71
+    },
+    {
+      "id": 5276,
+      "roundAnswer": "LÉGENDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LÉ"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot vient du latin « legenda », ce qui doit être lu.",
+      "roundListIndices": ["Encadré qui explique les signes et les couleurs d'une carte.", "C'est aussi un récit merveilleux transmis par la tradition."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 71
+    },
+    {
+      "id": 5277,
+      "roundAnswer": "PLANISPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Aucun ne peut conserver à la fois les formes et les surfaces des continents.",
+      "roundListIndices": ["Carte qui représente le globe terrestre entier sur une surface plane.", "Celui de Mercator agrandit beaucoup le Groenland."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 71
+    },
+    {
+      "id": 5278,
+      "roundAnswer": "TERROIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "ROIR"}],
+      "roundTips": "Le repas gastronomique des Français est inscrit au patrimoine immatériel de l'UNESCO depuis 2010.",
+      "roundListIndices": ["Ensemble d'un sol, de son climat et d'un savoir-faire qui donnent son goût à un produit.", "Les appellations d'origine le protègent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 72
+    },
+    {
+      "id": 5279,
+      "roundAnswer": "SOMMELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOM"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Au Moyen Âge, le mot désignait celui qui conduisait les bêtes de somme.",
+      "roundListIndices": ["Spécialiste qui conseille les vins au restaurant.", "Il goûte dans une petite coupe d'argent, le taste-vin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 72
+    },
+    {
+      "id": 5280,
+      "roundAnswer": "DÉGUSTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "GUS"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Les professionnels recrachent le vin pour garder le palais clair.",
+      "roundListIndices": ["Action de goûter avec attention pour juger d'un mets ou d'un vin.", "On y regarde, on y sent, puis on y goûte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 72
+    },
+    {
+      "id": 5281,
+      "roundAnswer": "SATELLITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La Lune est celui, naturel, de notre planète.",
+      "roundListIndices": ["Engin placé en orbite autour de la Terre.", "Spoutnik fut le premier, en 1957."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 73
+    },
+    {
+      "id": 5282,
+      "roundAnswer": "LANCEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAN"}, {"displayOrder": 1, "syllab": "CEUR"}],
+      "roundTips": "Ses étages se détachent un à un quand leur carburant est épuisé.",
+      "roundListIndices": ["Fusée qui emporte une charge dans l'espace.", "Ariane en est un, qui décolle de Kourou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 73
+    },
+    {
+      "id": 5283,
+      "roundAnswer": "CAPSULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAP"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle se protège de la chaleur du retour grâce à un bouclier qui brûle lentement.",
+      "roundListIndices": ["Petit habitacle où voyagent les astronautes.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 73
+    },
+    {
+      "id": 5284,
+      "roundAnswer": "LAGON",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "GON"}],
+      "roundTips": "Le plus grand du monde entoure la Nouvelle-Calédonie et est inscrit à l'UNESCO.",
+      "roundListIndices": ["Étendue d'eau calme enfermée par une barrière de corail.", "Celui de Bora-Bora est célèbre pour son bleu turquoise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 74
+    },
+    {
+      "id": 5285,
+      "roundAnswer": "ATOLL",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "TOLL"}],
+      "roundTips": "Darwin expliqua sa formation par l'enfoncement lent d'une île volcanique entourée de récifs.",
+      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, en Polynésie, en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 74
+    },
+    {
+      "id": 5286,
+      "roundAnswer": "PIROGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Les navigateurs polynésiens ont peuplé des îles éloignées de milliers de kilomètres à son bord.",
+      "roundListIndices": ["Embarcation longue et étroite, souvent creusée dans un tronc.", "Dans le Pacifique, on lui ajoute un balancier pour qu'elle ne chavire pas."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 74
+    },
+    {
+      "id": 5287,
+      "roundAnswer": "ÉCUME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Au large, ses traînées blanches révèlent aux marins la force du vent.",
+      "roundListIndices": ["Mousse blanche qui se forme sur les vagues.", "La déesse Aphrodite en serait née, selon les Grecs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 74
+    },
+    {
+      "id": 5288,
+      "roundAnswer": "RÉCIF",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "CIF"}],
+      "roundTips": "Le mot vient de l'arabe « rasif », la chaussée.",
+      "roundListIndices": ["Rocher ou banc de corail à fleur d'eau, dangereux pour les navires.", "Les phares signalent les plus traîtres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 74
+    },
+    {
+      "id": 5289,
+      "roundAnswer": "PLUME",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLU"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Les plumes métalliques, fabriquées en série au XIXe siècle, ont remplacé celles des oiseaux.",
+      "roundListIndices": ["Ce qu'on trempait autrefois dans l'encrier pour écrire.", "Celles d'oie furent longtemps les plus employées."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 75
+    },
+    {
+      "id": 5290,
+      "roundAnswer": "ENCRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "La seiche en projette un nuage pour échapper à ses prédateurs.",
+      "roundListIndices": ["Liquide coloré qui sert à écrire ou à dessiner.", "Celle de Chine est faite de noir de fumée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 75
+    },
+    {
+      "id": 5291,
+      "roundAnswer": "PARCHEMIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "MIN"}
+      ],
+      "roundTips": "Le vélin, plus fin, était fait de peau de veau mort-né.",
+      "roundListIndices": ["Peau d'animal préparée pour écrire, avant le papier.", "Son nom vient de la ville de Pergame, en Asie Mineure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 75
+    },
+    {
+      "id": 5292,
+      "roundAnswer": "ARABESQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BES"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le nom rappelle les décors des arts de l'Islam, qui évitent souvent de représenter des figures.",
+      "roundListIndices": ["Ornement fait de lignes courbes entrelacées.", "En danse classique, c'est aussi une pose sur une jambe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 75
+    },
+    {
+      "id": 5293,
+      "roundAnswer": "CISELURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Sa salière d'or pour François Ier est l'une des pièces les plus célèbres de l'art de la Renaissance.",
+      "roundListIndices": ["Travail de décor fin fait au burin sur le métal.", "Benvenuto Cellini y excella à la Renaissance."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 76
+    },
+    {
+      "id": 5294,
+      "roundAnswer": "CREUSET",
+      "roundRings": [{"displayOrder": 0, "syllab": "CREU"}, {"displayOrder": 1, "syllab": "SET"}],
+      "roundTips": "On le fabrique en graphite ou en céramique réfractaire.",
+      "roundListIndices": ["Récipient qui supporte de très hautes températures pour fondre les métaux.", "Au figuré, c'est un lieu où se mêlent des influences diverses."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 76
+    },
+    {
+      "id": 5295,
+      "roundAnswer": "POINÇON",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIN"}, {"displayOrder": 1, "syllab": "ÇON"}],
+      "roundTips": "Le même mot désigne un outil pointu pour percer le cuir ou le bois.",
+      "roundListIndices": ["Marque frappée sur un objet d'or ou d'argent pour garantir son titre.", "En France, la tête de Minerve marque l'argent massif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 76
+    },
+    {
+      "id": 5296,
+      "roundAnswer": "FILIGRANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FI"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Lire « en … », c'est deviner ce qui n'est pas dit.",
+      "roundListIndices": ["Ouvrage fait de fins fils de métal soudés et ajourés.", "Le même mot désigne le dessin visible par transparence dans un billet."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 76
+    },
+    {
+      "id": 5297,
+      "roundAnswer": "HÉLICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne la forme en spirale de la molécule d'ADN.",
+      "roundListIndices": ["Pièce à pales qui tourne pour faire avancer un avion ou un bateau.", "Sa forme vient de la vis d'Archimède."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 77
+    },
+    {
+      "id": 5298,
+      "roundAnswer": "COCKPIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "COCK"}, {"displayOrder": 1, "syllab": "PIT"}],
+      "roundTips": "Le mot anglais désignait à l'origine l'arène des combats de coqs.",
+      "roundListIndices": ["Poste de pilotage d'un avion.", "On y trouve le manche, le palonnier et les instruments de vol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 77
+    },
+    {
+      "id": 5299,
+      "roundAnswer": "HANGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAN"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Le mot viendrait du francique et désignait un abri près d'une maison.",
+      "roundListIndices": ["Grand abri où l'on range et répare les avions.", "Celui des dirigeables d'Écausseville, dans la Manche, est l'un des derniers de son époque."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 77
+    },
+    {
+      "id": 5300,
+      "roundAnswer": "PLANEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLA"}, {"displayOrder": 1, "syllab": "NEUR"}],
+      "roundTips": "Les meilleurs pilotes parcourent plus de mille kilomètres en une journée sans moteur.",
+      "roundListIndices": ["Avion sans moteur qui vole grâce aux courants ascendants.", "Il est souvent remorqué par un autre appareil pour décoller."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 77
+    },
+    {
+      "id": 5301,
+      "roundAnswer": "SARMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAR"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "On le taille chaque hiver pour limiter la récolte et gagner en qualité.",
+      "roundListIndices": ["Jeune rameau de vigne qui porte les grappes.", "Sec, il fait un feu vif pour les grillades."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 78
+    },
+    {
+      "id": 5302,
+      "roundAnswer": "PRESSOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRES"}, {"displayOrder": 1, "syllab": "SOIR"}],
+      "roundTips": "Les anciens, à vis de bois, pouvaient demander plusieurs hommes pour tourner la barre.",
+      "roundListIndices": ["Machine qui écrase le raisin pour en tirer le jus.", "En Champagne, on l'utilise dès la cueillette pour garder le jus clair."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 78
+    },
+    {
+      "id": 5303,
+      "roundAnswer": "PHYLLOXÉRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHYL"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "XÉ"},
+        {"displayOrder": 3, "syllab": "RA"}
+      ],
+      "roundTips": "Il fit son apparition dans le Gard vers 1863.",
+      "roundListIndices": ["Petit puceron venu d'Amérique qui ravagea le vignoble européen au XIXe siècle.", "On le vainquit en greffant les vignes sur des porte-greffes américains."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 78
+    },
+    {
+      "id": 5304,
+      "roundAnswer": "TONNELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TON"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Il travaille surtout le chêne, dont le bois donne au vin des arômes de vanille.",
+      "roundListIndices": ["Artisan qui fabrique les fûts de bois.", "Il chauffe les douelles pour les cintrer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 78
+    },
+    {
+      "id": 5305,
+      "roundAnswer": "MÉTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "« Vingt fois sur le … remettez votre ouvrage », conseillait Boileau.",
+      "roundListIndices": ["Machine sur laquelle on tisse.", "Celui de Jacquard fut commandé par des cartes perforées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 79
+    },
+    {
+      "id": 5306,
+      "roundAnswer": "BAYEUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "YEUX"}],
+      "roundTips": "Longue d'environ 70 mètres, elle est brodée de laine sur une toile de lin.",
+      "roundListIndices": ["Ville normande dont la célèbre broderie raconte la conquête de l'Angleterre.", "On l'appelle aussi la « tapisserie de la reine Mathilde »."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 79
+    },
+    {
+      "id": 5307,
+      "roundAnswer": "LICORNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Cinq d'entre elles représentent les cinq sens ; la sixième reste mystérieuse.",
+      "roundListIndices": ["Animal fabuleux à une seule corne, héros de six tentures du musée de Cluny.", "Ces tentures s'appellent « La Dame à la … »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 79
+    },
+    {
+      "id": 5308,
+      "roundAnswer": "AUBUSSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "BUS"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Le peintre Jean Lurçat y relança la tapisserie au XXe siècle.",
+      "roundListIndices": ["Ville de la Creuse célèbre pour ses manufactures de tapis et de tentures.", "Son savoir-faire est inscrit au patrimoine immatériel de l'UNESCO depuis 2009."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 79
+    },
+    {
+      "id": 5309,
+      "roundAnswer": "STRATIGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHIE"}
+      ],
+      "roundTips": "Elle a été empruntée à la géologie par les archéologues du XIXe siècle.",
+      "roundListIndices": ["Étude de la succession des couches du sol pour dater les vestiges.", "Plus une couche est profonde, plus elle est en principe ancienne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 80
+    },
+    {
+      "id": 5310,
+      "roundAnswer": "TESSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TES"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "À Athènes, on gravait sur l'un d'eux le nom de celui qu'on voulait exiler.",
+      "roundListIndices": ["Fragment de poterie cassée.", "Les archéologues en retrouvent par milliers sur les sites antiques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 80
+    },
+    {
+      "id": 5311,
+      "roundAnswer": "AMPHORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "PHO"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Sa pointe, au fond, permettait de la planter dans le sable ou de la caler dans la cale.",
+      "roundListIndices": ["Grand vase à deux anses qui transportait le vin et l'huile.", "Les épaves romaines en livrent des cargaisons entières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 80
+    },
+    {
+      "id": 5312,
+      "roundAnswer": "NÉCROPOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom grec signifie « la ville des morts ».",
+      "roundListIndices": ["Vaste ensemble de tombes antiques.", "Celle de Saqqarah abrite la pyramide à degrés de Djéser."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 80
+    },
+    {
+      "id": 5313,
+      "roundAnswer": "SILEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "LEX"}],
+      "roundTips": "Les hommes du Paléolithique en faisaient des bifaces, des racloirs et des pointes de flèches.",
+      "roundListIndices": ["Pierre très dure que l'on taillait en éclats tranchants.", "Frappé contre une pierre de fer, il donne des étincelles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 81
+    },
+    {
+      "id": 5314,
+      "roundAnswer": "BIFACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Jacques Boucher de Perthes en trouva dans la Somme et défendit leur ancienneté.",
+      "roundListIndices": ["Outil de pierre taillé sur ses deux côtés, en forme d'amande.", "Il est associé à l'Homo erectus et à ses descendants."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 81
+    },
+    {
+      "id": 5315,
+      "roundAnswer": "PROPULSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "PUL"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Il fut inventé au Paléolithique supérieur, bien avant l'arc.",
+      "roundListIndices": ["Baguette qui prolonge le bras pour lancer une sagaie plus loin.", "Certains, sculptés dans du bois de renne, représentent des animaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 81
+    },
+    {
+      "id": 5316,
+      "roundAnswer": "DOLMEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DOL"}, {"displayOrder": 1, "syllab": "MEN"}],
+      "roundTips": "C'était une sépulture collective, souvent recouverte autrefois d'un tertre de terre.",
+      "roundListIndices": ["Monument fait d'une grande dalle posée sur des pierres dressées.", "Son nom breton signifie « table de pierre »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 81
+    },
+    {
+      "id": 5317,
+      "roundAnswer": "GOUFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOUF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Le spéléologue Édouard-Alfred Martel l'explora en 1889.",
+      "roundListIndices": ["Trou profond qui s'ouvre dans le sol calcaire.", "Celui de Padirac, dans le Lot, cache une rivière souterraine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 82
+    },
+    {
+      "id": 5318,
+      "roundAnswer": "STALAGMITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STA"},
+        {"displayOrder": 1, "syllab": "LAG"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Quand elle rejoint sa sœur du plafond, elle forme un pilier.",
+      "roundListIndices": ["Colonne calcaire qui monte du sol d'une grotte.", "Elle grandit très lentement, souvent d'un centimètre par siècle environ."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 82
+    },
+    {
+      "id": 5319,
+      "roundAnswer": "LAMPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAM"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Les mineurs, eux, se méfiaient du grisou, qui explose au contact d'une flamme.",
+      "roundListIndices": ["Ce que le spéléologue porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 82
+    },
+    {
+      "id": 5320,
+      "roundAnswer": "GALERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Dans un théâtre, c'est aussi le balcon le plus haut, le « poulailler ».",
+      "roundListIndices": ["Long couloir souterrain d'une grotte ou d'une mine.", "C'est aussi un lieu où l'on expose des tableaux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 82
+    },
+    {
+      "id": 5321,
+      "roundAnswer": "MARQUETERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Les ébénistes de Louis XV en couvraient les commodes de bouquets de fleurs.",
+      "roundListIndices": ["Décor fait de fines lamelles de bois de couleurs différentes assemblées.", "André-Charles Boulle y mêlait l'écaille et le cuivre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 83
+    },
+    {
+      "id": 5322,
+      "roundAnswer": "VERNIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "NIS"}],
+      "roundTips": "Les frères Martin mirent au point au XVIIIe siècle un vernis qui imitait la laque d'Asie.",
+      "roundListIndices": ["Liquide qui, en séchant, protège et fait briller le bois.", "Celui « au tampon » se passe avec un chiffon en boule."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 83
+    },
+    {
+      "id": 5323,
+      "roundAnswer": "RABOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "BOT"}],
+      "roundTips": "Les Romains en utilisaient déjà, à lame de fer.",
+      "roundListIndices": ["Outil à lame qui aplanit le bois en enlevant des copeaux.", "On le pousse dans le sens du fil du bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 83
+    },
+    {
+      "id": 5324,
+      "roundAnswer": "CHEVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Être « en … avec quelqu'un », c'est être son complice.",
+      "roundListIndices": ["Petite tige de bois qui assemble deux pièces sans clou.", "C'est aussi l'articulation entre la jambe et le pied."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 83
+    },
+    {
+      "id": 5325,
+      "roundAnswer": "GRAVITATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRA"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle est de loin la plus faible des forces connues, mais elle agit à des distances immenses.",
+      "roundListIndices": ["Force qui attire les corps les uns vers les autres.", "Newton en donna la loi en 1687."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 84
+    },
+    {
+      "id": 5326,
+      "roundAnswer": "PHOTOSPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHO"},
+        {"displayOrder": 1, "syllab": "TOS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les taches solaires y apparaissent plus sombres car elles sont plus froides.",
+      "roundListIndices": ["Surface visible du Soleil, d'où sort sa lumière.", "Sa température avoisine 5 500 °C."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 84
+    },
+    {
+      "id": 5327,
+      "roundAnswer": "SPECTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPEC"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Ses raies sombres ont révélé de quoi les étoiles sont faites.",
+      "roundListIndices": ["Bande des couleurs obtenue en décomposant la lumière.", "Un prisme ou un arc-en-ciel le dévoile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 84
+    },
+    {
+      "id": 5328,
+      "roundAnswer": "COSMOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COS"}, {"displayOrder": 1, "syllab": "MOS"}],
+      "roundTips": "Pour les Grecs, le mot signifiait aussi l'ordre et la parure.",
+      "roundListIndices": ["L'univers entier, vu comme un tout ordonné.", "Les Russes appellent leurs astronautes d'après lui."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 84
+    },
+    {
+      "id": 5329,
+      "roundAnswer": "MAMMIFÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAM"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "FÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "L'ornithorynque en est un, bien qu'il ponde des œufs.",
+      "roundListIndices": ["Animal à sang chaud dont les femelles allaitent leurs petits.", "La baleine bleue en est le plus grand."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 85
+    },
+    {
+      "id": 5330,
+      "roundAnswer": "VERTÉBRÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "BRÉ"}
+      ],
+      "roundTips": "Ils ne représentent qu'une petite part des espèces animales connues, moins de 5 %.",
+      "roundListIndices": ["Animal qui possède une colonne faite d'os articulés.", "Les poissons, les oiseaux et les reptiles en font partie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 85
+    },
+    {
+      "id": 5331,
+      "roundAnswer": "MARSUPIAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "PIAL"}
+      ],
+      "roundTips": "L'opossum en est un qui vit en Amérique.",
+      "roundListIndices": ["Mammifère dont les petits achèvent leur croissance dans une poche ventrale.", "Le koala et le kangourou en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 85
+    },
+    {
+      "id": 5332,
+      "roundAnswer": "PRÉDATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRÉ"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "En éliminant les proies malades, il aide à garder les populations en bonne santé.",
+      "roundListIndices": ["Animal qui chasse et mange d'autres animaux.", "Le loup et le requin en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 85
+    },
+    {
+      "id": 5333,
+      "roundAnswer": "AFFLUENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AF"},
+        {"displayOrder": 1, "syllab": "FLU"},
+        {"displayOrder": 2, "syllab": "ENT"}
+      ],
+      "roundTips": "Le Rio Negro, l'un de ceux de l'Amazone, est aussi l'une des plus grandes rivières du monde.",
+      "roundListIndices": ["Cours d'eau qui se jette dans un autre.", "L'Oise en est un de la Seine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 86
+    },
+    {
+      "id": 5334,
+      "roundAnswer": "MÉANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "DRE"}
+      ],
+      "roundTips": "Quand la rivière en coupe un, il devient un bras mort.",
+      "roundListIndices": ["Courbe que décrit une rivière dans une plaine.", "Son nom vient d'un fleuve sinueux d'Asie Mineure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 86
+    },
+    {
+      "id": 5335,
+      "roundAnswer": "NAPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Certaines, dites fossiles, se sont remplies il y a des milliers d'années sous le Sahara.",
+      "roundListIndices": ["Eau souterraine qui imbibe les roches et alimente les puits.", "La phréatique est la plus proche de la surface."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 86
+    },
+    {
+      "id": 5336,
+      "roundAnswer": "BASSIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAS"}, {"displayOrder": 1, "syllab": "SIN"}],
+      "roundTips": "Le même mot désigne la ceinture d'os qui relie les jambes au tronc.",
+      "roundListIndices": ["Territoire dont toutes les eaux rejoignent un même fleuve.", "Celui de l'Amazone est le plus vaste du monde."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 86
+    },
+    {
+      "id": 5337,
+      "roundAnswer": "FONDERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Le Creusot, en Saône-et-Loire, fut l'un des grands centres français de ce travail.",
+      "roundListIndices": ["Usine où l'on coule le métal liquide dans des moules.", "Les cloches y naissent aussi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 87
+    },
+    {
+      "id": 5338,
+      "roundAnswer": "MINERAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "RAI"}
+      ],
+      "roundTips": "L'hématite en est un, rouge comme le sang.",
+      "roundListIndices": ["Roche dont on extrait un métal.", "La Lorraine en exploitait un, pauvre en fer mais abondant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 87
+    },
+    {
+      "id": 5339,
+      "roundAnswer": "LINGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIN"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Le mot vient peut-être de l'anglais « ingot ».",
+      "roundListIndices": ["Bloc de métal coulé dans un moule.", "Ceux d'or des banques centrales pèsent environ douze kilos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 87
+    },
+    {
+      "id": 5340,
+      "roundAnswer": "ACIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "CIER"}],
+      "roundTips": "Inoxydable, il contient aussi du chrome.",
+      "roundListIndices": ["Alliage de fer et d'un peu de carbone.", "Le procédé Bessemer permit d'en produire en masse dès 1856."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 87
+    },
+    {
+      "id": 5341,
+      "roundAnswer": "MONUMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NU"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Le mot vient du latin « monere », faire souvenir.",
+      "roundListIndices": ["Construction remarquable par son histoire ou sa beauté.", "Prosper Mérimée fut l'un des premiers inspecteurs de ceux dits historiques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 88
+    },
+    {
+      "id": 5342,
+      "roundAnswer": "RESTAURATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RES"},
+        {"displayOrder": 1, "syllab": "TAU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "C'est aussi le nom du régime qui suivit Napoléon, avec Louis XVIII.",
+      "roundListIndices": ["Travail qui remet en état un édifice ou une œuvre ancienne.", "Celle de Notre-Dame de Paris a duré cinq ans après l'incendie de 2019."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 88
+    },
+    {
+      "id": 5343,
+      "roundAnswer": "CLASSEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "La France compte plus de cinquante sites sur cette liste.",
+      "roundListIndices": ["Décision qui protège officiellement un bâtiment ou un site.", "L'UNESCO publie une liste de ceux du patrimoine mondial."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 88
+    },
+    {
+      "id": 5344,
+      "roundAnswer": "VESTIBULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "BU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Dans les maisons romaines, il précédait l'atrium.",
+      "roundListIndices": ["Pièce d'entrée d'un grand bâtiment.", "Dans l'oreille interne, c'est l'organe de l'équilibre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 88
+    },
+    {
+      "id": 5345,
+      "roundAnswer": "NYMPHÉAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NYM"},
+        {"displayOrder": 1, "syllab": "PHÉ"},
+        {"displayOrder": 2, "syllab": "AS"}
+      ],
+      "roundTips": "Monet les offrit à l'État au lendemain de l'armistice de 1918.",
+      "roundListIndices": ["Fleurs aquatiques que Monet peignit dans son bassin de Giverny.", "Ses grands panneaux sont exposés au musée de l'Orangerie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 89
+    },
+    {
+      "id": 5346,
+      "roundAnswer": "PASTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAS"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "C'était aussi une plante tinctoriale qui fit la richesse de Toulouse au XVIe siècle.",
+      "roundListIndices": ["Bâtonnet de pigment en poudre compressée avec lequel on dessine.", "Degas l'utilisa beaucoup pour ses danseuses."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 89
+    },
+    {
+      "id": 5347,
+      "roundAnswer": "LUMINOSITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "SI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Les tubes de peinture en métal, inventés en 1841, leur permirent de peindre dehors.",
+      "roundListIndices": ["Qualité d'une toile claire, pleine de lumière.", "Les peintres de ce mouvement travaillaient en plein air pour la saisir."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 89
+    },
+    {
+      "id": 5348,
+      "roundAnswer": "TOUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "C'est aussi chaque levier du clavier d'un piano.",
+      "roundListIndices": ["Manière dont le peintre pose la couleur sur la toile, d'un coup de pinceau.", "Chez ces peintres, elle est souvent rapide et fragmentée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 89
+    },
+    {
+      "id": 5349,
+      "roundAnswer": "MARÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Dans la baie du Mont-Saint-Michel, l'écart entre haute et basse mer dépasse parfois 14 mètres.",
+      "roundListIndices": ["Montée et descente régulière du niveau de la mer.", "Elle est due à l'attraction de la Lune et du Soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 90
+    },
+    {
+      "id": 5350,
+      "roundAnswer": "ABYSSES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BYS"},
+        {"displayOrder": 2, "syllab": "SES"}
+      ],
+      "roundTips": "Des animaux y fabriquent leur propre lumière, comme la baudroie abyssale.",
+      "roundListIndices": ["Grandes profondeurs de l'océan, plongées dans le noir.", "La fosse des Mariannes y descend à près de 11 000 mètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 90
+    },
+    {
+      "id": 5351,
+      "roundAnswer": "SALINITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "La mer Morte, dix fois plus salée que l'océan, porte les baigneurs sans effort.",
+      "roundListIndices": ["Quantité de sel dissous dans l'eau de mer.", "Elle est en moyenne de 35 grammes par litre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 90
+    },
+    {
+      "id": 5352,
+      "roundAnswer": "BATHYSCAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "THYS"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Auguste Piccard l'inventa en s'inspirant de son ballon stratosphérique.",
+      "roundListIndices": ["Engin de plongée conçu pour descendre dans les grandes profondeurs.", "Le « Trieste » atteignit le fond de la fosse des Mariannes en 1960."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 90
+    },
+    {
+      "id": 5353,
+      "roundAnswer": "MORSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Son inventeur, Samuel Morse, était aussi peintre de portraits.",
+      "roundListIndices": ["Code fait de points et de traits qui transmet des lettres par signaux.", "Le signal de détresse SOS y tient en trois brèves, trois longues, trois brèves."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 91
+    },
+    {
+      "id": 5354,
+      "roundAnswer": "CHAPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "La première ligne reliait Paris à Lille et annonça la reprise du Quesnoy.",
+      "roundListIndices": ["Nom de l'inventeur du télégraphe optique à bras articulés, en 1794.", "Ses tours relayaient les messages de colline en colline."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 91
+    },
+    {
+      "id": 5355,
+      "roundAnswer": "CÂBLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÂ"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Aujourd'hui, la plupart des échanges d'Internet entre continents passent par eux.",
+      "roundListIndices": ["Long fil protégé posé au fond de la mer pour relier les continents.", "Le premier transatlantique fonctionna quelques semaines en 1858."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 91
+    },
+    {
+      "id": 5356,
+      "roundAnswer": "DÉPÊCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "PÊ"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "L'Agence France-Presse en diffuse plusieurs milliers par jour.",
+      "roundListIndices": ["Court message transmis rapidement, notamment par une agence de presse.", "Celle d'Ems, en 1870, poussa la France à déclarer la guerre à la Prusse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 91
+    },
+    {
+      "id": 5357,
+      "roundAnswer": "ALAMBIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LAM"},
+        {"displayOrder": 2, "syllab": "BIC"}
+      ],
+      "roundTips": "Les bouilleurs de cru l'utilisent pour faire l'eau-de-vie de leurs fruits.",
+      "roundListIndices": ["Appareil qui sert à distiller.", "Son nom vient de l'arabe « al-anbiq »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 92
+    },
+    {
+      "id": 5358,
+      "roundAnswer": "ÉLIXIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "XIR"}
+      ],
+      "roundTips": "Le mot vient de l'arabe « al-iksir », une poudre qui devait changer les métaux en or.",
+      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les alchimistes cherchaient celui de longue vie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 92
+    },
+    {
+      "id": 5359,
+      "roundAnswer": "CORNUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "NUE"}],
+      "roundTips": "Les chimistes l'ont utilisée jusqu'au XIXe siècle pour recueillir les vapeurs.",
+      "roundListIndices": ["Récipient de verre au col long et recourbé, pour distiller.", "Elle ressemble un peu à une poire dont la queue serait pliée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 92
+    },
+    {
+      "id": 5360,
+      "roundAnswer": "PHILOSOPHALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "PHA"},
+        {"displayOrder": 4, "syllab": "LE"}
+      ],
+      "roundTips": "Harry Potter en cherche une dans le premier tome de ses aventures.",
+      "roundListIndices": ["Adjectif de la pierre qui devait changer le plomb en or.", "Nicolas Flamel, selon la légende, l'aurait trouvée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 92
+    },
+    {
+      "id": 5361,
+      "roundAnswer": "ÉCHIQUIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "QUIER"}
+      ],
+      "roundTips": "Une légende indienne raconte qu'un grain de riz doublé sur chaque case ruinerait un royaume.",
+      "roundListIndices": ["Plateau de soixante-quatre cases noires et blanches.", "On le place avec une case blanche dans le coin à droite de chaque joueur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 93
+    },
+    {
+      "id": 5362,
+      "roundAnswer": "ROQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Le petit se fait du côté du roi, le grand du côté de la dame.",
+      "roundListIndices": ["Coup spécial où le roi et une tour bougent en même temps.", "Il n'est permis que si ni l'un ni l'autre n'a encore bougé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 93
+    },
+    {
+      "id": 5363,
+      "roundAnswer": "PION",
+      "roundRings": [{"displayOrder": 0, "syllab": "PI"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Au premier coup, il a le droit d'avancer de deux cases.",
+      "roundListIndices": ["La plus petite pièce du jeu, qui avance d'une case à la fois.", "Arrivé au bout, il peut devenir une dame."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 93
+    },
+    {
+      "id": 5364,
+      "roundAnswer": "GAMBIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAM"}, {"displayOrder": 1, "syllab": "BIT"}],
+      "roundTips": "Le mot vient de l'italien « gambetto », le croc-en-jambe.",
+      "roundListIndices": ["Ouverture où l'on sacrifie un pion pour prendre l'avantage.", "Une série télévisée de 2020 en porte le nom, avec une jeune prodige."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 93
+    },
+    {
+      "id": 5365,
+      "roundAnswer": "ANTENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La tour Eiffel porte les émetteurs de télévision de la région parisienne.",
+      "roundListIndices": ["Tige ou râteau qui capte les ondes sur le toit.", "Être à l'…, c'est passer en direct."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 94
+    },
+    {
+      "id": 5366,
+      "roundAnswer": "SPEAKERINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPEA"},
+        {"displayOrder": 1, "syllab": "KE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Le mot a été fabriqué en France à partir de l'anglais, qui ne l'emploie pas.",
+      "roundListIndices": ["Femme qui annonçait les programmes entre les émissions.", "Ce métier a disparu des chaînes françaises dans les années 1990."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 94
+    },
+    {
+      "id": 5367,
+      "roundAnswer": "FEUILLETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FEUIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Eugène Sue fit ainsi grimper les ventes du « Journal des débats ».",
+      "roundListIndices": ["Histoire racontée en épisodes, à suivre de jour en jour.", "Au XIXe siècle, les journaux publiaient ainsi « Les Mystères de Paris »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 94
+    },
+    {
+      "id": 5368,
+      "roundAnswer": "ÉCRAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRAN"}],
+      "roundTips": "Longtemps, ce fut celui d'un tube cathodique, bombé et très profond.",
+      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne la télévision, le « grand » le cinéma."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 94
+    },
+    {
+      "id": 5369,
+      "roundAnswer": "PÉTALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Leurs couleurs et leurs parfums attirent les insectes pollinisateurs.",
+      "roundListIndices": ["Chacune des pièces colorées qui forment la corolle d'une fleur.", "On les effeuille en disant « il m'aime, un peu, beaucoup »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 95
+    },
+    {
+      "id": 5370,
+      "roundAnswer": "ÉTAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Le même mot désigne une étoffe légère et ajourée qui sert à filtrer.",
+      "roundListIndices": ["Organe mâle de la fleur, qui porte le pollen.", "Celles du safran ne sont pas celles que l'on récolte : ce sont les stigmates."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 95
+    },
+    {
+      "id": 5371,
+      "roundAnswer": "HERBIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HER"}, {"displayOrder": 1, "syllab": "BIER"}],
+      "roundTips": "Celui du Muséum national d'histoire naturelle compte environ huit millions de spécimens.",
+      "roundListIndices": ["Collection de plantes séchées et pressées entre des feuilles de papier.", "Jean-Jacques Rousseau en composa plusieurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 95
+    },
+    {
+      "id": 5372,
+      "roundAnswer": "GERMINATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Des graines de palmier dattier vieilles de deux mille ans ont pu y parvenir.",
+      "roundListIndices": ["Moment où la graine se réveille et commence à pousser.", "Il lui faut de l'eau, de l'air et une bonne température."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 95
+    },
+    {
+      "id": 5373,
+      "roundAnswer": "LAVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "En refroidissant vite dans la mer, elle forme des coussins arrondis.",
+      "roundListIndices": ["Roche fondue qui s'écoule d'un volcan.", "Elle peut dépasser 1 100 °C."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 96
+    },
+    {
+      "id": 5374,
+      "roundAnswer": "CHEMINÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NÉE"}
+      ],
+      "roundTips": "Les fées de Cappadoce sont aussi appelées « cheminées de fées ».",
+      "roundListIndices": ["Conduit par lequel le magma monte jusqu'au cratère.", "Le même mot désigne le foyer où l'on fait du feu dans une maison."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 96
+    },
+    {
+      "id": 5375,
+      "roundAnswer": "FUMEROLLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "ROL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le volcan de la Solfatare, près de Naples, en est couvert.",
+      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol d'un volcan.", "Elle dépose parfois des cristaux jaunes de soufre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 96
+    },
+    {
+      "id": 5376,
+      "roundAnswer": "PONCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PON"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Après l'éruption du Krakatoa en 1883, des radeaux de cette roche dérivèrent pendant des mois.",
+      "roundListIndices": ["Roche volcanique si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 96
+    },
+    {
+      "id": 5377,
+      "roundAnswer": "TAZIEFF",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ZIEFF"}],
+      "roundTips": "Il fut secrétaire d'État chargé des Risques naturels dans les années 1980.",
+      "roundListIndices": ["Volcanologue célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 96
+    },
+    {
+      "id": 5378,
+      "roundAnswer": "AMIRAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "RAL"}
+      ],
+      "roundTips": "Le mot vient de l'arabe « amir al-bahr », le chef de la mer.",
+      "roundListIndices": ["Officier qui commande une flotte.", "Nelson en était un, vainqueur à Trafalgar."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 97
+    },
+    {
+      "id": 5379,
+      "roundAnswer": "FRÉGATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Une réplique de ce navire, construite à Rochefort, traversa l'Atlantique en 2015.",
+      "roundListIndices": ["Navire de guerre rapide, à l'origine à voiles.", "L'« Hermione » de La Fayette en était une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 97
+    },
+    {
+      "id": 5380,
+      "roundAnswer": "MOUSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOUS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Il commençait parfois à dix ou douze ans sur les bateaux de pêche.",
+      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de marin.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 97
+    },
+    {
+      "id": 5381,
+      "roundAnswer": "HUNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HU"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Dans les tempêtes, c'est souvent la dernière que l'on garde pour tenir le cap.",
+      "roundListIndices": ["Voile carrée placée au-dessus de la grand-voile.", "Elle se trouve au niveau de la hune, la plateforme du mât."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 97
+    },
+    {
+      "id": 5382,
+      "roundAnswer": "MERMOZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "MER"}, {"displayOrder": 1, "syllab": "MOZ"}],
+      "roundTips": "Son dernier message radio fut : « Coupons moteur arrière droit ».",
+      "roundListIndices": ["Pilote surnommé « l'Archange », disparu dans l'Atlantique Sud en 1936.", "Il fut le premier à traverser cet océan en hydravion pour porter le courrier, en 1930."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 98
+    },
+    {
+      "id": 5383,
+      "roundAnswer": "GUILLAUMET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIL"},
+        {"displayOrder": 1, "syllab": "LAU"},
+        {"displayOrder": 2, "syllab": "MET"}
+      ],
+      "roundTips": "Son ami Saint-Exupéry raconta son aventure dans « Terre des hommes ».",
+      "roundListIndices": ["Pilote qui survécut à une semaine de marche dans les Andes après un accident en 1930.", "Il aurait dit : « Ce que j'ai fait, je te le jure, jamais aucune bête ne l'aurait fait. »"],
+      "clueQuestionNumber": 2,
+      "secretWordId": 98
+    },
+    {
+      "id": 5384,
+      "roundAnswer": "COURRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "COUR"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "« Courrier sud » fut le premier roman de Saint-Exupéry, en 1929.",
+      "roundListIndices": ["Lettres et paquets que transportaient les avions de la ligne.", "Il allait de Toulouse à Dakar, puis jusqu'en Amérique du Sud."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 98
+    },
+    {
+      "id": 5385,
+      "roundAnswer": "LATÉCOÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "ÈRE"}
+      ],
+      "roundTips": "Il aurait dit : « J'ai refait tous les calculs, notre idée est irréalisable. Il ne nous reste qu'une chose à faire : la réaliser. »",
+      "roundListIndices": ["Industriel toulousain qui fonda les lignes aériennes vers l'Afrique, en 1918.", "Son prénom était Pierre-Georges."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 98
+    },
+    {
+      "id": 5386,
+      "roundAnswer": "OGIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Le même mot désigne la pointe d'un obus ou d'une fusée.",
+      "roundListIndices": ["Arc brisé et nervure croisée qui soutiennent les voûtes des cathédrales.", "Leur croisement répartit le poids de la voûte vers les piliers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 99
+    },
+    {
+      "id": 5387,
+      "roundAnswer": "FLÈCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLÈ"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Reconstruite à l'identique, elle a retrouvé sa place en 2023.",
+      "roundListIndices": ["Pointe élancée qui surmonte le toit d'une église.", "Celle de Notre-Dame de Paris, dessinée par Viollet-le-Duc, s'effondra en 2019."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 99
+    },
+    {
+      "id": 5388,
+      "roundAnswer": "PINACLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CLE"}
+      ],
+      "roundTips": "Son poids aide à ramener vers le bas la poussée des voûtes.",
+      "roundListIndices": ["Petit clocheton pointu qui alourdit un contrefort.", "Porter quelqu'un au …, c'est le couvrir d'éloges."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 99
+    },
+    {
+      "id": 5389,
+      "roundAnswer": "TRIFORIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "FO"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "UM"}
+      ],
+      "roundTips": "Au XIIIe siècle, il fut parfois vitré pour laisser passer plus de lumière.",
+      "roundListIndices": ["Galerie étroite qui court au-dessus des grandes arcades d'une nef.", "Il s'ouvre sur la nef par une série de petites baies."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 99
+    },
+    {
+      "id": 5390,
+      "roundAnswer": "SÉCATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il aurait été inventé au début du XIXe siècle par le marquis Bertrand de Moleville.",
+      "roundListIndices": ["Gros ciseaux qui servent à tailler les branches.", "Le rosiériste ne s'en sépare jamais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 100
+    },
+    {
+      "id": 5391,
+      "roundAnswer": "BINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "NET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Familièrement, le mot désigne aussi un visage.",
+      "roundListIndices": ["Petit outil qui ameublit la terre et arrache les mauvaises herbes.", "« Un binage vaut deux arrosages », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 100
+    },
+    {
+      "id": 5392,
+      "roundAnswer": "COMPOST",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "POST"}],
+      "roundTips": "Depuis 2024, les collectivités françaises doivent proposer le tri des déchets de cuisine.",
+      "roundListIndices": ["Mélange de déchets végétaux qui se décomposent en un riche engrais.", "Les vers de terre y travaillent sans relâche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 100
+    },
+    {
+      "id": 5393,
+      "roundAnswer": "SEMIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "SE"}, {"displayOrder": 1, "syllab": "MIS"}],
+      "roundTips": "Le calendrier lunaire guide encore les semis de certains jardiniers.",
+      "roundListIndices": ["Graines mises en terre, ou jeunes plants qui en naissent.", "On les fait souvent sous abri, au printemps."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 100
+    },
+    {
+      "id": 5394,
+      "roundAnswer": "RUCHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Certains sont installés sur les toits de l'Opéra Garnier, à Paris.",
+      "roundListIndices": ["Endroit où l'apiculteur installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 101
+    },
+    {
+      "id": 5395,
+      "roundAnswer": "CIRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Les abeilles la produisent grâce à des glandes sous leur abdomen.",
+      "roundListIndices": ["Matière que les abeilles sécrètent pour bâtir leurs alvéoles.", "On en fait des bougies et on en frotte les meubles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 101
+    },
+    {
+      "id": 5396,
+      "roundAnswer": "PROPOLIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "LIS"}
+      ],
+      "roundTips": "Son nom grec signifie « devant la cité », car elle protège l'entrée de la ruche.",
+      "roundListIndices": ["Résine récoltée sur les bourgeons, dont les abeilles calfeutrent la ruche.", "On lui prête des vertus contre les maux de gorge."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 101
+    },
+    {
+      "id": 5397,
+      "roundAnswer": "ENFUMOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "FU"},
+        {"displayOrder": 2, "syllab": "MOIR"}
+      ],
+      "roundTips": "La fumée pousse les abeilles à se gorger de miel, ce qui les rend plus paisibles.",
+      "roundListIndices": ["Petit soufflet qui produit de la fumée pour calmer les abeilles.", "On y brûle de la toile de jute ou des aiguilles de pin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 101
+    },
+    {
+      "id": 5398,
+      "roundAnswer": "PIÈCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIÈ"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Les premières auraient été frappées en Lydie, au VIIe siècle avant notre ère.",
+      "roundListIndices": ["Petit disque de métal qui sert de monnaie.", "Celle de deux euros a une tranche gravée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 102
+    },
+    {
+      "id": 5399,
+      "roundAnswer": "AVERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "VERS"}],
+      "roundTips": "Il porte souvent le portrait du souverain ou l'emblème de l'État.",
+      "roundListIndices": ["Côté face d'une médaille ou d'une monnaie.", "Son contraire s'appelle le revers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 102
+    },
+    {
+      "id": 5400,
+      "roundAnswer": "SESTERCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SES"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Les fortunes de Rome se comptaient en milliers de cette monnaie.",
+      "roundListIndices": ["Monnaie romaine de laiton qui valait le quart d'un denier.", "Les Romains d'Astérix en comptent souvent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 102
+    },
+    {
+      "id": 5401,
+      "roundAnswer": "DENIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Le poids d'un bas de nylon se compte encore en cette unité.",
+      "roundListIndices": ["Ancienne pièce d'argent romaine, puis petite monnaie du Moyen Âge.", "Le mot « denrée » vient de son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 102
+    },
+    {
+      "id": 5402,
+      "roundAnswer": "ÉMERAUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RAU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est une variété de béryl, colorée par un peu de chrome.",
+      "roundListIndices": ["Pierre précieuse d'un vert profond.", "La Colombie en est le premier producteur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 103
+    },
+    {
+      "id": 5403,
+      "roundAnswer": "SAPHIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PHIR"}],
+      "roundTips": "Il est de la même famille que le rubis : tous deux sont du corindon.",
+      "roundListIndices": ["Pierre précieuse le plus souvent bleue.", "Les pointes des tourne-disques en étaient souvent faites."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 103
+    },
+    {
+      "id": 5404,
+      "roundAnswer": "CARAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Pour l'or, le même mot indique la pureté : 24 pour l'or pur.",
+      "roundListIndices": ["Unité de masse des pierres précieuses, valant 0,2 gramme.", "Son nom viendrait des graines du caroubier, très régulières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 103
+    },
+    {
+      "id": 5405,
+      "roundAnswer": "ÉCRIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRIN"}],
+      "roundTips": "Les grands joailliers de la place Vendôme en font des objets de luxe.",
+      "roundListIndices": ["Petite boîte garnie de velours où l'on range un bijou.", "Au figuré, c'est un cadre qui met en valeur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 103
+    },
+    {
+      "id": 5406,
+      "roundAnswer": "CURISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CU"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "En France, la Sécurité sociale rembourse une partie de leur cure de trois semaines.",
+      "roundListIndices": ["Personne qui suit un traitement dans une station d'eaux.", "Vichy et Dax en accueillent chaque année des milliers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 104
+    },
+    {
+      "id": 5407,
+      "roundAnswer": "SOURCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUR"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Celle d'Évian, filtrée par le sable glaciaire, met une quinzaine d'années à traverser la roche.",
+      "roundListIndices": ["Endroit où l'eau sort de terre.", "Celle de la Seine se trouve sur le plateau de Langres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 104
+    },
+    {
+      "id": 5408,
+      "roundAnswer": "THERMES",
+      "roundRings": [{"displayOrder": 0, "syllab": "THER"}, {"displayOrder": 1, "syllab": "MES"}],
+      "roundTips": "On y passait de la salle tiède à la chaude, puis au bain froid.",
+      "roundListIndices": ["Bains publics de l'Antiquité romaine.", "Ceux de Cluny, à Paris, datent du IIIe siècle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 104
+    },
+    {
+      "id": 5409,
+      "roundAnswer": "BUVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de la source Célestins, à Vichy, attire chaque jour des curistes gobelet à la main.",
+      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station thermale.", "C'est aussi un comptoir où l'on sert des boissons."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 104
+    },
+    {
+      "id": 5410,
+      "roundAnswer": "ONDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "ON"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "Heinrich Hertz mit en évidence les ondes électromagnétiques en 1888.",
+      "roundListIndices": ["Vibrations qui transportent le son de la radio à travers l'air.", "On parle de grandes, de moyennes ou de courtes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 105
+    },
+    {
+      "id": 5411,
+      "roundAnswer": "ÉMETTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "MET"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "« Les carottes sont cuites » était l'un de ces messages codés.",
+      "roundListIndices": ["Appareil qui envoie le signal radio.", "Celui de Radio-Londres diffusait les messages personnels de la Résistance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 105
+    },
+    {
+      "id": 5412,
+      "roundAnswer": "MICRO",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CRO"}],
+      "roundTips": "Son nom complet est microphone.",
+      "roundListIndices": ["Appareil qui capte la voix pour l'envoyer à l'antenne.", "Le journaliste le tend à son invité."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 105
+    },
+    {
+      "id": 5413,
+      "roundAnswer": "TRANSISTOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRAN"},
+        {"displayOrder": 1, "syllab": "SIS"},
+        {"displayOrder": 2, "syllab": "TOR"}
+      ],
+      "roundTips": "Il permit aux jeunes d'écouter « Salut les copains » partout.",
+      "roundListIndices": ["Petit poste de radio portatif des années 1960.", "Son nom vient d'un composant électronique inventé en 1947."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 105
+    },
+    {
+      "id": 5414,
+      "roundAnswer": "ÉCU",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CU"}],
+      "roundTips": "Sa forme varie selon les pays : pointue en France, arrondie en Espagne.",
+      "roundListIndices": ["Bouclier sur lequel on peint les armoiries.", "C'était aussi une ancienne pièce de monnaie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 106
+    },
+    {
+      "id": 5415,
+      "roundAnswer": "LION",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Dressé sur ses pattes arrière, on le dit « rampant ».",
+      "roundListIndices": ["Animal le plus fréquent dans les armoiries.", "Celui de Flandre est noir sur or."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 106
+    },
+    {
+      "id": 5416,
+      "roundAnswer": "DEVISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celle de Paris est « Fluctuat nec mergitur ».",
+      "roundListIndices": ["Courte phrase qui exprime l'idéal d'une famille ou d'un pays.", "« Liberté, Égalité, Fraternité » est celle de la République française."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 106
+    },
+    {
+      "id": 5417,
+      "roundAnswer": "GUEULES",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUEU"}, {"displayOrder": 1, "syllab": "LES"}],
+      "roundTips": "Son nom viendrait des fourrures rouges qui ornaient les cols, les « gueules ».",
+      "roundListIndices": ["Nom de la couleur rouge dans le langage des blasons.", "L'azur est le bleu, le sinople le vert."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 106
+    },
+    {
+      "id": 5418,
+      "roundAnswer": "CHEVRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHE"}, {"displayOrder": 1, "syllab": "VRON"}],
+      "roundTips": "Une marque automobile, Citroën, en a fait son logo.",
+      "roundListIndices": ["Figure en forme de V renversé sur un écu.", "Sur les uniformes, il marque le grade ou l'ancienneté."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 106
+    },
+    {
+      "id": 5419,
+      "roundAnswer": "CARREFOUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "FOUR"}
+      ],
+      "roundTips": "Le premier feu tricolore de Paris fut installé en 1923 à celui des boulevards Saint-Denis et Sébastopol.",
+      "roundListIndices": ["Endroit où plusieurs routes se croisent.", "Le rond-point en est une forme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 107
+    },
+    {
+      "id": 5420,
+      "roundAnswer": "PÉAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "En France, la plupart des autoroutes sont confiées à des sociétés qui les entretiennent grâce à lui.",
+      "roundListIndices": ["Barrière où l'on paie pour emprunter une autoroute.", "Au Moyen Âge, on en payait aussi pour traverser un pont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 107
+    },
+    {
+      "id": 5421,
+      "roundAnswer": "BOUCHON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "CHON"}],
+      "roundTips": "À Lyon, c'est également un petit restaurant traditionnel.",
+      "roundListIndices": ["Longue file de voitures immobilisées.", "C'est aussi ce qui ferme une bouteille."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 107
+    },
+    {
+      "id": 5422,
+      "roundAnswer": "RADAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "DAR"}],
+      "roundTips": "Il fut mis au point pendant les années 1930 pour repérer les avions.",
+      "roundListIndices": ["Appareil qui flashe les automobilistes trop rapides.", "Son nom anglais est un acronyme, lisible à l'endroit comme à l'envers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 107
+    },
+    {
+      "id": 5423,
+      "roundAnswer": "TRANSHUMANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRANS"},
+        {"displayOrder": 1, "syllab": "HU"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Dans les Alpes et les Pyrénées, des fêtes saluent encore la montée et la descente des troupeaux.",
+      "roundListIndices": ["Migration des troupeaux vers les alpages en été.", "Les bergers guident les moutons sur des chemins anciens, les drailles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 108
+    },
+    {
+      "id": 5424,
+      "roundAnswer": "ALPAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le retour des bêtes, à l'automne, s'appelle la désalpe.",
+      "roundListIndices": ["Pâturage de haute montagne où l'on mène les vaches en été.", "On y fabrique souvent du beaufort."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 108
+    },
+    {
+      "id": 5425,
+      "roundAnswer": "BERGER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "GER"}],
+      "roundTips": "Le patou, gros chien blanc, protège les troupeaux des loups.",
+      "roundListIndices": ["Personne qui garde les moutons.", "Son chien, le border collie, rassemble le troupeau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 108
+    },
+    {
+      "id": 5426,
+      "roundAnswer": "CLARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Chaque troupeau a la sienne, dont les bergers reconnaissent la note.",
+      "roundListIndices": ["Cloche accrochée au cou des vaches.", "Son son permet de retrouver les bêtes dans le brouillard."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 108
+    },
+    {
+      "id": 5427,
+      "roundAnswer": "INDIGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GO"}
+      ],
+      "roundTips": "Adolf von Baeyer réussit sa synthèse en 1880 ; le colorant chimique remplaça bientôt celui des plantations.",
+      "roundListIndices": ["Teinture bleue tirée d'une plante, avec laquelle on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 109
+    },
+    {
+      "id": 5428,
+      "roundAnswer": "GARANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le Vaucluse fut au XIXe siècle l'un des grands producteurs de cette racine.",
+      "roundListIndices": ["Plante dont la racine donnait un rouge vif.", "Les pantalons des soldats français de 1914 en étaient teints."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 109
+    },
+    {
+      "id": 5429,
+      "roundAnswer": "POURPRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POUR"}, {"displayOrder": 1, "syllab": "PRE"}],
+      "roundTips": "Il fallait des milliers de coquillages pour teindre un seul vêtement.",
+      "roundListIndices": ["Teinture rouge violacé tirée d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 109
+    },
+    {
+      "id": 5430,
+      "roundAnswer": "COCHENILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "NIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le colorant E120 des bonbons et des yaourts en provient.",
+      "roundListIndices": ["Petit insecte qui donne un colorant rouge, le carmin.", "On l'élève sur des cactus au Mexique et au Pérou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 109
+    },
+    {
+      "id": 5431,
+      "roundAnswer": "CALCIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAL"}, {"displayOrder": 1, "syllab": "CIN"}],
+      "roundTips": "Le verre se recycle à l'infini sans perdre ses qualités.",
+      "roundListIndices": ["Débris de verre que l'on refond pour fabriquer du verre neuf.", "Il fait baisser la température du four."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 110
+    },
+    {
+      "id": 5432,
+      "roundAnswer": "SOUFFLEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUF"}, {"displayOrder": 1, "syllab": "FLEUR"}],
+      "roundTips": "Au théâtre, c'est aussi celui qui rappelle leur texte aux acteurs.",
+      "roundListIndices": ["Artisan qui donne forme au verre avec une canne creuse.", "À Murano, près de Venise, leur savoir-faire est séculaire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 110
+    },
+    {
+      "id": 5433,
+      "roundAnswer": "CRISTAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRIS"}, {"displayOrder": 1, "syllab": "TAL"}],
+      "roundTips": "Il sonne longtemps quand on le frappe légèrement.",
+      "roundListIndices": ["Verre très pur et brillant, contenant du plomb.", "Baccarat en est une célèbre manufacture."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 110
+    },
+    {
+      "id": 5434,
+      "roundAnswer": "VERRIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "RIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Sa charpente de fer et d'acier pèse environ 8 500 tonnes.",
+      "roundListIndices": ["Grande paroi ou toit vitré.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 110
+    },
+    {
+      "id": 5435,
+      "roundAnswer": "CARACTÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RAC"},
+        {"displayOrder": 2, "syllab": "TÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les majuscules, rangées en haut, ont donné le nom anglais « upper case ».",
+      "roundListIndices": ["Petite pièce de métal portant une lettre en relief.", "On les rangeait dans une casse, en haut et en bas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 111
+    },
+    {
+      "id": 5436,
+      "roundAnswer": "GARAMOND",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MOND"}
+      ],
+      "roundTips": "Son dessin élégant a inspiré des dizaines de variantes modernes.",
+      "roundListIndices": ["Nom d'une police de caractères du XVIe siècle, toujours très utilisée.", "Elle porte le nom d'un graveur parisien, Claude."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 111
+    },
+    {
+      "id": 5437,
+      "roundAnswer": "INTERLIGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "GNE"}
+      ],
+      "roundTips": "Un « double » rend un texte plus facile à corriger.",
+      "roundListIndices": ["Espace entre deux lignes d'un texte.", "Autrefois, on y glissait de fines lames de plomb."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 111
+    },
+    {
+      "id": 5438,
+      "roundAnswer": "ITALIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "On l'utilise pour les titres d'œuvres et les mots étrangers.",
+      "roundListIndices": ["Style de lettres penchées vers la droite.", "Alde Manuce l'employa le premier à Venise vers 1500."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 111
+    },
+    {
+      "id": 5439,
+      "roundAnswer": "PRALINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom viendrait du maréchal du Plessis-Praslin, dont le cuisinier l'aurait inventée.",
+      "roundListIndices": ["Amande enrobée de sucre cuit et caramélisé.", "Elle colore de rose une tarte lyonnaise."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 112
+    },
+    {
+      "id": 5440,
+      "roundAnswer": "CALISSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LIS"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "On dit qu'il fut servi au mariage du roi René avec Jeanne de Laval, en 1454.",
+      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon confit.", "Il est recouvert d'un glaçage blanc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 112
+    },
+    {
+      "id": 5441,
+      "roundAnswer": "BERLINGOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "LIN"},
+        {"displayOrder": 2, "syllab": "GOT"}
+      ],
+      "roundTips": "Il était fait autrefois avec le sirop des fruits confits de la ville.",
+      "roundListIndices": ["Bonbon en forme de petite pyramide, rayé de blanc.", "Celui de Carpentras est le plus célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 112
+    },
+    {
+      "id": 5442,
+      "roundAnswer": "GUIMAUVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUI"},
+        {"displayOrder": 1, "syllab": "MAU"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle doit son nom à une plante dont la racine servait autrefois à la fabriquer.",
+      "roundListIndices": ["Confiserie molle et élastique, souvent rose ou blanche.", "On la fait griller au-dessus d'un feu de camp."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 112
+    },
+    {
+      "id": 5443,
+      "roundAnswer": "CHIFFREMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHIF"},
+        {"displayOrder": 1, "syllab": "FRE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Le « code de César » décalait simplement chaque lettre de trois rangs.",
+      "roundListIndices": ["Opération qui rend un message illisible sans la clé.", "Internet l'utilise pour protéger les paiements."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 113
+    },
+    {
+      "id": 5444,
+      "roundAnswer": "ENIGMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "E"},
+        {"displayOrder": 1, "syllab": "NIG"},
+        {"displayOrder": 2, "syllab": "MA"}
+      ],
+      "roundTips": "Des mathématiciens polonais avaient réussi les premiers à la percer, dès 1932.",
+      "roundListIndices": ["Machine à rotors des armées allemandes pendant la Seconde Guerre mondiale.", "Alan Turing travailla à la casser à Bletchley Park."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 113
+    },
+    {
+      "id": 5445,
+      "roundAnswer": "ESPION",
+      "roundRings": [{"displayOrder": 0, "syllab": "ES"}, {"displayOrder": 1, "syllab": "PION"}],
+      "roundTips": "James Bond, l'agent 007, en est le plus célèbre du cinéma.",
+      "roundListIndices": ["Personne qui recueille en secret des informations pour un pays.", "Mata Hari fut fusillée en 1917 pour ce motif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 113
+    },
+    {
+      "id": 5446,
+      "roundAnswer": "SERRURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le cadenas en est une forme portative.",
+      "roundListIndices": ["Mécanisme qui se ferme à clé.", "Louis XVI aimait en fabriquer lui-même."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 113
+    },
+    {
+      "id": 5447,
+      "roundAnswer": "AMÉTHYSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "THYS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Les Grecs pensaient qu'elle protégeait de l'ivresse.",
+      "roundListIndices": ["Variété violette du quartz.", "Son nom grec signifie « qui n'est pas ivre »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 114
+    },
+    {
+      "id": 5448,
+      "roundAnswer": "GÉODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au parc de la Villette, la Géode est une salle de cinéma en forme de boule de miroirs.",
+      "roundListIndices": ["Pierre creuse tapissée à l'intérieur de cristaux.", "De l'extérieur, elle ressemble à un simple caillou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 114
+    },
+    {
+      "id": 5449,
+      "roundAnswer": "OBSIDIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "DIEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle se forme quand une lave riche en silice refroidit très vite.",
+      "roundListIndices": ["Verre volcanique noir et coupant.", "Les Aztèques en faisaient des lames."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 114
+    },
+    {
+      "id": 5450,
+      "roundAnswer": "MICA",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CA"}],
+      "roundTips": "Transparent, il servait autrefois de vitre aux poêles.",
+      "roundListIndices": ["Minéral qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 114
+    },
+    {
+      "id": 5451,
+      "roundAnswer": "PRISE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRI"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "« Lâcher … », c'est abandonner.",
+      "roundListIndices": ["Relief de la paroi où le grimpeur pose la main ou le pied.", "Sur un mur artificiel, elle est en résine colorée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 115
+    },
+    {
+      "id": 5452,
+      "roundAnswer": "BAUDRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAU"}, {"displayOrder": 1, "syllab": "DRIER"}],
+      "roundTips": "Il est obligatoire pour grimper encordé.",
+      "roundListIndices": ["Harnais autour de la taille et des cuisses, relié à la corde.", "Au Moyen Âge, le mot désignait la bande qui portait l'épée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 115
+    },
+    {
+      "id": 5453,
+      "roundAnswer": "MOUSQUETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Ceux à vis ne s'ouvrent pas par accident.",
+      "roundListIndices": ["Anneau métallique à ouverture qui relie la corde aux ancrages.", "Il porte le nom d'un ancien fusil court."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 115
+    },
+    {
+      "id": 5454,
+      "roundAnswer": "ASSUREUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "REUR"}
+      ],
+      "roundTips": "Le signal « Sec ! » lui demande de tendre la corde.",
+      "roundListIndices": ["Personne qui tient la corde pour retenir le grimpeur en cas de chute.", "Il se tient au pied de la voie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 115
+    },
+    {
+      "id": 5455,
+      "roundAnswer": "CANEVAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "VAS"}
+      ],
+      "roundTips": "Le point de croix s'y brode très facilement.",
+      "roundListIndices": ["Toile à trous réguliers sur laquelle on brode.", "Au figuré, c'est le plan d'un récit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 116
+    },
+    {
+      "id": 5456,
+      "roundAnswer": "TAMBOUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAM"}, {"displayOrder": 1, "syllab": "BOUR"}],
+      "roundTips": "On le resserre avec une vis pour que le tissu reste bien tendu.",
+      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on le brode.", "C'est aussi un instrument à percussion."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 116
+    },
+    {
+      "id": 5457,
+      "roundAnswer": "ÉCHEVEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "VEAU"}
+      ],
+      "roundTips": "Les brodeuses les rangent par couleur sur des cartes numérotées.",
+      "roundListIndices": ["Fil enroulé en boucles lâches, prêt à l'emploi.", "Démêler un …, c'est débrouiller une affaire compliquée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 116
+    },
+    {
+      "id": 5458,
+      "roundAnswer": "DENTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEN"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le Puy-en-Velay est célèbre pour celle aux fuseaux.",
+      "roundListIndices": ["Tissu ajouré fait de fils entrelacés.", "Celle d'Alençon est inscrite au patrimoine immatériel de l'UNESCO."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 116
+    },
+    {
+      "id": 5459,
+      "roundAnswer": "CISEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Michel-Ange disait libérer la statue enfermée dans le bloc.",
+      "roundListIndices": ["Outil à lame plate frappé au maillet pour tailler la pierre.", "Au pluriel, il sert à couper le papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 117
+    },
+    {
+      "id": 5460,
+      "roundAnswer": "MARBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAR"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Le « David » de Michel-Ange fut taillé dans un bloc abandonné par d'autres sculpteurs.",
+      "roundListIndices": ["Pierre calcaire noble que l'on polit.", "Celui de Carrare, en Toscane, est blanc et très fin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 117
+    },
+    {
+      "id": 5461,
+      "roundAnswer": "BRONZE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRON"}, {"displayOrder": 1, "syllab": "ZE"}],
+      "roundTips": "On le coule selon la technique de la cire perdue.",
+      "roundListIndices": ["Alliage de cuivre et d'étain que l'on coule dans un moule.", "« Le Penseur » de Rodin en est fait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 117
+    },
+    {
+      "id": 5462,
+      "roundAnswer": "ATELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Camille Claudel travailla dans celui de Rodin.",
+      "roundListIndices": ["Lieu où travaille un artiste ou un artisan.", "Celui de Brancusi est reconstitué près du Centre Pompidou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 117
+    },
+    {
+      "id": 5463,
+      "roundAnswer": "BALISAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "En France, des bénévoles entretiennent des dizaines de milliers de kilomètres de sentiers.",
+      "roundListIndices": ["Marques peintes qui indiquent le chemin au randonneur.", "Celui des GR est blanc et rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 118
+    },
+    {
+      "id": 5464,
+      "roundAnswer": "GOURDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOUR"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Familièrement, on traite aussi de … une personne maladroite.",
+      "roundListIndices": ["Récipient pour emporter de l'eau.", "Elle était autrefois faite d'une courge séchée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 118
+    },
+    {
+      "id": 5465,
+      "roundAnswer": "REFUGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "FU"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Celui du Goûter, sur la route du mont Blanc, est perché à plus de 3 800 mètres.",
+      "roundListIndices": ["Abri de montagne où l'on peut dormir et manger.", "On y dort souvent en dortoir."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 118
+    },
+    {
+      "id": 5466,
+      "roundAnswer": "SENTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEN"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Le chemin de Stevenson, en Cévennes, suit les pas de l'écrivain et de son ânesse.",
+      "roundListIndices": ["Petit chemin étroit.", "Le GR 20 traverse la Corse par le plus célèbre d'entre eux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 118
+    },
+    {
+      "id": 5467,
+      "roundAnswer": "ARGILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les plus anciennes statuettes connues en terre cuite ont environ 26 000 ans.",
+      "roundListIndices": ["Terre fine et souple que l'on modèle avant de la cuire.", "Mouillée, elle colle aux doigts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 119
+    },
+    {
+      "id": 5468,
+      "roundAnswer": "ÉMAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "MAIL"}],
+      "roundTips": "Celui de nos dents est le tissu le plus dur du corps humain.",
+      "roundListIndices": ["Couche vitrifiée, brillante et colorée, qui recouvre une céramique.", "Limoges est aussi célèbre pour ses bijoux ainsi décorés."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 119
+    },
+    {
+      "id": 5469,
+      "roundAnswer": "CRUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Familièrement, le mot désigne aussi une personne sotte.",
+      "roundListIndices": ["Récipient à anse et à bec pour verser l'eau.", "« Tant va la … à l'eau qu'à la fin elle se casse », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 119
+    },
+    {
+      "id": 5470,
+      "roundAnswer": "POTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Vallauris, près de Cannes, est un village de potiers où Picasso travailla la céramique.",
+      "roundListIndices": ["Artisan qui façonne et cuit l'argile.", "Il travaille souvent au tour, en faisant tourner la terre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 119
+    },
+    {
+      "id": 5471,
+      "roundAnswer": "CÉPAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "La France en cultive plus de deux cents.",
+      "roundListIndices": ["Variété de vigne, comme le merlot ou le chardonnay.", "Le pinot noir est celui des grands vins de Bourgogne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 120
+    },
+    {
+      "id": 5472,
+      "roundAnswer": "MILLÉSIME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MIL"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du latin « millesimus », millième.",
+      "roundListIndices": ["Année de récolte inscrite sur l'étiquette d'un vin.", "On parle de « grand » pour une année exceptionnelle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 120
+    },
+    {
+      "id": 5473,
+      "roundAnswer": "CAVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Sous Reims, elles s'étendent sur des dizaines de kilomètres.",
+      "roundListIndices": ["Pièce fraîche et sombre où l'on garde les bouteilles.", "Celles de Champagne sont creusées dans la craie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 120
+    },
+    {
+      "id": 5474,
+      "roundAnswer": "TANIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "NIN"}],
+      "roundTips": "On le trouve aussi dans le thé et l'écorce de chêne.",
+      "roundListIndices": ["Substance astringente venue de la peau et des pépins du raisin.", "Il donne au vin rouge sa charpente."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 120
+    },
+    {
+      "id": 5475,
+      "roundAnswer": "ENCLUME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "CLU"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Un petit os de l'oreille moyenne porte le même nom.",
+      "roundListIndices": ["Bloc d'acier sur lequel le forgeron frappe le métal.", "« Être entre l'… et le marteau », c'est être coincé entre deux dangers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 121
+    },
+    {
+      "id": 5476,
+      "roundAnswer": "GRILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le ferronnier Jean Lamour les forgea au XVIIIe siècle.",
+      "roundListIndices": ["Clôture faite de barreaux de métal.", "Celles de la place Stanislas, à Nancy, sont rehaussées d'or."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 121
+    },
+    {
+      "id": 5477,
+      "roundAnswer": "SOUFFLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUF"}, {"displayOrder": 1, "syllab": "FLET"}],
+      "roundTips": "L'accordéon utilise le même principe pour faire vibrer ses anches.",
+      "roundListIndices": ["Appareil qui envoie de l'air pour attiser le feu de la forge.", "C'est aussi une gifle, au sens ancien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 121
+    },
+    {
+      "id": 5478,
+      "roundAnswer": "RIVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "RI"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Les jeans ont aussi leurs petits, en cuivre, posés aux coins des poches.",
+      "roundListIndices": ["Tige de métal écrasée aux deux bouts pour assembler deux pièces.", "La tour Eiffel en compte environ 2,5 millions."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 121
+    },
+    {
+      "id": 5479,
+      "roundAnswer": "MEULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le même mot désigne un gros fromage rond, comme le comté.",
+      "roundListIndices": ["Lourde pierre ronde qui écrase le grain.", "Celles de La Ferté-sous-Jouarre étaient exportées dans le monde entier."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 122
+    },
+    {
+      "id": 5480,
+      "roundAnswer": "FARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Plus son numéro est élevé, plus elle contient de son.",
+      "roundListIndices": ["Poudre obtenue en broyant le grain de blé.", "Celle de type 55 sert pour le pain blanc."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 122
+    },
+    {
+      "id": 5481,
+      "roundAnswer": "BLUTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLU"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Le mot vient d'un ancien verbe, « bluter », tamiser.",
+      "roundListIndices": ["Tamis qui sépare la farine du son.", "Il était autrefois fait de toile de soie ou de laine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 122
+    },
+    {
+      "id": 5482,
+      "roundAnswer": "TRÉMIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÉ"}, {"displayOrder": 1, "syllab": "MIE"}],
+      "roundTips": "Le grain y descend peu à peu, au rythme de la meule.",
+      "roundListIndices": ["Grand entonnoir où l'on verse le grain au-dessus des meules.", "On la trouve aussi dans les semoirs et les bétonnières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 122
+    },
+    {
+      "id": 5483,
+      "roundAnswer": "CARQUOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "QUOIS"}],
+      "roundTips": "Le mot viendrait du persan « terkech ».",
+      "roundListIndices": ["Étui où l'archer range ses flèches.", "On le porte sur le dos ou à la ceinture."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 123
+    },
+    {
+      "id": 5484,
+      "roundAnswer": "CIBLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Aux Jeux olympiques, elle est placée à 70 mètres des archers.",
+      "roundListIndices": ["Disque à cercles colorés que l'on vise.", "Le centre, jaune, s'appelle le « dix »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 123
+    },
+    {
+      "id": 5485,
+      "roundAnswer": "EMPENNAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PEN"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il fait tourner la flèche sur elle-même, comme la balle d'un fusil.",
+      "roundListIndices": ["Plumes ou ailettes à l'arrière d'une flèche qui la stabilisent.", "Celui d'un avion est sa queue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 123
+    },
+    {
+      "id": 5486,
+      "roundAnswer": "ARBALÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Le pape Innocent II en condamna l'usage entre chrétiens en 1139.",
+      "roundListIndices": ["Arc monté sur un fût, que l'on tend avec un mécanisme.", "Guillaume Tell l'utilisa pour viser une pomme sur la tête de son fils."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 123
+    },
+    {
+      "id": 5487,
+      "roundAnswer": "BERGERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Marie-Antoinette jouait à la bergère dans son hameau de Trianon.",
+      "roundListIndices": ["Bâtiment où l'on abrite les moutons.", "« Enfermer le loup dans la … », c'est laisser entrer le danger."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 124
+    },
+    {
+      "id": 5488,
+      "roundAnswer": "ÉCURIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Celles du château de Chantilly sont si grandes qu'on les appelle un palais.",
+      "roundListIndices": ["Bâtiment où logent les chevaux.", "En Formule 1, c'est aussi une équipe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 124
+    },
+    {
+      "id": 5489,
+      "roundAnswer": "PORCHERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Contrairement à sa réputation, le cochon reste propre quand on lui laisse assez de place.",
+      "roundListIndices": ["Bâtiment où l'on élève les cochons.", "Au figuré, c'est un endroit très sale."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 124
+    },
+    {
+      "id": 5490,
+      "roundAnswer": "CLAPIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "PIER"}],
+      "roundTips": "Leurs cousins de garenne, eux, vivent en liberté dans des terriers.",
+      "roundListIndices": ["Cage ou cabane où l'on élève des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 124
     }
   ],
   "secretQuestions": [
@@ -10376,6 +19085,62 @@
     {"motSecret": "PHARMACIE", "secretWordId": 65, "difficulty": 4},
     {"motSecret": "BOULANGERIE", "secretWordId": 66, "difficulty": 4},
     {"motSecret": "DIPLOMATIE", "secretWordId": 67, "difficulty": 4},
-    {"motSecret": "GÉOLOGIE", "secretWordId": 68, "difficulty": 4}
+    {"motSecret": "GÉOLOGIE", "secretWordId": 68, "difficulty": 4},
+    {"motSecret": "PHOTOGRAPHIE", "secretWordId": 69, "difficulty": 4},
+    {"motSecret": "ÉQUITATION", "secretWordId": 70, "difficulty": 4},
+    {"motSecret": "CARTOGRAPHIE", "secretWordId": 71, "difficulty": 4},
+    {"motSecret": "GASTRONOMIE", "secretWordId": 72, "difficulty": 4},
+    {"motSecret": "ASTRONAUTIQUE", "secretWordId": 73, "difficulty": 4},
+    {"motSecret": "POLYNÉSIE", "secretWordId": 74, "difficulty": 5},
+    {"motSecret": "CALLIGRAPHIE", "secretWordId": 75, "difficulty": 5},
+    {"motSecret": "ORFÈVRERIE", "secretWordId": 76, "difficulty": 5},
+    {"motSecret": "AVIATION", "secretWordId": 77, "difficulty": 5},
+    {"motSecret": "VITICULTURE", "secretWordId": 78, "difficulty": 5},
+    {"motSecret": "TISSAGE", "secretWordId": 79, "difficulty": 5},
+    {"motSecret": "ARCHÉOLOGIE", "secretWordId": 80, "difficulty": 5},
+    {"motSecret": "PRÉHISTOIRE", "secretWordId": 81, "difficulty": 5},
+    {"motSecret": "SPÉLÉOLOGIE", "secretWordId": 82, "difficulty": 5},
+    {"motSecret": "ÉBÉNISTERIE", "secretWordId": 83, "difficulty": 5},
+    {"motSecret": "ASTROPHYSIQUE", "secretWordId": 84, "difficulty": 5},
+    {"motSecret": "ZOOLOGIE", "secretWordId": 85, "difficulty": 5},
+    {"motSecret": "HYDROLOGIE", "secretWordId": 86, "difficulty": 5},
+    {"motSecret": "SIDÉRURGIE", "secretWordId": 87, "difficulty": 5},
+    {"motSecret": "PATRIMOINE", "secretWordId": 88, "difficulty": 5},
+    {"motSecret": "IMPRESSIONNISME", "secretWordId": 89, "difficulty": 5},
+    {"motSecret": "OCÉANOGRAPHIE", "secretWordId": 90, "difficulty": 5},
+    {"motSecret": "TÉLÉGRAPHIE", "secretWordId": 91, "difficulty": 5},
+    {"motSecret": "ALCHIMIE", "secretWordId": 92, "difficulty": 5},
+    {"motSecret": "ÉCHECS", "secretWordId": 93, "difficulty": 5},
+    {"motSecret": "TÉLÉVISION", "secretWordId": 94, "difficulty": 5},
+    {"motSecret": "BOTANIQUE", "secretWordId": 95, "difficulty": 5},
+    {"motSecret": "VOLCANOLOGIE", "secretWordId": 96, "difficulty": 5},
+    {"motSecret": "MARINE", "secretWordId": 97, "difficulty": 5},
+    {"motSecret": "AÉROPOSTALE", "secretWordId": 98, "difficulty": 5},
+    {"motSecret": "GOTHIQUE", "secretWordId": 99, "difficulty": 5},
+    {"motSecret": "JARDINAGE", "secretWordId": 100, "difficulty": 5},
+    {"motSecret": "APICULTURE", "secretWordId": 101, "difficulty": 5},
+    {"motSecret": "NUMISMATIQUE", "secretWordId": 102, "difficulty": 5},
+    {"motSecret": "BIJOUTERIE", "secretWordId": 103, "difficulty": 5},
+    {"motSecret": "THERMALISME", "secretWordId": 104, "difficulty": 5},
+    {"motSecret": "RADIOPHONIE", "secretWordId": 105, "difficulty": 5},
+    {"motSecret": "HÉRALDIQUE", "secretWordId": 106, "difficulty": 5},
+    {"motSecret": "CIRCULATION", "secretWordId": 107, "difficulty": 5},
+    {"motSecret": "PÂTURAGE", "secretWordId": 108, "difficulty": 5},
+    {"motSecret": "TEINTURERIE", "secretWordId": 109, "difficulty": 5},
+    {"motSecret": "VITRERIE", "secretWordId": 110, "difficulty": 5},
+    {"motSecret": "TYPOGRAPHIE", "secretWordId": 111, "difficulty": 5},
+    {"motSecret": "CONFISERIE", "secretWordId": 112, "difficulty": 5},
+    {"motSecret": "CRYPTOGRAPHIE", "secretWordId": 113, "difficulty": 5},
+    {"motSecret": "MINÉRALOGIE", "secretWordId": 114, "difficulty": 5},
+    {"motSecret": "ESCALADE", "secretWordId": 115, "difficulty": 5},
+    {"motSecret": "BRODERIE", "secretWordId": 116, "difficulty": 5},
+    {"motSecret": "SCULPTURE", "secretWordId": 117, "difficulty": 5},
+    {"motSecret": "RANDONNÉE", "secretWordId": 118, "difficulty": 5},
+    {"motSecret": "POTERIE", "secretWordId": 119, "difficulty": 5},
+    {"motSecret": "ŒNOLOGIE", "secretWordId": 120, "difficulty": 5},
+    {"motSecret": "FERRONNERIE", "secretWordId": 121, "difficulty": 5},
+    {"motSecret": "MEUNERIE", "secretWordId": 122, "difficulty": 5},
+    {"motSecret": "ARCHERIE", "secretWordId": 123, "difficulty": 5},
+    {"motSecret": "ÉLEVAGE", "secretWordId": 124, "difficulty": 5}
   ]
 }
