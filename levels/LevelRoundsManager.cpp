@@ -27,6 +27,7 @@ namespace tavik {
 namespace {
 // A closed secret-word button stays dim but its words must still read on the strip colour.
 constexpr float CLOSED_SECRET_LABEL_ALPHA = 0.45f;
+constexpr Color FOUND_SECRET_COLOR = Color::FromBytes(76, 170, 88);
 } // namespace
 
 LevelRoundsManager::LevelRoundsManager(Node& owner) : Component(owner) {
@@ -228,7 +229,11 @@ void LevelRoundsManager::SetSecretButtonState() {
     const bool open = secret == 1;
     SecretButton->SetEnabled(open);
     SecretButton->SetTouchZoneEnabled(open);
-    SecretButtonLabel->SetAlpha(open ? 1.0f : CLOSED_SECRET_LABEL_ALPHA);
+    // A found word reads as a success, not as a button that cannot be pressed yet.
+    SecretButtonLabel->SetAlpha(open || secret == 0 ? 1.0f : CLOSED_SECRET_LABEL_ALPHA);
+    if (secret == 0) {
+        SecretButton->SetDisabledColor(FOUND_SECRET_COLOR);
+    }
     if (SecretButtonLock != nullptr) {
         SecretButtonLock->SetActive(secret == 2);
     }

@@ -6,7 +6,6 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/WidthTween.h"
 #include "presentation/FXManager.h"
-#include "presentation/VideoClipHandler.h"
 #include "shell/ShellWidgets.h"
 
 #include <algorithm>
@@ -80,7 +79,6 @@ Routine HintAnimationHandler::Play(std::string hintText) {
     const float textWidth = std::min(hintLabel->PrintedSize().x, MAX_TEXT_WIDTH);
     backgroundTween->SetTo(static_cast<float>(offset) + textWidth);
     iconTween->PlayForward();
-    VideoClipHandler::PlayVideo(VideoClipHandler::Theme::NEUTRE);
     co_await wait(0.36);
     background->SetActive(true);
     backgroundTween->PlayForward();

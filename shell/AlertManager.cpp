@@ -24,8 +24,27 @@ AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
     moodPicture->SetSize(100, 100);
     moodPicture->SetAlpha(0);
     moodPicture->SetDepth(7);
-    moodPicture->AddComponent<MoodPictureReveal>(MOOD_PICTURE_SIZE, MOOD_PICTURE_DEPTH);
+    moodPicture->AddComponent<MoodPictureReveal>(MOOD_PICTURE_SIZE, MOOD_PICTURE_DEPTH,
+                                                 [this] { return MoodCarrierShown(); });
     mood = &clips;
+}
+
+void AlertManager::AddMoodCarrier(Widget& carrier) {
+    moodCarriers.emplace_back(carrier);
+}
+
+bool AlertManager::MoodCarrierShown() const {
+    for (const Panel* form : {root, rootShiny, rootShortage}) {
+        if (form != nullptr && form->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    for (const auto& carrier : moodCarriers) {
+        if (const Widget* shown = carrier.Get(); shown != nullptr && shown->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 AlertManager::~AlertManager() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/NodeRef.h"
 #include "platform/engine/RoutineHandle.h"
 #include "presentation/VideoClipHandler.h"
 #include "shell/AnswerMode.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavik {
 
@@ -89,10 +91,16 @@ public:
                        const std::optional<ButtonAction>& actionToDoClose);
     void CloseShortageAlert(bool hideAlert);
 
+    // A panel that shows the mood picture too (the popups' forms do): while none is up, no
+    // clip plays.
+    void AddMoodCarrier(Widget& carrier);
+    bool MoodCarrierShown() const;
+
     // The picture shown for a missing resource.
     static const char* ShortageSpriteName(ShortageType shortageType);
 
 private:
+    std::vector<NodeRef<Widget>> moodCarriers;
     void BuildPlainForm();
     void BuildShinyForm();
     void BuildShortageForm();

@@ -9,8 +9,11 @@ namespace tavik {
 
 void MoodPictureReveal::Step(const FrameTime& time) {
     auto* picture = dynamic_cast<Sprite*>(&Owner());
-    const auto* animation =
-        picture != nullptr ? picture->GetComponent<SpriteFrameAnimation>() : nullptr;
+    auto* animation = picture != nullptr ? picture->GetComponent<SpriteFrameAnimation>() : nullptr;
+    if (animation != nullptr && animation->IsPlaying() && carried && !carried()) {
+        animation->Stop();
+        picture->SetAlpha(0);
+    }
     // A clip reset (and maybe given new frames at once) stops playing until it starts again:
     // the picture then stays as the reset left it.
     if (animation == nullptr || !animation->IsPlaying()) {

@@ -2,17 +2,22 @@
 
 #include "platform/engine/Component.h"
 
+#include <functional>
+
 namespace tavik {
 
 // Brings the mood picture into view while its clip plays: the mood clips leave the picture
 // hidden, small and low when they reset, so each time its frame animation starts this gives the
-// picture its shown size and depth and fades it in.
+// picture its shown size and depth and fades it in. The clip belongs to the popup or panel that
+// asked for it: once none that carries the picture is up, the clip stops and the picture hides.
 class MoodPictureReveal final : public Component {
 public:
     static constexpr double FADE_SECONDS = 0.25;
 
-    MoodPictureReveal(Node& owner, float shownSize, int shownDepth)
-        : Component(owner), shownSize(shownSize), shownDepth(shownDepth) {}
+    // `carried` tells whether a popup or panel that carries the picture is up.
+    MoodPictureReveal(Node& owner, float shownSize, int shownDepth, std::function<bool()> carried)
+        : Component(owner), shownSize(shownSize), shownDepth(shownDepth),
+          carried(std::move(carried)) {}
 
     bool Revealed() const { return revealed; }
 
@@ -22,6 +27,7 @@ protected:
 private:
     float shownSize;
     int shownDepth;
+    std::function<bool()> carried;
     bool revealed = false;
     double shownFor = 0;
 };

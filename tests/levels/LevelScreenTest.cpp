@@ -363,8 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
     CluesWon, SecretButtonTest,
     ::testing::Values(SecretCase{"OneClue", States({1, 3, 3}), false, false, 0.45f, "MOT SECRET"},
                       SecretCase{"TwoClues", States({1, 4, 1}), false, true, 1, "MOT SECRET"},
-                      SecretCase{"Found", States({1, 1, 3}), true, false, 0.45f,
-                                 "MOT SECRET : MOT0"}),
+                      SecretCase{"Found", States({1, 1, 3}), true, false, 1, "MOT SECRET : MOT0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelScreenTest, TheSecretWordButtonOpensTheProposalOnTheClueEndScreen) {
