@@ -19015,6 +19015,3485 @@
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 124
+    },
+    {
+      "id": 5491,
+      "roundAnswer": "RELIURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "LIU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les plus précieuses portent des dorures posées au fer chaud.",
+      "roundListIndices": ["Couverture cousue et collée qui protège un livre.", "Celle en cuir de chèvre s'appelle le maroquin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 125
+    },
+    {
+      "id": 5492,
+      "roundAnswer": "ÉDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Une « originale » est la toute première parue du vivant de l'auteur.",
+      "roundListIndices": ["Ensemble des exemplaires d'un livre imprimés en même temps.", "La « première » d'un livre célèbre vaut souvent une fortune."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 125
+    },
+    {
+      "id": 5493,
+      "roundAnswer": "BOUQUINISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "NIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Ils sont installés à Paris depuis plus de quatre siècles.",
+      "roundListIndices": ["Marchand de vieux livres, comme ceux des quais de la Seine.", "Leurs boîtes vertes s'ouvrent le long du fleuve."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 125
+    },
+    {
+      "id": 5494,
+      "roundAnswer": "CACAO",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "CAO"}],
+      "roundTips": "La Côte d'Ivoire en est le premier producteur mondial.",
+      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire le chocolat.", "Les Aztèques s'en servaient aussi comme monnaie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 126
+    },
+    {
+      "id": 5495,
+      "roundAnswer": "PRALINÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NÉ"}
+      ],
+      "roundTips": "Le paris-brest fut créé en 1910 pour célébrer une course cycliste.",
+      "roundListIndices": ["Pâte d'amandes ou de noisettes caramélisées et broyées.", "Il garnit le paris-brest."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 126
+    },
+    {
+      "id": 5496,
+      "roundAnswer": "GANACHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Le mot désignait autrefois la mâchoire du cheval, puis un imbécile.",
+      "roundListIndices": ["Crème de chocolat et de crème fraîche qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 126
+    },
+    {
+      "id": 5497,
+      "roundAnswer": "TUTU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "TU"}],
+      "roundTips": "Marie Taglioni popularisa la version longue dans « La Sylphide », en 1832.",
+      "roundListIndices": ["Jupe de tulle portée par les danseuses classiques.", "Il peut être long et romantique ou court et plateau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 127
+    },
+    {
+      "id": 5498,
+      "roundAnswer": "POINTES",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIN"}, {"displayOrder": 1, "syllab": "TES"}],
+      "roundTips": "Une danseuse étoile peut en user plusieurs paires par semaine.",
+      "roundListIndices": ["Chaussons renforcés qui permettent de danser sur le bout des orteils.", "On les casse et on les coud soi-même."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 127
+    },
+    {
+      "id": 5499,
+      "roundAnswer": "ENTRECHAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "CHAT"}
+      ],
+      "roundTips": "Le mot vient de l'italien « capriola intrecciata », une cabriole entrelacée.",
+      "roundListIndices": ["Saut pendant lequel le danseur croise rapidement les jambes en l'air.", "On le compte par le nombre de croisements : un six, un huit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 127
+    },
+    {
+      "id": 5500,
+      "roundAnswer": "CAPITAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "TAI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Dans « Vingt Mille Lieues sous les mers », il s'appelle Nemo.",
+      "roundListIndices": ["Chef d'un navire.", "La tradition veut qu'il quitte son bateau le dernier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 128
+    },
+    {
+      "id": 5501,
+      "roundAnswer": "TIMONIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Il suit le cap donné par l'officier de quart.",
+      "roundListIndices": ["Marin qui tient la barre.", "Le Grand … fut le surnom de Mao Zedong."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 128
+    },
+    {
+      "id": 5502,
+      "roundAnswer": "VIGIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "GIE"}],
+      "roundTips": "Sur le « Titanic », elle aperçut l'iceberg trop tard.",
+      "roundListIndices": ["Marin placé en hauteur pour surveiller l'horizon.", "Elle se tenait dans le nid-de-pie, en haut du mât."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 128
+    },
+    {
+      "id": 5503,
+      "roundAnswer": "PALMES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAL"}, {"displayOrder": 1, "syllab": "MES"}],
+      "roundTips": "Elles multiplient la force du battement des jambes.",
+      "roundListIndices": ["Chaussures souples en forme de nageoires.", "Le Français Louis de Corlieu les inventa au début du XXe siècle."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 129
+    },
+    {
+      "id": 5504,
+      "roundAnswer": "DÉTENDEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "DEUR"}
+      ],
+      "roundTips": "Sans lui, l'air comprimé de la bouteille serait impossible à respirer.",
+      "roundListIndices": ["Appareil qui donne au plongeur l'air de sa bouteille à la bonne pression.", "Cousteau et Gagnan le mirent au point en 1943."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 129
+    },
+    {
+      "id": 5505,
+      "roundAnswer": "COMBINAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "L'eau emprisonnée sous elle se réchauffe au contact du corps.",
+      "roundListIndices": ["Vêtement de néoprène qui garde le plongeur au chaud.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 129
+    },
+    {
+      "id": 5506,
+      "roundAnswer": "SACRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "David a peint celui de Napoléon à Notre-Dame, en 1804.",
+      "roundListIndices": ["Cérémonie religieuse où le roi de France recevait l'onction.", "Il avait lieu le plus souvent à Reims."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 130
+    },
+    {
+      "id": 5507,
+      "roundAnswer": "SCEPTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCEP"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Celui de Charles V est conservé au musée du Louvre.",
+      "roundListIndices": ["Bâton orné que tient le souverain.", "Il est avec la main de justice l'un des emblèmes du roi."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 130
+    },
+    {
+      "id": 5508,
+      "roundAnswer": "DIADÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "DÈ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Chez les Grecs, c'était un simple ruban blanc noué autour de la tête des rois.",
+      "roundListIndices": ["Bandeau orné de pierreries porté sur la tête.", "Les reines en portent lors des grandes cérémonies."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 130
+    },
+    {
+      "id": 5509,
+      "roundAnswer": "ONCTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "ONC"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "Selon la légende, une colombe l'apporta pour le baptême de Clovis.",
+      "roundListIndices": ["Geste de consacrer quelqu'un en l'oignant d'huile sainte.", "Celle des rois de France venait de la Sainte Ampoule."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 130
+    },
+    {
+      "id": 5510,
+      "roundAnswer": "COCARDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "La Fayette l'aurait proposée en juillet 1789.",
+      "roundListIndices": ["Insigne rond aux couleurs nationales que l'on épingle au chapeau.", "La tricolore unit le bleu et le rouge de Paris au blanc du roi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 131
+    },
+    {
+      "id": 5511,
+      "roundAnswer": "CONVENTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle créa aussi le système métrique et le Louvre comme musée.",
+      "roundListIndices": ["Assemblée qui proclama la République en 1792.", "Elle vota la mort de Louis XVI."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 131
+    },
+    {
+      "id": 5512,
+      "roundAnswer": "TERREUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "REUR"}],
+      "roundTips": "Elle prit fin avec sa chute, le 9 thermidor an II.",
+      "roundListIndices": ["Période de 1793-1794 marquée par des milliers d'exécutions.", "Robespierre en fut la figure la plus célèbre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 131
+    },
+    {
+      "id": 5513,
+      "roundAnswer": "POISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Le 1er avril, on en accroche un en papier dans le dos des passants.",
+      "roundListIndices": ["Animal aquatique qui respire par des branchies.", "Le rouge tourne dans son bocal."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 132
+    },
+    {
+      "id": 5514,
+      "roundAnswer": "ÉPUISETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PUI"},
+        {"displayOrder": 2, "syllab": "SET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient du verbe « épuiser », au sens ancien de vider l'eau.",
+      "roundListIndices": ["Petit filet à manche pour attraper les poissons.", "On s'en sert aussi pour pêcher les crevettes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 132
+    },
+    {
+      "id": 5515,
+      "roundAnswer": "AÉRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "É"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les bulles brassent l'eau et favorisent les échanges de gaz à sa surface.",
+      "roundListIndices": ["Petite pompe qui envoie des bulles d'air dans l'eau.", "Il aide les poissons à respirer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 132
+    },
+    {
+      "id": 5516,
+      "roundAnswer": "TENTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "La canadienne, à deux mâts, en est un modèle ancien.",
+      "roundListIndices": ["Abri de toile que l'on monte pour dormir dehors.", "On la fixe au sol avec des sardines."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 133
+    },
+    {
+      "id": 5517,
+      "roundAnswer": "DUVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Celui de l'eider, un canard du Nord, est le plus isolant.",
+      "roundListIndices": ["Sac de couchage garni de plumes fines.", "Il est aussi le premier plumage des poussins."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 133
+    },
+    {
+      "id": 5518,
+      "roundAnswer": "RÉCHAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "CHAUD"}],
+      "roundTips": "Il doit toujours servir à l'extérieur de la tente, à cause du monoxyde de carbone.",
+      "roundListIndices": ["Petit appareil de cuisson portatif, à gaz ou à alcool.", "On s'en sert pour faire chauffer l'eau au bivouac."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 133
+    },
+    {
+      "id": 5519,
+      "roundAnswer": "ORGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Elle fut l'une des premières céréales cultivées au Proche-Orient.",
+      "roundListIndices": ["Céréale que l'on fait germer pour brasser la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 134
+    },
+    {
+      "id": 5520,
+      "roundAnswer": "FERMENTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FER"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle dégage aussi du gaz carbonique, qui fait mousser la bière.",
+      "roundListIndices": ["Transformation du sucre en alcool par des levures.", "Pasteur en étudia les mécanismes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 134
+    },
+    {
+      "id": 5521,
+      "roundAnswer": "BRASSEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAS"}, {"displayOrder": 1, "syllab": "SEUR"}],
+      "roundTips": "Les moines trappistes de Belgique brassent encore des bières réputées.",
+      "roundListIndices": ["Artisan qui fabrique la bière.", "Saint Arnould est son patron."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 134
+    },
+    {
+      "id": 5522,
+      "roundAnswer": "HOMARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "MARD"}],
+      "roundTips": "Il peut vivre plus de cinquante ans.",
+      "roundListIndices": ["Gros crustacé marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 135
+    },
+    {
+      "id": 5523,
+      "roundAnswer": "CREVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRE"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son cœur est situé dans sa tête.",
+      "roundListIndices": ["Petit crustacé gris ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 135
+    },
+    {
+      "id": 5524,
+      "roundAnswer": "CRABE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Le crabe violoniste agite une pince géante pour séduire.",
+      "roundListIndices": ["Crustacé qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 135
+    },
+    {
+      "id": 5525,
+      "roundAnswer": "COUTURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RIER"}
+      ],
+      "roundTips": "La haute couture parisienne est une appellation protégée depuis 1945.",
+      "roundListIndices": ["Créateur de vêtements de luxe.", "Coco Chanel et Christian Dior en furent de célèbres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 136
+    },
+    {
+      "id": 5526,
+      "roundAnswer": "DÉFILÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "LÉ"}
+      ],
+      "roundTips": "Le Britannique Charles Frederick Worth fut le premier à faire défiler des modèles vivants.",
+      "roundListIndices": ["Présentation d'une collection par des mannequins qui marchent.", "Les collections sont présentées à Paris deux fois par an."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 136
+    },
+    {
+      "id": 5527,
+      "roundAnswer": "PATRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "TRON"}],
+      "roundTips": "Les magazines de couture en offraient autrefois chaque semaine.",
+      "roundListIndices": ["Modèle en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 136
+    },
+    {
+      "id": 5528,
+      "roundAnswer": "CARTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Le mot désigne aussi une sanction au football.",
+      "roundListIndices": ["Boîte en papier épais où l'on range ses affaires.", "On le ferme avec du ruban adhésif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 137
+    },
+    {
+      "id": 5529,
+      "roundAnswer": "CAMION",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "MION"}],
+      "roundTips": "Les premiers déménageurs parisiens utilisaient des voitures tirées par des chevaux.",
+      "roundListIndices": ["Gros véhicule qui transporte le mobilier.", "On peut le louer pour une journée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 137
+    },
+    {
+      "id": 5530,
+      "roundAnswer": "DÉBALLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "BAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Au figuré, c'est aussi un étalage de sentiments ou de secrets.",
+      "roundListIndices": ["Action de vider les cartons dans le nouveau logement.", "Il peut durer des semaines."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 137
+    },
+    {
+      "id": 5531,
+      "roundAnswer": "PRÉSURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRÉ"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On la remplace parfois par des ferments végétaux, comme ceux du chardon.",
+      "roundListIndices": ["Substance tirée de l'estomac du veau qui fait cailler le lait.", "Elle permet de séparer le caillé du petit-lait."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 138
+    },
+    {
+      "id": 5532,
+      "roundAnswer": "CAILLÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAIL"}, {"displayOrder": 1, "syllab": "LÉ"}],
+      "roundTips": "On le moule, on le sale, puis on le laisse s'affiner.",
+      "roundListIndices": ["Lait devenu solide, première étape du fromage.", "Le petit-lait s'en écoule."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 138
+    },
+    {
+      "id": 5533,
+      "roundAnswer": "AFFINEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AF"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "NEUR"}
+      ],
+      "roundTips": "Les caves de Roquefort sont creusées dans l'éboulis d'une montagne, le Combalou.",
+      "roundListIndices": ["Artisan qui soigne les fromages en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 138
+    },
+    {
+      "id": 5534,
+      "roundAnswer": "ROSEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Dans la fable, il plie mais ne rompt pas, contrairement au chêne.",
+      "roundListIndices": ["Grande herbe à tige creuse qui pousse au bord de l'eau.", "Pascal compare l'homme à l'un d'eux, « pensant »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 139
+    },
+    {
+      "id": 5535,
+      "roundAnswer": "TOURBE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Les whiskys d'Islay doivent leur goût fumé au feu de ce combustible.",
+      "roundListIndices": ["Matière brune faite de débris de plantes, qui se forme dans les marais.", "Séchée, on la brûlait autrefois pour se chauffer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 139
+    },
+    {
+      "id": 5536,
+      "roundAnswer": "MARAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RAIS"}],
+      "roundTips": "Celui de Paris, aujourd'hui un quartier, fut d'abord un terrain maraîcher.",
+      "roundListIndices": ["Terre basse et humide couverte d'eau stagnante.", "Le poitevin est surnommé la « Venise verte »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 139
+    },
+    {
+      "id": 5537,
+      "roundAnswer": "PERRUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle peut apprendre à imiter des mots.",
+      "roundListIndices": ["Petit oiseau exotique au bec crochu et à longue queue, souvent vert ou bleu.", "L'ondulée vient d'Australie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 140
+    },
+    {
+      "id": 5538,
+      "roundAnswer": "CANARI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RI"}
+      ],
+      "roundTips": "Les mineurs l'emportaient dans les galeries pour détecter le grisou.",
+      "roundListIndices": ["Petit oiseau jaune au chant mélodieux.", "Il vient d'un archipel de l'Atlantique, au large du Maroc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 140
+    },
+    {
+      "id": 5539,
+      "roundAnswer": "MANGEOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "GEOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les mésanges y viennent en nombre par temps de gel.",
+      "roundListIndices": ["Récipient où l'on dépose la nourriture des oiseaux.", "On la remplit de graines de tournesol en hiver."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 140
+    },
+    {
+      "id": 5540,
+      "roundAnswer": "LAINE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAI"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Un mouton peut en donner plusieurs kilos par tonte.",
+      "roundListIndices": ["Fibre tirée de la toison des moutons.", "Celle du mérinos est très fine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 141
+    },
+    {
+      "id": 5541,
+      "roundAnswer": "JACQUARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAC"}, {"displayOrder": 1, "syllab": "QUARD"}],
+      "roundTips": "Les pulls de Fair Isle, en Écosse, en sont un exemple célèbre.",
+      "roundListIndices": ["Motif tricoté en plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 141
+    },
+    {
+      "id": 5542,
+      "roundAnswer": "TORSADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOR"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "On la tricote en croisant des mailles à l'aide d'une aiguille auxiliaire.",
+      "roundListIndices": ["Motif de tricot en forme de corde tressée.", "Les pulls des pêcheurs d'Aran en sont couverts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 141
+    },
+    {
+      "id": 5543,
+      "roundAnswer": "BOCAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "CAL"}],
+      "roundTips": "Nicolas Appert inventa la conserve en chauffant des aliments dans des bocaux fermés.",
+      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les épiciers y rangeaient les bonbons."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 142
+    },
+    {
+      "id": 5544,
+      "roundAnswer": "BALANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Celles des épiciers d'autrefois avaient deux plateaux et des poids de laiton.",
+      "roundListIndices": ["Instrument qui sert à peser.", "C'est aussi un signe du zodiaque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 142
+    },
+    {
+      "id": 5545,
+      "roundAnswer": "COMPTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Au XVIIIe siècle, c'était aussi un poste de commerce à l'étranger, comme Pondichéry.",
+      "roundListIndices": ["Table longue où le marchand sert ses clients.", "On s'y accoude aussi au café."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 142
+    },
+    {
+      "id": 5546,
+      "roundAnswer": "GOMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Le chimiste Joseph Priestley remarqua en 1770 que le caoutchouc effaçait les traits de mine.",
+      "roundListIndices": ["Petit bloc qui efface le crayon.", "On la tirait autrefois du caoutchouc naturel."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 143
+    },
+    {
+      "id": 5547,
+      "roundAnswer": "AGRAFE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "FE"}
+      ],
+      "roundTips": "En chirurgie, on en pose aussi pour refermer une plaie.",
+      "roundListIndices": ["Petite pièce de métal pliée qui réunit des feuilles.", "On la pose d'une pression sur une petite machine de bureau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 143
+    },
+    {
+      "id": 5548,
+      "roundAnswer": "CRAYON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "YON"}],
+      "roundTips": "Nicolas-Jacques Conté mit au point cette mine en 1795.",
+      "roundListIndices": ["Bâtonnet de bois qui renferme une mine pour écrire ou dessiner.", "Sa mine est faite de graphite et d'argile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 143
+    },
+    {
+      "id": 5549,
+      "roundAnswer": "TAROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "Celui de Marseille sert aussi à tirer les cartes.",
+      "roundListIndices": ["Jeu de soixante-dix-huit cartes, avec ses atouts et son excuse.", "On y joue beaucoup en France à quatre ou cinq."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 144
+    },
+    {
+      "id": 5550,
+      "roundAnswer": "VOYANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Aucune expérience contrôlée n'a jamais confirmé ce don.",
+      "roundListIndices": ["Prétendu don de prédire l'avenir.", "La boule de cristal en est le symbole."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 144
+    },
+    {
+      "id": 5551,
+      "roundAnswer": "HOROSCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "ROS"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "L'astronomie, science, et l'astrologie, croyance, ne doivent pas être confondues.",
+      "roundListIndices": ["Prédiction tirée de la position des astres à la naissance.", "Les journaux en publient un par signe chaque jour."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 144
+    },
+    {
+      "id": 5552,
+      "roundAnswer": "PANIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Au basket, c'est aussi le cercle où l'on marque.",
+      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits cueillis.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 145
+    },
+    {
+      "id": 5553,
+      "roundAnswer": "MÛRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÛ"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Le fruit du mûrier, qui nourrit les vers à soie, porte le même nom.",
+      "roundListIndices": ["Petit fruit noir des ronces, cueilli en fin d'été.", "On en fait une confiture qui tache les doigts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 145
+    },
+    {
+      "id": 5554,
+      "roundAnswer": "CÈPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÈ"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "On le reconnaît à ses tubes, sous le chapeau, à la place des lamelles.",
+      "roundListIndices": ["Champignon des bois au chapeau brun et au pied épais.", "Celui de Bordeaux est le plus recherché."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 145
+    },
+    {
+      "id": 5555,
+      "roundAnswer": "SURFACEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUR"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "CEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "L'Américain Frank Zamboni inventa la première en 1949.",
+      "roundListIndices": ["Machine qui lisse la glace entre deux séances.", "Elle verse une fine couche d'eau chaude qui gèle aussitôt."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 146
+    },
+    {
+      "id": 5556,
+      "roundAnswer": "LAME",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Sa gorge creuse forme deux carres qui mordent dans la glace.",
+      "roundListIndices": ["Fine bande d'acier sous la chaussure du patineur.", "Elle doit être affûtée régulièrement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 146
+    },
+    {
+      "id": 5557,
+      "roundAnswer": "PIROUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "ET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "En ramenant les bras contre le corps, le patineur tourne plus vite.",
+      "roundListIndices": ["Rotation rapide sur soi-même, sur un seul pied.", "Au figuré, c'est une façon habile d'éviter une question."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 146
+    },
+    {
+      "id": 5558,
+      "roundAnswer": "POMMIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "POM"}, {"displayOrder": 1, "syllab": "MIER"}],
+      "roundTips": "Celui du jardin de Newton, à Woolsthorpe, est toujours vivant.",
+      "roundListIndices": ["Arbre fruitier qui donne des reinettes et des golden.", "Newton aurait eu l'idée de la gravitation sous l'un d'eux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 147
+    },
+    {
+      "id": 5559,
+      "roundAnswer": "GREFFE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GREF"}, {"displayOrder": 1, "syllab": "FE"}],
+      "roundTips": "Le même mot désigne le service d'un tribunal qui garde les actes.",
+      "roundListIndices": ["Technique qui unit un rameau d'une variété à un autre arbre.", "Elle permet de garder les qualités d'une variété."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 147
+    },
+    {
+      "id": 5560,
+      "roundAnswer": "CERISIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CE"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "SIER"}
+      ],
+      "roundTips": "Le temps des cerises, chanté en 1866, est devenu un chant de la Commune.",
+      "roundListIndices": ["Arbre fruitier dont la floraison blanche est fêtée au Japon.", "Sa floraison, le hanami, attire des foules dans les parcs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 147
+    },
+    {
+      "id": 5561,
+      "roundAnswer": "ÉCLISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CLIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Le même mot désigne une attelle qui maintient un membre cassé.",
+      "roundListIndices": ["Bande de bois courbée qui forme les côtés d'un violon.", "On la cintre à chaud sur un fer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 148
+    },
+    {
+      "id": 5562,
+      "roundAnswer": "ARCHET",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "CHET"}],
+      "roundTips": "Le Français François Tourte lui donna sa forme moderne au XVIIIe siècle.",
+      "roundListIndices": ["Baguette tendue de crins de cheval qui frotte les cordes.", "On enduit ses crins de colophane."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 148
+    },
+    {
+      "id": 5563,
+      "roundAnswer": "STRADIVARIUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "RIUS"}
+      ],
+      "roundTips": "Leur secret tiendrait au bois, au vernis, et au climat froid de l'époque, selon des hypothèses.",
+      "roundListIndices": ["Violon fabriqué par le plus célèbre luthier de Crémone.", "Certains se vendent plusieurs millions d'euros."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 148
+    },
+    {
+      "id": 5564,
+      "roundAnswer": "VOLUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle rappelle la forme d'une crosse de fougère.",
+      "roundListIndices": ["Enroulement sculpté au bout du manche d'un violon.", "On en trouve aussi en haut des colonnes ioniques."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 148
+    },
+    {
+      "id": 5565,
+      "roundAnswer": "HUÎTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUÎ"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Elle peut changer de sexe plusieurs fois au cours de sa vie.",
+      "roundListIndices": ["Coquillage que l'on élève en parcs et que l'on mange cru.", "Celles de Marennes-Oléron s'affinent en claires."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 149
+    },
+    {
+      "id": 5566,
+      "roundAnswer": "NACRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NA"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "On en faisait des boutons et des incrustations sur les meubles.",
+      "roundListIndices": ["Matière irisée qui tapisse l'intérieur de certaines coquilles.", "Elle forme aussi les perles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 149
+    },
+    {
+      "id": 5567,
+      "roundAnswer": "PERLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au figuré, c'est une personne précieuse, ou une erreur comique.",
+      "roundListIndices": ["Petite bille brillante qui se forme dans une huître autour d'un grain étranger.", "Celles de culture furent mises au point au Japon par Kokichi Mikimoto."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 149
+    },
+    {
+      "id": 5568,
+      "roundAnswer": "MAQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de la Rome antique, au musée de la Civilisation romaine, occupe une salle entière.",
+      "roundListIndices": ["Modèle réduit d'un bâtiment à construire.", "On la fabrique en carton, en bois ou par ordinateur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 150
+    },
+    {
+      "id": 5569,
+      "roundAnswer": "CHANTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Celui de la Sagrada Família, à Barcelone, a commencé en 1882.",
+      "roundListIndices": ["Lieu où l'on construit un bâtiment.", "Les ouvriers y portent un casque."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 150
+    },
+    {
+      "id": 5570,
+      "roundAnswer": "ÉQUERRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "QUER"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les maçons vérifient avec elle que deux murs se croisent bien à angle droit.",
+      "roundListIndices": ["Instrument en forme de L qui sert à tracer des angles droits.", "Avec le compas, elle est le symbole des bâtisseurs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 150
+    },
+    {
+      "id": 5571,
+      "roundAnswer": "BÉTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Le dôme du Panthéon de Rome, en béton non armé, reste le plus grand de son genre.",
+      "roundListIndices": ["Mélange de ciment, de sable, de gravier et d'eau qui durcit en séchant.", "Les Romains en employaient déjà un, fait de cendres volcaniques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 150
+    },
+    {
+      "id": 5572,
+      "roundAnswer": "CREVASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRE"},
+        {"displayOrder": 1, "syllab": "VAS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Les alpinistes s'encordent pour se retenir si l'un d'eux y tombe.",
+      "roundListIndices": ["Fente profonde qui s'ouvre dans un glacier.", "Un pont de neige peut la cacher."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 151
+    },
+    {
+      "id": 5573,
+      "roundAnswer": "SÉRAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉ"}, {"displayOrder": 1, "syllab": "RAC"}],
+      "roundTips": "Sa chute peut déclencher une avalanche de glace.",
+      "roundListIndices": ["Bloc de glace instable dressé sur un glacier.", "Son nom vient d'un fromage blanc de Savoie, dont il a l'aspect."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 151
+    },
+    {
+      "id": 5574,
+      "roundAnswer": "ICEBERG",
+      "roundRings": [{"displayOrder": 0, "syllab": "ICE"}, {"displayOrder": 1, "syllab": "BERG"}],
+      "roundTips": "Le plus grand jamais observé, en 2000, mesurait plus de 11 000 kilomètres carrés.",
+      "roundListIndices": ["Bloc de glace détaché d'un glacier, qui flotte sur la mer.", "Environ 90 % de son volume est caché sous l'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 151
+    },
+    {
+      "id": 5575,
+      "roundAnswer": "FONTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FON"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Le même mot désigne un alliage de fer et de carbone coulé dans des moules.",
+      "roundListIndices": ["Passage de la glace à l'état liquide.", "Celle des neiges gonfle les torrents au printemps."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 151
+    },
+    {
+      "id": 5576,
+      "roundAnswer": "VITRINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "C'est aussi la devanture d'une boutique.",
+      "roundListIndices": ["Meuble fermé de verre où l'on expose des objets fragiles.", "Elle protège les œuvres de la poussière et des mains."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 152
+    },
+    {
+      "id": 5577,
+      "roundAnswer": "COLLECTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COL"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Les couturiers présentent aussi la leur chaque saison.",
+      "roundListIndices": ["Ensemble d'objets réunis par un amateur ou un musée.", "Celle du Louvre compte plus de 500 000 objets."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 152
+    },
+    {
+      "id": 5578,
+      "roundAnswer": "CARTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Le même mot désigne une horloge murale décorée, ou une entente entre entreprises.",
+      "roundListIndices": ["Petite étiquette qui donne le titre, l'auteur et la date d'une œuvre exposée.", "On le lit à côté du tableau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 152
+    },
+    {
+      "id": 5579,
+      "roundAnswer": "RÉSERVES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VES"}
+      ],
+      "roundTips": "Le Louvre a installé les siennes à Liévin, loin des crues de la Seine.",
+      "roundListIndices": ["Lieux où un musée garde les œuvres qu'il n'expose pas.", "La plupart des collections y dorment."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 152
+    },
+    {
+      "id": 5580,
+      "roundAnswer": "FUSELAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Celui de l'A380 compte deux ponts sur toute sa longueur.",
+      "roundListIndices": ["Corps allongé d'un avion, où voyagent les passagers.", "Les ailes y sont fixées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 153
+    },
+    {
+      "id": 5581,
+      "roundAnswer": "RÉACTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "AC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il aspire l'air à l'avant, le comprime et le brûle avec le carburant.",
+      "roundListIndices": ["Moteur qui propulse un avion en éjectant des gaz à grande vitesse.", "Le « Concorde » en avait quatre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 153
+    },
+    {
+      "id": 5582,
+      "roundAnswer": "AILERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Le pilote les commande avec le manche.",
+      "roundListIndices": ["Volet mobile à l'extrémité de la voilure, qui fait pencher l'avion.", "Le requin en a un sur le dos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 153
+    },
+    {
+      "id": 5583,
+      "roundAnswer": "KÉROSÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Un long-courrier peut en emporter plus de cent tonnes.",
+      "roundListIndices": ["Carburant des avions à réaction.", "Il est tiré du pétrole."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 153
+    },
+    {
+      "id": 5584,
+      "roundAnswer": "BOBINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le projectionniste devait changer de bobine toutes les vingt minutes environ.",
+      "roundListIndices": ["Cylindre sur lequel s'enroule la pellicule d'un film.", "Un long métrage en demandait plusieurs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 154
+    },
+    {
+      "id": 5585,
+      "roundAnswer": "PROJECTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "JEC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les appareils numériques ont remplacé presque tous ceux à pellicule.",
+      "roundListIndices": ["Appareil qui envoie les images sur l'écran.", "Son faisceau traverse la salle obscure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 154
+    },
+    {
+      "id": 5586,
+      "roundAnswer": "ENTRACTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "TRAC"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au théâtre, il permet de changer les décors.",
+      "roundListIndices": ["Pause au milieu d'un spectacle.", "Au cinéma, on y vendait des esquimaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 154
+    },
+    {
+      "id": 5587,
+      "roundAnswer": "OUVREUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "VREU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Ce métier a presque disparu des cinémas.",
+      "roundListIndices": ["Employée qui plaçait les spectateurs dans la salle avec une lampe de poche.", "Elle vendait aussi des friandises."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 154
+    },
+    {
+      "id": 5588,
+      "roundAnswer": "SERRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SER"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "On parle d'effet de serre pour la chaleur piégée par l'atmosphère.",
+      "roundListIndices": ["Abri vitré où l'on cultive des plantes à l'abri du froid.", "Celles d'Auteuil, à Paris, abritent des plantes tropicales."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 155
+    },
+    {
+      "id": 5589,
+      "roundAnswer": "BOUTURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La nouvelle plante est une copie exacte de la plante mère.",
+      "roundListIndices": ["Morceau de tige que l'on plante pour qu'il prenne racine.", "C'est un moyen simple de multiplier un géranium."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 155
+    },
+    {
+      "id": 5590,
+      "roundAnswer": "PÉPINIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "NIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de « pépin », la graine.",
+      "roundListIndices": ["Terrain où l'on fait pousser de jeunes arbres avant de les replanter.", "Au figuré, c'est un vivier de talents."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 155
+    },
+    {
+      "id": 5591,
+      "roundAnswer": "TERREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "Au figuré, c'est ce qui favorise la naissance de quelque chose.",
+      "roundListIndices": ["Mélange riche et noir fait de matières décomposées.", "On le met dans les jardinières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 155
+    },
+    {
+      "id": 5592,
+      "roundAnswer": "JUMELLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "MEL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "Le même mot désigne deux sœurs nées ensemble.",
+      "roundListIndices": ["Instrument à deux tubes pour observer de loin.", "L'observateur d'oiseaux ne s'en sépare jamais."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 156
+    },
+    {
+      "id": 5593,
+      "roundAnswer": "BAGUAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "En France, seuls des bagueurs formés par le Muséum ont le droit de le pratiquer.",
+      "roundListIndices": ["Pose d'un petit anneau à la patte d'un oiseau pour suivre ses déplacements.", "Chaque anneau porte un numéro unique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 156
+    },
+    {
+      "id": 5594,
+      "roundAnswer": "NICHOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "NI"}, {"displayOrder": 1, "syllab": "CHOIR"}],
+      "roundTips": "Les mésanges l'adoptent volontiers.",
+      "roundListIndices": ["Petite cabane de bois où les oiseaux viennent pondre.", "La taille de son trou décide quelles espèces y entrent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 156
+    },
+    {
+      "id": 5595,
+      "roundAnswer": "MIGRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Certains se guident grâce au champ magnétique de la Terre.",
+      "roundListIndices": ["Oiseau qui part chaque année vers des régions plus chaudes.", "L'hirondelle en est un célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 156
+    },
+    {
+      "id": 5596,
+      "roundAnswer": "EXTINCTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "TINC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "La loi impose d'en avoir dans les lieux qui reçoivent du public.",
+      "roundListIndices": ["Appareil rouge qui projette de la mousse ou de la poudre sur un départ de feu.", "On le vise à la base des flammes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 157
+    },
+    {
+      "id": 5597,
+      "roundAnswer": "BRASIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRA"}, {"displayOrder": 1, "syllab": "SIER"}],
+      "roundTips": "Le mot vient de « braise ».",
+      "roundListIndices": ["Masse de matières en feu qui rougeoient.", "Les braises en sont le cœur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 157
+    },
+    {
+      "id": 5598,
+      "roundAnswer": "CASERNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La brigade des sapeurs-pompiers de Paris est une unité de l'armée de terre depuis 1811.",
+      "roundListIndices": ["Bâtiment où logent les pompiers ou les soldats.", "Les pompiers de Paris y vivent en militaires."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 157
+    },
+    {
+      "id": 5599,
+      "roundAnswer": "FUMÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "MÉE"}],
+      "roundTips": "Dans un incendie, elle tue plus souvent que les flammes.",
+      "roundListIndices": ["Nuage gris qui s'élève d'un feu.", "« Il n'y a pas de … sans feu », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 157
+    },
+    {
+      "id": 5600,
+      "roundAnswer": "BILLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BIL"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Les premiers, en carton épais, étaient imprimés par une machine inventée par Thomas Edmondson.",
+      "roundListIndices": ["Petit titre de transport qu'on achète avant de monter dans le train.", "On le composte parfois avant le départ."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 158
+    },
+    {
+      "id": 5601,
+      "roundAnswer": "HORAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "L'heure légale fut unifiée en France en 1891, d'abord pour les chemins de fer.",
+      "roundListIndices": ["Tableau des heures de départ et d'arrivée des trains.", "Le grand tableau à palettes claquait quand il changeait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 158
+    },
+    {
+      "id": 5602,
+      "roundAnswer": "VOYAGEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "GEUR"}
+      ],
+      "roundTips": "La gare du Nord, à Paris, passe pour la plus fréquentée d'Europe.",
+      "roundListIndices": ["Personne qui prend le train.", "Il attend sur le quai, sa valise à la main."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 158
+    },
+    {
+      "id": 5603,
+      "roundAnswer": "AIGUILLEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LEUR"}
+      ],
+      "roundTips": "Autrefois, il manœuvrait de grands leviers dans un poste au bord des voies.",
+      "roundListIndices": ["Agent qui dirige les trains d'une voie à l'autre.", "Les contrôleurs aériens portent aussi ce surnom, avec « du ciel »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 158
+    },
+    {
+      "id": 5604,
+      "roundAnswer": "TESTAMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TES"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Il peut être écrit de la main de son auteur, daté et signé.",
+      "roundListIndices": ["Acte par lequel une personne décide de ce que deviendront ses biens après sa mort.", "Celui d'Alfred Nobel créa les prix qui portent son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 159
+    },
+    {
+      "id": 5605,
+      "roundAnswer": "HÉRITAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "En France, les enfants ne peuvent pas en être privés entièrement.",
+      "roundListIndices": ["Ce que l'on reçoit d'une personne décédée.", "Au figuré, c'est aussi une culture transmise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 159
+    },
+    {
+      "id": 5606,
+      "roundAnswer": "SIGNATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "GNA"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Celle de John Hancock, sur la déclaration d'indépendance, est si grande qu'elle est devenue un nom commun aux États-Unis.",
+      "roundListIndices": ["Nom écrit de sa main au bas d'un acte.", "Elle engage celui qui la pose."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 159
+    },
+    {
+      "id": 5607,
+      "roundAnswer": "CADASTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "DAS"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Ses plans servent encore à calculer les impôts fonciers.",
+      "roundListIndices": ["Registre public qui décrit les parcelles de terrain et leurs propriétaires.", "Napoléon en fit dresser un pour toute la France."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 159
+    },
+    {
+      "id": 5608,
+      "roundAnswer": "JUGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "En France, celui d'instruction enquête à charge et à décharge.",
+      "roundListIndices": ["Magistrat qui tranche les litiges.", "Il porte une robe noire à l'audience."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 160
+    },
+    {
+      "id": 5609,
+      "roundAnswer": "VERDICT",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DICT"}],
+      "roundTips": "Le mot vient du latin « vere dictum », dit en vérité.",
+      "roundListIndices": ["Décision rendue par un jury ou un tribunal.", "« Coupable » ou « non coupable » en sont les deux formes possibles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 160
+    },
+    {
+      "id": 5610,
+      "roundAnswer": "JURÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "RÉ"}],
+      "roundTips": "Tout électeur de plus de 23 ans peut être appelé à le devenir.",
+      "roundListIndices": ["Citoyen tiré au sort pour juger aux assises.", "Ils sont six en première instance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 160
+    },
+    {
+      "id": 5611,
+      "roundAnswer": "PLAIDOIRIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLAI"},
+        {"displayOrder": 1, "syllab": "DOI"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle vient après le réquisitoire du procureur.",
+      "roundListIndices": ["Discours prononcé par un avocat pour défendre son client.", "Robert Badinter en prononça de célèbres contre la peine de mort."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 160
+    },
+    {
+      "id": 5612,
+      "roundAnswer": "RECYCLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "CY"},
+        {"displayOrder": 2, "syllab": "CLA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Une canette recyclée peut revenir en rayon en quelques semaines.",
+      "roundListIndices": ["Traitement des déchets pour en refaire des matières premières.", "Le verre et l'aluminium s'y prêtent très bien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 161
+    },
+    {
+      "id": 5613,
+      "roundAnswer": "BIODIVERSITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VER"},
+        {"displayOrder": 3, "syllab": "SI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le mot s'est répandu après le Sommet de la Terre de Rio, en 1992.",
+      "roundListIndices": ["Variété de toutes les formes de vie sur Terre.", "Les forêts tropicales en abritent plus de la moitié."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 161
+    },
+    {
+      "id": 5614,
+      "roundAnswer": "POLLUTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Celle de l'air serait responsable de dizaines de milliers de morts chaque année en France.",
+      "roundListIndices": ["Dégradation de l'air, de l'eau ou du sol par des substances nocives.", "Le smog de Londres de 1952 tua des milliers de personnes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 161
+    },
+    {
+      "id": 5615,
+      "roundAnswer": "ÉOLIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LIEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "La plus grande partie de leur puissance dépend de la longueur de leurs pales.",
+      "roundListIndices": ["Grand moulin à pales qui produit de l'électricité avec le vent.", "Certaines sont installées en mer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 161
+    },
+    {
+      "id": 5616,
+      "roundAnswer": "CLAVIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "VIER"}],
+      "roundTips": "La disposition QWERTY aurait été pensée pour éviter que les tiges des machines à écrire ne s'emmêlent.",
+      "roundListIndices": ["Ensemble de touches pour taper du texte.", "Le français est souvent en AZERTY."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 162
+    },
+    {
+      "id": 5617,
+      "roundAnswer": "SOURIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "RIS"}],
+      "roundTips": "La première était une boîte de bois munie de deux roues.",
+      "roundListIndices": ["Petit boîtier qui déplace le curseur sur l'écran.", "Douglas Engelbart la présenta en 1968."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 162
+    },
+    {
+      "id": 5618,
+      "roundAnswer": "LOGICIEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "CIEL"}
+      ],
+      "roundTips": "Le mot fut créé en 1969 pour traduire l'anglais « software ».",
+      "roundListIndices": ["Programme qui fait fonctionner un ordinateur.", "Le traitement de texte en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 162
+    },
+    {
+      "id": 5619,
+      "roundAnswer": "PROCESSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "CES"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Les plus récents comptent des dizaines de milliards de transistors.",
+      "roundListIndices": ["Puce qui exécute les calculs d'un ordinateur.", "On l'appelle aussi le cerveau de la machine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 162
+    },
+    {
+      "id": 5620,
+      "roundAnswer": "PÉDALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Pierre Michaux et son fils les auraient fixées à la roue avant vers 1861.",
+      "roundListIndices": ["Pièce que l'on pousse du pied pour faire tourner la roue.", "Les premières draisiennes n'en avaient pas."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 163
+    },
+    {
+      "id": 5621,
+      "roundAnswer": "GUIDON",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "DON"}],
+      "roundTips": "Avoir « le nez dans le … », c'est être trop absorbé pour prendre du recul.",
+      "roundListIndices": ["Barre que l'on tient à deux mains pour diriger le vélo.", "Celui des vélos de course est recourbé vers le bas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 163
+    },
+    {
+      "id": 5622,
+      "roundAnswer": "DÉRAILLEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "RAIL"},
+        {"displayOrder": 2, "syllab": "LEUR"}
+      ],
+      "roundTips": "Le Tour de France ne l'autorisa qu'en 1937.",
+      "roundListIndices": ["Mécanisme qui fait passer la chaîne d'un pignon à l'autre.", "Il permet de changer de vitesse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 163
+    },
+    {
+      "id": 5623,
+      "roundAnswer": "CHAÎNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAÎ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Le même mot désigne un canal de télévision ou une suite de montagnes.",
+      "roundListIndices": ["Suite de maillons qui transmet l'effort des pédales à la roue arrière.", "Il faut la graisser régulièrement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 163
+    },
+    {
+      "id": 5624,
+      "roundAnswer": "POUTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Celles de la charpente de Notre-Dame, surnommée la « forêt », étaient en chêne.",
+      "roundListIndices": ["Grosse pièce de bois ou de métal qui soutient un plancher ou un toit.", "En gymnastique, c'est un agrès étroit de dix centimètres de large."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 164
+    },
+    {
+      "id": 5625,
+      "roundAnswer": "SOLIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Les plafonds « à la française » les laissent apparentes.",
+      "roundListIndices": ["Pièce de bois horizontale qui porte le plancher.", "Elle repose sur les poutres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 164
+    },
+    {
+      "id": 5626,
+      "roundAnswer": "MORTAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOR"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Cet assemblage tient sans clou ni vis, parfois serré par une cheville.",
+      "roundListIndices": ["Entaille creusée dans une pièce de bois pour en recevoir une autre.", "Elle reçoit le tenon."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 164
+    },
+    {
+      "id": 5627,
+      "roundAnswer": "CHARPENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAR"},
+        {"displayOrder": 1, "syllab": "PEN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au figuré, c'est la structure d'un récit ou d'un raisonnement.",
+      "roundListIndices": ["Ossature qui soutient le toit d'un bâtiment.", "Les Compagnons du devoir en apprennent le tracé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 164
+    },
+    {
+      "id": 5628,
+      "roundAnswer": "PARPAING",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAR"}, {"displayOrder": 1, "syllab": "PAING"}],
+      "roundTips": "Le mot désignait d'abord une pierre qui traversait toute l'épaisseur d'un mur.",
+      "roundListIndices": ["Bloc de béton creux que l'on empile pour monter un mur.", "On le recouvre ensuite d'enduit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 165
+    },
+    {
+      "id": 5629,
+      "roundAnswer": "MORTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "C'est aussi une pièce d'artillerie à tir courbe.",
+      "roundListIndices": ["Mélange de sable, de chaux ou de ciment et d'eau qui lie les pierres.", "Le même mot désigne un bol où l'on pile des épices."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 165
+    },
+    {
+      "id": 5630,
+      "roundAnswer": "ÉCHAFAUDAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHA"},
+        {"displayOrder": 2, "syllab": "FAU"},
+        {"displayOrder": 3, "syllab": "DA"},
+        {"displayOrder": 4, "syllab": "GE"}
+      ],
+      "roundTips": "Celui de Notre-Dame, après l'incendie, pesait des centaines de tonnes.",
+      "roundListIndices": ["Assemblage de tubes et de planches qui permet de travailler en hauteur.", "Il habille les façades en travaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 165
+    },
+    {
+      "id": 5631,
+      "roundAnswer": "CIMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Louis Vicat en expliqua la prise au début du XIXe siècle.",
+      "roundListIndices": ["Poudre grise qui durcit avec l'eau et lie le béton.", "Le « Portland » en est le plus répandu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 165
+    },
+    {
+      "id": 5632,
+      "roundAnswer": "ROBINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Son nom vient d'un mouton, « Robin », dont la tête ornait les premières fontaines.",
+      "roundListIndices": ["Dispositif que l'on tourne pour ouvrir ou fermer l'arrivée d'eau.", "Il goutte quand son joint est usé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 166
+    },
+    {
+      "id": 5633,
+      "roundAnswer": "SIPHON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "PHON"}],
+      "roundTips": "Le même mot désigne une bouteille d'eau gazeuse à levier.",
+      "roundListIndices": ["Tube coudé, sous l'évier, qui garde un peu d'eau pour bloquer les odeurs.", "On le démonte quand l'évier se bouche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 166
+    },
+    {
+      "id": 5634,
+      "roundAnswer": "CANALISATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "SA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Les Romains en posaient déjà en plomb, d'où le mot « plombier ».",
+      "roundListIndices": ["Ensemble de tuyaux qui conduisent l'eau.", "Elle peut geler et éclater en hiver."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 166
+    },
+    {
+      "id": 5635,
+      "roundAnswer": "RACCORD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAC"}, {"displayOrder": 1, "syllab": "CORD"}],
+      "roundTips": "Au cinéma, c'est aussi la continuité entre deux plans.",
+      "roundListIndices": ["Pièce qui relie deux tuyaux.", "On le serre avec une clé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 166
+    },
+    {
+      "id": 5636,
+      "roundAnswer": "FUSIBLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "Il a été remplacé dans les maisons par des disjoncteurs.",
+      "roundListIndices": ["Petit fil qui fond pour couper le courant en cas de surcharge.", "On le change quand il a « sauté »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 167
+    },
+    {
+      "id": 5637,
+      "roundAnswer": "DISJONCTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIS"},
+        {"displayOrder": 1, "syllab": "JONC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le différentiel protège les personnes contre les chocs électriques.",
+      "roundListIndices": ["Appareil qui coupe automatiquement le courant en cas de problème.", "On le réarme d'un geste."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 167
+    },
+    {
+      "id": 5638,
+      "roundAnswer": "INTERRUPTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "RUP"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le va-et-vient permet d'allumer une lampe depuis deux endroits.",
+      "roundListIndices": ["Petit bouton qui allume ou éteint la lumière.", "On l'actionne en entrant dans une pièce."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 167
+    },
+    {
+      "id": 5639,
+      "roundAnswer": "COMPTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "On trouve aussi ceux d'eau et de gaz à l'entrée des maisons.",
+      "roundListIndices": ["Appareil qui mesure l'électricité consommée.", "Le modèle Linky le transmet à distance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 167
+    },
+    {
+      "id": 5640,
+      "roundAnswer": "OURLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OUR"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Celui de l'oreille est le rebord de son pavillon.",
+      "roundListIndices": ["Bord d'un tissu replié et cousu pour ne pas qu'il s'effiloche.", "On le refait pour raccourcir un pantalon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 168
+    },
+    {
+      "id": 5641,
+      "roundAnswer": "BOUTONNIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "TON"},
+        {"displayOrder": 2, "syllab": "NIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les décorations se portent à celle du revers de la veste.",
+      "roundListIndices": ["Petite fente cousue où l'on glisse ce qui ferme une veste.", "On y glisse parfois une fleur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 168
+    },
+    {
+      "id": 5642,
+      "roundAnswer": "MANNEQUIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "QUIN"}
+      ],
+      "roundTips": "Le mot vient du néerlandais « manneken », le petit homme.",
+      "roundListIndices": ["Buste sur lequel la couturière essaie un vêtement.", "C'est aussi la personne qui défile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 168
+    },
+    {
+      "id": 5643,
+      "roundAnswer": "DOUBLURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOU"},
+        {"displayOrder": 1, "syllab": "BLU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Au théâtre, c'est l'acteur qui remplace le titulaire d'un rôle.",
+      "roundListIndices": ["Tissu cousu à l'intérieur d'un vêtement.", "Elle est souvent en soie ou en satin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 168
+    },
+    {
+      "id": 5644,
+      "roundAnswer": "FLACON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "CON"}],
+      "roundTips": "Celui du N° 5 de Chanel s'inspire d'une carafe de whisky.",
+      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient le parfum.", "Lalique en dessina de célèbres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 169
+    },
+    {
+      "id": 5645,
+      "roundAnswer": "ESSENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne le carburant des voitures.",
+      "roundListIndices": ["Huile parfumée tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 169
+    },
+    {
+      "id": 5646,
+      "roundAnswer": "GRASSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRAS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Ses savoir-faire du parfum sont inscrits à l'UNESCO depuis 2018.",
+      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale du parfum.", "On y cultive le jasmin et la rose centifolia."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 169
+    },
+    {
+      "id": 5647,
+      "roundAnswer": "JASMIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAS"}, {"displayOrder": 1, "syllab": "MIN"}],
+      "roundTips": "Il entre dans la composition de nombreux grands parfums.",
+      "roundListIndices": ["Fleur blanche très parfumée, cueillie à l'aube.", "Sa récolte à Grasse se fait à la main."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 169
+    },
+    {
+      "id": 5648,
+      "roundAnswer": "EXCALIBUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "BUR"}
+      ],
+      "roundTips": "À la mort d'Arthur, elle fut rejetée dans un lac.",
+      "roundListIndices": ["Épée du roi Arthur, qu'il tira d'une pierre selon une version de la légende.", "La Dame du Lac la lui remit dans une autre version."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 170
+    },
+    {
+      "id": 5649,
+      "roundAnswer": "MERLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "MER"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "On situe souvent Brocéliande dans la forêt de Paimpont, en Bretagne.",
+      "roundListIndices": ["Enchanteur de la légende arthurienne.", "Il fut emprisonné par la fée Viviane dans la forêt de Brocéliande."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 170
+    },
+    {
+      "id": 5650,
+      "roundAnswer": "LANCELOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAN"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Il fut élevé par la Dame du Lac, d'où son surnom « du Lac ».",
+      "roundListIndices": ["Chevalier de la Table ronde, amoureux de la reine Guenièvre.", "Chrétien de Troyes l'appelle « le chevalier de la charrette »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 170
+    },
+    {
+      "id": 5651,
+      "roundAnswer": "AVALON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Certains l'ont identifiée à Glastonbury, en Angleterre.",
+      "roundListIndices": ["Île légendaire où Arthur blessé fut emporté.", "Les pommiers y donnaient leurs fruits toute l'année."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 170
+    },
+    {
+      "id": 5652,
+      "roundAnswer": "CARAVELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "VEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Les Portugais l'utilisèrent pour descendre le long des côtes d'Afrique.",
+      "roundListIndices": ["Navire léger à voiles latines des grands voyages du XVe siècle.", "Christophe Colomb en avait deux, avec une caraque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 171
+    },
+    {
+      "id": 5653,
+      "roundAnswer": "EXPÉDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Paul-Émile Victor en dirigea de nombreuses au Groenland et en Antarctique.",
+      "roundListIndices": ["Voyage organisé pour explorer une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 171
+    },
+    {
+      "id": 5654,
+      "roundAnswer": "PORTULAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "LAN"}
+      ],
+      "roundTips": "Les plus beaux étaient peints à Majorque au XIVe siècle.",
+      "roundListIndices": ["Carte marine médiévale tracée de lignes qui partent de roses des vents.", "Il décrivait surtout les côtes et les havres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 171
+    },
+    {
+      "id": 5655,
+      "roundAnswer": "AVENTURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RIER"}
+      ],
+      "roundTips": "Le mot désignait aussi, au XVIIe siècle, les flibustiers des Antilles.",
+      "roundListIndices": ["Personne qui cherche les voyages et les dangers.", "Henry de Monfreid en fut un, en mer Rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 171
+    },
+    {
+      "id": 5656,
+      "roundAnswer": "FLAMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLAM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Le relais de la torche fut introduit aux Jeux de Berlin, en 1936.",
+      "roundListIndices": ["Feu allumé à Olympie et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 172
+    },
+    {
+      "id": 5657,
+      "roundAnswer": "MÉDAILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DAIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Celles de Paris 2024 contenaient un morceau de fer de la tour Eiffel.",
+      "roundListIndices": ["Disque de métal remis aux trois premiers d'une épreuve.", "Celle d'or est en fait surtout en argent, dorée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 172
+    },
+    {
+      "id": 5658,
+      "roundAnswer": "PODIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "Dans la Rome antique, c'était le mur bas qui entourait l'arène.",
+      "roundListIndices": ["Estrade à trois marches où montent les vainqueurs.", "La plus haute marche est au milieu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 172
+    },
+    {
+      "id": 5659,
+      "roundAnswer": "ANNEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "NEAUX"}],
+      "roundTips": "Pierre de Coubertin les dessina en 1913.",
+      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux olympiques.", "Ils sont bleu, jaune, noir, vert et rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 172
+    },
+    {
+      "id": 5660,
+      "roundAnswer": "ATOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Démocrite imagina son existence il y a près de 2 500 ans.",
+      "roundListIndices": ["Plus petite partie d'un élément chimique.", "Son nom grec signifie « qu'on ne peut couper »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 173
+    },
+    {
+      "id": 5661,
+      "roundAnswer": "MOLÉCULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Une goutte d'eau en contient environ mille milliards de milliards.",
+      "roundListIndices": ["Assemblage d'atomes liés entre eux.", "Celle de l'eau compte deux atomes d'hydrogène et un d'oxygène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 173
+    },
+    {
+      "id": 5662,
+      "roundAnswer": "ÉNERGIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "NER"},
+        {"displayOrder": 2, "syllab": "GIE"}
+      ],
+      "roundTips": "Einstein l'a reliée à la masse par sa formule la plus célèbre.",
+      "roundListIndices": ["Capacité à produire un travail, du mouvement ou de la chaleur.", "Elle se mesure en joules."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 173
+    },
+    {
+      "id": 5663,
+      "roundAnswer": "PESANTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Galilée aurait lâché des objets du haut de la tour de Pise pour l'étudier.",
+      "roundListIndices": ["Force qui attire les objets vers le sol.", "Sur la Lune, elle est environ six fois plus faible."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 173
+    },
+    {
+      "id": 5664,
+      "roundAnswer": "RÉACTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "AC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Lavoisier montra que la masse se conserve au cours de l'une d'elles.",
+      "roundListIndices": ["Transformation de substances en d'autres substances.", "Celle du bicarbonate et du vinaigre fait mousser."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 174
+    },
+    {
+      "id": 5665,
+      "roundAnswer": "ÉPROUVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PROU"},
+        {"displayOrder": 2, "syllab": "VET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Un « bébé » ainsi nommé est un enfant conçu par fécondation in vitro.",
+      "roundListIndices": ["Tube de verre fermé à un bout, utilisé au laboratoire.", "On la range debout sur un portoir."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 174
+    },
+    {
+      "id": 5666,
+      "roundAnswer": "ACIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son pH est inférieur à 7.",
+      "roundListIndices": ["Substance au goût aigre qui ronge certains métaux.", "Le citron et le vinaigre en contiennent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 174
+    },
+    {
+      "id": 5667,
+      "roundAnswer": "PIPETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "PET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "« Ne pas valoir … », c'est ne rien valoir du tout.",
+      "roundListIndices": ["Petit tube qui sert à prélever un liquide goutte à goutte.", "On l'utilise pour doser avec précision."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 174
+    },
+    {
+      "id": 5668,
+      "roundAnswer": "CERCLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CER"}, {"displayOrder": 1, "syllab": "CLE"}],
+      "roundTips": "Son périmètre vaut deux fois pi fois son rayon.",
+      "roundListIndices": ["Figure formée de tous les points à même distance d'un centre.", "On le trace au compas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 175
+    },
+    {
+      "id": 5669,
+      "roundAnswer": "COMPAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "PAS"}],
+      "roundTips": "En marine, le même mot désigne la boussole du navire.",
+      "roundListIndices": ["Instrument à deux branches qui trace des cercles.", "Avoir « le … dans l'œil », c'est savoir mesurer d'un simple regard."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 175
+    },
+    {
+      "id": 5670,
+      "roundAnswer": "RAYON",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "YON"}],
+      "roundTips": "Celui de la Terre mesure environ 6 371 kilomètres.",
+      "roundListIndices": ["Segment qui va du centre d'un cercle à son bord.", "C'est aussi une planche d'étagère ou un trait de lumière."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 175
+    },
+    {
+      "id": 5671,
+      "roundAnswer": "PÉRIMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Au figuré, c'est le domaine d'action de quelqu'un.",
+      "roundListIndices": ["Longueur du contour d'une figure.", "Celui d'un carré vaut quatre fois son côté."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 175
+    },
+    {
+      "id": 5672,
+      "roundAnswer": "ADDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AD"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Son signe « + » viendrait d'une abréviation du latin « et ».",
+      "roundListIndices": ["Opération qui fait la somme de plusieurs nombres.", "Au restaurant, c'est aussi la note à payer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 176
+    },
+    {
+      "id": 5673,
+      "roundAnswer": "DIVISION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Dans l'armée, c'est aussi une grande unité de plusieurs milliers de soldats.",
+      "roundListIndices": ["Opération qui partage un nombre en parts égales.", "On ne peut pas la faire par zéro."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 176
+    },
+    {
+      "id": 5674,
+      "roundAnswer": "FRACTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRAC"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "Les Égyptiens n'employaient que celles dont le numérateur vaut un, sauf deux tiers.",
+      "roundListIndices": ["Nombre écrit sous la forme d'un numérateur sur un dénominateur.", "Trois quarts en est une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 176
+    },
+    {
+      "id": 5675,
+      "roundAnswer": "MULTIPLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MUL"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "PLE"}
+      ],
+      "roundTips": "Les nombres pairs sont tous ceux de deux.",
+      "roundListIndices": ["Nombre qui contient un autre un nombre entier de fois.", "Douze en est un de trois et de quatre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 176
+    },
+    {
+      "id": 5676,
+      "roundAnswer": "FÉVRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FÉ"}, {"displayOrder": 1, "syllab": "VRIER"}],
+      "roundTips": "Son nom vient d'une fête romaine de purification, les Februa.",
+      "roundListIndices": ["Mois le plus court de l'année.", "Il compte vingt-neuf jours les années bissextiles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 177
+    },
+    {
+      "id": 5677,
+      "roundAnswer": "BISSEXTILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIS"},
+        {"displayOrder": 1, "syllab": "SEX"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Les années séculaires ne le sont que si elles sont divisibles par 400 : 2000 l'était, 1900 non.",
+      "roundListIndices": ["Se dit d'une année qui compte 366 jours.", "Elle revient en principe tous les quatre ans."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 177
+    },
+    {
+      "id": 5678,
+      "roundAnswer": "SEMAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "MAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La Révolution la remplaça un temps par la décade, de dix jours.",
+      "roundListIndices": ["Période de sept jours.", "En latin, ses jours portaient les noms de la Lune, de Mars, de Mercure, de Jupiter, de Vénus, de Saturne et du Soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 177
+    },
+    {
+      "id": 5679,
+      "roundAnswer": "GRÉGORIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRÉ"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "RIEN"}
+      ],
+      "roundTips": "La Russie ne l'adopta qu'en 1918 : sa révolution d'Octobre eut donc lieu en novembre.",
+      "roundListIndices": ["Nom du calendrier instauré en 1582 par un pape, et qui est encore le nôtre.", "On sauta directement du 4 au 15 octobre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 177
+    },
+    {
+      "id": 5680,
+      "roundAnswer": "STYLO",
+      "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LO"}],
+      "roundTips": "Marcel Bich en fit un objet jetable et bon marché en 1950.",
+      "roundListIndices": ["Instrument muni d'une réserve d'encre pour écrire.", "Celui à bille fut breveté par László Bíró en 1938."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 178
+    },
+    {
+      "id": 5681,
+      "roundAnswer": "ENCRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "CRIER"}],
+      "roundTips": "Les encres violettes des écoles d'autrefois tachaient les doigts.",
+      "roundListIndices": ["Petit pot où l'on trempait la plume.", "Les pupitres d'écolier avaient un trou pour le loger."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 178
+    },
+    {
+      "id": 5682,
+      "roundAnswer": "CURSIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CUR"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom vient du latin « currere », courir, car la main y court sur la page.",
+      "roundListIndices": ["Écriture à la main où les lettres sont liées entre elles.", "On l'apprend à l'école primaire en France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 178
+    },
+    {
+      "id": 5683,
+      "roundAnswer": "BROUILLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROUIL"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Les manuscrits de Flaubert montrent des pages entières raturées.",
+      "roundListIndices": ["Premier jet d'un texte, avant sa mise au propre.", "On le corrige et on le rature."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 178
+    },
+    {
+      "id": 5684,
+      "roundAnswer": "PORTÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POR"}, {"displayOrder": 1, "syllab": "TÉE"}],
+      "roundTips": "Guido d'Arezzo en imagina l'ancêtre au XIe siècle.",
+      "roundListIndices": ["Ensemble des cinq lignes horizontales où l'on écrit les notes.", "La clé se place à son début."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 179
+    },
+    {
+      "id": 5685,
+      "roundAnswer": "SOUPIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "PIR"}],
+      "roundTips": "Le même mot désigne une respiration profonde de soulagement ou de tristesse.",
+      "roundListIndices": ["Silence qui dure autant qu'une noire.", "Son demi vaut une croche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 179
+    },
+    {
+      "id": 5686,
+      "roundAnswer": "CROCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRO"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Deux d'entre elles sont souvent reliées par une barre.",
+      "roundListIndices": ["Note dont la durée vaut la moitié d'une noire.", "Sa hampe porte un petit drapeau recourbé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 179
+    },
+    {
+      "id": 5687,
+      "roundAnswer": "BÉMOL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "MOL"}],
+      "roundTips": "« Mettre un … », c'est atténuer ce que l'on dit.",
+      "roundListIndices": ["Signe qui abaisse une note d'un demi-ton.", "Son contraire est le dièse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 179
+    },
+    {
+      "id": 5688,
+      "roundAnswer": "LÉZARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "LÉ"}, {"displayOrder": 1, "syllab": "ZARD"}],
+      "roundTips": "« Faire le … », c'est paresser au soleil.",
+      "roundListIndices": ["Petit reptile qui se chauffe au soleil sur les murs.", "Il peut abandonner sa queue pour échapper à un prédateur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 180
+    },
+    {
+      "id": 5689,
+      "roundAnswer": "VIPÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "PÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On a « une langue de … » quand on dit du mal des autres.",
+      "roundListIndices": ["Serpent venimeux à tête triangulaire et pupille verticale.", "Celle d'Orsini est la plus rare de France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 180
+    },
+    {
+      "id": 5690,
+      "roundAnswer": "COULEUVRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "LEU"},
+        {"displayOrder": 2, "syllab": "VRE"}
+      ],
+      "roundTips": "« Avaler des couleuvres », c'est subir des affronts sans protester.",
+      "roundListIndices": ["Serpent sans venin dangereux, souvent à pupille ronde.", "Celle à collier nage très bien."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 180
+    },
+    {
+      "id": 5691,
+      "roundAnswer": "SALAMANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "DRE"}
+      ],
+      "roundTips": "François Ier en avait fait son emblème.",
+      "roundListIndices": ["Amphibien noir et jaune qui vit dans les sous-bois humides.", "On croyait autrefois qu'elle vivait dans le feu."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 180
+    },
+    {
+      "id": 5692,
+      "roundAnswer": "COLÉOPTÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "OP"},
+        {"displayOrder": 3, "syllab": "TÈ"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "On en connaît près de 400 000 espèces.",
+      "roundListIndices": ["Insecte dont les ailes de devant forment un étui dur, comme le hanneton.", "Ils forment le plus grand ordre d'animaux connus."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 181
+    },
+    {
+      "id": 5693,
+      "roundAnswer": "LARVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAR"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Celle du hanneton, le ver blanc, vit plusieurs années sous terre.",
+      "roundListIndices": ["Premier stade de la vie d'un insecte, après l'œuf.", "La chenille en est une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 181
+    },
+    {
+      "id": 5694,
+      "roundAnswer": "ÉLYTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LY"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Il se soulève pour laisser les ailes se déplier.",
+      "roundListIndices": ["Aile dure qui protège les ailes de vol d'un coléoptère.", "Ceux de la coccinelle sont rouges à points noirs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 181
+    },
+    {
+      "id": 5695,
+      "roundAnswer": "FABRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FA"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Ses « Souvenirs entomologiques » lui valurent le surnom d'« Homère des insectes ».",
+      "roundListIndices": ["Entomologiste provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 181
+    },
+    {
+      "id": 5696,
+      "roundAnswer": "MORILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Crue, elle est toxique ; elle doit toujours être bien cuite.",
+      "roundListIndices": ["Champignon de printemps au chapeau alvéolé comme une éponge.", "On la cuisine à la crème."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 182
+    },
+    {
+      "id": 5697,
+      "roundAnswer": "GIROLLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "ROL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle ne pousse pas en culture : toutes celles que l'on vend ont été cueillies.",
+      "roundListIndices": ["Champignon jaune orangé en forme d'entonnoir, aussi appelé chanterelle.", "Elle sent un peu l'abricot."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 182
+    },
+    {
+      "id": 5698,
+      "roundAnswer": "AMANITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La phalloïde cause la plupart des empoisonnements mortels par les champignons.",
+      "roundListIndices": ["Champignon dont certaines espèces, comme la phalloïde, sont mortelles.", "La tue-mouches est rouge à points blancs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 182
+    },
+    {
+      "id": 5699,
+      "roundAnswer": "SPORE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPO"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Un seul champignon peut en libérer des milliards.",
+      "roundListIndices": ["Minuscule cellule qui permet aux champignons et aux fougères de se reproduire.", "Elle est portée par le vent."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 182
+    },
+    {
+      "id": 5700,
+      "roundAnswer": "LIANE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIA"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Certaines dépassent cent mètres de long.",
+      "roundListIndices": ["Longue tige qui grimpe aux arbres des forêts tropicales.", "Tarzan s'y balance d'arbre en arbre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 183
+    },
+    {
+      "id": 5701,
+      "roundAnswer": "CANOPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PÉE"}
+      ],
+      "roundTips": "Des scientifiques l'explorent en radeau posé par un dirigeable.",
+      "roundListIndices": ["Étage supérieur de la forêt, formé par la cime des arbres.", "La plupart des animaux de la forêt tropicale y vivent."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 183
+    },
+    {
+      "id": 5702,
+      "roundAnswer": "JAGUAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "GUAR"}],
+      "roundTips": "Contrairement à beaucoup de félins, il aime l'eau et nage très bien.",
+      "roundListIndices": ["Grand félin tacheté d'Amérique du Sud.", "Sa morsure peut percer une carapace de tortue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 183
+    },
+    {
+      "id": 5703,
+      "roundAnswer": "TOUCAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "CAN"}],
+      "roundTips": "Ce bec l'aide à se rafraîchir en libérant la chaleur de son corps.",
+      "roundListIndices": ["Oiseau d'Amérique tropicale au bec énorme et coloré.", "Son bec, pourtant léger, est creux comme une éponge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 183
+    },
+    {
+      "id": 5704,
+      "roundAnswer": "SOMMET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOM"}, {"displayOrder": 1, "syllab": "MET"}],
+      "roundTips": "Le mot désigne aussi une rencontre de chefs d'État.",
+      "roundListIndices": ["Point le plus haut d'une montagne.", "Celui de l'Everest culmine à 8 849 mètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 184
+    },
+    {
+      "id": 5705,
+      "roundAnswer": "VERSANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "SANT"}],
+      "roundTips": "Le versant à l'ombre s'appelle l'ubac.",
+      "roundListIndices": ["Chacune des pentes d'une montagne.", "Celui qui regarde le sud, l'adret, est le plus ensoleillé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 184
+    },
+    {
+      "id": 5706,
+      "roundAnswer": "CRÊTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÊ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Les randonneurs la suivent pour profiter de la vue des deux côtés.",
+      "roundListIndices": ["Ligne de faîte d'une montagne.", "Le coq en porte une rouge sur la tête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 184
+    },
+    {
+      "id": 5707,
+      "roundAnswer": "ALTITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "En France, on la mesure depuis un repère du port de Marseille.",
+      "roundListIndices": ["Hauteur d'un lieu par rapport au niveau de la mer.", "Au-dessus de 8 000 mètres, on parle de « zone de la mort »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 184
+    },
+    {
+      "id": 5708,
+      "roundAnswer": "VILLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VIL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Plus de la moitié des communes françaises comptent moins de cinq cents habitants.",
+      "roundListIndices": ["Petite agglomération rurale.", "Son église et sa place en sont souvent le cœur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 185
+    },
+    {
+      "id": 5709,
+      "roundAnswer": "PRAIRIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRAI"}, {"displayOrder": 1, "syllab": "RIE"}],
+      "roundTips": "Les prairies naturelles abritent des centaines d'espèces de plantes et d'insectes.",
+      "roundListIndices": ["Terrain couvert d'herbe où paissent les bêtes.", "On y fait les foins en juin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 185
+    },
+    {
+      "id": 5710,
+      "roundAnswer": "CHEMIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHE"}, {"displayOrder": 1, "syllab": "MIN"}],
+      "roundTips": "Ceux de halage longent les canaux, où des chevaux tiraient les péniches.",
+      "roundListIndices": ["Voie étroite de terre ou de gravier.", "Tous mènent à Rome, dit le proverbe."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 185
+    },
+    {
+      "id": 5711,
+      "roundAnswer": "GRANGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRAN"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Les grandes granges cisterciennes, comme celle de Vaulerent, sont de véritables cathédrales de bois.",
+      "roundListIndices": ["Bâtiment de ferme où l'on range le foin et les récoltes.", "On y dansait parfois les soirs de fête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 185
+    },
+    {
+      "id": 5712,
+      "roundAnswer": "ÉTAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TAL"}],
+      "roundTips": "Le mot a donné « étalage ».",
+      "roundListIndices": ["Table où le marchand présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 186
+    },
+    {
+      "id": 5713,
+      "roundAnswer": "MARAÎCHER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RAÎ"},
+        {"displayOrder": 2, "syllab": "CHER"}
+      ],
+      "roundTips": "Son nom vient des marais, où l'on cultivait autrefois les légumes autour des villes.",
+      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les marchés."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 186
+    },
+    {
+      "id": 5714,
+      "roundAnswer": "CABAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "BAS"}],
+      "roundTips": "Il était autrefois tressé de feuilles de palmier.",
+      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes au marché."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 186
+    },
+    {
+      "id": 5715,
+      "roundAnswer": "CRIÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRI"}, {"displayOrder": 1, "syllab": "ÉE"}],
+      "roundTips": "Les prix y sont aujourd'hui affichés sur des écrans électroniques.",
+      "roundListIndices": ["Vente aux enchères du poisson au retour des bateaux.", "Elle a lieu tôt le matin dans les ports."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 186
+    },
+    {
+      "id": 5716,
+      "roundAnswer": "CHÈQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÈ"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Le « en bois » est un chèque sans provision.",
+      "roundListIndices": ["Papier par lequel on demande à sa banque de payer une somme.", "Les Français en ont longtemps été de grands utilisateurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 187
+    },
+    {
+      "id": 5717,
+      "roundAnswer": "COFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Ses réserves, la « Souterraine », sont à plus de vingt mètres sous Paris.",
+      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Celui de la Banque de France abrite une partie de l'or du pays."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 187
+    },
+    {
+      "id": 5718,
+      "roundAnswer": "GUICHET",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "CHET"}],
+      "roundTips": "Le premier distributeur de billets fut installé à Londres en 1967.",
+      "roundListIndices": ["Comptoir où l'on s'adresse à un employé.", "L'automatique distribue des billets jour et nuit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 187
+    },
+    {
+      "id": 5719,
+      "roundAnswer": "INTÉRÊT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "RÊT"}
+      ],
+      "roundTips": "Au Moyen Âge, l'Église catholique interdisait le prêt avec intérêt, appelé usure.",
+      "roundListIndices": ["Somme que rapporte un argent prêté ou placé.", "Le taux en est fixé en pour cent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 187
+    },
+    {
+      "id": 5720,
+      "roundAnswer": "TIMBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TIM"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "La France émit son premier en 1849, à l'effigie de Cérès.",
+      "roundListIndices": ["Petite vignette collée sur une lettre pour payer son envoi.", "Le premier, le « Penny Black », parut en 1840 au Royaume-Uni."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 188
+    },
+    {
+      "id": 5721,
+      "roundAnswer": "FACTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAC"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "En mathématiques, c'est aussi chacun des nombres d'une multiplication.",
+      "roundListIndices": ["Agent qui distribue le courrier.", "Ferdinand Cheval, qui faisait ce métier, bâtit un palais idéal avec les pierres ramassées pendant ses tournées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 188
+    },
+    {
+      "id": 5722,
+      "roundAnswer": "ENVELOPPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LOP"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Celle à fenêtre laisse voir l'adresse écrite sur la lettre.",
+      "roundListIndices": ["Pochette de papier où l'on glisse une lettre.", "On la ferme en humectant sa colle."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 188
+    },
+    {
+      "id": 5723,
+      "roundAnswer": "RECOMMANDÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "COM"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "DÉ"}
+      ],
+      "roundTips": "Il a valeur de preuve devant un tribunal.",
+      "roundListIndices": ["Envoi dont la remise est prouvée par une signature.", "On le reçoit avec un accusé de réception."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 188
+    },
+    {
+      "id": 5724,
+      "roundAnswer": "RÉCEPTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "CEP"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le même mot désigne une fête donnée en l'honneur d'invités.",
+      "roundListIndices": ["Comptoir d'accueil d'un hôtel.", "On y reçoit la clé de sa chambre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 189
+    },
+    {
+      "id": 5725,
+      "roundAnswer": "CONCIERGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CIER"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "À Paris, le mot désigne aussi le gardien d'un immeuble.",
+      "roundListIndices": ["Employé d'un grand hôtel qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 189
+    },
+    {
+      "id": 5726,
+      "roundAnswer": "PALACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "En France, cette distinction officielle n'est accordée qu'à quelques dizaines d'hôtels.",
+      "roundListIndices": ["Hôtel de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 189
+    },
+    {
+      "id": 5727,
+      "roundAnswer": "VOITURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VOI"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RIER"}
+      ],
+      "roundTips": "Au Moyen Âge, le mot désignait celui qui transportait des marchandises par charrette.",
+      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant la porte de l'hôtel."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 189
+    },
+    {
+      "id": 5728,
+      "roundAnswer": "PISTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Son numéro indique sa direction par rapport au nord, en dizaines de degrés.",
+      "roundListIndices": ["Longue bande bétonnée où les avions décollent et atterrissent.", "Celle de Roissy la plus longue dépasse quatre kilomètres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 190
+    },
+    {
+      "id": 5729,
+      "roundAnswer": "BAGAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Au figuré, c'est l'ensemble des connaissances de quelqu'un.",
+      "roundListIndices": ["Valise ou sac que l'on emporte en voyage.", "Celui de cabine doit respecter des dimensions précises."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 190
+    },
+    {
+      "id": 5730,
+      "roundAnswer": "DOUANE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DOUA"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Ses agents repèrent parfois des contrefaçons de grandes marques dans les valises.",
+      "roundListIndices": ["Service qui contrôle les marchandises à la frontière.", "Son nom vient de l'arabe « diwan », le registre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 190
+    },
+    {
+      "id": 5731,
+      "roundAnswer": "EMBARQUEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "BAR"},
+        {"displayOrder": 2, "syllab": "QUE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "On y procède souvent par zones, de l'arrière de l'avion vers l'avant.",
+      "roundListIndices": ["Moment où les passagers montent à bord.", "La carte qui le permet indique la porte et le siège."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 190
+    },
+    {
+      "id": 5732,
+      "roundAnswer": "VALISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "« Faire sa … », c'est aussi s'apprêter à partir.",
+      "roundListIndices": ["Bagage rigide ou souple que l'on porte à la main.", "Les roulettes y furent ajoutées seulement dans les années 1970."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 191
+    },
+    {
+      "id": 5733,
+      "roundAnswer": "PASSEPORT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PASSE"}, {"displayOrder": 1, "syllab": "PORT"}],
+      "roundTips": "Le mot désignait autrefois l'autorisation de franchir une porte ou un port.",
+      "roundListIndices": ["Document qui permet de franchir les frontières.", "On y appose des visas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 191
+    },
+    {
+      "id": 5734,
+      "roundAnswer": "SOUVENIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOU"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "NIR"}
+      ],
+      "roundTips": "C'est aussi ce que garde la mémoire.",
+      "roundListIndices": ["Petit objet rapporté d'un voyage.", "La tour Eiffel miniature en est un classique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 191
+    },
+    {
+      "id": 5735,
+      "roundAnswer": "CROISIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CROI"},
+        {"displayOrder": 1, "syllab": "SIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "« Le Normandie », en 1935, fut l'un des plus luxueux paquebots de son temps.",
+      "roundListIndices": ["Voyage d'agrément en bateau, avec des escales.", "Les paquebots en proposent en Méditerranée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 191
+    },
+    {
+      "id": 5736,
+      "roundAnswer": "BALAI",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "LAI"}],
+      "roundTips": "Au Quidditch de Harry Potter, on joue à cheval sur lui.",
+      "roundListIndices": ["Objet à long manche sur lequel les sorcières volent, dit-on.", "Il sert surtout à nettoyer le sol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 192
+    },
+    {
+      "id": 5737,
+      "roundAnswer": "CHAUDRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAU"}, {"displayOrder": 1, "syllab": "DRON"}],
+      "roundTips": "Obélix y est tombé quand il était petit.",
+      "roundListIndices": ["Grand récipient de métal où l'on fait bouillir des potions.", "Panoramix y prépare sa potion magique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 192
+    },
+    {
+      "id": 5738,
+      "roundAnswer": "GRIMOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRI"},
+        {"displayOrder": 1, "syllab": "MOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot viendrait de « grammaire », le latin étant la langue des savants.",
+      "roundListIndices": ["Livre de formules magiques.", "Les sorciers y cherchent leurs recettes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 192
+    },
+    {
+      "id": 5739,
+      "roundAnswer": "POTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "En pharmacie, c'était un médicament liquide à boire par cuillerées.",
+      "roundListIndices": ["Boisson aux effets magiques ou médicinaux.", "Celle des Gaulois donne une force surhumaine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 192
+    },
+    {
+      "id": 5740,
+      "roundAnswer": "ALLIANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LIAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Les Romains croyaient qu'une veine de ce doigt allait droit au cœur.",
+      "roundListIndices": ["Anneau que s'échangent les époux.", "On la porte à l'annulaire."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 193
+    },
+    {
+      "id": 5741,
+      "roundAnswer": "TÉMOIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "MOIN"}],
+      "roundTips": "Au relais, c'est aussi le bâton que se passent les coureurs.",
+      "roundListIndices": ["Personne qui assiste les mariés et signe le registre.", "On en choisit au moins deux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 193
+    },
+    {
+      "id": 5742,
+      "roundAnswer": "NOCES",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "CES"}],
+      "roundTips": "Celles de diamant en fêtent soixante.",
+      "roundListIndices": ["Fête qui célèbre un mariage.", "Celles d'or fêtent cinquante ans d'union."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 193
+    },
+    {
+      "id": 5743,
+      "roundAnswer": "DRAGÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DRA"}, {"displayOrder": 1, "syllab": "GÉE"}],
+      "roundTips": "Elle se donne par nombre impair, souvent cinq.",
+      "roundListIndices": ["Amande enrobée de sucre offerte aux invités.", "Verdun en est la capitale historique."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 193
+    },
+    {
+      "id": 5744,
+      "roundAnswer": "BERCEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "CEAU"}],
+      "roundTips": "La Grèce est souvent appelée celui de la démocratie.",
+      "roundListIndices": ["Petit lit où l'on couche un bébé.", "Au figuré, c'est le lieu où quelque chose est né."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 194
+    },
+    {
+      "id": 5745,
+      "roundAnswer": "BIBERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "On en a retrouvé des ancêtres en terre cuite dans des tombes antiques.",
+      "roundListIndices": ["Petite bouteille à tétine pour nourrir un bébé.", "On le réchauffe au bain-marie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 194
+    },
+    {
+      "id": 5746,
+      "roundAnswer": "LAYETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "YET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le mot désignait d'abord le petit coffre où on la rangeait.",
+      "roundListIndices": ["Ensemble des vêtements d'un nouveau-né.", "On la tricote souvent à l'avance."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 194
+    },
+    {
+      "id": 5747,
+      "roundAnswer": "BAPTÊME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAP"},
+        {"displayOrder": 1, "syllab": "TÊ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le premier vol d'un passager en avion porte aussi ce nom.",
+      "roundListIndices": ["Cérémonie chrétienne qui fait entrer un enfant dans l'Église.", "Le parrain et la marraine y assistent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 194
+    },
+    {
+      "id": 5748,
+      "roundAnswer": "HAMEÇON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HA"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "ÇON"}
+      ],
+      "roundTips": "« Mordre à l'… », c'est se laisser prendre à un piège.",
+      "roundListIndices": ["Petit crochet de métal qui retient le poisson.", "On y accroche l'appât."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 195
+    },
+    {
+      "id": 5749,
+      "roundAnswer": "APPÂT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AP"}, {"displayOrder": 1, "syllab": "PÂT"}],
+      "roundTips": "Au figuré, c'est ce qui attire quelqu'un, comme l'appât du gain.",
+      "roundListIndices": ["Nourriture qui attire le poisson.", "Le ver de terre en est un classique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 195
+    },
+    {
+      "id": 5750,
+      "roundAnswer": "MOULINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Faire des moulinets, c'est aussi agiter les bras en cercle.",
+      "roundListIndices": ["Petit treuil fixé à la canne pour enrouler le fil.", "Il permet de lancer loin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 195
+    },
+    {
+      "id": 5751,
+      "roundAnswer": "FLOTTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLOT"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Les pêcheurs l'appellent aussi le bouchon.",
+      "roundListIndices": ["Petit objet léger posé sur l'eau, qui signale la touche.", "Il s'enfonce quand le poisson mord."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 195
+    },
+    {
+      "id": 5752,
+      "roundAnswer": "MOTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Rudolf Diesel donna son nom à un moteur qu'il breveta en 1892.",
+      "roundListIndices": ["Machine qui transforme l'énergie en mouvement pour faire avancer la voiture.", "Celui à explosion brûle de l'essence ou du gazole."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 196
+    },
+    {
+      "id": 5753,
+      "roundAnswer": "EMBRAYAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "BRA"},
+        {"displayOrder": 2, "syllab": "YA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Les boîtes automatiques s'en chargent seules.",
+      "roundListIndices": ["Mécanisme qui relie ou sépare le moteur et les roues.", "On l'actionne avec la pédale de gauche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 196
+    },
+    {
+      "id": 5754,
+      "roundAnswer": "CARBURATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les amateurs de voitures anciennes le règlent encore à l'oreille.",
+      "roundListIndices": ["Appareil qui mélangeait l'air et l'essence dans les anciens moteurs.", "L'injection électronique l'a remplacé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 196
+    },
+    {
+      "id": 5755,
+      "roundAnswer": "RÉTROVISEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "VI"},
+        {"displayOrder": 3, "syllab": "SEUR"}
+      ],
+      "roundTips": "La pilote Dorothy Levitt conseillait dès 1909 d'emporter un petit miroir à main pour regarder derrière soi.",
+      "roundListIndices": ["Miroir qui permet au conducteur de voir derrière lui.", "On le règle avant de démarrer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 196
+    },
+    {
+      "id": 5756,
+      "roundAnswer": "RÊVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÊ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Les plus vifs surviennent pendant le sommeil paradoxal.",
+      "roundListIndices": ["Suite d'images et de sensations pendant que l'on dort.", "Freud y voyait « la voie royale vers l'inconscient »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 197
+    },
+    {
+      "id": 5757,
+      "roundAnswer": "OREILLER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "REIL"},
+        {"displayOrder": 2, "syllab": "LER"}
+      ],
+      "roundTips": "« La nuit porte conseil » : on dit aussi qu'il faut consulter le sien.",
+      "roundListIndices": ["Coussin sur lequel on pose la tête pour dormir.", "On le garnit de plumes ou de mousse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 197
+    },
+    {
+      "id": 5758,
+      "roundAnswer": "INSOMNIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "SOM"},
+        {"displayOrder": 2, "syllab": "NIE"}
+      ],
+      "roundTips": "Les écrans le soir la favorisent, car leur lumière bleue trompe l'horloge du corps.",
+      "roundListIndices": ["Difficulté à s'endormir ou à rester endormi.", "On compte parfois les moutons pour la combattre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 197
+    },
+    {
+      "id": 5759,
+      "roundAnswer": "SIESTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SIES"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Vingt minutes suffisent souvent pour se sentir reposé.",
+      "roundListIndices": ["Court sommeil pris après le repas de midi.", "Son nom vient de l'espagnol, la « sixième heure »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 197
+    },
+    {
+      "id": 5760,
+      "roundAnswer": "BOURGEON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "GEON"}],
+      "roundTips": "Ceux du sapin entrent dans des sirops contre la toux.",
+      "roundListIndices": ["Petite pousse qui donnera une feuille ou une fleur.", "Il éclot quand les jours rallongent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 198
+    },
+    {
+      "id": 5761,
+      "roundAnswer": "HIRONDELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HI"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "DEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Elle bâtit son nid de boue sous les toits et dans les étables.",
+      "roundListIndices": ["Oiseau migrateur à queue fourchue qui revient au printemps.", "« Une … ne fait pas le printemps », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 198
+    },
+    {
+      "id": 5762,
+      "roundAnswer": "FLORAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FLO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "La date de celle de la vigne est suivie de près par les vignerons.",
+      "roundListIndices": ["Moment où les plantes s'ouvrent en fleurs.", "Celle des cerisiers est fêtée au Japon."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 198
+    },
+    {
+      "id": 5763,
+      "roundAnswer": "GIBOULÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "LÉE"}
+      ],
+      "roundTips": "On parle traditionnellement des « giboulées de mars ».",
+      "roundListIndices": ["Averse soudaine, parfois mêlée de grêle, typique du mois de mars.", "Elle alterne avec de brèves éclaircies."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 198
+    },
+    {
+      "id": 5764,
+      "roundAnswer": "SPINNAKER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPIN"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "KER"}
+      ],
+      "roundTips": "Il se gonfle comme un parachute.",
+      "roundListIndices": ["Grande voile ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 199
+    },
+    {
+      "id": 5765,
+      "roundAnswer": "BÔME",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÔ"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Il faut baisser la tête quand elle passe.",
+      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la grand-voile.", "Elle balaie le pont quand on change de bord."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 199
+    },
+    {
+      "id": 5766,
+      "roundAnswer": "ÉCOUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "COU"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le même mot désigne l'attention que l'on prête à quelqu'un.",
+      "roundListIndices": ["Cordage qui règle l'angle d'une voile.", "On la borde ou on la choque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 199
+    },
+    {
+      "id": 5767,
+      "roundAnswer": "DÉRIVEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "VEUR"}
+      ],
+      "roundTips": "On peut remonter sa dérive pour s'échouer sur une plage.",
+      "roundListIndices": ["Petit voilier muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 199
+    },
+    {
+      "id": 5768,
+      "roundAnswer": "TROUSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROUS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "« Avoir quelqu'un à ses trousses », c'est être poursuivi.",
+      "roundListIndices": ["Petit étui où l'écolier range stylos et crayons.", "On la glisse dans le cartable."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 200
+    },
+    {
+      "id": 5769,
+      "roundAnswer": "AGENDA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "DA"}
+      ],
+      "roundTips": "Les élèves y recopient les leçons du lendemain.",
+      "roundListIndices": ["Carnet où l'on note ses rendez-vous et ses devoirs.", "Son nom latin signifie « ce qui doit être fait »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 200
+    },
+    {
+      "id": 5770,
+      "roundAnswer": "FOURNITURES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOUR"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RES"}
+      ],
+      "roundTips": "Une allocation aide chaque année les familles modestes à les acheter.",
+      "roundListIndices": ["Ensemble des objets scolaires achetés à la rentrée.", "La liste en est donnée par l'école."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 200
+    },
+    {
+      "id": 5771,
+      "roundAnswer": "INSTITUTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "INS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Leur métier a pris le nom de professeur des écoles en 1990.",
+      "roundListIndices": ["Enseignant de l'école primaire, appelé aujourd'hui professeur des écoles.", "Charles Péguy les surnomma les « hussards noirs de la République »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 200
     }
   ],
   "secretQuestions": [
@@ -19141,6 +22620,82 @@
     {"motSecret": "FERRONNERIE", "secretWordId": 121, "difficulty": 5},
     {"motSecret": "MEUNERIE", "secretWordId": 122, "difficulty": 5},
     {"motSecret": "ARCHERIE", "secretWordId": 123, "difficulty": 5},
-    {"motSecret": "ÉLEVAGE", "secretWordId": 124, "difficulty": 5}
+    {"motSecret": "ÉLEVAGE", "secretWordId": 124, "difficulty": 5},
+    {"motSecret": "BIBLIOPHILIE", "secretWordId": 125, "difficulty": 4},
+    {"motSecret": "CHOCOLATERIE", "secretWordId": 126, "difficulty": 4},
+    {"motSecret": "BALLET", "secretWordId": 127, "difficulty": 4},
+    {"motSecret": "ÉQUIPAGE", "secretWordId": 128, "difficulty": 4},
+    {"motSecret": "PLONGÉE", "secretWordId": 129, "difficulty": 4},
+    {"motSecret": "COURONNEMENT", "secretWordId": 130, "difficulty": 4},
+    {"motSecret": "RÉVOLUTION", "secretWordId": 131, "difficulty": 4},
+    {"motSecret": "AQUARIUM", "secretWordId": 132, "difficulty": 4},
+    {"motSecret": "CAMPING", "secretWordId": 133, "difficulty": 4},
+    {"motSecret": "BRASSERIE", "secretWordId": 134, "difficulty": 4},
+    {"motSecret": "CRUSTACÉ", "secretWordId": 135, "difficulty": 4},
+    {"motSecret": "MODE", "secretWordId": 136, "difficulty": 4},
+    {"motSecret": "DÉMÉNAGEMENT", "secretWordId": 137, "difficulty": 4},
+    {"motSecret": "FROMAGERIE", "secretWordId": 138, "difficulty": 4},
+    {"motSecret": "MARÉCAGE", "secretWordId": 139, "difficulty": 4},
+    {"motSecret": "VOLIÈRE", "secretWordId": 140, "difficulty": 4},
+    {"motSecret": "TRICOT", "secretWordId": 141, "difficulty": 4},
+    {"motSecret": "ÉPICERIE", "secretWordId": 142, "difficulty": 4},
+    {"motSecret": "PAPETERIE", "secretWordId": 143, "difficulty": 4},
+    {"motSecret": "CARTOMANCIE", "secretWordId": 144, "difficulty": 4},
+    {"motSecret": "CUEILLETTE", "secretWordId": 145, "difficulty": 4},
+    {"motSecret": "PATINOIRE", "secretWordId": 146, "difficulty": 4},
+    {"motSecret": "VERGER", "secretWordId": 147, "difficulty": 4},
+    {"motSecret": "LUTHERIE", "secretWordId": 148, "difficulty": 4},
+    {"motSecret": "OSTRÉICULTURE", "secretWordId": 149, "difficulty": 4},
+    {"motSecret": "ARCHITECTE", "secretWordId": 150, "difficulty": 5},
+    {"motSecret": "GLACIOLOGIE", "secretWordId": 151, "difficulty": 5},
+    {"motSecret": "MUSÉOLOGIE", "secretWordId": 152, "difficulty": 5},
+    {"motSecret": "AÉRONAUTIQUE", "secretWordId": 153, "difficulty": 5},
+    {"motSecret": "PROJECTION", "secretWordId": 154, "difficulty": 5},
+    {"motSecret": "HORTICULTURE", "secretWordId": 155, "difficulty": 5},
+    {"motSecret": "ORNITHOLOGIE", "secretWordId": 156, "difficulty": 5},
+    {"motSecret": "INCENDIE", "secretWordId": 157, "difficulty": 5},
+    {"motSecret": "GARE", "secretWordId": 158, "difficulty": 5},
+    {"motSecret": "NOTARIAT", "secretWordId": 159, "difficulty": 5},
+    {"motSecret": "TRIBUNAL", "secretWordId": 160, "difficulty": 5},
+    {"motSecret": "ÉCOLOGIE", "secretWordId": 161, "difficulty": 5},
+    {"motSecret": "INFORMATIQUE", "secretWordId": 162, "difficulty": 5},
+    {"motSecret": "BICYCLETTE", "secretWordId": 163, "difficulty": 5},
+    {"motSecret": "CHARPENTERIE", "secretWordId": 164, "difficulty": 5},
+    {"motSecret": "MAÇONNERIE", "secretWordId": 165, "difficulty": 5},
+    {"motSecret": "PLOMBERIE", "secretWordId": 166, "difficulty": 5},
+    {"motSecret": "ÉLECTRICIEN", "secretWordId": 167, "difficulty": 5},
+    {"motSecret": "COUTURE", "secretWordId": 168, "difficulty": 5},
+    {"motSecret": "PARFUMERIE", "secretWordId": 169, "difficulty": 5},
+    {"motSecret": "CAMELOT", "secretWordId": 170, "difficulty": 5},
+    {"motSecret": "EXPLORATION", "secretWordId": 171, "difficulty": 5},
+    {"motSecret": "OLYMPISME", "secretWordId": 172, "difficulty": 5},
+    {"motSecret": "PHYSIQUE", "secretWordId": 173, "difficulty": 5},
+    {"motSecret": "CHIMIE", "secretWordId": 174, "difficulty": 5},
+    {"motSecret": "GÉOMÉTRIE", "secretWordId": 175, "difficulty": 5},
+    {"motSecret": "ARITHMÉTIQUE", "secretWordId": 176, "difficulty": 5},
+    {"motSecret": "CALENDRIER", "secretWordId": 177, "difficulty": 5},
+    {"motSecret": "ÉCRITURE", "secretWordId": 178, "difficulty": 5},
+    {"motSecret": "SOLFÈGE", "secretWordId": 179, "difficulty": 5},
+    {"motSecret": "HERPÉTOLOGIE", "secretWordId": 180, "difficulty": 5},
+    {"motSecret": "ENTOMOLOGIE", "secretWordId": 181, "difficulty": 5},
+    {"motSecret": "MYCOLOGIE", "secretWordId": 182, "difficulty": 5},
+    {"motSecret": "JUNGLE", "secretWordId": 183, "difficulty": 5},
+    {"motSecret": "MONTAGNE", "secretWordId": 184, "difficulty": 5},
+    {"motSecret": "CAMPAGNE", "secretWordId": 185, "difficulty": 5},
+    {"motSecret": "MARCHÉ", "secretWordId": 186, "difficulty": 5},
+    {"motSecret": "BANQUE", "secretWordId": 187, "difficulty": 5},
+    {"motSecret": "POSTE", "secretWordId": 188, "difficulty": 5},
+    {"motSecret": "HÔTELLERIE", "secretWordId": 189, "difficulty": 5},
+    {"motSecret": "AÉROPORT", "secretWordId": 190, "difficulty": 5},
+    {"motSecret": "VACANCES", "secretWordId": 191, "difficulty": 5},
+    {"motSecret": "SORCELLERIE", "secretWordId": 192, "difficulty": 5},
+    {"motSecret": "MARIAGE", "secretWordId": 193, "difficulty": 5},
+    {"motSecret": "NAISSANCE", "secretWordId": 194, "difficulty": 5},
+    {"motSecret": "PÊCHE", "secretWordId": 195, "difficulty": 5},
+    {"motSecret": "AUTOMOBILE", "secretWordId": 196, "difficulty": 5},
+    {"motSecret": "SOMMEIL", "secretWordId": 197, "difficulty": 5},
+    {"motSecret": "PRINTEMPS", "secretWordId": 198, "difficulty": 5},
+    {"motSecret": "VOILIER", "secretWordId": 199, "difficulty": 5},
+    {"motSecret": "RENTRÉE", "secretWordId": 200, "difficulty": 5}
   ]
 }
