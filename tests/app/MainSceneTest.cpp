@@ -3,11 +3,14 @@
 #include "content/LevelsLoader.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelsManager.h"
+#include "outcomes/OutcomeHooks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "progression/PlayerManager.h"
+#include "round/GamePlayBonusManager.h"
+#include "services/AdsManager.h"
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
@@ -164,6 +167,38 @@ TEST_F(MainSceneTest, TheMapIsBuiltFromTheContentAndALevelOpensTheLevelScreenUnc
     Wait(1.5);
     EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::CHOSE_LEVEL_MENU);
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{menus::CHOSE_LEVEL_MENU});
+}
+
+} // namespace
+} // namespace tavik
+
+namespace tavik {
+namespace {
+
+TEST_F(MainSceneTest, EveryVideoCallerAsksTheVideoManagerAndHearsAVideoWatchedToItsEnd) {
+    Frames(2);
+    std::vector<std::string> heard;
+    const int endScreen = 0;
+    OutcomeHooks::OnAdWatched.Add(&endScreen, [&](int type, const OptionalParameters& hash) {
+        heard.push_back("end screen " + std::to_string(type) + " " +
+                        std::to_string(GetParameter<int>(hash, params::INDEX).value_or(-1)));
+    });
+    ASSERT_TRUE(OutcomeHooks::RequestVideo);
+    OutcomeHooks::RequestVideo(AdsManager::LIFE, ParameterTable{{params::INDEX, 4}});
+    EXPECT_EQ(AdsManager::lastType, AdsManager::LIFE);
+
+    int bonusWatched = 0;
+    ASSERT_TRUE(GamePlayBonusManager::RequestVideo);
+    GamePlayBonusManager::RequestVideo(AdsManager::BONUS, [&] { ++bonusWatched; });
+    EXPECT_EQ(AdsManager::lastType, AdsManager::BONUS);
+    EXPECT_FALSE(AdsManager::lastHash.has_value());
+
+    AdsManager::OnAdWatched.Invoke(AdsManager::lastType, AdsManager::lastHash);
+    AdsManager::OnAdWatched.Invoke(AdsManager::KEY, ParameterTable{{params::INDEX, 1}});
+    OutcomeHooks::OnAdWatched.Remove(&endScreen);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end screen 2 -1", "end screen 0 1"}));
+    // The bonus shortage hears its video once, then listens no more.
+    EXPECT_EQ(bonusWatched, 1);
 }
 
 } // namespace
