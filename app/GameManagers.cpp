@@ -11,6 +11,7 @@
 #include "services/APIManager.h"
 #include "services/AudienceMeasurement.h"
 #include "services/GameInfo.h"
+#include "services/ModelReporting.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 
@@ -19,8 +20,8 @@ namespace tavik {
 GameManagers::GameManagers(const std::filesystem::path& assetFolder, std::string folder,
                            StartupHooks* hooks)
     : contentFolder(std::move(folder)), threads(std::make_unique<MultiThreadHandler>()),
-      api(std::make_unique<APIManager>()), audience(std::make_unique<AudienceMeasurement>()),
-      gameInfo(std::make_unique<GameInfo>()),
+      api(std::make_unique<APIManager>()), reporting(std::make_unique<ModelReporting>()),
+      audience(std::make_unique<AudienceMeasurement>()), gameInfo(std::make_unique<GameInfo>()),
       notifications(std::make_unique<NotificationManager>()),
       loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()),
       localization(std::make_unique<Localization>(

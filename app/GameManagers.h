@@ -11,6 +11,7 @@ class AudienceMeasurement;
 class GameInfo;
 class LevelsLoader;
 class Localization;
+class ModelReporting;
 class MultiThreadHandler;
 class NotificationManager;
 class PlayerManager;
@@ -51,6 +52,7 @@ private:
     std::string contentFolder;
     std::unique_ptr<MultiThreadHandler> threads;
     std::unique_ptr<APIManager> api;
+    std::unique_ptr<ModelReporting> reporting;
     std::unique_ptr<AudienceMeasurement> audience;
     std::unique_ptr<GameInfo> gameInfo;
     std::unique_ptr<NotificationManager> notifications;

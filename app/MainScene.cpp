@@ -101,6 +101,7 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
 }
 
 MainScene::~MainScene() {
+    AdsManager::OnTimerReleased.Remove(this);
     AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
     AdsManager::OnAdWatched.Remove(&bonusListener);
     OutcomeHooks::RequestVideo = nullptr;
@@ -179,12 +180,13 @@ void MainScene::WireScreens() {
         }
     };
     // The ads alerts' "COMPRIS" lets the round's clock run again.
-    AdsManager::unpauseTimerAfterAlert = [] {
+    AdsManager::OnTimerReleased.Remove(this);
+    AdsManager::OnTimerReleased.Add(this, [] {
         if (GameplayMenu::instance != nullptr &&
             GameplayMenu::instance->RewardsManager != nullptr) {
             GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
         }
-    };
+    });
     // The end screens, the gift screen and the round's bonus shortage ask the video manager too.
     OutcomeHooks::RequestVideo = [](int type, const OptionalParameters& hash) {
         AdsManager::RequestVideo(type, hash);

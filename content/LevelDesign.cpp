@@ -4,10 +4,10 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "progression/GuardedCall.h"
+#include "progression/IndexOutOfRangeError.h"
 #include "progression/PlayerManager.h"
 #include "progression/ProgressionDatas.h"
-#include "services/GameInfo.h"
-#include "services/IndexOutOfRangeError.h"
 
 #include <algorithm>
 
@@ -129,8 +129,8 @@ const QuizzQuestion* LevelDesign::DrawQuizzQuestion(int difficulty) const {
     }
 
     const QuizzQuestion* drawn = nullptr;
-    GameInfo::CallBackFunction<IndexOutOfRangeError>("LevelDesign.DrawQuizzQuestion", report,
-                                                     [&] { drawn = ElementAt(candidates, pick); });
+    GuardedCall::Run<IndexOutOfRangeError>("LevelDesign.DrawQuizzQuestion", report,
+                                           [&] { drawn = ElementAt(candidates, pick); });
     return drawn;
 }
 

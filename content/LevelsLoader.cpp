@@ -10,7 +10,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "progression/ProgressionRecordCheck.h"
-#include "services/APIManager.h"
+#include "progression/UserId.h"
 
 #include <filesystem>
 
@@ -88,7 +88,7 @@ LevelsLoader::StartResult LevelsLoader::Start(const std::string& contentFolder) 
     auto result = StartResult::RecordCreated;
     if (RestoreStoredRecord()) {
         if (mProgressionSave->userId.empty()) {
-            mProgressionSave->userId = APIManager::GenerateUserId();
+            mProgressionSave->userId = UserId::Generate();
         }
         mProgressionSave->UpdateSaveWithNewLD(*LD);
         result = StartResult::RecordRestored;
@@ -261,7 +261,7 @@ std::string LevelsLoader::HeldOrNewUserId() const {
     if (mProgressionSave && !mProgressionSave->userId.empty()) {
         return mProgressionSave->userId;
     }
-    return APIManager::GenerateUserId();
+    return UserId::Generate();
 }
 
 } // namespace tavik

@@ -4,7 +4,7 @@
 #include "content/RoundType.h"
 #include "content/Sequence.h"
 #include "platform/engine/Widget.h"
-#include "shell/ParameterTable.h"
+#include "services/ParameterTable.h"
 
 #include <array>
 #include <string>

@@ -30,15 +30,22 @@ GaugeXPManager::~GaugeXPManager() {
     if (instance == this) {
         instance = nullptr;
     }
+    if (TranslationManager::gaugeLeftPoints == &LeftPoints) {
+        TranslationManager::gaugeLeftPoints = nullptr;
+    }
 }
 
 void GaugeXPManager::OnEnable() {
     instance = this;
+    TranslationManager::gaugeLeftPoints = &LeftPoints;
 }
 
 void GaugeXPManager::OnDisable() {
     if (instance == this) {
         instance = nullptr;
+    }
+    if (TranslationManager::gaugeLeftPoints == &LeftPoints) {
+        TranslationManager::gaugeLeftPoints = nullptr;
     }
 }
 

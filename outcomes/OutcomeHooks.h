@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
-#include "shell/ParameterTable.h"
+#include "services/ParameterTable.h"
 
 #include <functional>
 

@@ -1,24 +1,9 @@
 #include "presentation/Tools.h"
 
 #include "platform/HexDigit.h"
-#include "platform/Random.h"
-#include "platform/SeededRandom.h"
-#include "platform/Services.h"
+#include "progression/UserId.h"
 
 namespace tavik {
-namespace {
-
-// The platform's generator when one is installed: a generator made afresh from the clock for
-// each call would give two calls in the same instant the same letters.
-Random& Generator() {
-    if (Services::Installed() && Services::Get().random != nullptr) {
-        return *Services::Get().random;
-    }
-    static SeededRandom fallback;
-    return fallback;
-}
-
-} // namespace
 
 Color Tools::HexToColor(std::string_view hexa) {
     std::string digits;
@@ -54,13 +39,7 @@ Color Tools::ChangeColorBrightness(Color color, float correctionFactor) {
 }
 
 std::string Tools::GenerateRandomString(int stringLength) {
-    auto& random = Generator();
-    std::string text;
-    for (int i = 0; i < stringLength; ++i) {
-        text += AllowedChars[static_cast<std::size_t>(
-            random.Range(0, static_cast<int>(AllowedChars.size())))];
-    }
-    return text;
+    return UserId::RandomLetters(stringLength);
 }
 
 std::int64_t Tools::timestamp(std::chrono::system_clock::time_point date) {

@@ -2,6 +2,7 @@
 
 #include "platform/WallClock.h"
 #include "platform/engine/Color.h"
+#include "progression/UserId.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,7 @@ namespace tavik {
 // Small helpers shared by several screens and services.
 class Tools {
 public:
-    static constexpr std::string_view AllowedChars =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static constexpr std::string_view AllowedChars = UserId::LETTERS;
 
     // "#RRGGBB" or "#RGB" (every "#" is ignored); opaque black for any other text.
     static Color HexToColor(std::string_view hexa);

@@ -10,8 +10,6 @@
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
 #include "progression/PreferenceKeys.h"
-#include "services/APIManager.h"
-#include "services/TranslationManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +30,6 @@ UtcTime NowUtc() {
 
 double GameNow() {
     return Services::Get().Clock().Now();
-}
-
-// Tells the labels showing that display parameter to refresh.
-void Announce(std::string_view parameter) {
-    TranslationManager::TranslationParamUpdated(std::string(parameter));
 }
 
 // The stored integer; the default is written on the first read.
@@ -102,7 +95,7 @@ int PlayerManager::RemainingLife() {
 void PlayerManager::RemainingLife(int lives) {
     LastSaved(NowUtc());
     Store().SetInt(prefs::REMAINING_LIFE, lives);
-    Announce(TranslationManager::NB_LIFES);
+    OnLivesChanged.Invoke();
 }
 
 int PlayerManager::RemainingKey() {
@@ -111,7 +104,7 @@ int PlayerManager::RemainingKey() {
 
 void PlayerManager::RemainingKey(int keys) {
     Store().SetInt(prefs::REMAINING_KEY, keys);
-    Announce(TranslationManager::NB_KEYS);
+    OnKeysChanged.Invoke();
 }
 
 int PlayerManager::RemainingBonus() {
@@ -128,7 +121,7 @@ void PlayerManager::AddLife(int nbLifeToAdd, const std::string& from) {
     if (NotificationManager::instance != nullptr) {
         NotificationManager::instance->CancelNotification(FULL_LIVES_NOTIFICATION);
     }
-    APIManager::LifeKeyEvent("life", from, nbLifeToAdd);
+    OnLifeKeyMoved.Invoke("life", from, nbLifeToAdd);
 }
 
 void PlayerManager::WinLife() {
@@ -143,7 +136,7 @@ void PlayerManager::WinLife() {
     } else if (NotificationManager::instance != nullptr) {
         NotificationManager::instance->CancelNotification(FULL_LIVES_NOTIFICATION);
     }
-    APIManager::LifeKeyEvent("life", "game", 1);
+    OnLifeKeyMoved.Invoke("life", "game", 1);
 }
 
 void PlayerManager::LooseLife() {
@@ -158,13 +151,13 @@ void PlayerManager::LooseLife() {
         return;
     }
     ScheduleFullLivesNotification(lives);
-    APIManager::LifeKeyEvent("life", "game", -1);
+    OnLifeKeyMoved.Invoke("life", "game", -1);
 }
 
 void PlayerManager::AddKey(int amount, const std::string& from) {
     RemainingKey(SaturatingAdd(RemainingKey(), amount));
     if (from != "roue_chance") {
-        APIManager::LifeKeyEvent("key", from, amount);
+        OnLifeKeyMoved.Invoke("key", from, amount);
     }
 }
 
@@ -173,13 +166,13 @@ bool PlayerManager::TryConsumeKey(int amount, const std::string& from) {
         return false;
     }
     RemainingKey(SaturatingSubtract(RemainingKey(), amount));
-    APIManager::LifeKeyEvent("key", from, -amount);
+    OnLifeKeyMoved.Invoke("key", from, -amount);
     return true;
 }
 
 void PlayerManager::Start() {
     instance = this;
-    APIManager::LoginEvent();
+    OnLogin.Invoke();
     Log::Info("Executing PlayerManager Start");
     RemainingTimeBeforeEarningLife = std::chrono::seconds{0};
 
@@ -193,7 +186,7 @@ void PlayerManager::Start() {
 
     RefreshLifeLabel();
     lastLifeTimeUpdate = GameNow() - 1.1;
-    Announce(TranslationManager::NB_LIFES);
+    OnLivesChanged.Invoke();
     Update();
 }
 
@@ -203,14 +196,14 @@ void PlayerManager::Update() {
     }
     RemainingTimeBeforeEarningLife =
         std::chrono::seconds{NB_SECOND_TO_WIN_A_LIFE} - SinceLastSaved();
-    Announce(TranslationManager::REMAINING_TIME);
+    OnCountdownChanged.Invoke();
     lastLifeTimeUpdate = GameNow();
     // The wall clock counts whole seconds: a remaining time of 0 is already past the life's due
     // instant.
     if (RemainingTimeBeforeEarningLife <= std::chrono::seconds{0}) {
         WinLife();
     }
-    Announce(TranslationManager::NB_LIFES);
+    OnLivesChanged.Invoke();
     RefreshLifeLabel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WallClock.h"
+#include "platform/engine/Event.h"
 
 #include <chrono>
 #include <optional>
@@ -12,7 +13,8 @@ class Label;
 
 // The player's lives and keys, kept in the preference store. Lives come back one every 24
 // minutes of real time up to 5, also while the app is closed; a notification tells when all
-// are back. Every change of lives and keys is reported to the game server.
+// are back. Every change of lives, keys and of the countdown is raised as an event, for the game
+// server and the labels to follow.
 class PlayerManager {
 public:
     static constexpr int NB_SECOND_TO_WIN_A_LIFE = 1440;
@@ -22,6 +24,15 @@ public:
     static constexpr const char* FULL_LIVES_BODY = "Vous pouvez à nouveau profiter de Tavik";
 
     static inline PlayerManager* instance = nullptr;
+
+    // The number of lives, of keys, the countdown to the next life changed.
+    static inline Event<> OnLivesChanged;
+    static inline Event<> OnKeysChanged;
+    static inline Event<> OnCountdownChanged;
+    // Lives or keys ("life", "key") given or taken, with where they came from or went to.
+    static inline Event<const std::string&, const std::string&, int> OnLifeKeyMoved;
+    // The game started with this player (once per Start).
+    static inline Event<> OnLogin;
 
     // The time left before the next life.
     std::chrono::seconds RemainingTimeBeforeEarningLife{0};

@@ -7,7 +7,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/DateText.h"
 #include "progression/PreferenceKeys.h"
-#include "services/TranslationManager.h"
 
 #include <algorithm>
 #include <numeric>
@@ -100,7 +99,7 @@ void ProgressionDatas::AddBonusAmount(int id, int amount) {
 void ProgressionDatas::AddBonusAmount(int amount) {
     bonusesTotalCount = SaturatingAdd(bonusesTotalCount, amount);
     WriteBonusRemaining(bonusesTotalCount);
-    TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_BONUS));
+    OnBonusStockChanged.Invoke();
     Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JsonRecord.h"
+#include "platform/engine/Event.h"
 #include "progression/BonusOwned.h"
 #include "progression/ClueHistory.h"
 #include "progression/QuestionHistory.h"
@@ -19,6 +20,11 @@ struct LevelDesign;
 // the first matching entry, a change applies to every matching entry. Operations marked "saves"
 // end with LevelsLoader::SaveProgression.
 struct ProgressionDatas {
+    // The layout of the record this game writes; older records are migrated when read.
+    static constexpr int CurrentSaveVersion = 2;
+    // The shared bonus stock changed.
+    static inline Event<> OnBonusStockChanged;
+
     std::vector<SequenceDatas> sequencesDatas{};
     std::vector<BonusOwned> bonusesOwned{};
     std::vector<QuestionHistory> questionsHistory{};

@@ -9,14 +9,12 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PreferenceKeys.h"
 #include "progression/ProgressionDatas.h"
-#include "services/GameInfo.h"
 
 #include <algorithm>
 
 namespace tavik {
 namespace {
 
-constexpr int CURRENT_SAVE_VERSION = GameInfo::CurrentSaveVersion;
 constexpr int INITIAL_BONUS_STOCK = 20;
 constexpr int BONUS_FOR_NEW_TYPE = 5;
 
@@ -103,7 +101,7 @@ void AppendHistory(std::vector<History>& history, const std::vector<Content>& co
 }
 
 void MigrateBonuses(ProgressionDatas& record, const LevelDesign& LD) {
-    const bool oldRecord = record.saveVersion < CURRENT_SAVE_VERSION;
+    const bool oldRecord = record.saveVersion < ProgressionDatas::CurrentSaveVersion;
     if (record.bonusesOwned.size() == LD.bonuses.size() && !oldRecord) {
         return;
     }
@@ -177,8 +175,8 @@ void ProgressionDatas::Init(const LevelDesign& LD, const std::string& userID) {
         secretsHistory.push_back({word.secretWordId, false});
     }
 
-    store.SetInt(prefs::SAVE_VERSION, CURRENT_SAVE_VERSION);
-    saveVersion = CURRENT_SAVE_VERSION;
+    store.SetInt(prefs::SAVE_VERSION, ProgressionDatas::CurrentSaveVersion);
+    saveVersion = ProgressionDatas::CurrentSaveVersion;
 }
 
 void ProgressionDatas::UpdateSaveWithNewLD(const LevelDesign& LD) {
@@ -221,7 +219,7 @@ void ProgressionDatas::UpdateSaveWithNewLD(const LevelDesign& LD) {
     }
 
     MigrateQuizRoundCount(sequencesDatas, LD);
-    saveVersion = CURRENT_SAVE_VERSION;
+    saveVersion = ProgressionDatas::CurrentSaveVersion;
 }
 
 } // namespace tavik

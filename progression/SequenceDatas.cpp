@@ -3,7 +3,7 @@
 #include "content/LevelsLoader.h"
 #include "platform/Services.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "services/IndexOutOfRangeError.h"
+#include "progression/IndexOutOfRangeError.h"
 
 #include <algorithm>
 

@@ -10,6 +10,9 @@
 #include "platform/engine/Panel.h"
 #include "presentation/AudioManager.h"
 #include "presentation/FXManager.h"
+#include "progression/GameFailure.h"
+#include "progression/IndexOutOfRangeError.h"
+#include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
 #include "round/AnswerBox.h"
 #include "round/BonusesManager.h"
@@ -20,10 +23,7 @@
 #include "round/HintAnimationHandler.h"
 #include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
-#include "services/GameFailure.h"
 #include "services/GameInfo.h"
-#include "services/IndexOutOfRangeError.h"
-#include "services/MissingObjectError.h"
 #include "shell/TutorialGuide.h"
 
 #include <algorithm>

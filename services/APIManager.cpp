@@ -9,9 +9,9 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/PreferenceStore.h"
-#include "presentation/Tools.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "progression/UserId.h"
 #include "services/EndValue.h"
 #include "services/LoginValue.h"
 #include "services/RessourceSolde.h"
@@ -162,7 +162,7 @@ void APIManager::StartRoundEvent(int numLevel, const std::string& wordToGuess,
     if (instance == nullptr) {
         return;
     }
-    instance->roundHash = Tools::GenerateRandomString(15);
+    instance->roundHash = UserId::RandomLetters(15);
     HttpFields form = GetBaseForm("start_game");
     form.emplace_back("value",
                       CompactJson(StartValue(numLevel, wordToGuess, type, instance->roundHash)));
@@ -241,8 +241,7 @@ void APIManager::RoueEvent(const std::string& gain, int amount) {
 }
 
 std::string APIManager::GenerateUserId() {
-    return std::to_string(Tools::timestamp(Services::Get().Wall().NowUtc())) +
-           Tools::GenerateRandomString(6);
+    return UserId::Generate();
 }
 
 } // namespace tavik

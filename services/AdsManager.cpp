@@ -10,7 +10,6 @@
 #include "platform/engine/Panel.h"
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
-#include "shell/AlertManager.h"
 
 namespace tavik {
 
@@ -146,23 +145,11 @@ void AdsManager::OnNativeError(const std::string& message) {
 }
 
 void AdsManager::TellNoVideo(const std::string& text) {
-    AlertManager* alerts = AlertManager::instance;
-    if (alerts == nullptr) {
-        return;
-    }
-    alerts->CloseShortageAlert(false);
-    alerts->SingleAnswerAlertShiny(
-        text, VideoClipHandler::Theme::TRISTE,
-        ButtonAction([] { PreventTimer(); }, GameTexts::Text(terms::ALERT_BUTTON_COMPRIS)));
+    OnNoVideo.Invoke(text);
 }
 
 void AdsManager::PreventTimer() {
-    if (unpauseTimerAfterAlert) {
-        unpauseTimerAfterAlert();
-    }
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->CloseAlertShiny();
-    }
+    OnTimerReleased.Invoke();
 }
 
 } // namespace tavik

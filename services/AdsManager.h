@@ -2,9 +2,8 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Panel.h"
-#include "shell/ParameterTable.h"
+#include "services/ParameterTable.h"
 
-#include <functional>
 #include <string>
 
 namespace tavik {
@@ -38,8 +37,11 @@ public:
     // The manager created last; cleared when it goes.
     static inline AdsManager* instance = nullptr;
     static inline Event<int, const OptionalParameters&> OnAdWatched;
-    // Releases the round timer held while an ads alert is up; set by the round screen.
-    static inline std::function<void()> unpauseTimerAfterAlert;
+    // No video can be shown, with the text that tells the player why: the alerts close the
+    // shortage alert and show it.
+    static inline Event<const std::string&> OnNoVideo;
+    // The player acknowledged an ads alert: the round's clock, held meanwhile, runs again.
+    static inline Event<> OnTimerReleased;
 
     explicit AdsManager(std::string name = "AdsManager");
     ~AdsManager() override;
@@ -47,7 +49,7 @@ public:
     // Starts the service with the build's application identifier and token and the player's id.
     static void Init();
     static void RequestVideo(int type, const OptionalParameters& hash);
-    // The "COMPRIS" button of the ads alerts: releases the round timer, closes the alert.
+    // The "COMPRIS" button of the ads alerts: releases the round timer.
     static void PreventTimer();
 
     // The covering layer, which swallows taps while it shows.
@@ -68,7 +70,6 @@ private:
     void OnVideoNotAvailable();
     void OnRequestFailed(const std::string& description);
     void OnNativeError(const std::string& message);
-    // Closes the shortage alert and says why no video plays.
     static void TellNoVideo(const std::string& text);
     static RewardedVideoService* Service();
 

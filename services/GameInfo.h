@@ -1,7 +1,7 @@
 #pragma once
 
+#include "progression/GuardedCall.h"
 #include "services/BonusName.h"
-#include "services/GameFailure.h"
 
 #include <functional>
 #include <optional>
@@ -12,16 +12,10 @@
 
 namespace tavik {
 
-// Named values describing the situation of a guarded call, in the order they are reported;
-// an absent value reads "null".
-using Suspects = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
 // Game-wide information: whether the device is a tablet, the sound setting, how bonuses are
 // shown, and the guarded call that reports a failure and lets the game go on.
 class GameInfo {
 public:
-    static constexpr int CurrentSaveVersion = 2;
-
     std::vector<BonusName> bonusName;
     static inline GameInfo* instance = nullptr;
     bool isSoundEnable = true;
@@ -46,34 +40,17 @@ public:
     static std::string GetBonusSpriteName(const std::string& name);
     static std::string GetBonusGameName(const std::string& name);
 
-    // Runs callback. True when it completes. When it fails with a Failure, logs the failure
-    // with the function name, the tutorial flag and the suspects, reports it to the analytics
-    // service as an error, and returns false; failures of other kinds pass on. An empty
-    // callback returns false.
+    // The guarded call (see GuardedCall::Run).
     template <typename Failure>
     static bool CallBackFunction(const std::string& functionName, const Suspects& suspects,
                                  const std::function<void()>& callback) {
-        static_assert(std::is_base_of_v<std::exception, Failure>);
-        if (!callback) {
-            return false;
-        }
-        try {
-            callback();
-            return true;
-        } catch (const Failure& failure) {
-            ReportFailure(functionName, FailureTypeName(failure), failure.what(), suspects);
-            return false;
-        }
+        return GuardedCall::Run<Failure>(functionName, suspects, callback);
     }
 
     // The report of a failure caught by a guarded call, exactly as logged.
     static std::string FailureReport(const std::string& functionName, const std::string& typeName,
-                                     const std::string& message, const Suspects& suspects);
-
-private:
-    static std::string FailureTypeName(const std::exception& failure);
-    static void ReportFailure(const std::string& functionName, const std::string& typeName,
-                              const std::string& message, const Suspects& suspects);
+                                     const std::string& message, const Suspects& suspects) {
+        return GuardedCall::FailureReport(functionName, typeName, message, suspects);
+    }
 };
-
 } // namespace tavik

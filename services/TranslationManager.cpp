@@ -1,6 +1,5 @@
 #include "services/TranslationManager.h"
 
-#include "outcomes/GaugeXPManager.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "services/StringInfos.h"
@@ -47,10 +46,10 @@ std::string TranslationManager::FormatRemainingTime(std::chrono::seconds remaini
 
 TranslationManager::TranslationManager(Localization& kit) : TranslationManager(kit, GameSources()) {
     xpLeftPoints = []() -> std::optional<int> {
-        if (GaugeXPManager::instance == nullptr) {
+        if (gaugeLeftPoints == nullptr) {
             return std::nullopt;
         }
-        return GaugeXPManager::instance->LeftPoints;
+        return *gaugeLeftPoints;
     };
 }
 

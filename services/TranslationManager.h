@@ -61,6 +61,9 @@ public:
     // Reads the reward gauge's LeftPoints for "XP POINTS": the gauge driver most recently
     // enabled when reading the game's own state; no value while there is none.
     std::function<std::optional<int>()> xpLeftPoints;
+    // The LeftPoints of the reward gauge driver most recently enabled, which registers them here;
+    // null while there is none.
+    static inline const int* gaugeLeftPoints = nullptr;
 
 private:
     static std::optional<std::string> DrawTitle(const std::vector<std::string>* titles);

@@ -9,6 +9,9 @@
 #include "presentation/EffectLibrary.h"
 #include "presentation/FXManager.h"
 #include "presentation/PopupOpeningAnimation.h"
+#include "services/AdsManager.h"
+#include "services/GameTexts.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/MoodPictureReveal.h"
 #include "shell/ShellSounds.h"
 
@@ -27,6 +30,12 @@ AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
     moodPicture->AddComponent<MoodPictureReveal>(MOOD_PICTURE_SIZE, MOOD_PICTURE_DEPTH,
                                                  [this] { return MoodCarrierShown(); });
     mood = &clips;
+    AdsManager::OnNoVideo.Remove(this);
+    AdsManager::OnNoVideo.Add(this, [this](const std::string& text) {
+        if (instance == this) {
+            TellNoVideo(text);
+        }
+    });
 }
 
 void AlertManager::AddMoodCarrier(Widget& carrier) {
@@ -48,6 +57,7 @@ bool AlertManager::MoodCarrierShown() const {
 }
 
 AlertManager::~AlertManager() {
+    AdsManager::OnNoVideo.Remove(this);
     if (instance == this) {
         instance = nullptr;
     }
@@ -210,6 +220,19 @@ void AlertManager::ShortageAlert(const std::string& alertContent, ShortageType s
 
 void AlertManager::CloseShortageAlert(bool hideAlert) {
     Close(closeShortageRoutine, *rootShortage, hideAlert);
+}
+
+void AlertManager::TellNoVideo(const std::string& text) {
+    CloseShortageAlert(false);
+    SingleAnswerAlertShiny(text, VideoClipHandler::Theme::TRISTE,
+                           ButtonAction(
+                               [] {
+                                   AdsManager::PreventTimer();
+                                   if (instance != nullptr) {
+                                       instance->CloseAlertShiny();
+                                   }
+                               },
+                               GameTexts::Text(terms::ALERT_BUTTON_COMPRIS)));
 }
 
 void AlertManager::Close(RoutineHandle& routine, Panel& form, bool hideAlert) {

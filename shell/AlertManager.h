@@ -90,6 +90,9 @@ public:
                        const std::optional<ButtonAction>& actionToDoAd,
                        const std::optional<ButtonAction>& actionToDoClose);
     void CloseShortageAlert(bool hideAlert);
+    // No rewarded video can be shown: the shortage alert closes and the player reads why; the
+    // "COMPRIS" button releases the round's clock and closes the alert.
+    void TellNoVideo(const std::string& text);
 
     // A panel that shows the mood picture too (the popups' forms do): while none is up, no
     // clip plays.

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Panel.h"
 #include "platform/engine/Routine.h"
-#include "shell/ParameterTable.h"
+#include "services/ParameterTable.h"
 #include "shell/Side.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/NodeRef.h"
+#include "services/ParameterTable.h"
 #include "shell/Menu.h"
 #include "shell/Overlay.h"
-#include "shell/ParameterTable.h"
 #include "shell/Side.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/APIManager.h"
+#include "services/ModelReporting.h"
 #include "tests/support/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
@@ -94,6 +95,7 @@ public:
     LevelsLoader loader;
     PlayerManager player;
     APIManager api{"https://jeu.example/api.php", ""};
+    ModelReporting reporting;
     RewardManager rewards;
     RewardGaugeManager gauge{AnimationCurve::Linear()};
 

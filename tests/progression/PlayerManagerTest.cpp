@@ -6,6 +6,7 @@
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/ModelReporting.h"
 #include "services/TranslationManager.h"
 #include "tests/support/ContentFixtures.h"
 #include "tests/support/TestServices.h"
@@ -178,6 +179,7 @@ TEST_F(PlayerManagerTest, FirstReadsCreateTheirKeys) {
 }
 
 TEST_F(PlayerManagerTest, ChangesAnnounceTheirDisplayParameters) {
+    ModelReporting reporting;
     std::vector<std::string> announced;
     TranslationManager::OnTranslationParamUpdated.Add(
         this, [&announced](const std::string& name) { announced.push_back(name); });

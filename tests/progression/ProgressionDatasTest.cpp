@@ -5,6 +5,7 @@
 #include "platform/LogCapture.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/ModelReporting.h"
 #include "services/TranslationManager.h"
 #include "tests/support/ContentFixtures.h"
 #include "tests/support/TestServices.h"
@@ -210,6 +211,7 @@ TEST_F(ProgressionDatasTest, LevelEntriesFoundChangedAndOverwritten) {
 
 TEST_F(ProgressionDatasTest, BonusAmountsAndTheStock) {
     auto& record = Held();
+    ModelReporting reporting;
     std::vector<std::string> announced;
     TranslationManager::OnTranslationParamUpdated.Add(
         this, [&announced](const std::string& name) { announced.push_back(name); });

@@ -1,7 +1,7 @@
 #include "progression/SequenceDatas.h"
 
 #include "content/LevelsLoader.h"
-#include "services/IndexOutOfRangeError.h"
+#include "progression/IndexOutOfRangeError.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

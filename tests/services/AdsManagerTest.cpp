@@ -51,12 +51,12 @@ protected:
             }
             heard.push_back(std::to_string(type) + " " + table);
         });
-        AdsManager::unpauseTimerAfterAlert = [this] { ++timerReleases; };
+        AdsManager::OnTimerReleased.Add(this, [this] { ++timerReleases; });
         Frames(1);
     }
     ~AdsManagerTest() override {
         AdsManager::OnAdWatched.Remove(this);
-        AdsManager::unpauseTimerAfterAlert = nullptr;
+        AdsManager::OnTimerReleased.Remove(this);
     }
 
     void Frames(int count) {

@@ -1,9 +1,9 @@
 #include "services/GameInfo.h"
 
 #include "platform/LogCapture.h"
+#include "progression/IndexOutOfRangeError.h"
+#include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
-#include "services/IndexOutOfRangeError.h"
-#include "services/MissingObjectError.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/ModelReporting.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct ReportingPlayer {
 
     LevelsLoader loader;
     PlayerManager player;
+    ModelReporting reporting;
 };
 
 } // namespace tavik::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/GameFailure.h"
+#include "progression/GameFailure.h"
 
 #include <string>
 
