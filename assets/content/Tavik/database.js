@@ -5372,7 +5372,7 @@
       "roundAnswer": "STRASBOURG",
       "roundRings": [{"displayOrder": 0, "syllab": "STRAS"}, {"displayOrder": 1, "syllab": "BOURG"}],
       "roundTips": "Rouget de Lisle y composa « La Marseillaise » en 1792.",
-      "roundListIndices": ["Quelle ville accueille le Parlement européen ?", "Sa cathédrale est bâtie en grès rose des Vosges."],
+      "roundListIndices": ["Quelle ville est le siège officiel du Parlement européen ?", "Sa cathédrale est bâtie en grès rose des Vosges."],
       "difficulty": 3
     },
     {
