@@ -13112,7 +13112,7 @@
       "roundAnswer": "BOUGIE",
       "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "GIE"}],
       "roundTips": "Avant l'électricité, on s'éclairait aussi avec des chandelles de suif, une graisse animale qui fumait beaucoup.",
-      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "On en souffle autant que d'années sur un gâteau d'anniversaire."],
+      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "On en souffle autant que d'années sur un gâteau, le jour de la fête."],
       "clueQuestionNumber": 2,
       "secretWordId": 4
     },
@@ -13979,7 +13979,7 @@
         {"displayOrder": 2, "syllab": "RE"}
       ],
       "roundTips": "Selon la légende, il mourut en scène ; en réalité, il fut pris d'un malaise pendant « Le Malade imaginaire » et mourut chez lui quelques heures plus tard.",
-      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Il dirigeait sa propre troupe, l'Illustre Théâtre, puis celle du roi."],
+      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Il dirigeait sa propre troupe avant de devenir le comédien préféré du roi."],
       "clueQuestionNumber": 4,
       "secretWordId": 25,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "LIÈRE"}]
@@ -14365,7 +14365,7 @@
         {"displayOrder": 2, "syllab": "LITZ"}
       ],
       "roundTips": "La bataille eut lieu le 2 décembre 1805, un an jour pour jour après le sacre de l'empereur.",
-      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "Napoléon y vainquit les armées de l'Autriche et de la Russie."],
+      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "L'Empereur y vainquit les armées de l'Autriche et de la Russie."],
       "clueQuestionNumber": 2,
       "secretWordId": 33,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "AUSTER"}, {"displayOrder": 1, "syllab": "LITZ"}]
@@ -15177,7 +15177,7 @@
         {"displayOrder": 2, "syllab": "ROT"}
       ],
       "roundTips": "Il est aussi l'auteur de « Jacques le Fataliste ».",
-      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert la grande Encyclopédie du siècle des Lumières."],
+      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert le grand dictionnaire raisonné du siècle des Lumières."],
       "clueQuestionNumber": 1,
       "secretWordId": 44
     },
@@ -17210,7 +17210,7 @@
         {"displayOrder": 2, "syllab": "MENT"}
       ],
       "roundTips": "La France compte plus de cinquante sites sur cette liste.",
-      "roundListIndices": ["Décision qui protège officiellement un bâtiment ou un site.", "L'UNESCO publie une liste de ceux du patrimoine mondial."],
+      "roundListIndices": ["Décision qui protège officiellement un bâtiment ou un site.", "L'UNESCO en décide pour les sites de sa liste mondiale."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 88
@@ -18194,7 +18194,7 @@
         {"displayOrder": 2, "syllab": "GE"}
       ],
       "roundTips": "Le retour des bêtes, à l'automne, s'appelle la désalpe.",
-      "roundListIndices": ["Pâturage de haute montagne où l'on mène les vaches en été.", "On y fabrique souvent du beaufort."],
+      "roundListIndices": ["Herbage de haute montagne où l'on mène les vaches en été.", "On y fabrique souvent du beaufort."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 108
@@ -18429,7 +18429,7 @@
         {"displayOrder": 2, "syllab": "VE"}
       ],
       "roundTips": "Elle doit son nom à une plante dont la racine servait autrefois à la fabriquer.",
-      "roundListIndices": ["Confiserie molle et élastique, souvent rose ou blanche.", "On la fait griller au-dessus d'un feu de camp."],
+      "roundListIndices": ["Friandise molle et élastique, souvent rose ou blanche.", "On la fait griller au-dessus d'un feu de camp."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 112
@@ -19642,7 +19642,7 @@
         {"displayOrder": 2, "syllab": "DE"}
       ],
       "roundTips": "On la tricote en croisant des mailles à l'aide d'une aiguille auxiliaire.",
-      "roundListIndices": ["Motif de tricot en forme de corde tressée.", "Les pulls des pêcheurs d'Aran en sont couverts."],
+      "roundListIndices": ["Motif de maille en forme de corde tressée.", "Les pulls des pêcheurs d'Aran en sont couverts."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 141
@@ -20473,7 +20473,7 @@
       "roundAnswer": "VERDICT",
       "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DICT"}],
       "roundTips": "Le mot vient du latin « vere dictum », dit en vérité.",
-      "roundListIndices": ["Décision rendue par un jury ou un tribunal.", "« Coupable » ou « non coupable » en sont les deux formes possibles."],
+      "roundListIndices": ["Décision rendue par un jury ou une cour.", "« Coupable » ou « non coupable » en sont les deux formes possibles."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 160
@@ -21373,7 +21373,7 @@
         {"displayOrder": 2, "syllab": "RIEN"}
       ],
       "roundTips": "La Russie ne l'adopta qu'en 1918 : sa révolution d'Octobre eut donc lieu en novembre.",
-      "roundListIndices": ["Nom du calendrier instauré en 1582 par un pape, et qui est encore le nôtre.", "On sauta directement du 4 au 15 octobre."],
+      "roundListIndices": ["Nom du système de datation instauré en 1582 par un pape, et qui est encore le nôtre.", "On sauta directement du 4 au 15 octobre."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 177
@@ -21407,7 +21407,7 @@
         {"displayOrder": 2, "syllab": "VE"}
       ],
       "roundTips": "Son nom vient du latin « currere », courir, car la main y court sur la page.",
-      "roundListIndices": ["Écriture à la main où les lettres sont liées entre elles.", "On l'apprend à l'école primaire en France."],
+      "roundListIndices": ["Tracé à la main où les lettres sont liées entre elles.", "On l'apprend à l'école primaire en France."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 178
@@ -21666,7 +21666,7 @@
       "roundAnswer": "SOMMET",
       "roundRings": [{"displayOrder": 0, "syllab": "SOM"}, {"displayOrder": 1, "syllab": "MET"}],
       "roundTips": "Le mot désigne aussi une rencontre de chefs d'État.",
-      "roundListIndices": ["Point le plus haut d'une montagne.", "Celui de l'Everest culmine à 8 849 mètres."],
+      "roundListIndices": ["Point le plus haut d'un pic ou d'un massif.", "Celui de l'Everest culmine à 8 849 mètres."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 184
@@ -21676,7 +21676,7 @@
       "roundAnswer": "VERSANT",
       "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "SANT"}],
       "roundTips": "Le versant à l'ombre s'appelle l'ubac.",
-      "roundListIndices": ["Chacune des pentes d'une montagne.", "Celui qui regarde le sud, l'adret, est le plus ensoleillé."],
+      "roundListIndices": ["Chacune des pentes d'un massif.", "Celui qui regarde le sud, l'adret, est le plus ensoleillé."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 184
@@ -21686,7 +21686,7 @@
       "roundAnswer": "CRÊTE",
       "roundRings": [{"displayOrder": 0, "syllab": "CRÊ"}, {"displayOrder": 1, "syllab": "TE"}],
       "roundTips": "Les randonneurs la suivent pour profiter de la vue des deux côtés.",
-      "roundListIndices": ["Ligne de faîte d'une montagne.", "Le coq en porte une rouge sur la tête."],
+      "roundListIndices": ["Ligne de faîte d'un relief.", "Le coq en porte une rouge sur la tête."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 184
@@ -21799,7 +21799,7 @@
       "roundAnswer": "CHÈQUE",
       "roundRings": [{"displayOrder": 0, "syllab": "CHÈ"}, {"displayOrder": 1, "syllab": "QUE"}],
       "roundTips": "Le « en bois » est un chèque sans provision.",
-      "roundListIndices": ["Papier par lequel on demande à sa banque de payer une somme.", "Les Français en ont longtemps été de grands utilisateurs."],
+      "roundListIndices": ["Papier par lequel on fait payer une somme depuis son compte.", "Les Français en ont longtemps été de grands utilisateurs."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 187
@@ -21809,7 +21809,7 @@
       "roundAnswer": "COFFRE",
       "roundRings": [{"displayOrder": 0, "syllab": "COF"}, {"displayOrder": 1, "syllab": "FRE"}],
       "roundTips": "Ses réserves, la « Souterraine », sont à plus de vingt mètres sous Paris.",
-      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Celui de la Banque de France abrite une partie de l'or du pays."],
+      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une banque, il se trouve souvent au sous-sol, derrière une lourde porte."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 187
@@ -22118,7 +22118,7 @@
       "roundAnswer": "NOCES",
       "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "CES"}],
       "roundTips": "Celles de diamant en fêtent soixante.",
-      "roundListIndices": ["Fête qui célèbre un mariage.", "Celles d'or fêtent cinquante ans d'union."],
+      "roundListIndices": ["Fête qui célèbre une union.", "Celles d'or fêtent cinquante ans d'union."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 193
@@ -22331,7 +22331,7 @@
       "roundAnswer": "SIESTE",
       "roundRings": [{"displayOrder": 0, "syllab": "SIES"}, {"displayOrder": 1, "syllab": "TE"}],
       "roundTips": "Vingt minutes suffisent souvent pour se sentir reposé.",
-      "roundListIndices": ["Court sommeil pris après le repas de midi.", "Son nom vient de l'espagnol, la « sixième heure »."],
+      "roundListIndices": ["Court repos pris après le repas de midi.", "Son nom vient de l'espagnol, la « sixième heure »."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 197
@@ -22356,7 +22356,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Elle bâtit son nid de boue sous les toits et dans les étables.",
-      "roundListIndices": ["Oiseau migrateur à queue fourchue qui revient au printemps.", "« Une … ne fait pas le printemps », dit le proverbe."],
+      "roundListIndices": ["Oiseau migrateur à queue fourchue qui revient aux beaux jours.", "Un proverbe dit qu'une seule ne suffit pas à annoncer la belle saison."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 198
@@ -22436,7 +22436,7 @@
         {"displayOrder": 2, "syllab": "VEUR"}
       ],
       "roundTips": "On peut remonter sa dérive pour s'échouer sur une plage.",
-      "roundListIndices": ["Petit voilier muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
+      "roundListIndices": ["Petit bateau à voile muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 199
