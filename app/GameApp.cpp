@@ -4,6 +4,7 @@
 #include "app/LoadingScreen.h"
 #include "app/MainScene.h"
 #include "app/SavingProblemNotice.h"
+#include "content/MultiThreadHandler.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
@@ -127,6 +128,16 @@ std::string GameApp::CurrentScreen() const {
         return {};
     }
     return NavigationManager::instance->CurrentMenuName();
+}
+
+void GameApp::SettleBackgroundWork() {
+    if (mainScene == nullptr) {
+        return;
+    }
+    MultiThreadHandler& threads = mainScene->Managers().Threads();
+    threads.WaitForWorkers();
+    // The completions store the saved text and flush, as the next frame's update would.
+    threads.Update();
 }
 
 PreferenceStore& GameApp::Store() {

@@ -47,6 +47,11 @@ public:
     // LocalRewardedVideo::ParseMode). False when the mode is not understood or the app has no
     // rewarded videos.
     virtual bool SetRewardedVideos(const std::string& /*mode*/) { return false; }
+
+    // Finishes the work the app has started off the main thread (a background save) and stores
+    // its result, so that a script reading the store sees what the game has already decided: the
+    // driver runs frames far faster than the clock, and a save may still be on its worker.
+    virtual void SettleBackgroundWork() {}
 };
 
 } // namespace tavik

@@ -72,6 +72,22 @@ std::string Quote(const std::string& text) {
 
 // Commands that work on the store, the wall clock or the driver alone, and so also while the
 // app is stopped.
+// Commands that read or change the store the game saves into.
+bool TouchesStore(Kind kind) {
+    switch (kind) {
+    case Kind::Pref:
+    case Kind::PrefInt:
+    case Kind::PrefText:
+    case Kind::PrefDelete:
+    case Kind::PrefJson:
+    case Kind::ExpectPref:
+    case Kind::ExpectPrefJson:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool WorksStopped(Kind kind) {
     switch (kind) {
     case Kind::ClockSet:
@@ -154,6 +170,9 @@ int HeadlessDriver::Run(const std::string& script) {
 HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     if (!running && !WorksStopped(command.kind)) {
         return {false, "the app is stopped (start it first)"};
+    }
+    if (running && TouchesStore(command.kind)) {
+        app.SettleBackgroundWork();
     }
     switch (command.kind) {
     case Kind::Tap:

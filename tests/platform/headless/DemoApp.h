@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavik::testing {
@@ -74,6 +76,14 @@ public:
         seeds.push_back(seed);
         return seedable;
     }
+    // A save still on its worker until the driver settles the app's background work.
+    void SettleBackgroundWork() override {
+        ++settles;
+        if (pendingSave) {
+            store.SetString(pendingSave->first, pendingSave->second);
+            pendingSave.reset();
+        }
+    }
 
     GameClock clock;
     MemoryPreferenceStore store;
@@ -88,6 +98,8 @@ public:
     std::vector<Key> keys;
     bool seedable = true;
     std::vector<std::uint64_t> seeds;
+    std::optional<std::pair<std::string, std::string>> pendingSave;
+    int settles = 0;
 };
 
 } // namespace tavik::testing

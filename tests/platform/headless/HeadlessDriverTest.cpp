@@ -126,6 +126,14 @@ TEST_F(HeadlessDriverTest, WaitStepsSixtyFramesASecondOfGameTime) {
     EXPECT_NEAR(app.clock.Now(), 1.5 + 3.0 / 60, 1e-9);
 }
 
+TEST_F(HeadlessDriverTest, StoreCommandsSeeTheSavesTheAppHasStarted) {
+    app.pendingSave = {{"Progress", "saved"}};
+    ASSERT_EQ(Run("wait 1\ntap Menu/Play\n"), 0) << output.str();
+    EXPECT_EQ(app.settles, 0);
+    EXPECT_EQ(Run("expect-pref Progress \"saved\"\n"), 0) << output.str();
+    EXPECT_EQ(app.settles, 1);
+}
+
 TEST_F(HeadlessDriverTest, KeysReachTheKeyboardListeners) {
     ASSERT_EQ(Run("key Backspace\nkey Enter\nkey é\n"), 0) << output.str();
     EXPECT_EQ(app.keys, (std::vector<Key>{Key::Backspace, Key::Enter}));
