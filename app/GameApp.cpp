@@ -16,10 +16,10 @@
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/PreferenceStore.h"
-#include "round/VirtualKeyBoardManager.h"
-#include "round/VirtualKeyboardKey.h"
 #include "shell/NavigationManager.h"
 #include "shell/RewardedVideoClip.h"
+#include "shell/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyboardKey.h"
 
 namespace tavik {
 

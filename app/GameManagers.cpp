@@ -3,7 +3,6 @@
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
 #include "outcomes/RewardGaugeManager.h"
-#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/i18n/Localization.h"
 #include "progression/NotificationManager.h"
@@ -12,6 +11,7 @@
 #include "services/AudienceMeasurement.h"
 #include "services/GameInfo.h"
 #include "services/ModelReporting.h"
+#include "services/RewardManager.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 

@@ -12,7 +12,6 @@
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
-#include "outcomes/RewardManager.h"
 #include "outcomes/RewardPictures.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
@@ -25,26 +24,19 @@
 #include "round/RoundHooks.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
 #include "shell/AlertManager.h"
 #include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/RewardedVideoClip.h"
+#include "tutorial/FTUEManager.h"
+#include "tutorial/FTUEOverlayMenu.h"
 
 namespace tavik {
 
 namespace {
-
-// A stand-in for the tutorial layer: carried along as an overlay, it says what it will be only
-// while the tutorial runs, and stays out of sight over the screens of a standard game.
-class TutorialPlaceholder final : public PlaceholderMenu {
-public:
-    using PlaceholderMenu::PlaceholderMenu;
-
-protected:
-    void OnEnable() override { SetAlpha(PlayerManager::HasEndedTuto() ? 0.0f : 1.0f); }
-};
 
 // Screens slide over the screen they replace: overlays above their screens, popups above all.
 constexpr int SCREEN_DEPTH = 0;
@@ -101,6 +93,7 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
 }
 
 MainScene::~MainScene() {
+    TutorialGuide::Install(nullptr);
     AdsManager::OnTimerReleased.Remove(this);
     AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
     AdsManager::OnAdWatched.Remove(&bonusListener);
@@ -147,11 +140,13 @@ void MainScene::BuildScreens() {
 }
 
 void MainScene::BuildOverlays() {
-    auto& tutorial =
-        AddScreen(std::make_unique<TutorialPlaceholder>(menus::FTUE_OVERLAY_MENU, "Tutoriel",
-                                                        PlaceholderMenu::Look::Banner),
-                  false);
+    auto& tutorial = static_cast<FTUEOverlayMenu&>(
+        AddScreen(std::make_unique<FTUEOverlayMenu>(menus::FTUE_OVERLAY_MENU), false));
     tutorial.SetDepth(TUTORIAL_OVERLAY_DEPTH);
+    auto* round = static_cast<GameplayMenu*>(navigation->GetMenu(menus::GAMEPLAY_MENU));
+    tutorialManager = &AddChild<FTUEManager>("FTUEManager", tutorial, round);
+    tutorialGuide = std::make_unique<FTUEGuide>(*tutorialManager);
+    TutorialGuide::Install(tutorialGuide.get());
     const auto carry = [this](const char* screen, std::vector<const char*> overlays) {
         Menu* carrier = navigation->GetMenu(screen);
         for (const char* name : overlays) {
@@ -164,10 +159,11 @@ void MainScene::BuildOverlays() {
     for (const char* gift : {menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE}) {
         navigation->GetMenu(gift)->SetDepth(GIFT_DEPTH);
     }
-    // The round screen carries no tutorial layer while it is a placeholder that would cover
-    // it. The level screen carries no gift screen: a gift screen leaving for it would be carried
-    // in again with it.
-    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU});
+    // The level screen carries no gift screen: a gift screen leaving for it would be carried in
+    // again with it.
+    carry(menus::RULES_MENU, {menus::FTUE_OVERLAY_MENU});
+    carry(menus::GAMEPLAY_MENU, {menus::FTUE_OVERLAY_MENU});
+    carry(menus::MQ_END_MENU, {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
     carry(menus::MS_END_MENU, {menus::CADEAU_WIN_MENU});
     carry(menus::MI_END_MENU, {menus::CADEAU_WIN_MENU_INDICE, menus::FTUE_OVERLAY_MENU});
 }

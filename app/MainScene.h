@@ -6,8 +6,10 @@
 #include "platform/engine/Node.h"
 #include "presentation/FolderClipFrames.h"
 #include "services/GameTexts.h"
+#include "tutorial/FTUEGuide.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tavik {
@@ -20,6 +22,7 @@ class Menu;
 class MQEndMenu;
 class NavigationManager;
 class Panel;
+class FTUEManager;
 class RewardedVideoClip;
 class VideoClipHandler;
 
@@ -73,6 +76,8 @@ private:
     AlertManager* alerts = nullptr;
     MainMenu* mainMenu = nullptr;
     MQEndMenu* quizEnd = nullptr;
+    FTUEManager* tutorialManager = nullptr;
+    std::unique_ptr<FTUEGuide> tutorialGuide;
 
     FolderClipFrames clipFrames;
     SceneAudioOutput sceneAudio;

@@ -2,10 +2,10 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/RewardGaugeManager.h"
-#include "outcomes/RewardManager.h"
 #include "platform/engine/Button.h"
 #include "progression/PlayerManager.h"
 #include "round/RoundHooks.h"
+#include "services/RewardManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"

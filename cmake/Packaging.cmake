@@ -3,7 +3,11 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavik)
 set(CPACK_PACKAGE_VENDOR "The Tavik team")
-set(CPACK_PACKAGE_CONTACT "The Tavik team <${TAVIK_SUPPORT_MAIL}>")
+if(TAVIK_SUPPORT_MAIL)
+    set(CPACK_PACKAGE_CONTACT "The Tavik team <${TAVIK_SUPPORT_MAIL}>")
+else()
+    set(CPACK_PACKAGE_CONTACT "The Tavik team")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French word-quiz game with syllable rings and secret words")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tavik is a French word-quiz game. The player works through a map of levels: quiz rounds\n\

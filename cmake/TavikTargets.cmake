@@ -75,6 +75,13 @@ function(tavik_check_claimed root)
         if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${entry} OR entry IN_LIST ARG_IGNORE)
             continue()
         endif()
+        # A build tree inside the source tree, whatever its name (`cmake -B rel`), holds CMake's
+        # own probe sources.
+        set(entry_dir ${CMAKE_SOURCE_DIR}/${entry})
+        cmake_path(IS_PREFIX entry_dir ${CMAKE_BINARY_DIR} NORMALIZE inside_build)
+        if(inside_build OR EXISTS ${CMAKE_SOURCE_DIR}/${entry}/CMakeCache.txt)
+            continue()
+        endif()
         if(entry IN_LIST ARG_NESTED)
             tavik_check_claimed(${entry})
             continue()

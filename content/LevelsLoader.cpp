@@ -1,6 +1,7 @@
 #include "content/LevelsLoader.h"
 
 #include "content/ContentReader.h"
+#include "content/ProgressionRecordCheck.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -9,7 +10,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "progression/ProgressionRecordCheck.h"
 #include "progression/UserId.h"
 
 #include <filesystem>
@@ -42,9 +42,23 @@ LevelsLoader::LevelsLoader(StartupHooks* startupHooks)
     CurrentSecretQuestion.reset();
     currentQuestion = std::monostate{};
     instance = this;
+    ProgressionDatas::OnChanged.Remove(this);
+    ProgressionDatas::OnChanged.Add(this, [this] {
+        if (instance == this) {
+            SaveProgression();
+        }
+    });
+    PlayerManager::OnLeavingApp.Remove(this);
+    PlayerManager::OnLeavingApp.Add(this, [this] {
+        if (instance == this) {
+            SaveProgressionNotThread();
+        }
+    });
 }
 
 LevelsLoader::~LevelsLoader() {
+    ProgressionDatas::OnChanged.Remove(this);
+    PlayerManager::OnLeavingApp.Remove(this);
     if (instance == this) {
         instance = nullptr;
     }
@@ -180,7 +194,9 @@ bool LevelsLoader::SavingSuspended() {
 }
 
 void LevelsLoader::SaveProgression() {
-    if (SavingSuspended() || !mProgressionSave) {
+    // Read through the check for a left-over tutorial record, which must never be stored under
+    // the standard key.
+    if (SavingSuspended() || ProgressionSave() == nullptr) {
         return;
     }
     Log::Info("Saving...");
@@ -188,7 +204,7 @@ void LevelsLoader::SaveProgression() {
 }
 
 void LevelsLoader::SaveProgressionNotThread() {
-    if (SavingSuspended() || !mProgressionSave) {
+    if (SavingSuspended() || ProgressionSave() == nullptr) {
         return;
     }
     saver.SaveNow(*mProgressionSave);
@@ -219,6 +235,8 @@ void LevelsLoader::ForceQuitTutorial() {
 void LevelsLoader::RestartTuto() {
     UseFtueLD();
     Store().DeleteKey(prefs::HAS_ENDED_TUTO);
+    // A replay left half-way resumes as a tutorial after a restart.
+    Store().Flush();
     hooks->StartTuto(true);
 }
 

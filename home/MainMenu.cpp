@@ -1,8 +1,7 @@
 #include "home/MainMenu.h"
 
 #include "content/LevelsLoader.h"
-#include "levels/LevelGradientAnimationHandler.h"
-#include "levels/LevelsManager.h"
+#include "home/LevelsManager.h"
 #include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -15,6 +14,7 @@
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/GradientBackground.h"
+#include "shell/LevelGradientAnimationHandler.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"

@@ -1,7 +1,6 @@
 #include "levels/LevelRoundsManager.h"
 
 #include "content/LevelsLoader.h"
-#include "levels/LevelGradientAnimationHandler.h"
 #include "levels/RoundRing.h"
 #include "levels/RulesMenu.h"
 #include "platform/engine/AlphaTween.h"
@@ -16,6 +15,7 @@
 #include "presentation/Tools.h"
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
+#include "shell/LevelGradientAnimationHandler.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 

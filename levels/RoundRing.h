@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/RoundState.h"
 #include "content/RoundType.h"
 #include "content/Sequence.h"
 #include "platform/engine/Widget.h"
+#include "progression/RoundState.h"
 #include "services/ParameterTable.h"
 
 #include <array>

@@ -3,7 +3,6 @@
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/OutcomeHooks.h"
-#include "outcomes/RewardManager.h"
 #include "outcomes/TranslatedLabel.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -21,19 +20,20 @@
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/AnswerBox.h"
-#include "round/AutoCorrect.h"
 #include "round/GamePlayBonusManager.h"
-#include "round/LetterBoxesManager.h"
-#include "round/VirtualKeyBoardManager.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
+#include "shell/AnswerBox.h"
+#include "shell/AutoCorrect.h"
+#include "shell/LetterBoxesManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/TutorialGuide.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 namespace tavik {
 namespace {
@@ -184,6 +184,9 @@ void MIEndMenu::Initialize() {
     if (secretShown && stillInTuto) {
         const int step = TutorialGuide::Current().CurrentStepIndex();
         secretShown = step >= QuizzCount() + 4;
+        if (secretShown && step + 1 == TutorialGuide::Current().StepCount()) {
+            TutorialGuide::Current().SecretWordOffered(*ButtonBonusSecret);
+        }
     }
     for (Widget* control : {static_cast<Widget*>(ButtonSecretAnswer),
                             static_cast<Widget*>(ButtonBonusSecret), BonusCount}) {
@@ -363,7 +366,7 @@ void MIEndMenu::GaugeFinishedAction() {
     }
     leaveFade->PlayForward();
     if (TutorialGuide::Current().CurrentStepIndex() == QuizzCount() + 2 && hasWin) {
-        TutorialGuide::Current().DisplayCurrentOverlay();
+        TutorialGuide::Current().ShowOverlay(SECRET_WORD_PANEL);
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
     }
 }

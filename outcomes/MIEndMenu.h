@@ -37,6 +37,8 @@ public:
     static constexpr const char* NEXT_CLUE_WITH_KEY = "INDICE SUIVANT\n(-1       )";
     static constexpr const char* NEXT_CLUE = "INDICE SUIVANT";
     static constexpr const char* REPLAY = "REJOUER";
+    // The tutorial's panel about the secret word, shown once the third clue round is won.
+    static constexpr const char* SECRET_WORD_PANEL = "FTUEStepClueSecretWord";
     static constexpr const char* END_TUTORIAL = "FINIR LE TUTORIEL";
     static constexpr const char* SECRET_CLOSED = "J'AI TROUVÉ LE MOT SECRET";
     static constexpr const char* SECRET_OPEN = "FERMER LE CLAVIER";

@@ -1,6 +1,5 @@
 // The clue end screen's widgets: the win panel with the word list, the loss panel, the secret
 // word's row with its buttons, the next button and the keyboard.
-#include "outcomes/ConsumeFeedback.h"
 #include "outcomes/MIEndMenu.h"
 #include "outcomes/TranslatedLabel.h"
 #include "platform/engine/AlphaTween.h"
@@ -12,9 +11,10 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
 #include "round/GamePlayBonusManager.h"
-#include "round/KeyboardLayout.h"
-#include "round/LetterBoxesManager.h"
 #include "services/TranslationManagerTerms.h"
+#include "shell/ConsumeFeedback.h"
+#include "shell/KeyboardLayout.h"
+#include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
 
 namespace tavik {

@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/RewardManager.h"
 #include "outcomes/TranslatedLabel.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -19,6 +18,7 @@
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"

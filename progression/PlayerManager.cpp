@@ -1,6 +1,5 @@
 #include "progression/PlayerManager.h"
 
-#include "content/LevelsLoader.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/SaturatingMath.h"
@@ -208,15 +207,13 @@ void PlayerManager::Update() {
 }
 
 void PlayerManager::OnApplicationPause(bool paused) {
-    if (paused && LevelsLoader::instance != nullptr) {
-        LevelsLoader::instance->SaveProgressionNotThread();
+    if (paused) {
+        OnLeavingApp.Invoke();
     }
 }
 
 void PlayerManager::OnApplicationQuit() {
-    if (LevelsLoader::instance != nullptr) {
-        LevelsLoader::instance->SaveProgressionNotThread();
-    }
+    OnLeavingApp.Invoke();
 }
 
 UtcTime PlayerManager::LastSaved() {

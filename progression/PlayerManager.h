@@ -33,6 +33,8 @@ public:
     static inline Event<const std::string&, const std::string&, int> OnLifeKeyMoved;
     // The game started with this player (once per Start).
     static inline Event<> OnLogin;
+    // The app is paused or quits: the progression must be written at once.
+    static inline Event<> OnLeavingApp;
 
     // The time left before the next life.
     std::chrono::seconds RemainingTimeBeforeEarningLife{0};

@@ -1,6 +1,5 @@
 #include "progression/ProgressionDatas.h"
 
-#include "content/LevelsLoader.h"
 #include "platform/Log.h"
 #include "platform/SaturatingMath.h"
 #include "platform/Services.h"
@@ -15,9 +14,7 @@ namespace tavik {
 namespace {
 
 void Save() {
-    if (LevelsLoader::instance != nullptr) {
-        LevelsLoader::instance->SaveProgression();
-    }
+    ProgressionDatas::OnChanged.Invoke();
 }
 
 void WriteBonusRemaining(int count) {
@@ -77,14 +74,6 @@ int ProgressionDatas::GetMaxUnlockedLevel() const {
 
 BonusOwned* ProgressionDatas::FindBonusOwned(int id) {
     return FirstOf(bonusesOwned, [id](const BonusOwned& b) { return b.id == id; });
-}
-
-BonusOwned* ProgressionDatas::FindBonusOwnedWithName(const std::string& name) {
-    if (LevelsLoader::LD == nullptr) {
-        return nullptr;
-    }
-    const auto* type = LevelsLoader::LD->FindBonusWithName(name);
-    return type == nullptr ? nullptr : FindBonusOwned(type->id);
 }
 
 void ProgressionDatas::AddBonusAmount(int id, int amount) {

@@ -24,6 +24,8 @@ struct ProgressionDatas {
     static constexpr int CurrentSaveVersion = 2;
     // The shared bonus stock changed.
     static inline Event<> OnBonusStockChanged;
+    // An operation marked "saves" changed the record: the holder of the record saves it.
+    static inline Event<> OnChanged;
 
     std::vector<SequenceDatas> sequencesDatas{};
     std::vector<BonusOwned> bonusesOwned{};

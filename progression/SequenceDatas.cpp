@@ -1,6 +1,5 @@
 #include "progression/SequenceDatas.h"
 
-#include "content/LevelsLoader.h"
 #include "platform/Services.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "progression/IndexOutOfRangeError.h"
@@ -39,20 +38,6 @@ int SequenceDatas::CanDisplaySecret() const {
         return 0;
     }
     return NbClueSucceeded() < 2 ? 2 : 1;
-}
-
-bool SequenceDatas::CanPlayClueRounds(bool displayLog) const {
-    if (std::all_of(quizzListUnlocked.begin(), quizzListUnlocked.end(), Played)) {
-        return true;
-    }
-    if (displayLog && Services::Installed() && Services::Get().analytics != nullptr) {
-        const nlohmann::ordered_json level = LevelsLoader::CurrentSequence;
-        const nlohmann::ordered_json saved = *this;
-        Services::Get().analytics->ErrorEvent(ErrorSeverity::Debug,
-                                              "currentSequence" + level.dump() +
-                                                  "\ncurrentSequenceDatas : " + saved.dump());
-    }
-    return false;
 }
 
 int SequenceDatas::GetClueShuffledIndex(int index) const {

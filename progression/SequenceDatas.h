@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/RoundState.h"
 #include "platform/JsonRecord.h"
 #include "progression/Box.h"
+#include "progression/RoundState.h"
 
 #include <vector>
 

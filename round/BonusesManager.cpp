@@ -5,9 +5,9 @@
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/LetterBoxesManager.h"
 #include "services/APIManager.h"
 #include "services/TranslationManager.h"
+#include "shell/LetterBoxesManager.h"
 
 namespace tavik {
 

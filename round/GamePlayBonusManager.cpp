@@ -1,7 +1,6 @@
 #include "round/GamePlayBonusManager.h"
 
 #include "content/LevelsLoader.h"
-#include "outcomes/ConsumeFeedback.h"
 #include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Sprite.h"
@@ -12,6 +11,7 @@
 #include "services/GameInfo.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
+#include "shell/ConsumeFeedback.h"
 
 namespace tavik {
 

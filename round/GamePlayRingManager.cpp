@@ -272,10 +272,13 @@ void GamePlayRingManager::RingTouched() {
         OnRingTouched.Invoke(Ring, RingVariant);
         if (RingState != State::Selected) {
             SelectRing();
+            // The second clue round's hand follows the rings selected.
+            TutorialGuide::Current().GoToNextRing();
+            TutorialGuide::Current().EnableButtonsIfNot();
         }
         return;
     }
-    if (FTUEHand == nullptr || !FTUEHand->ActiveSelf()) {
+    if (!TutorialGuide::Current().RingTapCounts(*this)) {
         return;
     }
     OnRingTouched.Invoke(Ring, RingVariant);
@@ -283,18 +286,6 @@ void GamePlayRingManager::RingTouched() {
         SelectRing();
         TutorialGuide::Current().GoToNextRing();
         TutorialGuide::Current().EnableButtonsIfNot();
-    }
-}
-
-void GamePlayRingManager::FTUE_DisplayHand() {
-    if (FTUEHand != nullptr) {
-        FTUEHand->SetActive(true);
-    }
-}
-
-void GamePlayRingManager::FTUE_HideHand() {
-    if (FTUEHand != nullptr) {
-        FTUEHand->SetActive(false);
     }
 }
 

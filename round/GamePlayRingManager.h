@@ -75,7 +75,6 @@ public:
     Widget* ShadowObject = nullptr;
     Label* AsteriskObject = nullptr;
     std::string RingVariant = VARIANT_NORMAL;
-    Widget* FTUEHand = nullptr;
     Widget* BonusSyllabObject = nullptr;
     Label* BonusSyllabLabel = nullptr;
     bool IsABonusSyllabEnabled = false;
@@ -108,8 +107,6 @@ public:
     void HideSyllabOrder();
     // The tap; bound to the touch trigger in clue rounds only.
     void RingTouched();
-    void FTUE_DisplayHand();
-    void FTUE_HideHand();
 
     // One frame of turning around the parent (or the container for the first ring), by
     // direction × speed × timeScale degrees.

@@ -22,16 +22,16 @@
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenuLayout.h"
 #include "round/HintAnimationHandler.h"
-#include "round/LetterBoxesManager.h"
 #include "round/RingSetup.h"
 #include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
-#include "round/VirtualKeyBoardManager.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "services/TranslationManager.h"
 #include "shell/GridAccess.h"
+#include "shell/LetterBoxesManager.h"
 #include "shell/TutorialGuide.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -304,6 +304,7 @@ Routine GameplayMenu::WaitBeforeStartingGamePlay() {
                                             [this] { SetUpRingsAndBoxes(); });
     GameInfo::CallBackFunction<GameFailure>("GameplayMenu.WaitBeforeStartingGamePlay 4", suspects,
                                             [this] {
+                                                TutorialGuide::Current().RoundStarted();
                                                 ReportRoundStart();
                                                 if (LevelsLoader::CurrentRoundPattern.IsClue()) {
                                                     RestoreSyllabOrder();

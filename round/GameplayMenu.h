@@ -1,10 +1,11 @@
 #pragma once
 
-#include "round/AnswerBox.h"
 #include "round/RingTemplate.h"
 #include "round/SyllabBox.h"
 #include "services/RoundUsageSource.h"
+#include "shell/AnswerBox.h"
 #include "shell/Menu.h"
+#include "shell/TutorialRound.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ struct Ring;
 // the result into the progression, takes a life when the round is lost, reports the round and
 // hands off to the end screen. A round takes exactly one outcome: accepted, refused, time out,
 // gauge exhausted, quit, or app left.
-class GameplayMenu : public Menu {
+class GameplayMenu : public Menu, public TutorialRound {
 public:
     static constexpr const char* ANSWER_LABEL_CLOSED = "J'AI LA SOLUTION";
     static constexpr const char* ANSWER_LABEL_OPEN = "FERMER LE CLAVIER";
@@ -102,7 +103,7 @@ public:
     void ChangeKeyboardState();
     void AskForARing();
     void SubmitClueAnswer();
-    void AskForAReset(bool force);
+    void AskForAReset(bool force) override;
     void QuitGame();
 
     // The effects of the ring, clue and syllable-order bonuses; true when the bonus had an
@@ -117,6 +118,15 @@ public:
 
     // The app goes to the background (true) or comes back (false).
     void OnApplicationPause(bool paused);
+
+    // What the tutorial leads on this screen.
+    Button* MoreRingsButton() override { return MoreRingButton; }
+    Button* QuizzAnswerButton() override { return answerQuizzButton; }
+    Button* ClueAnswerButton() override { return answerClueButton; }
+    Button* WordResetButton() override { return ClueModeResetButton; }
+    Button* FirstBonusButton() override;
+    std::vector<RingSpot> RingsOnScreen() const override;
+    void HoldTimer(bool held) override;
 
     // The round is being played: started and no outcome taken yet.
     bool IsPlaying() const { return playing && !ended; }

@@ -2,7 +2,6 @@
 // boxes filled by ring taps, the exact judgement, the reset and the syllable-order bonus.
 
 #include "content/LevelsLoader.h"
-#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/engine/Button.h"
@@ -14,7 +13,6 @@
 #include "progression/IndexOutOfRangeError.h"
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
-#include "round/AnswerBox.h"
 #include "round/BonusesManager.h"
 #include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
@@ -24,6 +22,8 @@
 #include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
+#include "shell/AnswerBox.h"
 #include "shell/TutorialGuide.h"
 
 #include <algorithm>
@@ -87,6 +87,7 @@ void GameplayMenu::StartClueQuestion() {
 }
 
 void GameplayMenu::ChooseClueQuestion() {
+    TutorialGuide::Current().ClueQuestionSetUp();
     SequenceDatas& level = CurrentLevelRecord();
     const LevelDesign& content = RequireObject(LevelsLoader::LD, "LevelsLoader.LD");
     ProgressionDatas& record = *LevelsLoader::ProgressionSave();
@@ -230,7 +231,9 @@ void GameplayMenu::AskForAReset(bool force) {
     if (ringsSyllabBoxes.empty()) {
         return;
     }
-    // The tutorial's reset phases come with the tutorial.
+    if (!force) {
+        TutorialGuide::Current().WordResetAsked(false);
+    }
     for (auto& [ring, entry] : ringsSyllabBoxes) {
         if (AnswerBox* box = entry.BoxObject.Get()) {
             box->SetActive(false);
@@ -250,6 +253,7 @@ void GameplayMenu::AskForAReset(bool force) {
         if (RewardsManager != nullptr) {
             RewardsManager->AddPenalty();
         }
+        TutorialGuide::Current().WordReset();
     }
 }
 

@@ -2,7 +2,6 @@
 // quitting and leaving the app.
 
 #include "content/LevelsLoader.h"
-#include "outcomes/RewardManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -14,19 +13,20 @@
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/AutoCorrect.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/QuizzRoundStates.h"
 #include "round/RoundHooks.h"
-#include "round/VirtualKeyBoardManager.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
+#include "services/RewardManager.h"
 #include "services/TranslationManager.h"
+#include "shell/AutoCorrect.h"
 #include "shell/GridAccess.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 #include "shell/TutorialGuide.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -138,6 +138,7 @@ void GameplayMenu::EndLevel(bool hasWin, int nbPoints, const std::string& reason
         }
         NavigationManager::GoToNextMenuStatic(menus::MQ_END_MENU, Side::TOP, table,
                                               {menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU});
+        TutorialGuide::Current().SetOverlayParams(table);
     } else {
         NavigationManager::GoToNextMenuStatic(
             menus::MI_END_MENU, Side::TOP, table,

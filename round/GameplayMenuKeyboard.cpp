@@ -9,9 +9,10 @@
 #include "presentation/AudioManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/LetterBoxesManager.h"
-#include "round/VirtualKeyBoardManager.h"
 #include "shell/GridAccess.h"
+#include "shell/LetterBoxesManager.h"
+#include "shell/TutorialGuide.h"
+#include "shell/VirtualKeyBoardManager.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void GameplayMenu::OpenKeyboard() {
     if (VirtualKeyBoardManager::instance != nullptr) {
         VirtualKeyBoardManager::instance->CleanKeyboard();
     }
+    TutorialGuide::Current().KeyboardOpened();
     if (auto* label = answerQuizzButton->FindAs<Label>("Label")) {
         label->SetText(ANSWER_LABEL_OPEN);
     }

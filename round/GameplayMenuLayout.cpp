@@ -1,6 +1,5 @@
 #include "round/GameplayMenuLayout.h"
 
-#include "outcomes/ConsumeFeedback.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -12,11 +11,12 @@
 #include "round/GameplayMenu.h"
 #include "round/GaugeLayout.h"
 #include "round/HintAnimationHandler.h"
-#include "round/KeyboardLayout.h"
-#include "round/LetterBoxesManager.h"
 #include "round/SyllabBoxesManager.h"
+#include "shell/ConsumeFeedback.h"
 #include "shell/GradientBackground.h"
 #include "shell/GridAccess.h"
+#include "shell/KeyboardLayout.h"
+#include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
 
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
 #include "round/HintAnimationHandler.h"
+#include "shell/TutorialGuide.h"
 
 namespace tavik {
 
@@ -43,10 +44,10 @@ void GameplayMenu::RevealRing(GamePlayRingManager& ring) {
 }
 
 void GameplayMenu::AskForARing() {
-    // Tutorial step 0 guides the first reveals; its phases come with the tutorial.
-    Log::Info("Ring Asked");
     const QuizzCategory* pattern = LevelsLoader::CurrentRoundPattern.Quizz();
     const int help = pattern != nullptr ? pattern->quizzRingHelp : 0;
+    TutorialGuide::Current().RingAsked(nbRingsAsked, help);
+    Log::Info("Ring Asked");
     if (nbRingsAsked < help) {
         if (GamePlayRingManager* ring = FirstHiddenRing()) {
             nbRingsAsked += 1;
@@ -88,6 +89,8 @@ bool GameplayMenu::DisplayClue() {
             hintAnimationHandler->StartAnimation(
                 KeepPunctuationWithWords(question->roundListIndices[1]));
         }
+        clueDisplayed = true;
+        TutorialGuide::Current().ClueShown();
     } else if (questionLabel != nullptr) {
         questionLabel->SetText(KeepPunctuationWithWords(question->roundListIndices[1]));
     }

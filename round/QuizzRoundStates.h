@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/RoundState.h"
+#include "progression/RoundState.h"
 
 namespace tavik {
 

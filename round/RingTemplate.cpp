@@ -73,14 +73,6 @@ GamePlayRingManager& RingTemplate::Instantiate(Node& parent, std::string name) c
     orderNumber.SetDepth(5);
     ring.BonusSyllabLabel = &orderNumber;
 
-    auto& hand = ring.AddChild<Sprite>("FTUEHand");
-    hand.SetSpriteName(handSprite);
-    hand.SetSize(220, 220);
-    hand.SetLocalPosition({width * 0.3f, -height * 0.35f});
-    hand.SetDepth(6);
-    hand.SetActive(false);
-    ring.FTUEHand = &hand;
-
     auto& trigger = ring.AddChild<Button>("Trigger");
     trigger.SetSize(width, height);
     trigger.SetColor(Color::Clear());

@@ -20,7 +20,6 @@ struct RingTemplate {
     std::string clueSprite = "ring_clue";
     std::string shadowSprite = "ring_shadow";
     std::string orderMarkSprite = "ring_order";
-    std::string handSprite = "tuto_hand";
     // The syllable's font size in the ring's space, and the smallest size it may take on screen
     // (UI units) however small the ring, so every syllable stays readable.
     float syllabFontSize = 120;

@@ -1,7 +1,7 @@
 #include "round/SyllabBoxesManager.h"
 
 #include "platform/engine/Label.h"
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 
 namespace tavik {
 

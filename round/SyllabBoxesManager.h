@@ -2,8 +2,8 @@
 
 #include "content/Ring.h"
 #include "platform/engine/Widget.h"
-#include "round/AnswerBoxTemplate.h"
 #include "round/SyllabBox.h"
+#include "shell/AnswerBoxTemplate.h"
 
 #include <vector>
 

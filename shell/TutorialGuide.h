@@ -1,6 +1,12 @@
 #pragma once
 
+#include "services/ParameterTable.h"
+
+#include <string>
+
 namespace tavik {
+
+class Widget;
 
 // How the screens below the tutorial consult it: the round, level and end screens (and the gift
 // screens) call these at the moments the tutorial follows, and the tutorial implements them
@@ -48,6 +54,33 @@ public:
     virtual void EnableButtonsIfNot() {}
     // The letter bonus revealed a letter at the step that teaches it.
     virtual void LetterRevealed() {}
+
+    // Hands the tutorial layer its table: the panel named by "OverlayName" becomes current.
+    virtual void SetOverlayParams(const OptionalParameters& /*hash*/) {}
+    // Makes that panel current and shows it.
+    virtual void ShowOverlay(const std::string& /*panelName*/) {}
+
+    // The round screen's moments: the round starts (its rings laid, before play), a clue
+    // question is being set up, a ring is asked (with the rings asked so far and the pattern's
+    // ring help), the keyboard opens, the clue bonus shows its clue.
+    virtual void RoundStarted() {}
+    virtual void ClueQuestionSetUp() {}
+    virtual void RingAsked(int /*nbRingsAsked*/, int /*ringHelp*/) {}
+    virtual void KeyboardOpened() {}
+    virtual void ClueShown() {}
+    // A word reset is asked (forced ones come from the tutorial itself), and, unless forced, has
+    // emptied the boxes and taken its penalty.
+    virtual void WordResetAsked(bool /*force*/) {}
+    virtual void WordReset() {}
+    // Whether a tap on that ring counts: at the step that leads the taps, only the ring the hand
+    // points at.
+    virtual bool RingTapCounts(const Widget& /*ring*/) const { return true; }
+
+    // The secret word is offered at the tutorial's last step: its bonus button is made to stand
+    // out, on the screen that offers it.
+    virtual void SecretWordOffered(Widget& /*bonusSecretButton*/) {}
+    // The shiny alert that tells the tutorial is over; its "OK" ends it.
+    virtual void ShowFinishedAlert() {}
 };
 
 } // namespace tavik

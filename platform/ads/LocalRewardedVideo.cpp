@@ -84,12 +84,16 @@ void LocalRewardedVideo::ShowAvailable() {
         return;
     }
     offerReady = false;
-    if (player == nullptr || player->Playing()) {
+    if (player == nullptr) {
         Queue([](const RewardedVideoCallbacks& to) {
             if (to.nativeError) {
                 to.nativeError(NO_PLAYER);
             }
         });
+        return;
+    }
+    if (player->Playing()) {
+        // The clip on screen answers this request too, when it ends.
         return;
     }
     Queue([](const RewardedVideoCallbacks& to) {

@@ -41,7 +41,8 @@ public:
 
     void SetMode(Mode newMode) { mode = std::move(newMode); }
     const Mode& CurrentMode() const { return mode; }
-    // The clip is shown there; without one a shown video breaks the service.
+    // The clip is shown there; without one a shown video breaks the service. A video shown
+    // while the clip plays is that clip.
     void SetPlayer(VideoClipPlayer* newPlayer) { player = newPlayer; }
     double ClipSeconds() const { return clipSeconds; }
     void SetClipSeconds(double seconds) { clipSeconds = seconds; }

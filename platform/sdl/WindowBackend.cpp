@@ -132,6 +132,13 @@ WindowPlacement WindowBackend::WindowedPlacement() const {
     WindowPlacement placement;
     SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
     SDL_GetWindowSize(window.get(), &placement.width, &placement.height);
+    // The position is the drawing area's, but a window manager puts the frame where a new window
+    // is asked to be: without the frame's edges the window would creep down a title bar a start.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) == 0) {
+        placement.x -= left;
+        placement.y -= top;
+    }
     return placement;
 }
 
@@ -152,6 +159,8 @@ void WindowBackend::ToggleFullscreen() {
             return;
         }
         fullscreen = false;
+        // Without a window manager nothing puts the window back; with one, this is where the
+        // manager put it already (the position counts the frame, as it was taken).
         SDL_SetWindowSize(window.get(), windowed.width, windowed.height);
         SDL_SetWindowPosition(window.get(), windowed.x, windowed.y);
     }

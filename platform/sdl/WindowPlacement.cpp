@@ -60,6 +60,9 @@ bool WindowPlacement::Save(const std::filesystem::path& file) const {
         }
     }
     std::error_code error;
+    // Like every file of the player's data, the owner's only.
+    std::filesystem::permissions(
+        temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
     std::filesystem::rename(temporary, file, error);
     if (error) {
         Log::Warning("[Window] Cannot write " + file.string() + ": " + error.message());

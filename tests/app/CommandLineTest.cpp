@@ -34,6 +34,13 @@ TEST(CommandLine, ReadsTheDesktopOptions) {
     EXPECT_FALSE(CommandLine::Parse({"--assets"}).error.empty());
 }
 
+TEST(CommandLine, ReadsHowTheRewardedVideosAnswer) {
+    EXPECT_EQ(CommandLine::Parse({"--ads", "failing:hors ligne"}).ads, "failing:hors ligne");
+    EXPECT_FALSE(CommandLine::Parse({}).ads.has_value());
+    EXPECT_EQ(CommandLine::Parse({"--ads", "sometimes"}).error,
+              "--ads needs one of ready, unavailable, failing[:MESSAGE], broken[:MESSAGE]");
+}
+
 TEST(CommandLine, HelpAndVersionInTheGnuForm) {
     const std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("Usage: tavik [OPTION]...\n"));

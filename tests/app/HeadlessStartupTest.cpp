@@ -4,7 +4,7 @@
 #include "platform/SystemWallClock.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "progression/PreferenceKeys.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TempDirectory.h"
 
 #include <algorithm>

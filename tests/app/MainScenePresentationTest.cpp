@@ -41,7 +41,9 @@ const std::vector<std::string> SCREENS = {
 // A fresh main scene over fake services, its sounds going to a recording output.
 class MainScenePresentationTest : public ::testing::Test {
 public:
+    // For a player who has finished the tutorial: the main menu stays in view.
     void Build() {
+        PlayerManager::HasEndedTuto(true);
         scene.SetAudioOutput(&audio);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
             std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",

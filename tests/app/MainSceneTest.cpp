@@ -1,8 +1,8 @@
 #include "app/MainScene.h"
 
 #include "content/LevelsLoader.h"
-#include "levels/LevelManager.h"
-#include "levels/LevelsManager.h"
+#include "home/LevelManager.h"
+#include "home/LevelsManager.h"
 #include "outcomes/OutcomeHooks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -16,6 +16,7 @@
 #include "shell/NavigationManager.h"
 #include "shell/PlaceholderMenu.h"
 #include "tests/support/TestServices.h"
+#include "tutorial/FTUEOverlayMenu.h"
 
 #include <string>
 #include <vector>
@@ -32,10 +33,12 @@ const std::vector<std::string> SCREENS = {
     menus::MQ_END_MENU,     menus::MI_END_MENU,           menus::MS_END_MENU, menus::INFO_MENU,
     menus::CADEAU_WIN_MENU, menus::CADEAU_WIN_MENU_INDICE};
 
-// A fresh main scene over fake services, as the loading screen adds it.
+// A fresh main scene over fake services, as the loading screen adds it, for a player who has
+// finished the tutorial (a test of the tutorial says otherwise before the first frame).
 class MainSceneTest : public ::testing::Test {
 public:
     MainSceneTest() {
+        PlayerManager::HasEndedTuto(true);
         main = &scene.Root().AdoptChild(std::make_unique<MainScene>(
             std::filesystem::path(TAVIK_SOURCE_DIR) / "assets",
             std::string(TAVIK_SOURCE_DIR) + "/assets/content", scene.ScreenSize()));
@@ -83,15 +86,20 @@ TEST_F(MainSceneTest, EveryScreenIsRegisteredUnderItsNameAndOnlyTheMainMenuStays
     EXPECT_EQ(navigation.CurrentMenuName(), menus::MAIN_MENU);
 }
 
-TEST_F(MainSceneTest, TheTutorialLayersStandInShowsOnlyWhileTheTutorialRuns) {
-    auto* tutorial = main->UIRoot().FindAs<Menu>(menus::FTUE_OVERLAY_MENU);
+TEST_F(MainSceneTest, AFirstLaunchOpensTheTutorialsFirstRoundUnderItsLayerWithAWayOut) {
+    PlayerManager::HasEndedTuto(false);
+    Wait(2);
+    EXPECT_EQ(main->Navigation().CurrentMenuName(), menus::GAMEPLAY_MENU);
+    auto* tutorial = main->UIRoot().FindAs<FTUEOverlayMenu>(menus::FTUE_OVERLAY_MENU);
     ASSERT_NE(tutorial, nullptr);
-    for (const bool ended : {false, true}) {
-        PlayerManager::HasEndedTuto(ended);
-        tutorial->SetActive(false);
-        tutorial->SetActive(true);
-        EXPECT_EQ(tutorial->Alpha(), ended ? 0.0f : 1.0f) << ended;
-    }
+    EXPECT_TRUE(tutorial->ActiveInHierarchy());
+    EXPECT_TRUE(tutorial->LeaveButton()->ActiveInHierarchy());
+    ASSERT_NE(tutorial->CurrentOverlayStep, nullptr);
+    EXPECT_EQ(tutorial->CurrentOverlayStep->name, FTUEOverlayMenu::GAMEPLAY_SCORE_BAR);
+    // Over the standard game the layer shows no way out of a tutorial.
+    PlayerManager::HasEndedTuto(true);
+    Frames(1);
+    EXPECT_FALSE(tutorial->LeaveButton()->ActiveSelf());
 }
 
 TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
@@ -102,9 +110,11 @@ TEST_F(MainSceneTest, TheEndScreensCarryTheirGiftAndTutorialOverlays) {
         }
         return names;
     };
-    // The round carries no tutorial layer while it is a placeholder that would cover it.
-    EXPECT_EQ(overlayNames(menus::MQ_END_MENU), std::vector<std::string>{menus::CADEAU_WIN_MENU});
-    EXPECT_TRUE(overlayNames(menus::GAMEPLAY_MENU).empty());
+    EXPECT_EQ(overlayNames(menus::MQ_END_MENU),
+              (std::vector<std::string>{menus::CADEAU_WIN_MENU, menus::FTUE_OVERLAY_MENU}));
+    EXPECT_EQ(overlayNames(menus::GAMEPLAY_MENU),
+              std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
+    EXPECT_EQ(overlayNames(menus::RULES_MENU), std::vector<std::string>{menus::FTUE_OVERLAY_MENU});
     // A gift screen leaving for the level screen would be carried in again with it.
     EXPECT_TRUE(overlayNames(menus::CHOSE_LEVEL_MENU).empty());
     EXPECT_EQ(overlayNames(menus::MI_END_MENU),

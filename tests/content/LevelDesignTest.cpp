@@ -4,7 +4,7 @@
 #include "content/LevelsLoader.h"
 #include "platform/LogCapture.h"
 #include "progression/PlayerManager.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestServices.h"
 

@@ -5,8 +5,8 @@
 #include "platform/LogCapture.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "tests/support/ContentFixtures.h"
-#include "tests/support/RecordingStartupHooks.h"
+#include "tests/content/ContentFixtures.h"
+#include "tests/content/RecordingStartupHooks.h"
 #include "tests/support/TestServices.h"
 
 #include <filesystem>

@@ -1,4 +1,3 @@
-#include "levels/LevelGradientAnimationHandler.h"
 #include "levels/LevelRoundsManager.h"
 #include "levels/RoundRing.h"
 #include "platform/ManualWallClock.h"
@@ -9,6 +8,7 @@
 #include "presentation/Sequencer.h"
 #include "progression/DateText.h"
 #include "shell/GradientBackground.h"
+#include "shell/LevelGradientAnimationHandler.h"
 #include "tests/levels/LevelsWorld.h"
 
 #include <gtest/gtest.h>

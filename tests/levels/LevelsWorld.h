@@ -1,11 +1,11 @@
 #pragma once
 
 #include "content/LevelsLoader.h"
+#include "home/LevelListStartupHooks.h"
+#include "home/LevelManager.h"
+#include "home/LevelsManager.h"
 #include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
-#include "levels/LevelListStartupHooks.h"
-#include "levels/LevelManager.h"
-#include "levels/LevelsManager.h"
 #include "levels/RulesMenu.h"
 #include "platform/LogCapture.h"
 #include "platform/engine/PositionTween.h"
@@ -17,7 +17,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <functional>

@@ -2,12 +2,12 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/RewardGaugeManager.h"
-#include "outcomes/RewardManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
 #include "services/APIManager.h"
 #include "services/ModelReporting.h"
-#include "tests/support/ContentFixtures.h"
+#include "services/RewardManager.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <ostream>

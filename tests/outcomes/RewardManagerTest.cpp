@@ -1,4 +1,4 @@
-#include "outcomes/RewardManager.h"
+#include "services/RewardManager.h"
 
 #include "tests/outcomes/OutcomesWorld.h"
 

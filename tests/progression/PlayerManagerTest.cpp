@@ -8,7 +8,7 @@
 #include "progression/PreferenceKeys.h"
 #include "services/ModelReporting.h"
 #include "services/TranslationManager.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/LogCapture.h"
 #include "progression/PreferenceKeys.h"
 #include "progression/ProgressionDatas.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <algorithm>

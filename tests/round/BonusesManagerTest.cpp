@@ -2,9 +2,9 @@
 
 #include "round/GamePlayBonusManager.h"
 #include "round/HintAnimationHandler.h"
-#include "round/LetterBoxesManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
+#include "shell/LetterBoxesManager.h"
 #include "tests/round/RoundScreenFixture.h"
 
 #include <algorithm>

@@ -35,7 +35,10 @@ protected:
     // A chain of `count` rings with display orders 0 … count−1.
     void Chain(int count) {
         for (int i = 0; i < count; ++i) {
-            Add({i, "R" + std::to_string(i)}, i == 0 ? nullptr : rings.back());
+            // Appended: GCC 12 at -O3 warns of a false overlap in `"R" + std::to_string(i)`.
+            std::string syllable = "R";
+            syllable += std::to_string(i);
+            Add({i, syllable}, i == 0 ? nullptr : rings.back());
         }
     }
 
@@ -261,7 +264,7 @@ TEST_F(GamePlayRingManagerTest, TheTutorialsFirstClueStepTakesTapsOnlyWhereTheHa
     rings[0]->RingTouched();
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(rings[0]->RingState, GamePlayRingManager::State::NotSelected);
-    rings[0]->FTUE_DisplayHand();
+    guide.pointedRings.push_back(rings[0]);
     rings[0]->RingTouched();
     rings[0]->RingTouched();
     EXPECT_EQ(announced, 2);

@@ -1,6 +1,6 @@
-#include "round/AnswerBox.h"
 #include "round/HintAnimationHandler.h"
 #include "round/SyllabBoxesManager.h"
+#include "shell/AnswerBox.h"
 #include "tests/round/RoundScreenFixture.h"
 
 #include <algorithm>

@@ -294,7 +294,9 @@ TEST_F(RingSetupTest, LoadingEndsWhateverTheNumberOfRings) {
     masse = 24;
     std::vector<std::string> syllabs;
     for (int i = 0; i < 60; ++i) {
-        syllabs.push_back("S" + std::to_string(i));
+        // Appended: GCC 12 at -O3 warns of a false overlap in `"S" + std::to_string(i)`.
+        syllabs.push_back("S");
+        syllabs.back() += std::to_string(i);
     }
     UseQuizz(QuizzCategory{}, Quizz("MOT", syllabs));
     Load();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/LevelsLoader.h"
-#include "outcomes/RewardManager.h"
 #include "platform/LogCapture.h"
 #include "platform/Text.h"
 #include "platform/engine/Button.h"
@@ -15,11 +14,12 @@
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
 #include "round/RoundHooks.h"
-#include "round/VirtualKeyBoardManager.h"
-#include "round/VirtualKeyboardKey.h"
+#include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/VirtualKeyBoardManager.h"
+#include "shell/VirtualKeyboardKey.h"
 #include "tests/round/RoundTestContent.h"
 #include "tests/support/TestServices.h"
 

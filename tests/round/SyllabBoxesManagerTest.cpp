@@ -1,7 +1,7 @@
 #include "round/SyllabBoxesManager.h"
 
 #include "platform/engine/Engine.h"
-#include "round/AnswerBox.h"
+#include "shell/AnswerBox.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

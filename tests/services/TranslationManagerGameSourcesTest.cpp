@@ -2,7 +2,7 @@
 #include "platform/LogCapture.h"
 #include "progression/PlayerManager.h"
 #include "services/TranslationManager.h"
-#include "tests/support/ContentFixtures.h"
+#include "tests/content/ContentFixtures.h"
 #include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>

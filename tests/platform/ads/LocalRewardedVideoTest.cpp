@@ -70,10 +70,14 @@ TEST_F(LocalRewardedVideoTest, AnswersOnTheNextFrameAndPlaysTheClipToItsEndOrUnt
     videos.Request();
     videos.Update();
     videos.ShowAvailable();
+    // Asked again while it plays: the same clip answers both.
+    videos.Request();
+    videos.Update();
+    videos.ShowAvailable();
     clip.End(false);
     videos.Update();
-    EXPECT_EQ(answers,
-              (std::vector<std::string>{"available", "started", "finished ok CLOSE_ABORTED"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"available", "started", "available",
+                                                 "finished ok CLOSE_ABORTED"}));
     EXPECT_FALSE((RewardedVideoResult{true, "CLOSE_ABORTED"}.WatchedToTheEnd()));
     EXPECT_FALSE((RewardedVideoResult{false, "CLOSE_FINISHED"}.WatchedToTheEnd()));
 }

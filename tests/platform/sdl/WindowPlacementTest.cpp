@@ -18,6 +18,8 @@ TEST(WindowPlacementTest, KeptAcrossStartsInItsFile) {
     ASSERT_TRUE(placement.Save(file));
     EXPECT_EQ(WindowPlacement::Load(file), placement);
     EXPECT_FALSE(std::filesystem::exists(temp / "window.json.tmp"));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(WindowPlacementTest, AnUnreadableFileGivesTheDefaultPlace) {
