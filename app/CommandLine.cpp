@@ -53,10 +53,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.ads && !LocalRewardedVideo::ParseMode(*line.ads)) {
                 line.error = std::string("--ads needs one of ") + LocalRewardedVideo::ModeNames();
             }
-        } else if (argument == "--alert-demo") {
-            line.alertDemo = true;
-        } else if (argument == "--round-demo") {
-            line.roundDemo = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--version") {
@@ -88,8 +84,6 @@ std::string CommandLine::Usage() {
         "      --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
         "      --ads MODE      rewarded videos: ready (default), unavailable, failing[:MESSAGE],\n"
         "                        broken[:MESSAGE]\n"
-        "      --alert-demo    buttons on the main menu that open each alert form\n"
-        "      --round-demo    buttons on the main menu that open a quiz round\n"
         "  -h, --help          display this help and exit\n"
         "      --version       output version information and exit\n"
         "\n"

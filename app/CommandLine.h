@@ -21,10 +21,6 @@ struct CommandLine {
     bool version = false;
     // The log also carries its debug lines.
     bool verbose = false;
-    // The main menu shows buttons that open each alert form.
-    bool alertDemo = false;
-    // The main menu shows buttons that open a quiz round at once.
-    bool roundDemo = false;
     // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when not given.
     std::optional<std::string> ads;
     // Set when the arguments cannot be understood; nothing else is then meaningful.

@@ -2,6 +2,7 @@
 
 #include "platform/ScopedServices.h"
 #include "platform/ads/LocalRewardedVideo.h"
+#include "platform/analytics/DesktopSocialKit.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/browser/DesktopWebBrowser.h"
 #include "platform/device/DesktopDeviceInfo.h"
@@ -20,7 +21,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
       notifications(std::make_unique<DesktopNotificationService>(wallClock)),
       browser(std::make_unique<DesktopWebBrowser>()), http(std::make_unique<CurlHttpClient>()),
       analytics(std::make_unique<JsonLinesAnalytics>(dataDir, wallClock)),
-      videos(std::make_unique<LocalRewardedVideo>()) {
+      videos(std::make_unique<LocalRewardedVideo>()), social(std::make_unique<DesktopSocialKit>()) {
     desktopNotifier->PresentFor(*notifications);
     services.store = store.get();
     services.wallClock = &wallClock;
@@ -32,6 +33,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, WallClock
     services.browser = browser.get();
     services.http = http.get();
     services.videos = videos.get();
+    services.social = social.get();
     installed = std::make_unique<ScopedServices>(services);
 }
 

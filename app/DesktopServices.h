@@ -12,6 +12,7 @@ namespace tavik {
 class CurlHttpClient;
 class DesktopDeviceInfo;
 class DesktopNotificationService;
+class DesktopSocialKit;
 class FreedesktopNotifier;
 class DesktopWebBrowser;
 class JsonLinesAnalytics;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<CurlHttpClient> http;
     std::unique_ptr<JsonLinesAnalytics> analytics;
     std::unique_ptr<LocalRewardedVideo> videos;
+    std::unique_ptr<DesktopSocialKit> social;
     Services services;
     std::unique_ptr<ScopedServices> installed;
 };

@@ -97,9 +97,8 @@ void GameApp::DescribeScreen() {
 }
 
 void GameApp::LoadMainScene() {
-    auto main =
-        std::make_unique<MainScene>(options.assetFolder, options.contentFolder.string(),
-                                    scene->ScreenSize(), options.alertDemo, options.roundDemo);
+    auto main = std::make_unique<MainScene>(options.assetFolder, options.contentFolder.string(),
+                                            scene->ScreenSize());
     mainScene = main.get();
     services->Videos().SetPlayer(&main->VideoClip());
     // Under the loading screen, which is drawn over everything until it fades.

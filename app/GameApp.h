@@ -32,14 +32,11 @@ public:
         tavik::WallClock* wallClock = nullptr;
         // Gives a new scene what it measures text and draws sprites with (the backend's).
         std::function<void(Scene&)> attachBackend;
-        // The main menu carries the alert demonstration strip.
-        bool alertDemo = false;
         // The screen the game is shown on, in pixels: the device's layouts follow its size.
         int screenWidth = 1080;
         int screenHeight = 1920;
         // Keeps the display awake while the game asks for it (the window's); none headless.
         std::function<void(bool)> keepAwake;
-        bool roundDemo = false;
         // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when empty.
         std::string videoMode;
     };

@@ -1,8 +1,6 @@
 #include "app/MainScene.h"
 
-#include "app/AlertDemo.h"
-#include "app/OutcomeDemo.h"
-#include "app/RoundDemo.h"
+#include "content/RoueOdds.h"
 #include "home/InfoMenu.h"
 #include "home/MainMenu.h"
 #include "levels/ChoseLevelMenu.h"
@@ -13,6 +11,7 @@
 #include "outcomes/MSEndMenu.h"
 #include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardPictures.h"
+#include "platform/Log.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
@@ -47,14 +46,29 @@ constexpr int ALERT_DEPTH = 20;
 constexpr int ADS_COVER_DEPTH = 30;
 constexpr int VIDEO_CLIP_DEPTH = 40;
 
+// The wheel's odds beside the content played, else the shipped ones (content made for a test or
+// generated carries none of its own).
+std::vector<RoueDataLevels> LoadRoueDatas(const std::filesystem::path& contentFolder,
+                                          const std::filesystem::path& assetFolder) {
+    for (const std::filesystem::path& folder : {contentFolder, assetFolder / "content"}) {
+        std::string error;
+        if (auto odds = RoueOdds::Load(folder, error)) {
+            return odds->roueDatas;
+        }
+        Log::Warning("[MainScene] wheel odds: " + error);
+    }
+    Log::Error("[MainScene] no wheel odds: the wheel cannot be spun");
+    return {};
+}
+
 // Who listens for the video the round's bonus shortage asked for.
 const int bonusListener = 0;
 
 } // namespace
 
 MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
-                     Vec2 screenSize, bool alertDemo, bool roundDemo)
-    : Node("Main"), managers(assetFolder, std::move(contentFolder), &startupHooks),
+                     Vec2 screenSize)
+    : Node("Main"), managers(assetFolder, contentFolder, &startupHooks),
       clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {
@@ -65,6 +79,7 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
     navigation = &AddChild<NavigationManager>("NavigationManager");
     AddChild<BackKey>("BackKey", *navigation);
     BuildScreens();
+    mainMenu->roueDatas = LoadRoueDatas(contentFolder, assetFolder);
     BuildOverlays();
     WireScreens();
     alerts = &uiRoot->AddChild<AlertManager>("AlertManager");
@@ -79,17 +94,6 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
     videoClip->SetDepth(VIDEO_CLIP_DEPTH);
     BuildPresentation();
     BuildGrids();
-    if (roundDemo) {
-        auto& demo = mainMenu->AddChild<RoundDemo>("RoundDemo");
-        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 330);
-    }
-    if (alertDemo) {
-        auto& demo = mainMenu->AddChild<AlertDemo>("AlertDemo");
-        // Above the main menu's own buttons along the bottom.
-        demo.BottomAnchor() = Anchor::To(*mainMenu, 0, 230);
-        auto& outcomes = mainMenu->AddChild<OutcomeDemo>("OutcomeDemo");
-        outcomes.BottomAnchor() = Anchor::To(*mainMenu, 0, 450);
-    }
 }
 
 MainScene::~MainScene() {

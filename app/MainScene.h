@@ -31,11 +31,8 @@ class VideoClipHandler;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    // With alertDemo, the main menu carries the strip of buttons that open each alert form; with
-    // roundDemo, the buttons that open a quiz round.
     // assetFolder: the game's assets (texts, mood clips); contentFolder: its content documents.
-    MainScene(const std::filesystem::path& assetFolder, std::string contentFolder, Vec2 screenSize,
-              bool alertDemo = false, bool roundDemo = false);
+    MainScene(const std::filesystem::path& assetFolder, std::string contentFolder, Vec2 screenSize);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }

@@ -34,8 +34,6 @@ GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     options.assetFolder = assets;
     options.contentFolder = line.contentDir ? path(*line.contentDir) : assets / "content";
     options.dataDir = line.dataDir;
-    options.alertDemo = line.alertDemo;
-    options.roundDemo = line.roundDemo;
     options.videoMode = line.ads.value_or("");
     return options;
 }

@@ -32,8 +32,6 @@ constexpr float MAP_BOTTOM = -700;
 constexpr float SCROLL_BAR_X = 506;
 constexpr float SCROLL_BAR_HEIGHT = 1280;
 constexpr float THUMB_SIZE = 64;
-// A wheel already spun today dims its words, yet they still say what the button is.
-constexpr float SPENT_WHEEL_LABEL_ALPHA = 0.45f;
 
 Label& AddCounter(Node& bar, const std::string& name, const std::string& icon, float x) {
     auto& pill = AddSprite(bar, name, "card", {300, 124}, {x, 0}, Color::White(), 4);
@@ -55,6 +53,8 @@ MainMenu::MainMenu(std::string name) : Menu(std::move(name)) {
     BuildMap();
     BuildScrollBar();
     BuildBottomBar();
+    BuildRoueChance();
+    StartSocialKit();
 
     TranslationManager::OnTranslationParamUpdated.Remove(this);
     TranslationManager::OnTranslationParamUpdated.Add(this, [this](const std::string& param) {
@@ -166,12 +166,6 @@ void MainMenu::OnMapScrolled(float position) {
     syncing = false;
 }
 
-void MainMenu::DisableRoueChanceButton() {
-    roueChanceButton->SetTouchZoneEnabled(false);
-    roueChanceButton->SetState(ButtonState::Disabled, true);
-    roueChanceLabel->SetAlpha(SPENT_WHEEL_LABEL_ALPHA);
-}
-
 void MainMenu::LogProgression() const {
     if (const ProgressionDatas* progression = LevelsLoader::ProgressionSave()) {
         Log::Info("Progression percentage:" +
@@ -232,15 +226,8 @@ void MainMenu::Init(const OptionalParameters& hash) {
 void MainMenu::Close() {
     Menu::Close();
     if (roueChanceOpen) {
-        roueChanceOpen = false;
+        CloseRoueChance();
     }
-}
-
-void MainMenu::ChangeRoueChanceState() {
-    if (roueChancePlaying || roueChance == nullptr) {
-        return;
-    }
-    roueChanceOpen = !roueChanceOpen;
 }
 
 void MainMenu::GoToInfoMenu() {

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "content/RoueDataLevels.h"
 #include "content/Sequence.h"
 #include "shell/Menu.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavik {
 
 class Button;
 class Label;
+class AlphaTween;
 class LevelGradientAnimationHandler;
+class RoueAnimationHandler;
+class Sequencer;
 class LevelsManager;
 class ProgressBar;
 class Sprite;
@@ -28,8 +35,15 @@ public:
     explicit MainMenu(std::string name = "MainMenu");
     ~MainMenu() override;
 
-    // The wheel panel: part of the game's next steps, absent until then.
+    static constexpr const char* ROUE_TITLE = "Roue de la chance";
+
+    // The wheel panel, its fade, and its opening and closing (on the wheel button's object).
     Widget* roueChance = nullptr;
+    AlphaTween* roueChanceFade = nullptr;
+    Sequencer* sequenceRoueChance = nullptr;
+    // The odds tables of the wheel, by range of the highest unlocked level.
+    std::vector<RoueDataLevels> roueDatas;
+    RoueAnimationHandler* roueAnimationHandler = nullptr;
     // The wheel's button: its touch zone, its look and its label.
     Button* roueChanceButton = nullptr;
     Label* roueChanceLabel = nullptr;
@@ -53,8 +67,12 @@ public:
     using Menu::Init;
     void Close() override;
 
-    // The wheel's button; nothing until the wheel panel is part of the game.
+    // The wheel's button: opens the wheel, which spins at once, or closes it.
     void ChangeRoueChanceState();
+    void OpenRoueChance();
+    void CloseRoueChance();
+    // The table of odds for the player's highest unlocked level, or none.
+    const RoueDataLevels* CurrentRoueTable() const;
     // The information button.
     void GoToInfoMenu();
     // Called by a level of the map: makes it the current level and opens the level screen.
@@ -77,6 +95,12 @@ private:
     void BuildMap();
     void BuildScrollBar();
     void BuildBottomBar();
+    void BuildRoueChance();
+    // Spends the day's spin and draws its gain and segment; none without a table to draw from.
+    std::optional<std::pair<RoueData, int>> DrawRoue();
+    Routine LaunchRoue();
+    Routine WaitBeforeReset();
+    void StartSocialKit();
     // The bar and the map follow each other.
     void OnBarChanged(float value);
     void OnMapScrolled(float position);

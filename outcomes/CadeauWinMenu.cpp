@@ -271,9 +271,7 @@ void CadeauWinMenu::EndTuto() {
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->CloseAlertShiny();
     }
-    // Until the tutorial can be told it has ended, its end leads home as the tutorial's own does.
-    NavigationManager::GoToNextMenuStatic(menus::MAIN_MENU, Side::RIGHT,
-                                          ParameterTable{{params::UPDATE, true}});
+    TutorialGuide::Current().EndTutorial();
 }
 
 void CadeauWinMenu::LaunchFX() {

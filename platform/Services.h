@@ -14,6 +14,7 @@ class DeviceInfo;
 class WebBrowser;
 class HttpClient;
 class RewardedVideoService;
+class SocialKit;
 
 // The platform services the game reaches, installed for the life of a main scene (or a test) by
 // a ScopedServices. Game code reads them through Services::Get(); nothing here owns them.
@@ -28,6 +29,7 @@ struct Services {
     WebBrowser* browser = nullptr;
     HttpClient* http = nullptr;
     RewardedVideoService* videos = nullptr;
+    SocialKit* social = nullptr;
 
     // The installed services. Asserts that some are installed.
     static const Services& Get() {
