@@ -37,7 +37,9 @@ AnimationCurve Overshoot() {
 }
 
 std::string IconOf(const RoueData& gain) {
-    return gain.GivesKeys() ? "key" : gain.GivesBonus() ? "star" : "cross";
+    // A cross turned with the wheel would read as a plus half the time: a loss shows the
+    // mascot's sad face.
+    return gain.GivesKeys() ? "key" : gain.GivesBonus() ? "star" : "mascot_triste";
 }
 
 int Wrapped(int index, int count) {

@@ -304,6 +304,7 @@ void MIEndMenu::InitParticleSystem() {
 
 void MIEndMenu::StartAfterAnimation() {
     Random& random = Services::Get().Rng();
+    tutorialStepTaken = false;
     if (hasWin) {
         if (!fromLevels) {
             GaugeManager->FillGauge(nbPoints);
@@ -324,6 +325,13 @@ void MIEndMenu::StartAfterAnimation() {
             TutorialGuide::Current().PreEndTutorial();
         } else {
             TutorialGuide::Current().NextStepIndex();
+            tutorialStepTaken = true;
+            // A replayed tutorial adds no points: the fill ended at once, before the step
+            // moved on, so the secret word's panel is shown now.
+            if (!GaugeManager->IsFilling() &&
+                TutorialGuide::Current().CurrentStepIndex() == QuizzCount() + 2) {
+                ShowSecretWordPanel();
+            }
         }
     }
     if (!hasWin) {
@@ -366,9 +374,18 @@ void MIEndMenu::GaugeFinishedAction() {
     }
     leaveFade->PlayForward();
     if (TutorialGuide::Current().CurrentStepIndex() == QuizzCount() + 2 && hasWin) {
-        TutorialGuide::Current().ShowOverlay(SECRET_WORD_PANEL);
-        VideoClipHandler::PlayVideo(Theme::NEUTRE);
+        ShowSecretWordPanel();
     }
+}
+
+void MIEndMenu::ShowSecretWordPanel() {
+    // Once the step has moved on for this visit: a fill that ends before (one with nothing to
+    // add) would show it a round early.
+    if (!tutorialStepTaken) {
+        return;
+    }
+    TutorialGuide::Current().ShowOverlay(SECRET_WORD_PANEL);
+    VideoClipHandler::PlayVideo(Theme::NEUTRE);
 }
 
 void MIEndMenu::SetNextLabel(const std::string& label, bool keyShown) {

@@ -131,6 +131,9 @@ public:
     const ParameterTable& LastGiftTable() const { return lastGiftTable; }
 
 private:
+    // The secret word's tutorial panel, once the step has moved on for this visit.
+    void ShowSecretWordPanel();
+    bool tutorialStepTaken = false;
     static constexpr float GAUGE_Y = -470;
     // The secret word's boxes: pitch at most, row width at most, and height per width.
     static constexpr float BOX_PITCH = 92;

@@ -162,12 +162,21 @@ void MQEndMenu::InitializePrize(std::string bonusName) {
 
 void MQEndMenu::StartAfterAnimation() {
     Random& random = Services::Get().Rng();
+    tutorialStepTaken = false;
     if (hasWin) {
         GaugeManager->FillGauge(nbPoints);
         InitializeNextButton();
         if (!PlayerManager::HasEndedTuto()) {
             endFtueFade->ResetToBeginning();
             TutorialGuide::Current().NextStepIndex();
+            tutorialStepTaken = true;
+            // A replayed tutorial adds no points: the fill ended at once, before the step
+            // moved on, so the step's panel is shown now.
+            const int step = TutorialGuide::Current().CurrentStepIndex();
+            if (!GaugeManager->IsFilling() && (step == 1 || step == 2)) {
+                VideoClipHandler::PlayVideo(Theme::NEUTRE);
+                TutorialGuide::Current().DisplayCurrentOverlay();
+            }
         }
         for (AlphaTween* fade : {winLabelTweenAlpha, answerLabelTweenAlpha, tipsLabelTweenAlpha}) {
             fade->PlayForward();
@@ -336,7 +345,7 @@ void MQEndMenu::GaugeFinishedAction() {
     endFtueFade->PlayForward();
     buttonColorTween->SetEnabled(false);
     const int step = TutorialGuide::Current().CurrentStepIndex();
-    if (!PlayerManager::HasEndedTuto() && (step == 1 || step == 2)) {
+    if (!PlayerManager::HasEndedTuto() && tutorialStepTaken && (step == 1 || step == 2)) {
         VideoClipHandler::PlayVideo(Theme::NEUTRE);
         TutorialGuide::Current().DisplayCurrentOverlay();
     }

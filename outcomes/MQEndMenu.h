@@ -100,8 +100,7 @@ public:
     void AdsManager_OnAdWatched(int type, const OptionalParameters& hash);
     void BackToScreen();
 
-    // The table handed to the gift screen by the last "OUVRIR LE CADEAU" tap, for the screen
-    // standing in for it meanwhile.
+    // The table handed to the gift screen by the last "OUVRIR LE CADEAU" tap.
     const ParameterTable& LastGiftTable() const { return lastGiftTable; }
     // The label the next button shows.
     const std::string& NextButtonLabel() const;
@@ -145,6 +144,9 @@ private:
     // Labels showing the player's state, with their terms.
     std::vector<std::pair<TranslatedLabel*, std::string_view>> gameStateLabels;
     ParameterTable lastGiftTable;
+    // The tutorial's step has moved on for this visit: a gauge fill that ends before that (one
+    // with nothing to add) shows no step's panel.
+    bool tutorialStepTaken = false;
 };
 
 } // namespace tavik

@@ -17,9 +17,8 @@ constexpr Vec2 FINGERTIP_PIVOT{0.41f, 0.9f};
 constexpr Vec2 LIFTED{26, -34};
 constexpr Vec2 HALO_CLOSED{0.25f, 0.25f};
 constexpr Vec2 HALO_OPEN{1, 1};
-// Where on the layer a spot counts as near its bottom or its right edge.
+// Where on the layer a spot counts as near its bottom.
 constexpr float LOW_SHARE = 0.22f;
-constexpr float RIGHT_SHARE = 0.7f;
 
 } // namespace
 
@@ -73,16 +72,15 @@ void FTUEHand::LateUpdate(const FrameTime& /*time*/) {
     }
     const Vec2 spot = followed->WorldBounds().Center() + offset;
     SetWorldPosition(spot);
-    // Near the bottom or the right edge of the layer the hand would hang off the screen: it
-    // comes from above or from the left instead.
+    // Near the bottom of the layer the hand would hang off the screen: it comes from above
+    // instead, turned half a turn.
     const auto* layer = dynamic_cast<const Widget*>(Parent());
     if (layer == nullptr) {
         return;
     }
     const Rect bounds = layer->WorldBounds();
     const bool low = spot.y < bounds.y + bounds.height * LOW_SHARE;
-    const bool right = spot.x > bounds.x + bounds.width * RIGHT_SHARE;
-    body->SetLocalScale(Vec2{right ? -1.0f : 1.0f, low ? -1.0f : 1.0f});
+    body->SetLocalScale(low ? Vec2{-1, -1} : Vec2{1, 1});
 }
 
 void FTUEHand::ActivateHand() {

@@ -1,6 +1,8 @@
 #include "levels/LevelRoundsManager.h"
 #include "levels/RoundRing.h"
 #include "platform/ManualWallClock.h"
+#include "platform/ScopedServices.h"
+#include "platform/analytics/SocialKit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressBar.h"
@@ -158,6 +160,43 @@ TEST(MainMenuTest, ComingBackWithUpdateRefreshesTheMapAndReplaysTheLevelScreensO
     world.Settle();
     EXPECT_TRUE(world.Entry(1).SmileSprite->ActiveSelf());
     EXPECT_FALSE(world.levelScreen->startAnimation->opened);
+}
+
+} // namespace
+} // namespace tavik
+
+namespace tavik {
+namespace {
+
+class RecordingSocialKit final : public SocialKit {
+public:
+    bool IsInitialized() const override { return started; }
+    void Init(std::function<void()> onStarted) override {
+        ++starts;
+        started = true;
+        onStarted();
+    }
+    void ActivateApp() override { ++activations; }
+
+    bool started = false;
+    int starts = 0;
+    int activations = 0;
+};
+
+TEST(MainMenuTest, TheMainMenuStartsTheSocialKitOnceAndReportsTheActivation) {
+    LevelsWorld world(LevelsContent(3));
+    RecordingSocialKit kit;
+    Services withKit = world.services.services;
+    withKit.social = &kit;
+    ScopedServices installed(withKit);
+    {
+        MainMenu first("FirstMainMenu");
+        EXPECT_EQ(kit.starts, 1);
+        EXPECT_EQ(kit.activations, 1);
+    }
+    // A kit already running is not started again.
+    MainMenu second("SecondMainMenu");
+    EXPECT_EQ(kit.starts, 1);
 }
 
 } // namespace

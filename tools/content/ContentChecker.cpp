@@ -4,6 +4,7 @@
 #include "tools/content/ContentLoader.h"
 #include "tools/content/DrawSimulation.h"
 #include "tools/content/RecordNames.h"
+#include "tools/content/WheelChecks.h"
 
 #include <cstdio>
 #include <map>
@@ -94,6 +95,10 @@ CheckReport CheckContentTexts(const ContentTexts& texts, const CheckOptions& opt
         if (*set) {
             CheckSet(**set, options, log, report.summary);
         }
+    }
+    if (texts.roue && content.standard) {
+        CheckWheel(*texts.roue, *content.standard, log);
+        report.summary.push_back(std::string("wheel odds (") + ROUE_FILE + ") checked");
     }
     report.problems = log.Problems();
     report.status = report.problems.empty() ? CheckStatus::Clean : CheckStatus::Problems;

@@ -1,6 +1,7 @@
 #include "tools/content/ContentFiles.h"
 
 #include "platform/RegularFile.h"
+#include "tools/content/WheelChecks.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,6 +59,13 @@ std::optional<ContentTexts> ReadContentFiles(const std::filesystem::path& dir, s
             return std::nullopt;
         }
         *text = std::move(*read);
+    }
+    std::error_code roueStatus;
+    if (std::filesystem::exists(std::filesystem::symlink_status(*folder / ROUE_FILE, roueStatus))) {
+        texts.roue = ReadText(*folder / ROUE_FILE, error);
+        if (!texts.roue) {
+            return std::nullopt;
+        }
     }
     return texts;
 }

@@ -19,6 +19,8 @@ struct ContentTexts {
     std::string sequences{};
     std::string database{};
     std::string ftue{};
+    // The daily wheel's odds, when the folder holds them.
+    std::optional<std::string> roue{};
 };
 
 // The folder holding the three documents: DIR/Tavik, or DIR itself when it holds them.
