@@ -135,7 +135,6 @@ void GameApp::SettleBackgroundWork() {
     }
     MultiThreadHandler& threads = mainScene->Managers().Threads();
     threads.WaitForWorkers();
-    // The completions store the saved text and flush, as the next frame's update would.
     threads.Update();
 }
 

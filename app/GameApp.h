@@ -58,11 +58,11 @@ public:
     Scene& CurrentScene() override;
     std::string CurrentScreen() const override;
     PreferenceStore& Store() override;
+    void SettleBackgroundWork() override;
     ManualWallClock& WallClock() override { return manualClock; }
     Node* KeyForCharacter(const std::string& character) override;
     bool SeedRandom(std::uint64_t seed) override;
     bool SetRewardedVideos(const std::string& mode) override;
-    void SettleBackgroundWork() override;
 
     bool Running() const { return scene != nullptr; }
     // The main scene once the loading screen has loaded it, else nullptr.

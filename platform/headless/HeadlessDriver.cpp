@@ -70,10 +70,7 @@ std::string Quote(const std::string& text) {
     return out + '"';
 }
 
-// Commands that work on the store, the wall clock or the driver alone, and so also while the
-// app is stopped.
-// Commands that read or change the store the game saves into.
-bool TouchesStore(Kind kind) {
+bool ReadsOrWritesTheStore(Kind kind) {
     switch (kind) {
     case Kind::Pref:
     case Kind::PrefInt:
@@ -88,6 +85,8 @@ bool TouchesStore(Kind kind) {
     }
 }
 
+// Commands that work on the store, the wall clock or the driver alone, and so also while the
+// app is stopped.
 bool WorksStopped(Kind kind) {
     switch (kind) {
     case Kind::ClockSet:
@@ -171,7 +170,9 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     if (!running && !WorksStopped(command.kind)) {
         return {false, "the app is stopped (start it first)"};
     }
-    if (running && TouchesStore(command.kind)) {
+    if (running && ReadsOrWritesTheStore(command.kind)) {
+        // Scripted frames take no real time: saves still on their workers land first, as they
+        // would between two of a player's actions.
         app.SettleBackgroundWork();
     }
     switch (command.kind) {

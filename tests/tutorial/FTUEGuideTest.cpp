@@ -185,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // The secret word has no round: it steps back to the last clue round.
                       ResumeCase{N + 5, N + 4, 4, true, nullptr}));
 
+// A stored step the tutorial does not have, or a number no record holds, starts the tutorial
+// over; the text is kept aside.
+TEST_F(FTUEGuideTest, AStoredStepOutsideTheTutorialStartsItOver) {
+    for (const std::string& step : {std::string("99"), std::string("1099511627776")}) {
+        StoreRecordAt(2);
+        auto text = services.store.GetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE);
+        const std::string field = "\"FTUECurrentStepIndex\":2";
+        text.replace(text.find(field), field.size(), "\"FTUECurrentStepIndex\":" + step);
+        services.store.SetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE, text);
+        manager->StartTuto(false);
+        Frames(2);
+        EXPECT_EQ(manager->CurrentStepIndex(), 0) << step;
+        EXPECT_EQ(services.store.GetString("PlayerFTUEProgressionSave.broken.1"), text);
+    }
+}
+
 TEST_F(FTUEGuideTest, AClueWaitingForItsKeyIsPaidOnceWhenResumed) {
     services.store.SetInt(prefs::REMAINING_KEY, 3);
     StoreRecordAt(N + 1, RoundState::LOCK);

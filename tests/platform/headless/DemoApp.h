@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tavik::testing {
@@ -72,21 +71,21 @@ public:
     Node* KeyForCharacter(const std::string& character) override {
         return scene->Find("Keyboard/Key_" + character);
     }
+    // A save still on its worker: it lands when the driver lets background work settle.
+    void SettleBackgroundWork() override {
+        if (pendingLives) {
+            store.SetInt("RemainingLife", *pendingLives);
+            pendingLives.reset();
+        }
+    }
     bool SeedRandom(std::uint64_t seed) override {
         seeds.push_back(seed);
         return seedable;
     }
-    // A save still on its worker until the driver settles the app's background work.
-    void SettleBackgroundWork() override {
-        ++settles;
-        if (pendingSave) {
-            store.SetString(pendingSave->first, pendingSave->second);
-            pendingSave.reset();
-        }
-    }
 
     GameClock clock;
     MemoryPreferenceStore store;
+    std::optional<int> pendingLives;
     ManualWallClock wallClock;
     std::unique_ptr<Scene> scene;
     std::string screen;
@@ -98,8 +97,6 @@ public:
     std::vector<Key> keys;
     bool seedable = true;
     std::vector<std::uint64_t> seeds;
-    std::optional<std::pair<std::string, std::string>> pendingSave;
-    int settles = 0;
 };
 
 } // namespace tavik::testing

@@ -126,14 +126,6 @@ TEST_F(HeadlessDriverTest, WaitStepsSixtyFramesASecondOfGameTime) {
     EXPECT_NEAR(app.clock.Now(), 1.5 + 3.0 / 60, 1e-9);
 }
 
-TEST_F(HeadlessDriverTest, StoreCommandsSeeTheSavesTheAppHasStarted) {
-    app.pendingSave = {{"Progress", "saved"}};
-    ASSERT_EQ(Run("wait 1\ntap Menu/Play\n"), 0) << output.str();
-    EXPECT_EQ(app.settles, 0);
-    EXPECT_EQ(Run("expect-pref Progress \"saved\"\n"), 0) << output.str();
-    EXPECT_EQ(app.settles, 1);
-}
-
 TEST_F(HeadlessDriverTest, KeysReachTheKeyboardListeners) {
     ASSERT_EQ(Run("key Backspace\nkey Enter\nkey é\n"), 0) << output.str();
     EXPECT_EQ(app.keys, (std::vector<Key>{Key::Backspace, Key::Enter}));
@@ -189,6 +181,15 @@ TEST_F(HeadlessDriverTest, ExpectPrefComparesTheValueAsPrefPrintsIt) {
     app.store.SetString("RemainingKey", "4");
     EXPECT_EQ(Run("expect-pref RemainingKey 4\n"), 1);
     EXPECT_EQ(Lines().back(), "expect-pref RemainingKey 4 -> FAILED: the value is \"4\"");
+}
+
+TEST_F(HeadlessDriverTest, TheStoreIsReadOnceTheSavesInFlightHaveLanded) {
+    app.store.SetInt("RemainingLife", 5);
+    app.pendingLives = 4;
+    EXPECT_EQ(Run("expect-pref RemainingLife 4\n"), 0) << output.str();
+    // Stopped, the app has nothing in flight to settle.
+    app.pendingLives = 3;
+    EXPECT_EQ(Run("stop\nexpect-pref RemainingLife 4\n"), 0) << output.str();
 }
 
 constexpr const char* SAVE = R"({"levels":[{"num":0,"locked":false,"states":[4,0]},)"
@@ -292,8 +293,8 @@ TEST_F(HeadlessDriverTest, DumpShowsNamesFlagsTextsAndButtonStates) {
 }
 
 TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
-    const auto file = std::filesystem::temp_directory_path() / "tavik_driver_shots" / "menu.png";
-    std::filesystem::remove_all(file.parent_path());
+    testing::TempDirectory folder; // a fixed path would race with another run of this test
+    const auto file = folder.Path() / "shots" / "menu.png";
     HeadlessDriver::Options options;
     options.screenshotWidth = 540;
     options.screenshotHeight = 720;
@@ -304,7 +305,6 @@ TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
     EXPECT_EQ(picture->w, 540);
     EXPECT_EQ(picture->h, 720);
     SDL_FreeSurface(picture);
-    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {
