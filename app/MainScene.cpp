@@ -20,7 +20,6 @@
 #include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "round/RoundHooks.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/RewardManager.h"
@@ -173,12 +172,6 @@ void MainScene::BuildOverlays() {
 }
 
 void MainScene::WireScreens() {
-    // A round's result refreshes the level screen's entries.
-    RoundHooks::UpdateRounds = [] {
-        if (ChoseLevelMenu::instance != nullptr) {
-            ChoseLevelMenu::instance->UpdateRounds();
-        }
-    };
     // The ads alerts' "COMPRIS" lets the round's clock run again.
     AdsManager::OnTimerReleased.Remove(this);
     AdsManager::OnTimerReleased.Add(this, [] {

@@ -4,6 +4,7 @@
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
+#include "shell/NavigationManager.h"
 
 namespace tavik {
 namespace {
@@ -28,20 +29,32 @@ SavingProblemNotice::SavingProblemNotice(std::string name, const PreferenceStore
     : Node(std::move(name)), store(store) {}
 
 std::string SavingProblemNotice::Text(const StorageProblem& problem) {
-    return "Votre progression ne peut pas être enregistrée dans le dossier « " + problem.folder +
-           " » : " + CauseText(problem) +
+    // No-break spaces inside the guillemets and before the colon, as French sets them.
+    return "Votre progression ne peut pas être enregistrée dans le dossier «\u00A0" +
+           problem.folder + "\u00A0»\u00A0: " + CauseText(problem) +
            ". Le jeu réessaie à chaque sauvegarde : libérez de la place ou rendez le dossier "
            "accessible en écriture pour ne rien perdre.";
 }
 
-void SavingProblemNotice::Update(const FrameTime& /*time*/) {
+void SavingProblemNotice::Update(const FrameTime& time) {
     const StorageProblem* problem = store.Problem();
     if (problem == nullptr) {
         shown = false;
         return;
     }
     AlertManager* alerts = AlertManager::instance;
-    if (shown || alerts == nullptr) {
+    // Once the game shows a screen: the alerts and their mood clips are then all set up.
+    const NavigationManager* navigation = NavigationManager::instance;
+    if (shown || alerts == nullptr || navigation == nullptr ||
+        navigation->CurrentMenuName().empty()) {
+        return;
+    }
+    // A moment after the first screen, so that the scene's own start (the mood clips' picture
+    // included) is over before the popup opens.
+    if (!screenSince) {
+        screenSince = time.now;
+    }
+    if (time.now - *screenSince < SETTLE_SECONDS) {
         return;
     }
     shown = true;

@@ -3,6 +3,7 @@
 #include "platform/engine/Node.h"
 #include "platform/store/StorageProblem.h"
 
+#include <optional>
 #include <string>
 
 namespace tavik {
@@ -14,6 +15,8 @@ class PreferenceStore;
 // being tried by the store itself at every save.
 class SavingProblemNotice final : public Node {
 public:
+    static constexpr double SETTLE_SECONDS = 0.5;
+
     SavingProblemNotice(std::string name, const PreferenceStore& store);
 
     // The alert's text, in French.
@@ -25,6 +28,7 @@ protected:
 private:
     const PreferenceStore& store;
     bool shown = false;
+    std::optional<double> screenSince;
 };
 
 } // namespace tavik

@@ -22,7 +22,6 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
-#include "round/RoundHooks.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 

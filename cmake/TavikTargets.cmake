@@ -13,6 +13,14 @@ function(tavik_compile_options target)
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PUBLIC -fsanitize=address,undefined)
     endif()
+    if(TAVIK_FUZZ)
+        # Every library the fuzzers link is instrumented for coverage and checked by the
+        # sanitizers; only the fuzzers themselves link libFuzzer's main.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                                 -fno-sanitize-recover=undefined
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    endif()
 endfunction()
 
 # A static library made of every .cpp under the given folders. LIBS are public (their headers

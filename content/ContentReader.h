@@ -18,6 +18,11 @@ public:
 
     static std::optional<LevelDesign> ReadLevelDesign(const std::string& path, std::string& error);
     static std::optional<Database> ReadDatabase(const std::string& path, std::string& error);
+    // The same from a text already read; `name` stands for its file in the reason.
+    static std::optional<LevelDesign> ParseLevelDesign(const std::string& text,
+                                                       const std::string& name, std::string& error);
+    static std::optional<Database> ParseDatabase(const std::string& text, const std::string& name,
+                                                 std::string& error);
 
     // The whole file as text; none when it cannot be opened or read, is not a regular file (a
     // FIFO or a device is never waited on) or is past the size limit.

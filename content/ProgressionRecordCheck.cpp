@@ -50,6 +50,11 @@ std::optional<std::string> CheckLevel(const SequenceDatas& level, const std::str
     if (auto fault = CheckStates(level.clueListUnlocked, field + ".clueListUnlocked")) {
         return fault;
     }
+    // Clue round i plays position clueListOrder[i]: one position per clue round.
+    if (level.clueListOrder.size() != level.clueListUnlocked.size()) {
+        return field + ".clueListOrder holds " + std::to_string(level.clueListOrder.size()) +
+               " positions for " + std::to_string(level.clueListUnlocked.size()) + " clue rounds";
+    }
     const auto positions = static_cast<int>(level.clueListOrder.size());
     for (std::size_t i = 0; i < level.clueListOrder.size(); ++i) {
         const int position = level.clueListOrder[i];

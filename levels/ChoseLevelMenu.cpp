@@ -11,6 +11,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Sequencer.h"
 #include "presentation/Tools.h"
+#include "progression/ProgressionDatas.h"
 #include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ConsumeFeedback.h"
@@ -64,9 +65,16 @@ ChoseLevelMenu::ChoseLevelMenu(std::string name) : Menu(std::move(name)) {
     BuildStrips();
     BuildSecretButton();
     BuildOpening();
+    ProgressionDatas::OnRoundStatesChanged.Remove(this);
+    ProgressionDatas::OnRoundStatesChanged.Add(this, [this] {
+        if (instance == this) {
+            UpdateRounds();
+        }
+    });
 }
 
 ChoseLevelMenu::~ChoseLevelMenu() {
+    ProgressionDatas::OnRoundStatesChanged.Remove(this);
     if (instance == this) {
         instance = nullptr;
     }

@@ -64,6 +64,9 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir) {
 
 DataDirectoryLock::~DataDirectoryLock() {
     if (fd >= 0) {
+        // The id is this game's; the next game should not name it.
+        const bool cleared = ftruncate(fd, 0) == 0;
+        static_cast<void>(cleared);
         close(fd);
     }
 }

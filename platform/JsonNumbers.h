@@ -11,4 +11,8 @@ namespace tavik {
 // hold only such integers, and converting any other number to one is undefined.
 std::optional<std::string> FindNonInt32Number(const nlohmann::json& document);
 
+// The same for a document whose integers may be written with a fraction (converting 2.5 to an
+// integer is well defined): only numbers outside the 32-bit range are found.
+std::optional<std::string> FindNumberPastInt32(const nlohmann::json& document);
+
 } // namespace tavik

@@ -26,6 +26,9 @@ struct ProgressionDatas {
     static inline Event<> OnBonusStockChanged;
     // An operation marked "saves" changed the record: the holder of the record saves it.
     static inline Event<> OnChanged;
+    // A round's result changed the round states of the current level: the screens showing them
+    // refresh.
+    static inline Event<> OnRoundStatesChanged;
 
     std::vector<SequenceDatas> sequencesDatas{};
     std::vector<BonusOwned> bonusesOwned{};

@@ -14,18 +14,19 @@ namespace tavik {
 BonusesManager::BonusesManager() {
     if (instance == nullptr) {
         instance = this;
-        LetterBoxesManager::disableBonus = [](const std::string& name) {
+        LetterBoxesManager::OnDisableBonus.Remove(this);
+        LetterBoxesManager::OnDisableBonus.Add(this, [](const std::string& name) {
             if (instance != nullptr) {
                 instance->DisableBonus(name);
             }
-        };
+        });
     }
 }
 
 BonusesManager::~BonusesManager() {
     if (instance == this) {
         instance = nullptr;
-        LetterBoxesManager::disableBonus = nullptr;
+        LetterBoxesManager::OnDisableBonus.Remove(this);
     }
 }
 

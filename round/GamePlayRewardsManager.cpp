@@ -12,10 +12,10 @@
 #include "presentation/AudioManager.h"
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
+#include "progression/ProgressionDatas.h"
 #include "round/BonusesManager.h"
 #include "round/GameplayMenu.h"
 #include "round/QuizzRoundStates.h"
-#include "round/RoundHooks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -438,7 +438,7 @@ void GamePlayRewardsManager::EndOnGauge(const char* reason, const char* tutorial
             LevelsLoader::instance->SaveProgression();
         }
         if (PlayerManager::HasEndedTuto()) {
-            RoundHooks::CallUpdateRounds();
+            ProgressionDatas::OnRoundStatesChanged.Invoke();
         }
     }
     round->EndLevel(false, 0, PlayerManager::HasEndedTuto() ? reason : tutorialReason);

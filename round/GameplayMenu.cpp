@@ -23,7 +23,6 @@
 #include "round/GameplayMenuLayout.h"
 #include "round/HintAnimationHandler.h"
 #include "round/RingSetup.h"
-#include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"

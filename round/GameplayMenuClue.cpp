@@ -13,13 +13,13 @@
 #include "progression/IndexOutOfRangeError.h"
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
+#include "progression/ProgressionDatas.h"
 #include "round/BonusesManager.h"
 #include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
 #include "round/HintAnimationHandler.h"
-#include "round/RoundHooks.h"
 #include "round/SyllabBoxesManager.h"
 #include "services/GameInfo.h"
 #include "services/RewardManager.h"
@@ -221,7 +221,7 @@ void GameplayMenu::SubmitClueAnswer() {
         LevelsLoader::instance->SaveProgression();
     }
     if (PlayerManager::HasEndedTuto()) {
-        RoundHooks::CallUpdateRounds();
+        ProgressionDatas::OnRoundStatesChanged.Invoke();
     }
     EndLevel(found, RewardsManager != nullptr ? RewardsManager->GetNbPoints() : 0, "");
 }

@@ -13,10 +13,10 @@
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "progression/ProgressionDatas.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/QuizzRoundStates.h"
-#include "round/RoundHooks.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
 #include "services/RewardManager.h"
@@ -82,7 +82,7 @@ void GameplayMenu::VirtualKeyBoardManager_OnSubmitKeyboardValue(const std::strin
         LevelsLoader::instance->SaveProgression();
     }
     if (PlayerManager::HasEndedTuto()) {
-        RoundHooks::CallUpdateRounds();
+        ProgressionDatas::OnRoundStatesChanged.Invoke();
     }
 
     EndLevel(accepted, RewardsManager != nullptr ? RewardsManager->GetNbPoints() : 0, "");
@@ -198,7 +198,7 @@ void GameplayMenu::QuitGame() {
     table[params::LOSE_REASON] = std::string(hasLeaveApp ? LEFT_APP_REASON : QUIT_REASON);
     APIManager::EndGameEvent(0, 0, "");
     TranslationManager::TranslationParamUpdated("ANSWER");
-    RoundHooks::CallUpdateRounds();
+    ProgressionDatas::OnRoundStatesChanged.Invoke();
     if (quizz) {
         NavigationManager::GoToNextMenuStatic(menus::MQ_END_MENU, Side::TOP, table,
                                               {menus::CADEAU_WIN_MENU});

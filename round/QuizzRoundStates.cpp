@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "platform/Log.h"
-#include "round/RoundHooks.h"
 
 namespace tavik {
 

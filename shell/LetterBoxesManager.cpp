@@ -152,8 +152,8 @@ bool LetterBoxesManager::Reveal() {
     if (candidates.empty()) {
         return false;
     }
-    if (candidates.size() == 1 && disableBonus) {
-        disableBonus(LETTER_BONUS);
+    if (candidates.size() == 1) {
+        OnDisableBonus.Invoke(LETTER_BONUS);
     }
     const int drawn = Services::Get().Rng().Range(0, static_cast<int>(candidates.size()));
     const std::size_t chosen = candidates[static_cast<std::size_t>(drawn)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Event.h"
 #include "platform/engine/NodeRef.h"
 #include "platform/engine/Widget.h"
 #include "progression/Box.h"
@@ -26,7 +27,7 @@ public:
     // The manager enabled last (the one of the screen shown).
     static inline LetterBoxesManager* instance = nullptr;
     // Switches a bonus off by name (the bonus bar sets it while it exists).
-    static inline std::function<void(const std::string&)> disableBonus;
+    static inline Event<const std::string&> OnDisableBonus;
 
     explicit LetterBoxesManager(std::string name = {});
     ~LetterBoxesManager() override;

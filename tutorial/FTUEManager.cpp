@@ -1,9 +1,11 @@
 #include "tutorial/FTUEManager.h"
 
 #include "content/LevelsLoader.h"
+#include "content/ProgressionRecordCheck.h"
 #include "content/ProgressionSaver.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/store/BrokenCopies.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/IndexOutOfRangeError.h"
 #include "progression/PlayerManager.h"
@@ -158,14 +160,31 @@ void FTUEManager::StartTuto(bool forcedRestart) {
     std::optional<ProgressionDatas> record;
     if (!forcedRestart && Store().HasKey(prefs::PLAYER_FTUE_PROGRESSION_SAVE)) {
         std::string error;
-        record =
-            ProgressionSaver::Parse(Store().GetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE), error);
+        const std::string text = Store().GetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE);
+        record = ProgressionSaver::Parse(text, error);
+        if (record) {
+            // Held against the tutorial content, and its step against the tutorial's steps.
+            auto fault = ProgressionRecordCheck::Check(*record, &LevelsLoader::save_FTUE_LD);
+            const int steps = StepIndex().StepCount();
+            if (!fault && record->FTUECurrentStepIndex >= steps) {
+                fault = "FTUECurrentStepIndex holds " +
+                        std::to_string(record->FTUECurrentStepIndex) + ", past the tutorial's " +
+                        std::to_string(steps) + " steps";
+            }
+            if (fault) {
+                error = *fault;
+                record.reset();
+            }
+        }
         if (record) {
             record->UpdateSaveWithNewLD(LevelsLoader::save_FTUE_LD);
         } else {
-            // A tutorial record that cannot be read costs only the tutorial's place in it.
+            // A tutorial record that cannot be read costs only the tutorial's place in it; its
+            // text is kept all the same.
+            const std::string keptUnder =
+                BrokenCopies::Keep(Store(), prefs::PLAYER_FTUE_PROGRESSION_SAVE, text);
             Log::Error("The stored tutorial progression cannot be read (" + error +
-                       "); the tutorial starts over");
+                       "); it is kept under \"" + keptUnder + "\" and the tutorial starts over");
         }
     }
     if (!record) {

@@ -6,7 +6,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "shell/AlertManager.h"
+#include "shell/Menu.h"
 #include "shell/MoodAnimation.h"
+#include "shell/NavigationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@ protected:
         alerts.SetAnchor(ui);
         alerts.mood = &mood;
     }
+    // The game shows its first screen: until then nothing is told.
+    void ShowMainMenu() { navigation.RegisterMenu("MainMenu", mainMenu); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             scene.Advance(1.0 / 60);
@@ -38,6 +42,8 @@ protected:
     Scene scene{clock};
     Widget& ui = scene.Root().AddChild<Widget>("UI");
     AlertManager& alerts = ui.AddChild<AlertManager>("AlertManager");
+    NavigationManager& navigation = scene.Root().AddChild<NavigationManager>("NavigationManager");
+    Menu& mainMenu = ui.AddChild<Menu>("MainMenu");
     MemoryPreferenceStore store;
     SavingProblemNotice& notice = scene.Root().AddChild<SavingProblemNotice>("Notice", store);
 };
@@ -48,7 +54,12 @@ TEST_F(SavingProblemNoticeTest, ToldOnceAnEpisodeInFrenchWithTheFolderAndTheReas
 
     store.SetFlushFails(true);
     store.Flush();
-    Frames(1);
+    Frames(3);
+    EXPECT_FALSE(AlertShown());
+    ShowMainMenu();
+    Frames(25);
+    EXPECT_FALSE(AlertShown());
+    Frames(10);
     ASSERT_TRUE(AlertShown());
     EXPECT_EQ(
         alerts.AlertContentLabel->Text(),
@@ -72,11 +83,12 @@ TEST_F(SavingProblemNoticeTest, ToldOnceAnEpisodeInFrenchWithTheFolderAndTheReas
 
 TEST(SavingProblemNoticeText, NamesTheFolderAndTheReason) {
     using Cause = StorageProblem::Cause;
-    EXPECT_EQ(SavingProblemNotice::Text({Cause::DiskFull, "/home/léa/.local/share/tavik", "x"}),
-              "Votre progression ne peut pas être enregistrée dans le dossier « "
-              "/home/léa/.local/share/tavik » : le disque est plein. Le jeu réessaie à chaque "
-              "sauvegarde : libérez de la place ou rendez le dossier accessible en écriture pour "
-              "ne rien perdre.");
+    EXPECT_EQ(
+        SavingProblemNotice::Text({Cause::DiskFull, "/home/léa/.local/share/tavik", "x"}),
+        "Votre progression ne peut pas être enregistrée dans le dossier «\u00A0"
+        "/home/léa/.local/share/tavik\u00A0»\u00A0: le disque est plein. Le jeu réessaie à chaque "
+        "sauvegarde : libérez de la place ou rendez le dossier accessible en écriture pour "
+        "ne rien perdre.");
     EXPECT_NE(SavingProblemNotice::Text({Cause::ReadOnly, "/d", ""}).find("en lecture seule"),
               std::string::npos);
     EXPECT_NE(SavingProblemNotice::Text({Cause::NoAccess, "/d", ""}).find("n'autorise pas"),

@@ -86,6 +86,20 @@ TEST(ContentJson, OnlyRegularFilesAreRead) {
     }
 }
 
+// Every number of the content lands in a 32-bit integer: one past that range (its conversion is
+// undefined) refuses the document with its place.
+TEST(ContentJson, ANumberPastTheIntegerRangeIsAnErrorNamingItsPlace) {
+    std::string error;
+    EXPECT_FALSE(ContentReader::ParseLevelDesign(R"({"sequences": [{"numSequence": 2e107}]})",
+                                                 "sequences.js", error));
+    EXPECT_EQ(error, "sequences.js: /sequences/0/numSequence holds 2e+107, which is not a 32-bit "
+                     "integer");
+    EXPECT_FALSE(ContentReader::ParseDatabase(R"({"quizzQuestions": [{"id": 4294967296}]})",
+                                              "database.js", error));
+    EXPECT_EQ(error, "database.js: /quizzQuestions/0/id holds 4294967296, which is not a 32-bit "
+                     "integer");
+}
+
 TEST(ContentJson, TheFixtureDocumentsRead) {
     std::string error;
     const auto sequences =

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "sequencesDatas[0].clueListOrder[2] holds -5, outside the list's positions "
                     "0..2",
                     nullptr},
+        StoredValue{"/sequencesDatas/2/clueListOrder", "[0, 1]",
+                    "sequencesDatas[2].clueListOrder holds 2 positions for 3 clue rounds", nullptr},
         StoredValue{"/sequencesDatas/0/secretWordId", "424242",
                     "sequencesDatas[0].secretWordId holds 424242, which is no secret word of the "
                     "content",

@@ -10,7 +10,6 @@
 #include "round/BonusesManager.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/GaugeLayout.h"
-#include "round/RoundHooks.h"
 #include "tests/round/RoundTestContent.h"
 
 #include <gtest/gtest.h>

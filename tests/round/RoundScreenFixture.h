@@ -13,7 +13,6 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
-#include "round/RoundHooks.h"
 #include "services/RewardManager.h"
 #include "services/TranslationManager.h"
 #include "shell/MenuNames.h"
@@ -57,7 +56,7 @@ protected:
         record.Init(*LevelsLoader::LD, "tester");
         LevelsLoader::ProgressionSave(record);
         LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
-        RoundHooks::UpdateRounds = [this] { ++roundRefreshes; };
+        ProgressionDatas::OnRoundStatesChanged.Add(this, [this] { ++roundRefreshes; });
 
         ui.SetSize(1080, 1920);
         for (const char* name :
@@ -72,7 +71,7 @@ protected:
     }
 
     ~RoundScreenFixture() override {
-        RoundHooks::UpdateRounds = nullptr;
+        ProgressionDatas::OnRoundStatesChanged.Remove(this);
         LevelsLoader::CurrentRoundIndex = 0;
     }
 

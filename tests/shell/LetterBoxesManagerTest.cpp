@@ -15,13 +15,12 @@ class LetterBoxesManagerTest : public ::testing::Test {
 protected:
     LetterBoxesManagerTest() {
         PlayerManager::HasEndedTuto(true);
-        LetterBoxesManager::disableBonus = [this](const std::string& name) {
-            disabled.push_back(name);
-        };
+        LetterBoxesManager::OnDisableBonus.Add(
+            this, [this](const std::string& name) { disabled.push_back(name); });
         UseQuizz(true);
     }
     ~LetterBoxesManagerTest() override {
-        LetterBoxesManager::disableBonus = nullptr;
+        LetterBoxesManager::OnDisableBonus.Remove(this);
         LevelsLoader::CurrentRoundPattern = {};
     }
 

@@ -55,7 +55,8 @@ void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, co
 
 } // namespace
 
-FakeNotificationServer::FakeNotificationServer() : thread([this] { Serve(); }) {
+FakeNotificationServer::FakeNotificationServer() {
+    thread = std::thread([this] { Serve(); });
     std::unique_lock guard(lock);
     started.wait(guard, [this] { return startDone; });
 }

@@ -40,7 +40,6 @@ public:
 private:
     void Serve();
 
-    std::thread thread;
     mutable std::mutex lock;
     std::condition_variable started;
     bool startDone = false;
@@ -50,6 +49,8 @@ private:
     GDBusConnection* connection = nullptr;
     std::vector<Shown> shown;
     std::vector<unsigned> closed;
+    // Last, and started once every other member is set up: the thread reads them.
+    std::thread thread;
 };
 
 } // namespace tavik::testing

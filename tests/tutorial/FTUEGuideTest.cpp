@@ -40,7 +40,7 @@ public:
     Button* ClueAnswerButton() override { return &clueAnswer; }
     Button* WordResetButton() override { return &reset; }
     Button* FirstBonusButton() override { return &bonus; }
-    std::vector<RingSpot> RingsOnScreen() const override { return {}; }
+    std::vector<RingSpot> RingsOnScreen() const override { return rings; }
     void AskForAReset(bool force) override { forcedResets += force ? 1 : 0; }
     void HoldTimer(bool held) override { timerHeld = held; }
 
@@ -49,6 +49,7 @@ public:
     Button& clueAnswer;
     Button& reset;
     Button& bonus;
+    std::vector<RingSpot> rings;
     int forcedResets = 0;
     bool timerHeld = false;
 };
@@ -184,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // The secret word has no round: it steps back to the last clue round.
                       ResumeCase{N + 5, N + 4, 4, true, nullptr}));
 
+// A stored step the tutorial does not have, or a number no record holds, starts the tutorial
+// over; the text is kept aside.
+TEST_F(FTUEGuideTest, AStoredStepOutsideTheTutorialStartsItOver) {
+    for (const std::string& step : {std::string("99"), std::string("1099511627776")}) {
+        StoreRecordAt(2);
+        auto text = services.store.GetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE);
+        const std::string field = "\"FTUECurrentStepIndex\":2";
+        text.replace(text.find(field), field.size(), "\"FTUECurrentStepIndex\":" + step);
+        services.store.SetString(prefs::PLAYER_FTUE_PROGRESSION_SAVE, text);
+        manager->StartTuto(false);
+        Frames(2);
+        EXPECT_EQ(manager->CurrentStepIndex(), 0) << step;
+        EXPECT_EQ(services.store.GetString("PlayerFTUEProgressionSave.broken.1"), text);
+    }
+}
+
 TEST_F(FTUEGuideTest, AClueWaitingForItsKeyIsPaidOnceWhenResumed) {
     services.store.SetInt(prefs::REMAINING_KEY, 3);
     StoreRecordAt(N + 1, RoundState::LOCK);
@@ -283,6 +300,58 @@ TEST_F(FTUEGuideTest, NoToTheLeaveQuestionOnlyClosesItYesHandsOverToTheStandardG
     EXPECT_TRUE(PlayerManager::HasEndedTuto());
     EXPECT_FALSE(services.store.HasKey(prefs::HAS_ENDED_TUTO_ONCE));
     EXPECT_EQ(navigation->CurrentMenuName(), menus::MAIN_MENU);
+}
+
+TEST_F(FTUEGuideTest, TheFirstClueRoundsHandLeadsThroughEveryRingOfEachSyllableInAnswerOrder) {
+    StoreRecordAt(N);
+    manager->StartTuto(false);
+    Frames(2);
+    // The answer CHA-LET; "LET" stands on two rings, a decoy ring carries "U".
+    ClueQuestion question;
+    question.roundRings = {Ring{0, "CHA"}, Ring{1, "LET"}};
+    LevelsLoader::CurrentClueQuestion(question);
+    Node& screen = *navigation->GetMenu(menus::GAMEPLAY_MENU);
+    std::vector<Widget*> rings;
+    for (const char* syllab : {"LET", "U", "CHA", "LET"}) {
+        rings.push_back(&screen.AddChild<Widget>(std::string("Ring") + syllab));
+        round->rings.push_back({rings.back(), syllab});
+    }
+    guide->RoundStarted();
+    Wait(0.6);
+    const auto pointed = [&] {
+        std::vector<bool> shown;
+        for (const Widget* ring : rings) {
+            shown.push_back(guide->RingTapCounts(*ring));
+        }
+        return shown;
+    };
+    EXPECT_FALSE(round->clueAnswer.IsEnabled());
+    EXPECT_EQ(pointed(), (std::vector<bool>{false, false, true, false}));
+    guide->GoToNextRing();
+    guide->EnableButtonsIfNot();
+    EXPECT_TRUE(round->clueAnswer.IsEnabled());
+    EXPECT_EQ(pointed(), (std::vector<bool>{true, false, false, false}));
+    guide->GoToNextRing();
+    EXPECT_EQ(pointed(), (std::vector<bool>{false, false, false, true}));
+    // The last ring's hand goes and no other comes.
+    guide->GoToNextRing();
+    EXPECT_EQ(pointed(), (std::vector<bool>{false, false, false, false}));
+    // A reset sends the hand back to the first ring.
+    guide->WordReset();
+    EXPECT_EQ(pointed(), (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(FTUEGuideTest, ATapInTheSecondClueRoundBeforeItsRingsAreListedIsReportedOnce) {
+    StoreRecordAt(N + 1);
+    manager->StartTuto(false);
+    Frames(2);
+    guide->ClueQuestionSetUp();
+    guide->GoToNextRing();
+    int reported = 0;
+    for (const auto& event : services.analytics.customs) {
+        reported += event.name == FTUEClue2::QUICK_TAP_EVENT ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 1);
 }
 
 TEST(FTUEHandTest, AHandWhoseObjectIsInactiveStaysAsItIs) {

@@ -62,15 +62,20 @@ void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& lo
 
 CheckReport CheckContentTexts(const ContentTexts& texts, const CheckOptions& options) {
     ProblemLog log;
+    return CheckLoadedContent(LoadContent(texts, log), options, log,
+                              texts.roue ? &*texts.roue : nullptr);
+}
+
+CheckReport CheckLoadedContent(const LoadedContent& content, const CheckOptions& options,
+                               ProblemLog& log, const std::string* roue) {
     CheckReport report;
-    const LoadedContent content = LoadContent(texts, log);
     for (const std::optional<ContentSet>* set : {&content.standard, &content.tutorial}) {
         if (*set) {
             CheckSet(**set, options, log, report.summary);
         }
     }
-    if (texts.roue && content.standard) {
-        CheckWheel(*texts.roue, *content.standard, log);
+    if (roue != nullptr && content.standard) {
+        CheckWheel(*roue, *content.standard, log);
         report.summary.push_back(std::string("wheel odds (") + ROUE_FILE + ") checked");
     }
     report.problems = log.Problems();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/content/ContentFiles.h"
+#include "tools/content/ContentLoader.h"
 #include "tools/content/Problem.h"
 
 #include <filesystem>
@@ -28,5 +29,10 @@ CheckReport CheckContentFolder(const std::filesystem::path& dir, const CheckOpti
 
 // Checks the three documents given as text.
 CheckReport CheckContentTexts(const ContentTexts& texts, const CheckOptions& options);
+
+// Checks content already read; `log` holds the faults found reading it. The wheel's odds are
+// checked too when their text is given.
+CheckReport CheckLoadedContent(const LoadedContent& content, const CheckOptions& options,
+                               ProblemLog& log, const std::string* roue = nullptr);
 
 } // namespace tavik::contenttool

@@ -29,27 +29,38 @@ std::optional<Record> ReadDocument(const std::string& file, const std::string& t
 
 } // namespace
 
-LoadedContent LoadContent(const ContentTexts& texts, ProblemLog& log) {
-    const ContentSchemas& schemas = ContentSchemas::Get();
-    LoadedContent content;
+std::optional<LevelDesign> ReadLevelsDocument(const std::string& text, ProblemLog& log) {
+    return ReadDocument<LevelDesign>(SEQUENCES_FILE, text, ContentSchemas::Get().levelDesign, log);
+}
 
-    std::optional<LevelDesign> levels =
-        ReadDocument<LevelDesign>(SEQUENCES_FILE, texts.sequences, schemas.levelDesign, log);
-    std::optional<Database> database =
-        ReadDocument<Database>(DATABASE_FILE, texts.database, schemas.database, log);
+std::optional<Database> ReadDatabaseDocument(const std::string& text, ProblemLog& log) {
+    return ReadDocument<Database>(DATABASE_FILE, text, ContentSchemas::Get().database, log);
+}
+
+std::optional<LevelDesign> ReadTutorialDocument(const std::string& text, ProblemLog& log) {
+    return ReadDocument<LevelDesign>(FTUE_FILE, text, ContentSchemas::Get().levelDesign, log);
+}
+
+LoadedContent AssembleContent(std::optional<LevelDesign> levels, std::optional<Database> database,
+                              std::optional<LevelDesign> tutorial) {
+    LoadedContent content;
     if (levels && database) {
         // The game replaces the levels document's own bank by the bank document.
         levels->database = std::move(*database);
         content.standard = ContentSet{std::move(*levels), SEQUENCES_FILE, DATABASE_FILE, "", false};
     }
-
-    std::optional<LevelDesign> tutorial =
-        ReadDocument<LevelDesign>(FTUE_FILE, texts.ftue, schemas.levelDesign, log);
     if (tutorial) {
         content.tutorial =
             ContentSet{std::move(*tutorial), FTUE_FILE, FTUE_FILE, "database.", true};
     }
     return content;
+}
+
+LoadedContent LoadContent(const ContentTexts& texts, ProblemLog& log) {
+    auto levels = ReadLevelsDocument(texts.sequences, log);
+    auto database = ReadDatabaseDocument(texts.database, log);
+    auto tutorial = ReadTutorialDocument(texts.ftue, log);
+    return AssembleContent(std::move(levels), std::move(database), std::move(tutorial));
 }
 
 } // namespace tavik::contenttool

@@ -17,4 +17,13 @@ struct LoadedContent {
 
 LoadedContent LoadContent(const ContentTexts& texts, ProblemLog& log);
 
+// The documents read one by one, so that a caller changing one document (the fuzzers) reads only
+// that one again. A document that cannot be read is none, its faults in the log.
+std::optional<LevelDesign> ReadLevelsDocument(const std::string& text, ProblemLog& log);
+std::optional<Database> ReadDatabaseDocument(const std::string& text, ProblemLog& log);
+std::optional<LevelDesign> ReadTutorialDocument(const std::string& text, ProblemLog& log);
+// The sets the game makes of the documents read.
+LoadedContent AssembleContent(std::optional<LevelDesign> levels, std::optional<Database> database,
+                              std::optional<LevelDesign> tutorial);
+
 } // namespace tavik::contenttool
