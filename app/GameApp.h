@@ -59,6 +59,7 @@ public:
     std::string CurrentScreen() const override;
     std::string TapBlocker() const override;
     PreferenceStore& Store() override;
+    void SettleBackgroundWork() override;
     ManualWallClock& WallClock() override { return manualClock; }
     Node* KeyForCharacter(const std::string& character) override;
     bool SeedRandom(std::uint64_t seed) override;
