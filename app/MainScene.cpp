@@ -9,7 +9,6 @@
 #include "outcomes/MIEndMenu.h"
 #include "outcomes/MQEndMenu.h"
 #include "outcomes/MSEndMenu.h"
-#include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardPictures.h"
 #include "platform/Log.h"
 #include "platform/engine/Panel.h"
@@ -59,9 +58,6 @@ std::vector<RoueDataLevels> LoadRoueDatas(const std::filesystem::path& contentFo
     return {};
 }
 
-// Who listens for the video the round's bonus shortage asked for.
-const int bonusListener = 0;
-
 } // namespace
 
 MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
@@ -97,10 +93,6 @@ MainScene::MainScene(const std::filesystem::path& assetFolder, std::string conte
 MainScene::~MainScene() {
     TutorialGuide::Install(nullptr);
     AdsManager::OnTimerReleased.Remove(this);
-    AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
-    AdsManager::OnAdWatched.Remove(&bonusListener);
-    OutcomeHooks::RequestVideo = nullptr;
-    GamePlayBonusManager::RequestVideo = nullptr;
     if (Scene* scene = GetScene()) {
         scene->OnApplicationPause().Remove(this);
         scene->OnApplicationQuit().Remove(this);
@@ -179,25 +171,6 @@ void MainScene::WireScreens() {
             GameplayMenu::instance->RewardsManager->UnpauseTimerAfterAlert();
         }
     });
-    // The end screens, the gift screen and the round's bonus shortage ask the video manager too.
-    OutcomeHooks::RequestVideo = [](int type, const OptionalParameters& hash) {
-        AdsManager::RequestVideo(type, hash);
-    };
-    AdsManager::OnAdWatched.Remove(&OutcomeHooks::OnAdWatched);
-    AdsManager::OnAdWatched.Add(&OutcomeHooks::OnAdWatched,
-                                [](int type, const OptionalParameters& hash) {
-                                    OutcomeHooks::OnAdWatched.Invoke(type, hash);
-                                });
-    GamePlayBonusManager::RequestVideo = [](int type, std::function<void()> watched) {
-        // One listener for the round: the shortage of any bonus button asks for the same video.
-        AdsManager::OnAdWatched.Remove(&bonusListener);
-        AdsManager::OnAdWatched.Add(&bonusListener,
-                                    [watched = std::move(watched)](int, const OptionalParameters&) {
-                                        AdsManager::OnAdWatched.Remove(&bonusListener);
-                                        watched();
-                                    });
-        AdsManager::RequestVideo(type, std::nullopt);
-    };
 }
 
 void MainScene::Start() {

@@ -1,7 +1,6 @@
 #include "outcomes/CadeauWinMenu.h"
 
 #include "content/LevelsLoader.h"
-#include "outcomes/OutcomeHooks.h"
 #include "platform/Log.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
@@ -15,6 +14,7 @@
 #include "presentation/Sequencer.h"
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
@@ -52,7 +52,7 @@ CadeauWinMenu::CadeauWinMenu(std::string name) : Menu(std::move(name)) {
 }
 
 CadeauWinMenu::~CadeauWinMenu() {
-    OutcomeHooks::OnAdWatched.Remove(this);
+    AdsManager::OnAdWatched.Remove(this);
 }
 
 std::string CadeauWinMenu::CountText(const std::string& cadeauName) {
@@ -244,16 +244,11 @@ void CadeauWinMenu::GoToMainMenu() {
 }
 
 void CadeauWinMenu::WatchAdAndCloseAlert() {
-    OutcomeHooks::OnAdWatched.Remove(this);
-    OutcomeHooks::OnAdWatched.Add(this, [this](int type, const OptionalParameters& table) {
+    AdsManager::OnAdWatched.Remove(this);
+    AdsManager::OnAdWatched.Add(this, [this](int type, const OptionalParameters& table) {
         AdsManager_OnAdWatched(type, table);
     });
-    if (OutcomeHooks::RequestVideo) {
-        OutcomeHooks::RequestVideo(0, std::nullopt);
-    } else if (AlertManager::instance != nullptr) {
-        // No video service: the alert stays, the player may still go home from it.
-        Log::Warning("No rewarded video service: no key video");
-    }
+    AdsManager::RequestVideo(AdsManager::KEY, std::nullopt);
 }
 
 void CadeauWinMenu::AdsManager_OnAdWatched(int /*type*/, const OptionalParameters& /*table*/) {
@@ -263,7 +258,7 @@ void CadeauWinMenu::AdsManager_OnAdWatched(int /*type*/, const OptionalParameter
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->CloseShortageAlert(true);
     }
-    OutcomeHooks::OnAdWatched.Remove(this);
+    AdsManager::OnAdWatched.Remove(this);
     TranslationManager::TranslationParamUpdated(std::string(TranslationManager::NB_KEYS));
 }
 

@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/OutcomeHooks.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -21,6 +20,7 @@
 #include "progression/PreferenceKeys.h"
 #include "round/GamePlayBonusManager.h"
 #include "services/APIManager.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/LocalizedLabel.h"
 #include "services/RewardManager.h"
@@ -96,7 +96,7 @@ MIEndMenu::MIEndMenu(std::string name, const Localization& localization)
 
 MIEndMenu::~MIEndMenu() {
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
-    OutcomeHooks::OnAdWatched.Remove(this);
+    StopListeningToVideos();
 }
 
 const std::string& MIEndMenu::NextButtonLabel() const {
@@ -575,22 +575,18 @@ void MIEndMenu::BackToScreen() {
 }
 
 void MIEndMenu::WatchAdAndCloseAlert(int type, const OptionalParameters& hash) {
-    if (!OutcomeHooks::RequestVideo) {
-        NoVideoAvailable();
-        return;
-    }
-    OutcomeHooks::OnAdWatched.Remove(this);
-    OutcomeHooks::OnAdWatched.Add(this, [this](int watchedType, const OptionalParameters& table) {
+    StopListeningToVideos();
+    AdsManager::OnAdWatched.Add(this, [this](int watchedType, const OptionalParameters& table) {
         AdsManager_OnAdWatched(watchedType, table);
     });
-    OutcomeHooks::RequestVideo(type, hash);
+    // The alerts close the shortage and tell the player why; a later video is not this one's.
+    AdsManager::OnNoVideo.Add(this, [this](const std::string&) { StopListeningToVideos(); });
+    AdsManager::RequestVideo(type, hash);
 }
 
-void MIEndMenu::NoVideoAvailable() {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->CloseShortageAlert(false);
-    }
-    ShinyAlert(NO_VIDEO, Theme::TRISTE, "COMPRIS");
+void MIEndMenu::StopListeningToVideos() {
+    AdsManager::OnAdWatched.Remove(this);
+    AdsManager::OnNoVideo.Remove(this);
 }
 
 void MIEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash) {
@@ -617,7 +613,7 @@ void MIEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash)
         buttonFade->Sample(1);
         buttonColorTween->SetEnabled(false);
     }
-    OutcomeHooks::OnAdWatched.Remove(this);
+    StopListeningToVideos();
     ShinyAlert("Bravo ! Vous avez gagné une " + won + ".", Theme::JOYEUX, "OK");
     endscreen::RefreshResources();
 }

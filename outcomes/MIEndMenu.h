@@ -50,7 +50,6 @@ public:
         "Vous n'avez pas assez de clé pour jouer à cet Indice.";
     static constexpr const char* NO_LIFE_SECRET =
         "Vous n'avez pas assez de vie pour proposer un Mot Secret.";
-    static constexpr const char* NO_VIDEO = "Il semblerait qu'aucune pub ne soit disponible";
     // A proposal this close to the secret word is taken for it.
     static constexpr double ACCEPTED_DISTANCE = 0.1;
     static constexpr double GIFT_WAIT_SECONDS = 0.3;
@@ -163,7 +162,7 @@ private:
     void HideKeyboard();
     void SetNextLabel(const std::string& text, bool keyShown);
     void BindNext(std::function<void()> action);
-    void NoVideoAvailable();
+    void StopListeningToVideos();
     void GoBackToLevelList();
     void ReportSecret(int status, bool hasScore) const;
     Routine WaitBeforeGoTo(double timeToWait, std::function<void()> action);

@@ -3,7 +3,6 @@
 #include "content/LevelsLoader.h"
 #include "outcomes/EndScreenParts.h"
 #include "outcomes/GaugeXPManager.h"
-#include "outcomes/OutcomeHooks.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/engine/AlphaTween.h"
@@ -21,6 +20,7 @@
 #include "presentation/VideoClipHandler.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/LocalizedLabel.h"
 #include "services/RewardManager.h"
@@ -55,7 +55,9 @@ MQEndMenu::MQEndMenu(std::string name, const Localization& localization)
     currentMenu = WinObject;
 }
 
-MQEndMenu::~MQEndMenu() = default;
+MQEndMenu::~MQEndMenu() {
+    StopListeningToVideos();
+}
 
 const std::string& MQEndMenu::NextButtonLabel() const {
     return nextLabel->Text();
@@ -389,22 +391,23 @@ void MQEndMenu::BackToScreen() {
 }
 
 void MQEndMenu::WatchAdAndCloseAlert(int type, const ParameterTable& hash) {
-    if (!OutcomeHooks::RequestVideo) {
-        NoVideoAvailable(hash);
-        return;
-    }
-    OutcomeHooks::RequestVideo(type, hash);
-    OutcomeHooks::OnAdWatched.Remove(this);
-    OutcomeHooks::OnAdWatched.Add(this, [this](int watchedType, const OptionalParameters& table) {
+    StopListeningToVideos();
+    AdsManager::OnAdWatched.Add(this, [this](int watchedType, const OptionalParameters& table) {
         AdsManager_OnAdWatched(watchedType, table);
     });
+    // Heard before the request returns when nothing can show a video.
+    AdsManager::OnNoVideo.Add(this, [this, hash](const std::string&) { NoVideoAvailable(hash); });
+    AdsManager::RequestVideo(type, hash);
+}
+
+void MQEndMenu::StopListeningToVideos() {
+    AdsManager::OnAdWatched.Remove(this);
+    AdsManager::OnNoVideo.Remove(this);
 }
 
 void MQEndMenu::NoVideoAvailable(const ParameterTable& hash) {
-    if (AlertManager::instance != nullptr) {
-        AlertManager::instance->CloseShortageAlert(false);
-    }
-    ShinyAlert(NO_VIDEO, Theme::TRISTE, "COMPRIS");
+    // The alerts close the shortage and tell the player why.
+    StopListeningToVideos();
     // Nothing was watched: the button leads on again once a life is back.
     BindNextOnly([this, hash] { GoToNextLevel(hash); });
     buttonFade->PlayForward();
@@ -430,7 +433,7 @@ void MQEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash)
     }
     buttonFade->SetEnabled(false);
     buttonFade->Sample(1);
-    OutcomeHooks::OnAdWatched.Remove(this);
+    StopListeningToVideos();
     ShinyAlert("Bravo ! Vous avez gagné une " + won + ".", Theme::JOYEUX, "OK");
     RefreshResources();
 }

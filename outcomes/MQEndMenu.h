@@ -39,7 +39,6 @@ public:
         "aux Mots Indice !";
     static constexpr const char* NO_LIFE_NEXT_QUIZZ =
         "Vous n'avez pas assez de vie pour jouer au prochain Quizz.";
-    static constexpr const char* NO_VIDEO = "Il semblerait qu'aucune pub ne soit disponible";
     static constexpr const char* NOTICE_KEY = "PopupEndQuizzDone";
     // The notice about the clue rounds shows once the player holds this many keys.
     static constexpr int KEYS_FOR_CLUES = 4;
@@ -125,6 +124,7 @@ private:
     void BindNext(std::function<void()> action);
     void BindNextOnly(std::function<void()> action);
     void NoVideoAvailable(const ParameterTable& hash);
+    void StopListeningToVideos();
     Routine WaitBeforeGoTo(double timeToWait, std::function<void()> action);
     void GoAfterWait(std::function<void()> action);
     Widget* GiftFlashTarget() const;

@@ -8,6 +8,7 @@
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "services/APIManager.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
@@ -24,6 +25,10 @@ std::vector<BonusName> GamePlayBonusManager::BonusPictures() {
     return {{"BonusRing", "BonusRing", "Anneau"},    {"BonusTime", "BonusTime", "Temps"},
             {"RefillGauge", "RefillGauge", "Jauge"}, {"BonusLetter", "BonusLetter", "Lettre"},
             {"BonusClue", "BonusClue", "Indice"},    {"BonusSyllab", "BonusSyllab", "Syllabe"}};
+}
+
+GamePlayBonusManager::~GamePlayBonusManager() {
+    StopListeningToVideos();
 }
 
 void GamePlayBonusManager::Set(const BonusOwned& bonusOwned) {
@@ -90,13 +95,22 @@ void GamePlayBonusManager::DisplayFeedback() {
 
 void GamePlayBonusManager::WatchAdAndCloseAlert(int type) {
     GameInfo::adFromGameplay = true;
-    if (RequestVideo) {
-        RequestVideo(type, [this] { OnVideoWatched(); });
-        return;
-    }
-    // No video service: as when no video is available, the alert goes and the round goes on.
-    GameInfo::adFromGameplay = false;
-    CloseShortageAndUnpauseTimer();
+    StopListeningToVideos();
+    AdsManager::OnAdWatched.Add(this, [this](int, const OptionalParameters&) {
+        StopListeningToVideos();
+        OnVideoWatched();
+    });
+    // The alerts tell the player why and release the clock once acknowledged.
+    AdsManager::OnNoVideo.Add(this, [this](const std::string&) {
+        StopListeningToVideos();
+        GameInfo::adFromGameplay = false;
+    });
+    AdsManager::RequestVideo(type, std::nullopt);
+}
+
+void GamePlayBonusManager::StopListeningToVideos() {
+    AdsManager::OnAdWatched.Remove(this);
+    AdsManager::OnNoVideo.Remove(this);
 }
 
 void GamePlayBonusManager::OnVideoWatched() {

@@ -4,7 +4,6 @@
 #include "progression/BonusOwned.h"
 #include "services/BonusName.h"
 
-#include <functional>
 #include <vector>
 
 namespace tavik {
@@ -20,6 +19,7 @@ public:
     static constexpr float ICON_HEIGHT = 145;
 
     GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite);
+    ~GamePlayBonusManager() override;
 
     // How the six kinds of bonus are shown: content name, picture (the button adds "_light")
     // and display name.
@@ -35,10 +35,6 @@ public:
     tavik::ConsumeFeedback* ConsumeFeedback = nullptr;
     BonusOwned myBonus;
 
-    // Asks the rewarded-video service for a video of a kind; `watched` runs once one has been
-    // watched to its end. Unset (no video service), no video can be shown.
-    static inline std::function<void(int type, std::function<void()> watched)> RequestVideo;
-
     // Binds the button to a kind of bonus and dresses it with that kind's picture.
     void Set(const BonusOwned& bonusOwned);
     // Binds without dressing.
@@ -52,6 +48,7 @@ public:
 
     // The empty stock's alert buttons.
     void WatchAdAndCloseAlert(int type);
+    void StopListeningToVideos();
     void CloseShortageAndUnpauseTimer();
     void ClosePopupAndUnpauseTimer();
 

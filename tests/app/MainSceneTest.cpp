@@ -3,13 +3,12 @@
 #include "content/LevelsLoader.h"
 #include "home/LevelManager.h"
 #include "home/LevelsManager.h"
-#include "outcomes/OutcomeHooks.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "progression/PlayerManager.h"
-#include "round/GamePlayBonusManager.h"
 #include "services/AdsManager.h"
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
@@ -184,30 +183,20 @@ TEST_F(MainSceneTest, TheMapIsBuiltFromTheContentAndALevelOpensTheLevelScreenUnc
 namespace tavik {
 namespace {
 
-TEST_F(MainSceneTest, EveryVideoCallerAsksTheVideoManagerAndHearsAVideoWatchedToItsEnd) {
+// Every caller asks the manager directly: the game's one must be up, or every video would be
+// refused at once.
+TEST_F(MainSceneTest, AVideoRequestReachesTheGamesVideoManager) {
+    LocalRewardedVideo videos;
+    services.services.videos = &videos;
     Frames(2);
-    std::vector<std::string> heard;
-    const int endScreen = 0;
-    OutcomeHooks::OnAdWatched.Add(&endScreen, [&](int type, const OptionalParameters& hash) {
-        heard.push_back("end screen " + std::to_string(type) + " " +
-                        std::to_string(GetParameter<int>(hash, params::INDEX).value_or(-1)));
-    });
-    ASSERT_TRUE(OutcomeHooks::RequestVideo);
-    OutcomeHooks::RequestVideo(AdsManager::LIFE, ParameterTable{{params::INDEX, 4}});
-    EXPECT_EQ(AdsManager::lastType, AdsManager::LIFE);
-
-    int bonusWatched = 0;
-    ASSERT_TRUE(GamePlayBonusManager::RequestVideo);
-    GamePlayBonusManager::RequestVideo(AdsManager::BONUS, [&] { ++bonusWatched; });
-    EXPECT_EQ(AdsManager::lastType, AdsManager::BONUS);
-    EXPECT_FALSE(AdsManager::lastHash.has_value());
-
-    AdsManager::OnAdWatched.Invoke(AdsManager::lastType, AdsManager::lastHash);
-    AdsManager::OnAdWatched.Invoke(AdsManager::KEY, ParameterTable{{params::INDEX, 1}});
-    OutcomeHooks::OnAdWatched.Remove(&endScreen);
-    EXPECT_EQ(heard, (std::vector<std::string>{"end screen 2 -1", "end screen 0 1"}));
-    // The bonus shortage hears its video once, then listens no more.
-    EXPECT_EQ(bonusWatched, 1);
+    AdsManager::RequestVideo(AdsManager::LIFE, ParameterTable{{params::INDEX, 4}});
+    Frames(1);
+    ASSERT_NE(AdsManager::instance, nullptr);
+    EXPECT_TRUE(AdsManager::instance->Covering());
+    ASSERT_NE(AlertManager::instance, nullptr);
+    EXPECT_FALSE(AlertManager::instance->rootShiny->ActiveInHierarchy());
+    // The provider goes before the scene.
+    services.services.videos = nullptr;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "outcomes/CadeauWinMenu.h"
 
 #include "content/LevelsLoader.h"
-#include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardPictures.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "presentation/FXManager.h"
 #include "presentation/Sequencer.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
@@ -65,11 +66,12 @@ public:
         endFade = &screens.front()->AddComponent<AlphaTween>(1.0f, 0.0f, 0.5);
         alerts.SetAnchor(ui);
         alerts.SetDepth(20);
+        // The desktop's videos answer only when pumped, so a request stays open until a test
+        // answers it.
+        world.services.services.videos = &videos;
+        ui.AddChild<AdsManager>("AdsManager").SetAnchor(ui);
+        AdsManager::Init();
         Frames(3);
-    }
-    ~GiftScene() {
-        OutcomeHooks::RequestVideo = nullptr;
-        OutcomeHooks::OnAdWatched.Clear();
     }
 
     void Frames(int count) {
@@ -107,6 +109,7 @@ public:
 
     testing::OutcomesWorld world;
     GameInfo gameInfo;
+    LocalRewardedVideo videos;
     Scene scene{world.services.gameClock};
     Panel& ui = scene.Root().AddChild<Panel>("UIRoot");
     NavigationManager& navigation = scene.Root().AddChild<NavigationManager>("NavigationManager");
@@ -255,11 +258,7 @@ TEST(GiftTest, TheNextClueIsPaidWithOneKeyEvenWhenTappedTwice) {
 
 TEST(GiftTest, WithoutAKeyTheShortageOffersAVideoThenATapPaysIt) {
     GiftScene scene(0);
-    int videosAsked = 0;
-    OutcomeHooks::RequestVideo = [&](int type, const OptionalParameters&) {
-        EXPECT_EQ(type, 0);
-        ++videosAsked;
-    };
+    AdsManager::lastType = AdsManager::LIFE;
     scene.Open({{params::CADEAU_NAME, std::string("1life")},
                 {params::ROUND_TYPE, RoundType::CLUE},
                 {params::END, false},
@@ -271,8 +270,10 @@ TEST(GiftTest, WithoutAKeyTheShortageOffersAVideoThenATapPaysIt) {
 
     scene.ShortageVideo().Press();
     scene.Frames(2);
-    EXPECT_EQ(videosAsked, 1);
-    OutcomeHooks::OnAdWatched.Invoke(0, std::nullopt);
+    EXPECT_EQ(AdsManager::lastType, AdsManager::KEY);
+    EXPECT_TRUE(AdsManager::instance->Covering());
+    // As the video manager tells its listeners of a video watched to its end.
+    AdsManager::OnAdWatched.Invoke(AdsManager::KEY, std::nullopt);
     scene.Wait(1);
     EXPECT_FALSE(scene.ShortageShown());
     EXPECT_EQ(scene.Keys(), 1);

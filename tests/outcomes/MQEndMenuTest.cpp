@@ -423,17 +423,16 @@ class QuizEndVideoTest : public ::testing::TestWithParam<VideoCase> {};
 TEST_P(QuizEndVideoTest, AWatchedVideoGrantsAndTheButtonLeadsOn) {
     const auto& c = GetParam();
     QuizEndScene end(2, 0);
-    std::vector<std::string> requests;
-    OutcomeHooks::RequestVideo = [&requests](int type, const OptionalParameters& hash) {
-        requests.push_back(std::to_string(type) + " " + Describe(hash));
-    };
     end.Lose();
     end.TapNext();
     end.Tap(end.ShortageVideo());
-    EXPECT_EQ(requests, (std::vector<std::string>{"1 index=1 roundType=QUIZZ"}));
+    EXPECT_TRUE(end.ads->Covering());
+    EXPECT_EQ(std::to_string(AdsManager::lastType) + " " + Describe(AdsManager::lastHash),
+              "1 index=1 roundType=QUIZZ");
     end.world.TakeReports();
 
-    OutcomeHooks::OnAdWatched.Invoke(
+    // As the video manager tells its listeners of a video watched to its end.
+    AdsManager::OnAdWatched.Invoke(
         c.type, ParameterTable{{params::INDEX, 1}, {params::ROUND_TYPE, RoundType::QUIZZ}});
     end.Frames(2);
     EXPECT_EQ(end.world.Lives(), c.livesAfter);
@@ -442,7 +441,7 @@ TEST_P(QuizEndVideoTest, AWatchedVideoGrantsAndTheButtonLeadsOn) {
     EXPECT_FALSE(end.ShortageShown());
     EXPECT_TRUE(end.ShinyShown());
     EXPECT_EQ(end.ShinyText(), c.message);
-    EXPECT_FALSE(OutcomeHooks::OnAdWatched.HasHandlers());
+    EXPECT_FALSE(AdsManager::OnAdWatched.HasHandlers());
     EXPECT_EQ(end.ButtonAlpha(), 1.0f);
 
     end.Tap(end.ShinyButton());
@@ -459,19 +458,31 @@ INSTANTIATE_TEST_SUITE_P(
         VideoCase{"OtherKind", 7, 0, 2, "Bravo ! Vous avez gagné une .", {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(QuizEndTest, WithoutAVideoServiceTheVideoIsUnavailable) {
-    QuizEndScene end(2, 0);
-    end.Lose();
-    end.TapNext();
-    end.Tap(end.ShortageVideo());
-    EXPECT_FALSE(end.ShortageShown());
-    EXPECT_TRUE(end.ShinyShown());
-    EXPECT_EQ(end.ShinyText(), MQEndMenu::NO_VIDEO);
-    end.Tap(end.ShinyButton());
-    end.Wait(1);
-    // The button asks again rather than doing nothing.
-    end.TapNext();
-    EXPECT_TRUE(end.ShortageShown());
+// Neither a missing video service nor a provider without a video may leave the button dead.
+TEST(QuizEndTest, WithoutAVideoTheButtonAsksAgain) {
+    for (const bool service : {false, true}) {
+        SCOPED_TRACE(service ? "no video to give" : "no video service");
+        QuizEndScene end(2, 0);
+        if (service) {
+            end.videos.SetMode({LocalRewardedVideo::Availability::Unavailable, ""});
+        } else {
+            end.world.services.services.videos = nullptr;
+        }
+        end.Lose();
+        end.TapNext();
+        end.Tap(end.ShortageVideo());
+        end.videos.Update();
+        end.Frames(2);
+        EXPECT_FALSE(end.ShortageShown());
+        EXPECT_TRUE(end.ShinyShown());
+        EXPECT_EQ(end.ShinyText(), "Il semblerait qu'aucune pub ne soit disponible");
+        EXPECT_FALSE(AdsManager::OnAdWatched.HasHandlers());
+        end.Tap(end.ShinyButton());
+        end.Wait(1);
+        // The button asks again rather than doing nothing.
+        end.TapNext();
+        EXPECT_TRUE(end.ShortageShown());
+    }
 }
 
 TEST(QuizEndTest, ReplayingTheTutorialPutsNoPointsAndGrantsNothing) {

@@ -2,9 +2,9 @@
 
 #include "outcomes/GaugeXPManager.h"
 #include "outcomes/MQEndMenu.h"
-#include "outcomes/OutcomeHooks.h"
 #include "outcomes/RewardPictures.h"
 #include "platform/LogCapture.h"
+#include "platform/ads/LocalRewardedVideo.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -15,7 +15,9 @@
 #include "platform/engine/Sprite.h"
 #include "platform/i18n/Localization.h"
 #include "presentation/FXManager.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
+#include "services/GameTexts.h"
 #include "services/StringInfos.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
@@ -63,6 +65,12 @@ public:
         AddScreen(*menu);
         alerts.SetAnchor(ui);
         alerts.SetDepth(20);
+        // The desktop's videos answer only when pumped, so a request stays open until a test
+        // answers it.
+        world.services.services.videos = &videos;
+        ads = &ui.AddChild<AdsManager>("AdsManager");
+        ads->SetAnchor(ui);
+        AdsManager::Init();
         QuizzQuestion question;
         question.id = 10;
         question.roundAnswer = "ÉCUREUIL";
@@ -71,11 +79,7 @@ public:
         Frames(3);
     }
 
-    ~QuizEndScene() {
-        LevelsLoader::CurrentRoundIndex = 0;
-        OutcomeHooks::RequestVideo = nullptr;
-        OutcomeHooks::OnAdWatched.Clear();
-    }
+    ~QuizEndScene() { LevelsLoader::CurrentRoundIndex = 0; }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -141,6 +145,8 @@ public:
     OutcomesWorld world;
     GameInfo gameInfo;
     Localization kit;
+    GameTexts texts{kit};
+    LocalRewardedVideo videos;
     StringInfos strings;
     TranslationManager translations{kit};
     Scene scene{world.services.gameClock};
@@ -149,6 +155,7 @@ public:
     MQEndMenu* menu = nullptr;
     FXManager& effects = ui.AddChild<FXManager>("FXManager");
     AlertManager& alerts = ui.AddChild<AlertManager>("AlertManager");
+    AdsManager* ads = nullptr;
     LogCapture log;
 
 private:

@@ -1,8 +1,12 @@
 #include "round/BonusesManager.h"
 
+#include "platform/ads/LocalRewardedVideo.h"
 #include "round/GamePlayBonusManager.h"
 #include "round/HintAnimationHandler.h"
+#include "services/AdsManager.h"
 #include "services/GameInfo.h"
+#include "services/GameTexts.h"
+#include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
 #include "shell/LetterBoxesManager.h"
 #include "tests/round/RoundScreenFixture.h"
@@ -16,6 +20,16 @@ using testing::RoundTestContent;
 
 class BonusTest : public testing::RoundScreenFixture {
 protected:
+    // The desktop's videos answer only when pumped, so a request stays open until a test answers
+    // it.
+    BonusTest() {
+        services.services.videos = &videos;
+        ui.AddChild<AdsManager>("AdsManager");
+        AdsManager::Init();
+    }
+    // The manager outlives this fixture's provider.
+    ~BonusTest() override { services.services.videos = nullptr; }
+
     // Plays a round whose bonus bar offers exactly these kinds (content ids).
     void StartWithBonuses(int roundIndex, std::vector<int> kinds) {
         for (QuizzCategory& pattern : LevelsLoader::LD->quizzCategories) {
@@ -36,6 +50,7 @@ protected:
             std::count_if(boxes.begin(), boxes.end(), [](const Box& box) { return box.Enabled; }));
     }
 
+    LocalRewardedVideo videos;
     AlertManager& alerts = ui.AddChild<AlertManager>("AlertManager");
 };
 
@@ -127,27 +142,35 @@ TEST_F(BonusTest, AnEmptyStockOpensTheShortageAlertAndHoldsTheTimer) {
     Seconds(2);
     EXPECT_FLOAT_EQ(round->RewardsManager->currentTimer, left);
 
-    // Without a video service the video button closes the alert and the round goes on.
+    // Without a video service the alert says so; once read, the round's clock runs again.
+    int released = 0;
+    AdsManager::OnTimerReleased.Add(this, [&released] { ++released; });
+    services.services.videos = nullptr;
     Button(0).WatchAdAndCloseAlert(GamePlayBonusManager::BONUS_VIDEO);
-    EXPECT_FALSE(round->RewardsManager->pauseTimer);
+    Seconds(0.5);
+    EXPECT_FALSE(alerts.rootShortage->ActiveInHierarchy());
+    EXPECT_EQ(alerts.AlertContentShinyLabel->Text(), GameTexts::Text(terms::ALERT_ADS_NO_VIDEO));
     EXPECT_FALSE(GameInfo::adFromGameplay);
+    alerts.SingleAnswerShinyMode.Buttons[0].button->Press();
+    AdsManager::OnTimerReleased.Remove(this);
+    EXPECT_EQ(released, 1);
+    // A later video is not this shortage's.
+    AdsManager::OnAdWatched.Invoke(AdsManager::BONUS, std::nullopt);
+    EXPECT_EQ(Stock(), 0);
 }
 
 TEST_F(BonusTest, AWatchedVideoGivesOneBonusWithoutSpendingIt) {
-    std::function<void()> watched;
-    GamePlayBonusManager::RequestVideo = [&watched](int type, std::function<void()> done) {
-        EXPECT_EQ(type, GamePlayBonusManager::BONUS_VIDEO);
-        watched = std::move(done);
-    };
     StartWithBonuses(0, {0});
     LevelsLoader::ProgressionSave()->bonusesTotalCount = 0;
     TapBonus(0);
     Button(0).WatchAdAndCloseAlert(GamePlayBonusManager::BONUS_VIDEO);
     EXPECT_TRUE(GameInfo::adFromGameplay);
-    ASSERT_TRUE(watched);
-    watched();
+    EXPECT_EQ(AdsManager::lastType, GamePlayBonusManager::BONUS_VIDEO);
+    EXPECT_FALSE(AdsManager::lastHash.has_value());
+    // As the video manager tells its listeners of a video watched to its end; heard once.
+    AdsManager::OnAdWatched.Invoke(AdsManager::BONUS, std::nullopt);
+    AdsManager::OnAdWatched.Invoke(AdsManager::BONUS, std::nullopt);
     Seconds(0.5);
-    GamePlayBonusManager::RequestVideo = nullptr;
     GameInfo::adFromGameplay = false;
     EXPECT_EQ(Stock(), 1);
     EXPECT_EQ(alerts.AlertContentShinyLabel->Text(), GamePlayBonusManager::BONUS_WON);
