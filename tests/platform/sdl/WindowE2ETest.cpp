@@ -176,10 +176,11 @@ TEST_F(WindowE2E, OpensWhereItWasLeft) {
     WindowBackend::Options options;
     options.assetFolder = std::filesystem::path(TAVIK_SOURCE_DIR) / "assets";
     options.audio = false;
-    options.placement = WindowPlacement{200, 100, 450, 800, false};
+    // Small enough to fit whatever display xvfb-run hands over, so that no fitting moves it.
+    options.placement = WindowPlacement{200, 100, 450, 600, false};
     WindowBackend reopened(options);
     ASSERT_TRUE(reopened.Open());
-    EXPECT_EQ(reopened.Placement(), (WindowPlacement{200, 100, 450, 800, false}));
+    EXPECT_EQ(reopened.Placement(), (WindowPlacement{200, 100, 450, 600, false}));
 }
 
 } // namespace
