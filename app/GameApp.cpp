@@ -4,6 +4,7 @@
 #include "app/LoadingScreen.h"
 #include "app/MainScene.h"
 #include "app/SavingProblemNotice.h"
+#include "content/MultiThreadHandler.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
@@ -126,6 +127,15 @@ std::string GameApp::CurrentScreen() const {
         return {};
     }
     return NavigationManager::instance->CurrentMenuName();
+}
+
+void GameApp::SettleBackgroundWork() {
+    if (mainScene == nullptr) {
+        return;
+    }
+    MultiThreadHandler& threads = mainScene->Managers().Threads();
+    threads.WaitForWorkers();
+    threads.Update();
 }
 
 PreferenceStore& GameApp::Store() {

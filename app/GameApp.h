@@ -58,6 +58,7 @@ public:
     Scene& CurrentScene() override;
     std::string CurrentScreen() const override;
     PreferenceStore& Store() override;
+    void SettleBackgroundWork() override;
     ManualWallClock& WallClock() override { return manualClock; }
     Node* KeyForCharacter(const std::string& character) override;
     bool SeedRandom(std::uint64_t seed) override;

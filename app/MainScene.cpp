@@ -27,7 +27,6 @@
 #include "shell/BackKey.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
-#include "shell/PlaceholderMenu.h"
 #include "shell/RewardedVideoClip.h"
 #include "tutorial/FTUEManager.h"
 #include "tutorial/FTUEOverlayMenu.h"

@@ -35,6 +35,8 @@
 #include "shell/TutorialGuide.h"
 #include "shell/VirtualKeyBoardManager.h"
 
+#include <algorithm>
+
 namespace tavik {
 namespace {
 
@@ -129,6 +131,9 @@ void MIEndMenu::Init(const OptionalParameters& hash) {
         fromLevels = HasParameter(hash, params::FROM_LEVELS) &&
                      GetParameter<bool>(hash, params::FROM_LEVELS).value_or(false);
         WinTopContainer->SetAlpha(HasParameter(hash, params::FROM_LEVELS) ? 0.0f : 1.0f);
+        levelTitle->SetActive(HasParameter(hash, params::FROM_LEVELS));
+        levelTitle->SetText("Niveau " +
+                            std::to_string(LevelsLoader::CurrentSequence.numSequence + 1));
         WinObject->SetActive(true);
         LooseObject->SetActive(false);
         currentMenu = WinObject;
@@ -192,6 +197,7 @@ void MIEndMenu::Initialize() {
                             static_cast<Widget*>(ButtonBonusSecret), BonusCount}) {
         control->SetActive(secretShown);
     }
+    secretArea->SetActive(hasWin);
     prizeRow->SetActive(false);
     if (hasWin) {
         SetWordList();
@@ -216,7 +222,9 @@ void MIEndMenu::SetSecretButtonState() {
     ButtonSecretAnswer->SetEnabled(open);
     ButtonSecretAnswer->SetState(open ? ButtonState::Normal : ButtonState::Disabled, true);
     ButtonSecretAnswer->SetTouchZoneEnabled(open);
-    if (letterBoxes->boxes.empty() || !open) {
+    const bool allShown = std::all_of(letterBoxes->boxes.begin(), letterBoxes->boxes.end(),
+                                      [](const Box& box) { return box.Enabled; });
+    if (letterBoxes->boxes.empty() || !open || allShown) {
         NbLetterBonusButton->DisableBonus();
     } else {
         NbLetterBonusButton->EnableBonus();
@@ -286,6 +294,10 @@ void MIEndMenu::ShowSecretWord() {
     letterBoxes->boxTemplate.height = letterBoxes->boxTemplate.width * BOX_RATIO;
     letterBoxes->boxTemplate.fontSize = letterBoxes->boxTemplate.width * 0.8f;
     letterBoxes->CreateLettersCases(secret->motSecret);
+    UpdateSecretHint();
+}
+
+void MIEndMenu::UpdateSecretHint() {
     bool anyShown = false;
     for (const auto& box : letterBoxes->boxObjects) {
         anyShown = anyShown || (box.Get() != nullptr && box.Get()->ActiveSelf());

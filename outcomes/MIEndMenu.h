@@ -151,6 +151,8 @@ private:
     void Initialize();
     void SetWordList();
     void ShowSecretWord();
+    // The "? ? ?" stands where the boxes go until one of them shows.
+    void UpdateSecretHint();
     void SetSecretButtonState();
     void InitParticleSystem();
     // Shows the clue round's reward, granted as it is read.
@@ -177,6 +179,8 @@ private:
     Widget* prizeRow = nullptr;
     Sprite* prizeSprite = nullptr;
     Label* prizeCount = nullptr;
+    Widget* secretArea = nullptr;
+    Label* levelTitle = nullptr;
     Label* secretHint = nullptr;
     Label* nextLabel = nullptr;
     Label* secretLabel = nullptr;

@@ -57,6 +57,10 @@ void MIEndMenu::BuildWinPanel() {
         shadow.SetText(shown);
     });
 
+    // Opened from the level list there is no round to celebrate: the level's name stands there.
+    levelTitle =
+        &AddLabel(win, "LevelTitle", "", 96, Color::White(), {720, 150}, {0, TITLE_Y + 20}, 4);
+
     // The clue round's reward, under the title.
     auto& prize = top.AddChild<Widget>("Prize");
     prize.SetSize(400, 110);
@@ -113,6 +117,7 @@ void MIEndMenu::BuildSecretWord() {
     auto& area = AddChild<Widget>("SecretWord");
     area.SetSize(1080, 400);
     area.SetLocalPosition({0, 0});
+    secretArea = &area;
     AddTranslated(area, "Title", kit, terms::MI_END_MENU_SECRET_WORD_TITLE, 44, Color::White(),
                   {700, 60}, {0, SECRET_TITLE_Y}, 5);
     secretHint = &AddLabel(area, "Hint", "? ? ?", 56, Color::White().WithAlpha(0.7f), {700, 90},
@@ -144,7 +149,7 @@ void MIEndMenu::BuildSecretWord() {
     // Once every letter is shown the bonus has nothing left to give.
     bonus.OnPress().Add(this, [this] {
         SetSecretButtonState();
-        ShowSecretWord();
+        UpdateSecretHint();
     });
     auto& feedback = area.AddChild<ConsumeFeedback>("ConsumeFeedback");
     feedback.SetLocalPosition({390, SECRET_BUTTONS_Y + 40});

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/SaturatingMath.h"
 #include "platform/Services.h"
-#include "platform/engine/Label.h"
 #include "platform/store/PreferenceStore.h"
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
@@ -183,7 +182,6 @@ void PlayerManager::Start() {
         WinLife();
     }
 
-    RefreshLifeLabel();
     lastLifeTimeUpdate = GameNow() - 1.1;
     OnLivesChanged.Invoke();
     Update();
@@ -203,7 +201,6 @@ void PlayerManager::Update() {
         WinLife();
     }
     OnLivesChanged.Invoke();
-    RefreshLifeLabel();
 }
 
 void PlayerManager::OnApplicationPause(bool paused) {
@@ -248,12 +245,6 @@ void PlayerManager::ScheduleFullLivesNotification(int lives) {
     if (NotificationManager::instance != nullptr) {
         NotificationManager::instance->ScheduleNotification(FULL_LIVES_NOTIFICATION, delay,
                                                             FULL_LIVES_TITLE, FULL_LIVES_BODY);
-    }
-}
-
-void PlayerManager::RefreshLifeLabel() {
-    if (RemainingLife() >= MAX_FREE_LIFE && LifeCounterLabel != nullptr) {
-        LifeCounterLabel->SetText("");
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace tavik {
 
-class Label;
-
 // The player's lives and keys, kept in the preference store. Lives come back one every 24
 // minutes of real time up to 5, also while the app is closed; a notification tells when all
 // are back. Every change of lives, keys and of the countdown is raised as an event, for the game
@@ -38,8 +36,6 @@ public:
 
     // The time left before the next life.
     std::chrono::seconds RemainingTimeBeforeEarningLife{0};
-    // The life countdown label, set up with the scene.
-    Label* LifeCounterLabel = nullptr;
     // Game time of the last countdown refresh.
     double lastLifeTimeUpdate = 0;
 
@@ -82,7 +78,6 @@ private:
     void LastSaved(UtcTime time);
     std::chrono::seconds SinceLastSaved();
     void ScheduleFullLivesNotification(int lives);
-    void RefreshLifeLabel();
 
     std::optional<UtcTime> cachedTime;
 };

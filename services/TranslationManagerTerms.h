@@ -221,10 +221,6 @@ inline constexpr std::string_view ADS_CLIP_CLOSE_HINT = "Ads/Clip/CloseHint";
 inline constexpr std::string_view ADS_CLIP_BRAND = "Ads/Clip/Brand";
 inline constexpr std::string_view ADS_CLIP_SLOGAN = "Ads/Clip/Slogan";
 
-// Screens still to come
-inline constexpr std::string_view PLACEHOLDER_COMING_SOON = "Placeholder/ComingSoon";
-inline constexpr std::string_view PLACEHOLDER_DESCRIPTION = "Placeholder/Description";
-
 // Tutorial
 inline constexpr std::string_view FTUE_SKIP_BUTTON = "FTUE/SkipButton";
 inline constexpr std::string_view FTUE_CONTINUE_BUTTON = "FTUE/ContinueButton";
@@ -405,8 +401,6 @@ inline constexpr std::array ALL{
     ADS_CLIP_CLOSE_HINT,
     ADS_CLIP_BRAND,
     ADS_CLIP_SLOGAN,
-    PLACEHOLDER_COMING_SOON,
-    PLACEHOLDER_DESCRIPTION,
     FTUE_SKIP_BUTTON,
     FTUE_CONTINUE_BUTTON,
     FTUE_ALERT_QUIT,

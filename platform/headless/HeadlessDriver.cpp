@@ -70,6 +70,21 @@ std::string Quote(const std::string& text) {
     return out + '"';
 }
 
+bool ReadsOrWritesTheStore(Kind kind) {
+    switch (kind) {
+    case Kind::Pref:
+    case Kind::PrefInt:
+    case Kind::PrefText:
+    case Kind::PrefDelete:
+    case Kind::PrefJson:
+    case Kind::ExpectPref:
+    case Kind::ExpectPrefJson:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Commands that work on the store, the wall clock or the driver alone, and so also while the
 // app is stopped.
 bool WorksStopped(Kind kind) {
@@ -154,6 +169,11 @@ int HeadlessDriver::Run(const std::string& script) {
 HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     if (!running && !WorksStopped(command.kind)) {
         return {false, "the app is stopped (start it first)"};
+    }
+    if (running && ReadsOrWritesTheStore(command.kind)) {
+        // Scripted frames take no real time: saves still on their workers land first, as they
+        // would between two of a player's actions.
+        app.SettleBackgroundWork();
     }
     switch (command.kind) {
     case Kind::Tap:

@@ -302,5 +302,31 @@ TEST_F(MainScenePresentationTest, APopupReplacedAtOnceHidesThePictureUntilTheNex
     EXPECT_TRUE(ClipOfMood(picture.SpriteName(), Theme::JOYEUX)) << picture.SpriteName();
 }
 
+TEST_F(MainScenePresentationTest, AMoodClipPlaysOnlyWhileAPopupCarryingItIsUp) {
+    Build();
+    Wait(0.2);
+    AlertManager& alerts = main->Alerts();
+    Sprite& picture = *alerts.moodPicture;
+    const auto* clip = picture.GetComponent<SpriteFrameAnimation>();
+    ASSERT_NE(clip, nullptr);
+    // Asked for with no popup up (as a round's hint banner once did): nothing shows.
+    VideoClipHandler::PlayVideo(Theme::NEUTRE);
+    Wait(1.5);
+    EXPECT_EQ(picture.Alpha(), 0);
+    EXPECT_FALSE(clip->IsPlaying());
+
+    alerts.SingleAnswerAlertShiny("Gagné", Theme::JOYEUX,
+                                  ButtonAction([&alerts] { alerts.CloseAlertShiny(); }, "OK"));
+    Wait(1.5);
+    EXPECT_EQ(picture.Alpha(), 1);
+    EXPECT_TRUE(clip->IsPlaying());
+    // The popup goes: so does the clip, even one asked for again meanwhile.
+    alerts.CloseAlertShiny();
+    VideoClipHandler::PlayVideo(Theme::NEUTRE);
+    Wait(1.5);
+    EXPECT_EQ(picture.Alpha(), 0);
+    EXPECT_FALSE(clip->IsPlaying());
+}
+
 } // namespace
 } // namespace tavik

@@ -14,7 +14,6 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
-#include "shell/PlaceholderMenu.h"
 #include "tests/support/TestServices.h"
 #include "tutorial/FTUEOverlayMenu.h"
 

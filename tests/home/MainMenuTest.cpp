@@ -126,6 +126,17 @@ TEST(MainMenuTest, TheButtonComesBackOnByItselfWhenTheNextUtcDayBegins) {
     EXPECT_EQ(menu.roueChanceButton->State(), ButtonState::Disabled);
 }
 
+TEST(MainMenuTest, TheLifeCountdownEmptiesAtFullLives) {
+    LevelsWorld world(LevelsContent(3));
+    world.player.RemainingLife(3);
+    world.player.RemainingTimeBeforeEarningLife = std::chrono::seconds{23 * 60 + 59};
+    world.mainMenu->RefreshCounters();
+    EXPECT_NE(world.mainMenu->LifeTimer->Text(), "");
+    world.player.AddLife(2, "gift");
+    world.mainMenu->RefreshCounters();
+    EXPECT_EQ(world.mainMenu->LifeTimer->Text(), "");
+}
+
 TEST(MainMenuTest, ALevelChosenBecomesCurrentAndItsScreenTitleFollows) {
     LevelsWorld world(LevelsContent(3), [](ProgressionDatas& record) {
         record.FindSequenceSaveDatas(1)->isLocked = false;

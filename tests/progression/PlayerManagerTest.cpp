@@ -2,7 +2,6 @@
 
 #include "content/LevelsLoader.h"
 #include "platform/LogCapture.h"
-#include "platform/engine/Label.h"
 #include "progression/DateText.h"
 #include "progression/NotificationManager.h"
 #include "progression/PreferenceKeys.h"
@@ -189,18 +188,6 @@ TEST_F(PlayerManagerTest, ChangesAnnounceTheirDisplayParameters) {
     EXPECT_EQ(services.store.GetString(prefs::LAST_SAVED_DATE),
               "Tuesday, 17 December 2024 16:05:03");
     TranslationManager::OnTranslationParamUpdated.Remove(this);
-}
-
-TEST_F(PlayerManagerTest, TheLifeLabelEmptiesAtFullLives) {
-    Label label;
-    label.SetText("00:23:59");
-    player.LifeCounterLabel = &label;
-    ClosedWith(3, seconds{0});
-    player.Start();
-    EXPECT_EQ(label.Text(), "00:23:59");
-    player.AddLife(2, "gift");
-    Play(seconds{1});
-    EXPECT_EQ(label.Text(), "");
 }
 
 struct BadLastSavedCase {

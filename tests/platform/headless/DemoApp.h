@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ public:
     Node* KeyForCharacter(const std::string& character) override {
         return scene->Find("Keyboard/Key_" + character);
     }
+    // A save still on its worker: it lands when the driver lets background work settle.
+    void SettleBackgroundWork() override {
+        if (pendingLives) {
+            store.SetInt("RemainingLife", *pendingLives);
+            pendingLives.reset();
+        }
+    }
     bool SeedRandom(std::uint64_t seed) override {
         seeds.push_back(seed);
         return seedable;
@@ -77,6 +85,7 @@ public:
 
     GameClock clock;
     MemoryPreferenceStore store;
+    std::optional<int> pendingLives;
     ManualWallClock wallClock;
     std::unique_ptr<Scene> scene;
     std::string screen;

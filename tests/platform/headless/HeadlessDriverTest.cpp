@@ -183,6 +183,15 @@ TEST_F(HeadlessDriverTest, ExpectPrefComparesTheValueAsPrefPrintsIt) {
     EXPECT_EQ(Lines().back(), "expect-pref RemainingKey 4 -> FAILED: the value is \"4\"");
 }
 
+TEST_F(HeadlessDriverTest, TheStoreIsReadOnceTheSavesInFlightHaveLanded) {
+    app.store.SetInt("RemainingLife", 5);
+    app.pendingLives = 4;
+    EXPECT_EQ(Run("expect-pref RemainingLife 4\n"), 0) << output.str();
+    // Stopped, the app has nothing in flight to settle.
+    app.pendingLives = 3;
+    EXPECT_EQ(Run("stop\nexpect-pref RemainingLife 4\n"), 0) << output.str();
+}
+
 constexpr const char* SAVE = R"({"levels":[{"num":0,"locked":false,"states":[4,0]},)"
                              R"({"num":1,"locked":true,"states":[0,0]}],"version":2})";
 
@@ -284,8 +293,8 @@ TEST_F(HeadlessDriverTest, DumpShowsNamesFlagsTextsAndButtonStates) {
 }
 
 TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
-    const auto file = std::filesystem::temp_directory_path() / "tavik_driver_shots" / "menu.png";
-    std::filesystem::remove_all(file.parent_path());
+    testing::TempDirectory folder; // a fixed path would race with another run of this test
+    const auto file = folder.Path() / "shots" / "menu.png";
     HeadlessDriver::Options options;
     options.screenshotWidth = 540;
     options.screenshotHeight = 720;
@@ -296,7 +305,6 @@ TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
     EXPECT_EQ(picture->w, 540);
     EXPECT_EQ(picture->h, 720);
     SDL_FreeSurface(picture);
-    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {

@@ -150,10 +150,14 @@ TEST_F(WindowE2E, F11AndAltEnterToggleFullscreenAndTheWindowComesBack) {
     press(SDLK_F11, KMOD_NONE);
     EXPECT_TRUE(backend->Fullscreen());
     EXPECT_TRUE(SDL_GetWindowFlags(backend->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The display's own size, read rather than assumed: xvfb-run may hand over another display.
+    SDL_DisplayMode display{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(backend->Window()), &display), 0)
+        << SDL_GetError();
     int width = 0, height = 0;
     SDL_GetWindowSize(backend->Window(), &width, &height);
-    EXPECT_EQ(width, 1280); // the virtual display's
-    EXPECT_EQ(height, 1024);
+    EXPECT_EQ(width, display.w);
+    EXPECT_EQ(height, display.h);
     // While fullscreen, the placement kept is the window's.
     WindowPlacement kept = backend->Placement();
     EXPECT_TRUE(kept.fullscreen);
