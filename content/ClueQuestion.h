@@ -16,6 +16,6 @@ struct ClueQuestion : Question {
 };
 
 TAVIK_JSON_RECORD(ClueQuestion, id, roundAnswer, roundRings, roundTips, roundListIndices,
-                  clueQuestionNumber, secretWordId, roundRingEasy)
+                  answerGender, clueQuestionNumber, secretWordId, roundRingEasy)
 
 } // namespace tavik

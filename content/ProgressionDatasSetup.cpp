@@ -59,6 +59,17 @@ void AppendMissingRoundStates(SequenceDatas& entry, const Sequence& level) {
     }
 }
 
+// True when the order holds each position 0 to rounds - 1 once.
+bool IsOrderOf(std::vector<int> order, std::size_t rounds) {
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != static_cast<int>(i)) {
+            return false;
+        }
+    }
+    return order.size() == rounds;
+}
+
 void MigrateLevels(std::vector<SequenceDatas>& entries, const LevelDesign& LD) {
     const std::size_t existing = entries.size();
     for (std::size_t i = 0; i < LD.sequences.size(); ++i) {
@@ -77,7 +88,11 @@ void MigrateLevels(std::vector<SequenceDatas>& entries, const LevelDesign& LD) {
         } else {
             AppendMissingRoundStates(entry, level);
         }
-        entry.clueListOrder = DrawClueOrder(level.clueList.size());
+        // A player's clue rounds keep the clues they play when levels are added after them: only
+        // an order that no longer fits its level is drawn again.
+        if (appended || !IsOrderOf(entry.clueListOrder, level.clueList.size())) {
+            entry.clueListOrder = DrawClueOrder(level.clueList.size());
+        }
     }
 }
 

@@ -15,8 +15,11 @@ struct Question {
     std::vector<Ring> roundRings{};
     std::string roundTips{};
     std::vector<std::string> roundListIndices{};
+    // "m" or "f" when the writer states the answer's grammatical gender; the content checker
+    // holds the tip's pronouns to it, the game takes no behaviour from it.
+    std::string answerGender{};
 };
 
-TAVIK_JSON_RECORD(Question, id, roundAnswer, roundRings, roundTips, roundListIndices)
+TAVIK_JSON_RECORD(Question, id, roundAnswer, roundRings, roundTips, roundListIndices, answerGender)
 
 } // namespace tavik

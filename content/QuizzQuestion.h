@@ -11,6 +11,6 @@ struct QuizzQuestion : Question {
 };
 
 TAVIK_JSON_RECORD(QuizzQuestion, id, roundAnswer, roundRings, roundTips, roundListIndices,
-                  difficulty)
+                  answerGender, difficulty)
 
 } // namespace tavik

@@ -64,6 +64,7 @@ void RingSetup::LoadRings(RingSetupContext& context) {
     const std::vector<Ring> rings =
         RingSetDraws::SortedByDisplayOrder(ChooseRingSet(*question, clueRound));
     const int n = static_cast<int>(rings.size());
+    const int shownAtStart = quizzPattern != nullptr ? quizzPattern->RingsShownAtStart(n) : n;
 
     std::vector<int> emptyOrders;
     std::vector<int> decoyPositions;
@@ -93,7 +94,7 @@ void RingSetup::LoadRings(RingSetupContext& context) {
         const std::string variant = Contains(emptyOrders, ring.displayOrder)
                                         ? GamePlayRingManager::VARIANT_EMPTY_RINGS
                                         : GamePlayRingManager::VARIANT_NORMAL;
-        const bool hidden = quizzPattern != nullptr && i >= quizzPattern->quizzAvailableRingBegin;
+        const bool hidden = i >= shownAtStart;
         manager.SetRing(ring, parent, hidden, context.ringBackground, kind, variant);
         if (Contains(decoyPositions, i)) {
             Log::Info("Will create fake ring at index :" + std::to_string(i));

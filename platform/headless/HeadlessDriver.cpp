@@ -178,6 +178,8 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
     switch (command.kind) {
     case Kind::Tap:
         return Tap(command.path);
+    case Kind::Scroll:
+        return Scroll(command.path, static_cast<float>(command.count));
     case Kind::Type:
         return Type(command.text);
     case Kind::Key:
@@ -298,6 +300,20 @@ HeadlessDriver::Outcome HeadlessDriver::Tap(const std::string& path) {
         return {false, "unknown path " + path};
     }
     return TapNode(*node);
+}
+
+HeadlessDriver::Outcome HeadlessDriver::Scroll(const std::string& path, float units) {
+    Node* node = FindNode(path);
+    if (node == nullptr) {
+        return {false, "unknown path " + path};
+    }
+    if (!node->ActiveInHierarchy()) {
+        return {false, node->Path() + " is hidden"};
+    }
+    Scene& scene = app.CurrentScene();
+    scene.PointerWheel(ScreenCentre(scene, *node), units);
+    Frames(1);
+    return {true, "ok"};
 }
 
 HeadlessDriver::Outcome HeadlessDriver::TapNode(Node& node) {

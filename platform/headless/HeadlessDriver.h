@@ -56,6 +56,8 @@ private:
 
     Outcome Execute(const ScriptCommand& command);
     Outcome Tap(const std::string& path);
+    // The mouse wheel over the node: UNITS along the scroll view under it, then one frame.
+    Outcome Scroll(const std::string& path, float units);
     Outcome TapNode(Node& node);
     Outcome Type(const std::string& text);
     Outcome Key(const std::string& value);

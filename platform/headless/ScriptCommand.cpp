@@ -37,6 +37,7 @@ struct Grammar {
 const std::map<std::string, Grammar>& Commands() {
     static const std::map<std::string, Grammar> commands = {
         {"tap", {Kind::Tap, Shape::Word}},
+        {"scroll", {Kind::Scroll, Shape::WordThenInt}},
         {"type", {Kind::Type, Shape::Rest}},
         {"key", {Kind::Key, Shape::Word}},
         {"wait", {Kind::Wait, Shape::Seconds}},

@@ -12,6 +12,7 @@ namespace tavik {
 struct ScriptCommand {
     enum class Kind {
         Tap,        // tap PATH
+        Scroll,     // scroll PATH UNITS
         Type,       // type TEXT
         Key,        // key VALUE
         Wait,       // wait SECONDS
@@ -50,7 +51,7 @@ struct ScriptCommand {
     std::string text;    // text to type or expect, key value, preference text, JSON value
     std::string place;   // JSON path inside a stored preference text
     double seconds = 0;  // wait, clock-advance
-    long long count = 0; // frames, pref-int, seed
+    long long count = 0; // frames, pref-int, seed, scroll
     UtcTime time{};      // clock-set
 };
 

@@ -78,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, GainedLevel,
                                                              : "AfterALockedLevel";
                          });
 
-TEST_F(MigrationTest, EveryLevelDrawsItsClueOrderAgainWhenLevelsAreAdded) {
+TEST_F(MigrationTest, AddedLevelsKeepTheClueOrderOfExistingLevelsThatStillFit) {
     auto record = StoredFor(MakeContent(2));
-    for (auto& level : record.sequencesDatas) {
-        level.clueListOrder = {9, 9, 9}; // not a permutation: a redraw is visible
-    }
+    record.sequencesDatas[0].clueListOrder = {2, 0, 1};
+    record.sequencesDatas[1].clueListOrder = {9, 9, 9}; // no order of three rounds: drawn again
     record.UpdateSaveWithNewLD(MakeContent(3));
+    EXPECT_EQ(record.sequencesDatas[0].clueListOrder, (std::vector<int>{2, 0, 1}));
     for (const auto& level : record.sequencesDatas) {
         EXPECT_EQ(Sorted(level.clueListOrder), (std::vector<int>{0, 1, 2}));
     }

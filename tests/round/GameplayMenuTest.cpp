@@ -63,7 +63,8 @@ TEST_P(MoreRingButton, RevealsHiddenRingsAgainstAPenaltyUntilTheHelpOrTheRingsRu
     LevelsLoader::CurrentSequence.penaltyList.penaltiesQuizz[1] = 1;
     StartQuizzRound(1, Elephant());
     const int hiddenAtStart = HiddenRings();
-    EXPECT_EQ(hiddenAtStart, 3 - std::min(3, c.visibleAtStart));
+    // The start keeps one of ÉLÉPHANT's three rings hidden whatever the pattern shows.
+    EXPECT_EQ(hiddenAtStart, 3 - std::min(2, c.visibleAtStart));
     EXPECT_EQ(MoreRingEnabled(), hiddenAtStart > 0);
 
     for (bool enabled : c.enabledAfter) {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoreRingsCase{"HelpRunsOutFirst", 1, 1, {false}, 1},
                       MoreRingsCase{"TwoHelpsForTwoHiddenRings", 2, 1, {true, false}, 2},
                       MoreRingsCase{"HiddenRingsRunOutFirst", 3, 2, {false}, 1},
-                      MoreRingsCase{"NothingHiddenNothingToAsk", 2, 3, {false}, 0}),
+                      MoreRingsCase{"EveryRingAskedStillHidesOne", 2, 3, {false}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayMenuTest, TheRingBonusRevealsPastTheButtonsLimitWithoutPenalty) {

@@ -118,18 +118,26 @@ TEST_F(RingSetupTest, AClueQuestionPlayedTooOftenUsesItsEasierSet) {
 TEST_F(RingSetupTest, QuizzRingsFromTheFirstHiddenPositionOnStartHidden) {
     struct Case {
         int availableRingBegin;
+        std::string answer;
+        std::vector<std::string> syllabs;
         std::vector<bool> hidden;
     };
+    const std::vector<std::string> five{"BI", "BLI", "O", "THÈ", "QUE"};
+    // However large the pattern's count, the start keeps a ring of a cut answer hidden.
     const std::vector<Case> cases{
-        {2, {false, false, true, true, true}},
-        {0, {true, true, true, true, true}},
-        {5, {false, false, false, false, false}},
-        {9, {false, false, false, false, false}},
+        {2, "BIBLIOTHÈQUE", five, {false, false, true, true, true}},
+        {0, "BIBLIOTHÈQUE", five, {true, true, true, true, true}},
+        {5, "BIBLIOTHÈQUE", five, {false, false, false, false, true}},
+        {9, "BIBLIOTHÈQUE", five, {false, false, false, false, true}},
+        {2, "SABLE", {"SA", "BLE"}, {false, true}},
+        {1, "SABLE", {"SA", "BLE"}, {false, true}},
+        {2, "OR", {"OR"}, {false}},
+        {0, "OR", {"OR"}, {true}},
     };
     for (const Case& c : cases) {
         QuizzCategory pattern;
         pattern.quizzAvailableRingBegin = c.availableRingBegin;
-        UseQuizz(pattern, Quizz("BIBLIOTHÈQUE", {"BI", "BLI", "O", "THÈ", "QUE"}));
+        UseQuizz(pattern, Quizz(c.answer, c.syllabs));
         rings.clear();
         Load();
         std::vector<bool> hidden;
@@ -137,7 +145,7 @@ TEST_F(RingSetupTest, QuizzRingsFromTheFirstHiddenPositionOnStartHidden) {
             hidden.push_back(ring->Hidden);
             EXPECT_EQ(ring->mainTrigger->TouchZoneEnabled(), !ring->Hidden);
         }
-        EXPECT_EQ(hidden, c.hidden) << c.availableRingBegin;
+        EXPECT_EQ(hidden, c.hidden) << c.answer << " " << c.availableRingBegin;
     }
 }
 

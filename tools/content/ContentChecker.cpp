@@ -6,6 +6,9 @@
 #include "tools/content/RecordNames.h"
 #include "tools/content/WheelChecks.h"
 
+#include <cstdio>
+#include <map>
+
 namespace tavik::contenttool {
 
 namespace {
@@ -27,6 +30,22 @@ std::string Describe(const ContentSet& set) {
            Counted(database.secretQuestions.size(), "secret word", "secret words");
 }
 
+// "difficulty 3: 250 for 118 draws (2.1 times over)" for each difficulty the levels drew.
+std::string Cover(const std::map<int, std::size_t>& draws,
+                  const std::map<int, std::size_t>& supply) {
+    std::string text;
+    for (const auto& [difficulty, count] : draws) {
+        const auto held = supply.find(difficulty);
+        const std::size_t have = held == supply.end() ? 0 : held->second;
+        char times[32];
+        std::snprintf(times, sizeof times, "%.2f", static_cast<double>(have) / count);
+        text += (text.empty() ? "" : "; ") + std::string("difficulty ") +
+                std::to_string(difficulty) + ": " + std::to_string(have) + " for " +
+                Counted(count, "draw", "draws") + " (" + times + " times over)";
+    }
+    return text;
+}
+
 void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& log,
               std::vector<std::string>& summary) {
     const ContentIndex index(set.design);
@@ -35,6 +54,8 @@ void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& lo
     CheckLevels(context);
     CheckPatterns(context);
     CheckQuestions(context);
+    CheckRingsAtStart(context);
+    CheckWording(context);
     CheckPlaythrough(context);
     if (set.isTutorial) {
         CheckTutorial(context);
@@ -50,6 +71,12 @@ void CheckSet(const ContentSet& set, const CheckOptions& options, ProblemLog& lo
                               ", " + Counted(result.secretDraws, "secret word", "secret words") +
                               ", " + Counted(result.clueRounds, "clue round", "clue rounds") +
                               ", every draw found a question");
+            summary.push_back(
+                "quiz questions of the " + kind + " content per difficulty: " +
+                Cover(result.quizzDrawsByDifficulty, result.quizzQuestionsByDifficulty));
+            summary.push_back(
+                "secret words of the " + kind + " content per difficulty: " +
+                Cover(result.secretDrawsByDifficulty, result.secretWordsByDifficulty));
         } else {
             summary.push_back("simulation of the " + kind + " content: stopped in level " +
                               std::to_string(result.levels + 1) + " of " +

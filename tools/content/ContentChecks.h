@@ -30,6 +30,11 @@ void CheckLevels(const CheckContext& context);
 void CheckPatterns(const CheckContext& context);
 // Answers, rings and texts of the questions and secret words.
 void CheckQuestions(const CheckContext& context);
+// Quiz rounds whose rings shown at the start already spell the answer.
+void CheckRingsAtStart(const CheckContext& context);
+// Tips whose pronoun belies the answer's gender, hints that give the answer's root away, and facts
+// the quiz and clue banks both tell word for word.
+void CheckWording(const CheckContext& context);
 // Enough questions, secret words and clues, with enough rings, for every level to be played.
 void CheckPlaythrough(const CheckContext& context);
 // What the tutorial's step scripts expect of the tutorial level.

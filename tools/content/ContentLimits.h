@@ -14,6 +14,11 @@ inline constexpr int MAX_ROUNDS_PER_LEVEL = 10;
 inline constexpr std::size_t MAX_BONUS_SLOTS = 3;
 // The on-screen keyboard holds at most this many characters.
 inline constexpr std::size_t KEYBOARD_MAX_CHARACTERS = 18;
+// The characters of the on-screen keyboard's keys: an answer holding any other cannot be typed.
+inline constexpr std::array<std::string_view, 39> KEYBOARD_KEYS = {
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+    "É", "È", "Ê", "Ë", "À", "Â", "Ç", "Î", "Ï", "Ô", "Û", "Ù", "Œ"};
 // Decoy rings carry one of these letters that the answer does not hold (X is not among them).
 inline constexpr std::string_view DECOY_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWYZ";
 

@@ -21,9 +21,11 @@ public:
         const Database& database = context.set.design.database;
         for (const QuizzQuestion& question : database.quizzQuestions) {
             ++quizzLeft[question.difficulty];
+            ++result.quizzQuestionsByDifficulty[question.difficulty];
         }
         for (std::size_t i = 0; i < database.secretQuestions.size(); ++i) {
             const SecretQuestion& secret = database.secretQuestions[i];
+            ++result.secretWordsByDifficulty[secret.difficulty];
             secretsLeft[secret.difficulty].insert(
                 {context.index.CluesOf(secret.secretWordId).size(), i});
         }
@@ -68,6 +70,7 @@ private:
             }
             --left;
             ++result.quizzDraws;
+            ++result.quizzDrawsByDifficulty[pattern->roundDifficulty];
         }
         const SecretCategory* category = context.index.SecretCategoryOf(level.secretWordCategory);
         if (category == nullptr) {
@@ -95,6 +98,7 @@ private:
         const std::size_t most = pool.rbegin()->first;
         pool.erase(pool.lower_bound({most, 0}));
         ++result.secretDraws;
+        ++result.secretDrawsByDifficulty[category->roundDifficulty];
         result.clueRounds += rounds;
         return true;
     }

@@ -3,6 +3,7 @@
 #include "tools/content/ContentChecks.h"
 
 #include <cstddef>
+#include <map>
 
 namespace tavik::contenttool {
 
@@ -13,6 +14,12 @@ struct SimulationResult {
     std::size_t quizzDraws = 0;
     std::size_t secretDraws = 0;
     std::size_t clueRounds = 0;
+    // Per difficulty: what the levels drew and what the bank holds, to tell how many playthroughs
+    // the bank covers.
+    std::map<int, std::size_t> quizzDrawsByDifficulty{};
+    std::map<int, std::size_t> quizzQuestionsByDifficulty{};
+    std::map<int, std::size_t> secretDrawsByDifficulty{};
+    std::map<int, std::size_t> secretWordsByDifficulty{};
 };
 
 // Plays every level's draws in the game's order, all levels drawing from the one progression: each

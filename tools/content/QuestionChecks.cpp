@@ -3,6 +3,7 @@
 #include "tools/content/ContentLimits.h"
 #include "tools/content/RecordNames.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tavik::contenttool {
@@ -60,6 +61,14 @@ void CheckQuestion(const Where& where, const Question& question, const char* fir
 }
 
 void CheckTyped(const Where& where, const char* field, const std::string& answer) {
+    for (const std::string& character : text::Characters(answer)) {
+        if (std::find(KEYBOARD_KEYS.begin(), KEYBOARD_KEYS.end(), character) ==
+            KEYBOARD_KEYS.end()) {
+            where.Problem(std::string(field) + " holds \"" + character +
+                          "\", which no key of the keyboard types");
+            break;
+        }
+    }
     const std::size_t characters = text::Length(answer);
     if (characters > KEYBOARD_MAX_CHARACTERS) {
         where.Problem(std::string(field) + " has " + std::to_string(characters) +

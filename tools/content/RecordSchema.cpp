@@ -83,9 +83,9 @@ ContentSchemas::ContentSchemas() {
                       {Int("id"), Bool("secretLetterNumber"), Int("secretBonusLetterNumber"),
                        Int("roundDifficulty"), Int("rewardId")}};
 
-    const std::vector<FieldSchema> question = {Int("id"), Text("roundAnswer"),
-                                               ListOf("roundRings", ring), Text("roundTips"),
-                                               Texts("roundListIndices")};
+    const std::vector<FieldSchema> question = {
+        Int("id"),         Text("roundAnswer"),       ListOf("roundRings", ring),
+        Text("roundTips"), Texts("roundListIndices"), Text("answerGender")};
     quizzQuestion = {"QuizzQuestion", "id", question};
     quizzQuestion.fields.push_back(Int("difficulty"));
     clueQuestion = {"ClueQuestion", "id", question};

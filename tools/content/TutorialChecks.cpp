@@ -80,8 +80,8 @@ void CheckQuizRounds(const CheckContext& context, const std::string& record,
     const QuizRound first = round(QUIZ_HIDDEN_RINGS);
     if (first.pattern != nullptr) {
         if (first.question != nullptr &&
-            static_cast<long long>(first.question->roundRings.size()) <=
-                first.pattern->quizzAvailableRingBegin) {
+            first.pattern->RingsShownAtStart(static_cast<int>(first.question->roundRings.size())) >=
+                static_cast<int>(first.question->roundRings.size())) {
             problem(first, "the first quiz round asks for hidden rings, but " + first.questionName +
                                " has " + std::to_string(first.question->roundRings.size()) +
                                " rings and quizzAvailableRingBegin is " +

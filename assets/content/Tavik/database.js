@@ -805,7 +805,7 @@
         {"displayOrder": 2, "syllab": "LIER"}
       ],
       "roundTips": "Lors de la cérémonie de l'adoubement, le futur chevalier recevait son épée et ses éperons.",
-      "roundListIndices": ["Comment appelait-on, au Moyen Âge, le guerrier noble qui combattait à cheval ?", "Il portait une armure et combattait à la lance et à l'épée."],
+      "roundListIndices": ["Comment appelait-on, au Moyen Âge, le guerrier noble qui combattait en selle, armé d'une lance ?", "Il portait une armure et combattait à la lance et à l'épée."],
       "difficulty": 1
     },
     {
@@ -1072,9 +1072,10 @@
         {"displayOrder": 2, "syllab": "ZO"},
         {"displayOrder": 3, "syllab": "NE"}
       ],
-      "roundTips": "Il doit son nom aux guerrières de la mythologie grecque, auxquelles un explorateur espagnol compara des combattantes rencontrées sur ses rives.",
+      "roundTips": "Le fleuve doit son nom aux guerrières de la mythologie grecque, auxquelles un explorateur espagnol compara des combattantes rencontrées sur ses rives.",
       "roundListIndices": ["Quel fleuve d'Amérique du Sud est le plus puissant du monde par son débit ?", "Il traverse la plus grande forêt tropicale de la planète."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1100,
@@ -1241,9 +1242,10 @@
         {"displayOrder": 1, "syllab": "DU"},
         {"displayOrder": 2, "syllab": "SE"}
       ],
-      "roundTips": "Il n'a ni cerveau, ni cœur, ni os, et son corps est composé à plus de 95 % d'eau.",
-      "roundListIndices": ["Quel animal marin gélatineux peut piquer les baigneurs avec ses filaments ?", "Il porte le nom d'une Gorgone dont le regard changeait les hommes en pierre."],
-      "difficulty": 2
+      "roundTips": "Elle n'a ni cerveau, ni cœur, ni os, et son corps est composé à plus de 95 % d'eau.",
+      "roundListIndices": ["Quel animal marin gélatineux peut piquer les baigneurs avec ses filaments ?", "Elle porte le nom d'une Gorgone dont le regard changeait les hommes en pierre."],
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1115,
@@ -1319,9 +1321,10 @@
       "id": 1121,
       "roundAnswer": "LOIRE",
       "roundRings": [{"displayOrder": 0, "syllab": "LOI"}, {"displayOrder": 1, "syllab": "RE"}],
-      "roundTips": "Il prend sa source au mont Gerbier-de-Jonc, en Ardèche, et se jette dans l'océan Atlantique.",
+      "roundTips": "Elle prend sa source au mont Gerbier-de-Jonc, en Ardèche, et se jette dans l'océan Atlantique.",
       "roundListIndices": ["Quel est le plus long fleuve de France ?", "Ses châteaux attirent des visiteurs du monde entier."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1122,
@@ -1345,7 +1348,7 @@
         {"displayOrder": 3, "syllab": "GNE"}
       ],
       "roundTips": "Il n'a pas inventé l'école, comme le dit la chanson, mais il a beaucoup encouragé l'enseignement.",
-      "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son nom signifie « Charles le Grand »."],
+      "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son père, Pépin le Bref, fut le premier roi de la dynastie carolingienne."],
       "difficulty": 2
     },
     {
@@ -1655,9 +1658,10 @@
         {"displayOrder": 2, "syllab": "LA"},
         {"displayOrder": 3, "syllab": "YA"}
       ],
-      "roundTips": "Elle continue de s'élever de quelques millimètres par an, car l'Inde pousse toujours contre le reste de l'Asie.",
+      "roundTips": "Il continue de s'élever de quelques millimètres par an, car l'Inde pousse toujours contre le reste de l'Asie.",
       "roundListIndices": ["Quelle chaîne de montagnes d'Asie abrite les plus hauts sommets du monde ?", "Son nom signifie « demeure des neiges » en sanskrit."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1152,
@@ -1993,8 +1997,8 @@
       "id": 1180,
       "roundAnswer": "SOLSTICE",
       "roundRings": [
-        {"displayOrder": 0, "syllab": "SOL"},
-        {"displayOrder": 1, "syllab": "STI"},
+        {"displayOrder": 0, "syllab": "SOLS"},
+        {"displayOrder": 1, "syllab": "TI"},
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "Le mot vient du latin « sol », le soleil, et « sistere », s'arrêter : le Soleil semble s'arrêter dans sa course vers le nord ou le sud.",
@@ -2289,9 +2293,10 @@
         {"displayOrder": 2, "syllab": "THÈ"},
         {"displayOrder": 3, "syllab": "ME"}
       ],
-      "roundTips": "Elle s'est imposée pour la Toussaint parce qu'elle fleurit en automne et résiste bien au froid.",
-      "roundListIndices": ["Quelle fleur dépose-t-on traditionnellement sur les tombes en France à la Toussaint ?", "Au Japon, elle est l'emblème de la famille impériale."],
-      "difficulty": 2
+      "roundTips": "Il s'est imposé pour la Toussaint parce qu'il fleurit en automne et résiste bien au froid.",
+      "roundListIndices": ["Quelle fleur dépose-t-on traditionnellement sur les tombes en France à la Toussaint ?", "Au Japon, il est l'emblème de la famille impériale."],
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1210,
@@ -2346,7 +2351,7 @@
       "roundAnswer": "CHAMOIS",
       "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MOIS"}],
       "roundTips": "Sa peau, très douce, a donné son nom à un cuir qui sert à faire briller les vitres.",
-      "roundListIndices": ["Quelle antilope des montagnes, agile sur les rochers, porte de petites cornes recourbées en crochet ?", "Son cousin des Pyrénées s'appelle l'isard."],
+      "roundListIndices": ["Quel ruminant des montagnes, agile sur les rochers, porte de petites cornes recourbées en crochet ?", "Son cousin des Pyrénées s'appelle l'isard."],
       "difficulty": 2
     },
     {
@@ -2399,7 +2404,7 @@
         {"displayOrder": 3, "syllab": "TE"}
       ],
       "roundTips": "Pour ne pas les confondre, on dit que celle-ci « tombe » (t), tandis que la stalagmite « monte » (m).",
-      "roundListIndices": ["Comment appelle-t-on la concrétion calcaire qui pend du plafond d'une grotte ?", "Sa cousine, qui monte du sol, s'appelle la stalagmite."],
+      "roundListIndices": ["Comment appelle-t-on la concrétion calcaire qui pend du plafond d'une grotte ?", "Sa cousine, qui monte du sol, a un nom presque pareil où le « c » devient un « g »."],
       "difficulty": 2
     },
     {
@@ -2496,9 +2501,10 @@
         {"displayOrder": 3, "syllab": "THÈ"},
         {"displayOrder": 4, "syllab": "SE"}
       ],
-      "roundTips": "Il consomme du gaz carbonique et de l'eau, et rejette de l'oxygène.",
-      "roundListIndices": ["Comment appelle-t-on le processus par lequel les plantes fabriquent leur matière grâce à la lumière du soleil ?", "Il a lieu surtout dans les feuilles, grâce à un pigment vert, la chlorophylle."],
-      "difficulty": 3
+      "roundTips": "Elle consomme du gaz carbonique et de l'eau, et rejette de l'oxygène.",
+      "roundListIndices": ["Comment appelle-t-on le processus par lequel les plantes fabriquent leur matière grâce à la lumière du soleil ?", "Elle a lieu surtout dans les feuilles, grâce à un pigment vert, la chlorophylle."],
+      "difficulty": 3,
+      "answerGender": "f"
     },
     {
       "id": 1230,
@@ -2606,7 +2612,7 @@
         {"displayOrder": 2, "syllab": "TRON"}
       ],
       "roundTips": "Il a été découvert en 1897 par le physicien britannique Joseph John Thomson.",
-      "roundListIndices": ["Quelle particule de charge électrique négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant électrique."],
+      "roundListIndices": ["Quelle particule de charge négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant qui allume nos lampes."],
       "difficulty": 3
     },
     {
@@ -2927,7 +2933,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Sa tessiture est souvent comparée à celle de la voix humaine masculine.",
-      "roundListIndices": ["Quel instrument de la famille du violon, entre l'alto et la contrebasse, se joue assis, calé entre les genoux ?", "Jean-Sébastien Bach a écrit six suites pour cet instrument seul."],
+      "roundListIndices": ["Quel instrument à cordes frottées, entre l'alto et la contrebasse, se joue assis, calé entre les genoux ?", "Jean-Sébastien Bach a écrit six suites pour cet instrument seul."],
       "difficulty": 3
     },
     {
@@ -3475,9 +3481,10 @@
         {"displayOrder": 1, "syllab": "DEL"},
         {"displayOrder": 2, "syllab": "WEISS"}
       ],
-      "roundTips": "Elle est protégée dans de nombreuses régions des Alpes, où il est interdit de la cueillir.",
+      "roundTips": "Il est protégé dans de nombreuses régions des Alpes, où il est interdit de le cueillir.",
       "roundListIndices": ["Quelle petite fleur blanche et duveteuse, en forme d'étoile, pousse en haute montagne ?", "Son nom allemand signifie « noble et blanche »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1317,
@@ -4147,8 +4154,8 @@
       "id": 1373,
       "roundAnswer": "TUNGSTÈNE",
       "roundRings": [
-        {"displayOrder": 0, "syllab": "TUNG"},
-        {"displayOrder": 1, "syllab": "STÈ"},
+        {"displayOrder": 0, "syllab": "TUNGS"},
+        {"displayOrder": 1, "syllab": "TÈ"},
         {"displayOrder": 2, "syllab": "NE"}
       ],
       "roundTips": "Il ne fond qu'au-delà de 3 400 °C.",
@@ -4240,7 +4247,7 @@
         {"displayOrder": 2, "syllab": "POINT"}
       ],
       "roundTips": "La fugue en est l'une des formes les plus savantes.",
-      "roundListIndices": ["Quelle technique de composition, dont Jean-Sébastien Bach fut un maître, enseigne à superposer des lignes mélodiques indépendantes selon des règles strictes ?", "Son nom vient du latin « punctus contra punctum », note contre note."],
+      "roundListIndices": ["Quelle technique de composition, dont Jean-Sébastien Bach fut un maître, enseigne à superposer des lignes mélodiques indépendantes selon des règles strictes ?", "Son nom vient du latin « punctus contra punctum », une note face à une autre."],
       "difficulty": 4
     },
     {
@@ -4407,8 +4414,8 @@
         {"displayOrder": 1, "syllab": "LET"},
         {"displayOrder": 2, "syllab": "TE"}
       ],
-      "roundTips": "Autrefois, l'accusé s'asseyait sur un petit siège bas, face à ses juges, pour y être interrogé.",
-      "roundListIndices": ["Sur quoi est-on, selon l'expression, quand on est mis en cause et interrogé avec insistance ?", "C'est un petit siège, d'un mot de la famille de « selle »."],
+      "roundTips": "Le mot est un diminutif de « selle », qui désignait autrefois un siège sans dossier.",
+      "roundListIndices": ["Sur quoi est-on, selon l'expression, quand on est mis en cause et interrogé avec insistance ?", "C'est un petit siège bas, où l'accusé s'asseyait face à ses juges."],
       "difficulty": 4
     },
     {
@@ -4444,8 +4451,8 @@
         {"displayOrder": 1, "syllab": "TA"},
         {"displayOrder": 2, "syllab": "CHON"}
       ],
-      "roundTips": "Toujours sur les routes et dans les auberges, ces cochers avaient la réputation de mener une existence déréglée.",
-      "roundListIndices": ["Quelle vie mène-t-on, selon l'expression, quand on vit dans la fête et le désordre ?", "Le mot désignait le conducteur d'une patache, une voiture de transport bon marché."],
+      "roundTips": "La patache était une diligence lente et inconfortable ; ses cochers passaient pour mener une existence déréglée, d'auberge en auberge.",
+      "roundListIndices": ["Quelle vie mène-t-on, selon l'expression, quand on vit dans la fête et le désordre ?", "Le mot désignait le cocher d'une voiture de transport bon marché, toujours sur les routes."],
       "difficulty": 4
     },
     {
@@ -4491,7 +4498,7 @@
         {"displayOrder": 3, "syllab": "DE"}
       ],
       "roundTips": "On emploie souvent ce mot, à tort, pour désigner les Jeux eux-mêmes.",
-      "roundListIndices": ["Comment appelait-on, dans la Grèce antique, la période de quatre ans qui séparait deux Jeux olympiques ?", "Les Grecs s'en servaient pour compter les années."],
+      "roundListIndices": ["Comment appelait-on, dans la Grèce antique, la période de quatre ans qui séparait deux célébrations des grands Jeux en l'honneur de Zeus ?", "Les Grecs s'en servaient pour compter les années."],
       "difficulty": 4
     },
     {
@@ -4576,7 +4583,7 @@
         {"displayOrder": 2, "syllab": "LET"}
       ],
       "roundTips": "Il ne représente qu'environ un dixième du volume de l'encéphale, mais contient plus de la moitié de ses neurones.",
-      "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière sous le cerveau, coordonne l'équilibre et les mouvements ?", "Son nom signifie « petit cerveau »."],
+      "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière et en bas du crâne, coordonne l'équilibre et les mouvements ?", "Il se loge à l'arrière du crâne, juste derrière le tronc cérébral."],
       "difficulty": 4
     },
     {
@@ -4707,7 +4714,7 @@
         {"displayOrder": 3, "syllab": "BLE"}
       ],
       "roundTips": "La Bible de Gutenberg est le plus célèbre d'entre eux.",
-      "roundListIndices": ["Comment appelle-t-on un livre imprimé en Europe avant 1501, dans les cinquante premières années des caractères mobiles ?", "Le mot vient du latin « incunabula », le berceau."],
+      "roundListIndices": ["Comment appelle-t-on un livre imprimé en Europe avant 1501, dans les cinquante premières années des caractères mobiles ?", "Son nom latin signifie « les langes », c'est-à-dire le berceau."],
       "difficulty": 4
     },
     {
@@ -4912,9 +4919,10 @@
         {"displayOrder": 2, "syllab": "PET"},
         {"displayOrder": 3, "syllab": "TE"}
       ],
-      "roundTips": "Il vient d'un vieux verbe, « escamper », s'enfuir, et ne s'emploie plus que dans cette expression.",
+      "roundTips": "Ce mot vient d'un vieux verbe, « escamper », s'enfuir, et ne s'emploie plus que dans cette expression.",
       "roundListIndices": ["Complétez l'expression qui signifie s'enfuir en douce : « prendre la poudre d'... ».", "Ce mot rime avec « trompette »."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "f"
     },
     {
       "id": 1437,
@@ -4989,7 +4997,7 @@
         {"displayOrder": 2, "syllab": "TUA"}
       ],
       "roundTips": "À la fin du livre, il fait bâtir l'abbaye de Thélème, dont la devise est « Fais ce que voudras ».",
-      "roundListIndices": ["Quel géant de Rabelais, père de Pantagruel, a donné un adjectif qui qualifie les repas énormes ?", "Dans le roman, il naît par l'oreille de sa mère, Gargamelle."],
+      "roundListIndices": ["Quel géant de Rabelais, père de Pantagruel, a donné un adjectif qui qualifie les repas énormes ?", "Dans le roman, il naît par l'oreille de sa mère et réclame aussitôt « À boire ! »."],
       "difficulty": 4
     },
     {
@@ -5064,6 +5072,7924 @@
       "roundTips": "Le fronton, le mur contre lequel on joue, se dresse au cœur de nombreux villages du Pays basque.",
       "roundListIndices": ["Quel sport basque se joue en lançant une balle contre un mur, à main nue, à la raquette ou avec un gant d'osier ?", "Le grand gant d'osier porte le nom de chistera."],
       "difficulty": 4
+    },
+    {
+      "id": 1450,
+      "roundAnswer": "SÉISME",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉIS"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Il naît le plus souvent le long des failles, là où deux plaques glissent l'une contre l'autre.",
+      "roundListIndices": ["Comment appelle-t-on une secousse brutale de l'écorce terrestre ?", "On mesure sa magnitude sur l'échelle de Richter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1451,
+      "roundAnswer": "GEYSER",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEY"}, {"displayOrder": 1, "syllab": "SER"}],
+      "roundTips": "Le parc de Yellowstone, aux États-Unis, en compte plusieurs centaines, dont le fameux Old Faithful.",
+      "roundListIndices": ["Comment appelle-t-on une source chaude qui projette par moments un jet d'eau et de vapeur ?", "Le mot vient d'une source islandaise célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1452,
+      "roundAnswer": "NANTES",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAN"}, {"displayOrder": 1, "syllab": "TES"}],
+      "roundTips": "Elle fut la capitale des ducs de Bretagne, dont le château se dresse toujours au centre.",
+      "roundListIndices": ["Dans quelle ville Henri IV signa-t-il en 1598 l'édit qui accordait la liberté de culte aux protestants ?", "Les Machines de l'île y promènent un grand éléphant mécanique."],
+      "difficulty": 3
+    },
+    {
+      "id": 1453,
+      "roundAnswer": "MORAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle permet aux géologues de savoir jusqu'où s'avançait la glace pendant les époques froides.",
+      "roundListIndices": ["Comment appelle-t-on l'amas de pierres et de boue qu'un glacier pousse et dépose sur ses bords ?", "Celle qui ferme certains lacs des Alpes forme un barrage naturel."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1454,
+      "roundAnswer": "LAGUNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "GU"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle communique souvent avec la mer par des passes étroites, où l'eau entre et sort avec la marée.",
+      "roundListIndices": ["Comment appelle-t-on une étendue d'eau salée séparée de la mer par un cordon de sable ?", "Venise a été bâtie au milieu de l'une d'elles."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1455,
+      "roundAnswer": "DELTA",
+      "roundRings": [{"displayOrder": 0, "syllab": "DEL"}, {"displayOrder": 1, "syllab": "TA"}],
+      "roundTips": "Il se forme quand le fleuve dépose plus d'alluvions que la mer n'en emporte.",
+      "roundListIndices": ["Comment appelle-t-on l'embouchure d'un fleuve qui se divise en plusieurs bras ?", "Celui du Nil a la forme d'un triangle, comme la lettre grecque du même nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1456,
+      "roundAnswer": "BANQUISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAN"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "En fondant, elle ne fait presque pas monter le niveau de la mer, car elle flotte déjà.",
+      "roundListIndices": ["Comment appelle-t-on la couche de glace formée par l'eau de mer gelée, autour des pôles ?", "L'ours blanc y chasse le phoque."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1457,
+      "roundAnswer": "SAVOIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "VOIE"}],
+      "roundTips": "Elle a été rattachée à la France par le traité de Turin, puis un vote de ses habitants.",
+      "roundListIndices": ["Quelle région des Alpes n'est devenue française qu'en 1860, avec le comté de Nice ?", "Sa fondue et sa tartiflette sont célèbres."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1458,
+      "roundAnswer": "ARDÈCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "DÈ"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle se jette dans le Rhône ; la grotte Chauvet se trouve tout près du pont d'Arc.",
+      "roundListIndices": ["Quelle rivière a creusé des gorges célèbres et passe sous le pont d'Arc ?", "Elle a donné son nom à un département au sud de Lyon."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1459,
+      "roundAnswer": "BRETAGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRE"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle a été rattachée au royaume de France en 1532, après le mariage d'Anne avec deux rois.",
+      "roundListIndices": ["Dans quelle région française se trouvent Brest, Quimper et Saint-Malo ?", "Son drapeau noir et blanc s'appelle le Gwenn ha du."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1460,
+      "roundAnswer": "ALSACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Elle a changé de pays quatre fois entre 1871 et 1945.",
+      "roundListIndices": ["Quelle région française a pour grandes villes Strasbourg, Colmar et Mulhouse ?", "On y parle encore un dialecte germanique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1461,
+      "roundAnswer": "LUXEMBOURG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "XEM"},
+        {"displayOrder": 2, "syllab": "BOURG"}
+      ],
+      "roundTips": "Il fait partie des six pays fondateurs de la Communauté européenne.",
+      "roundListIndices": ["Quel petit pays, entre la France, la Belgique et l'Allemagne, est un grand-duché ?", "Sa capitale porte le même nom que lui."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1462,
+      "roundAnswer": "PORTUGAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "GAL"}
+      ],
+      "roundTips": "Sa frontière avec l'Espagne, fixée en 1297, est l'une des plus anciennes d'Europe.",
+      "roundListIndices": ["Quel pays a pour capitale Lisbonne ?", "Vasco de Gama en partit pour ouvrir la route des Indes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1463,
+      "roundAnswer": "HONGRIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HON"}, {"displayOrder": 1, "syllab": "GRIE"}],
+      "roundTips": "Sa langue, le hongrois, n'est pas indo-européenne : elle est cousine du finnois.",
+      "roundListIndices": ["Quel pays d'Europe centrale a pour capitale Budapest ?", "Le Danube la traverse du nord au sud."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1464,
+      "roundAnswer": "ÉCOSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "COS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle possède son propre parlement depuis 1999.",
+      "roundListIndices": ["Quel pays du Royaume-Uni a pour capitale Édimbourg ?", "On y joue de la cornemuse en kilt."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1465,
+      "roundAnswer": "SICILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle a été grecque, carthaginoise, romaine, arabe puis normande avant d'être italienne.",
+      "roundListIndices": ["Quelle est la plus grande île de la Méditerranée ?", "L'Etna y gronde toujours."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1466,
+      "roundAnswer": "CRÈTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÈ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "C'est la plus grande île de Grèce.",
+      "roundListIndices": ["Sur quelle île grecque se trouve le palais de Cnossos ?", "Selon la légende, le Minotaure y vivait dans un labyrinthe."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1467,
+      "roundAnswer": "MEXIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ME"},
+        {"displayOrder": 1, "syllab": "XI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Les Aztèques y buvaient déjà le cacao, amer et pimenté.",
+      "roundListIndices": ["Dans quel pays se trouvent les pyramides de Teotihuacan et la ville de Guadalajara ?", "Sa capitale s'appelait autrefois Tenochtitlan."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1468,
+      "roundAnswer": "PÉROU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "ROU"}],
+      "roundTips": "Il partage avec la Bolivie le lac Titicaca.",
+      "roundListIndices": ["Dans quel pays se trouve la cité inca du Machu Picchu ?", "Sa capitale est Lima."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1469,
+      "roundAnswer": "VIETNAM",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIET"}, {"displayOrder": 1, "syllab": "NAM"}],
+      "roundTips": "Il a la forme d'un long S qui borde la mer de Chine méridionale.",
+      "roundListIndices": ["Quel pays d'Asie du Sud-Est a pour capitale Hanoï ?", "La baie d'Along y dresse ses pitons de calcaire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1470,
+      "roundAnswer": "KENYA",
+      "roundRings": [{"displayOrder": 0, "syllab": "KE"}, {"displayOrder": 1, "syllab": "NYA"}],
+      "roundTips": "Il a pris le nom de sa plus haute montagne, le mont Kenya.",
+      "roundListIndices": ["Dans quel pays d'Afrique de l'Est se trouve la capitale Nairobi ?", "Ses coureurs de fond dominent souvent le marathon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1471,
+      "roundAnswer": "MONGOLIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "LIE"}
+      ],
+      "roundTips": "C'est le pays le moins densément peuplé du monde ; beaucoup de ses habitants vivent sous la yourte.",
+      "roundListIndices": ["Quel pays d'Asie, entre la Chine et la Russie, a pour capitale Oulan-Bator ?", "Gengis Khan y fonda un immense empire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1472,
+      "roundAnswer": "ROUEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "ROU"}, {"displayOrder": 1, "syllab": "EN"}],
+      "roundTips": "Sa cathédrale a eu, de 1876 à 1880, la plus haute flèche du monde.",
+      "roundListIndices": ["Dans quelle ville normande Jeanne d'Arc fut-elle brûlée en 1431 ?", "Monet en a peint la cathédrale plus de trente fois."],
+      "difficulty": 3
+    },
+    {
+      "id": 1473,
+      "roundAnswer": "CARCASSONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SON"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Viollet-le-Duc l'a restaurée au XIXe siècle, en lui donnant des toits d'ardoise pointus discutés.",
+      "roundListIndices": ["Quelle ville de l'Aude est célèbre pour sa cité médiévale aux doubles remparts ?", "Un jeu de société à tuiles porte son nom."],
+      "difficulty": 3
+    },
+    {
+      "id": 1474,
+      "roundAnswer": "AVIGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Son festival de théâtre a été fondé par Jean Vilar en 1947.",
+      "roundListIndices": ["Dans quelle ville les papes ont-ils résidé au XIVe siècle ?", "On y danse, selon la chanson, sur le pont."],
+      "difficulty": 3
+    },
+    {
+      "id": 1475,
+      "roundAnswer": "LILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le général de Gaulle y est né en 1890.",
+      "roundListIndices": ["Quelle grande ville du Nord célèbre chaque année une immense braderie en septembre ?", "On y mange des gaufres fourrées chez Meert."],
+      "difficulty": 3
+    },
+    {
+      "id": 1476,
+      "roundAnswer": "BORDEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOR"}, {"displayOrder": 1, "syllab": "DEAUX"}],
+      "roundTips": "On l'a surnommée la « belle endormie » avant que ses quais ne soient rénovés.",
+      "roundListIndices": ["Quelle grande ville est traversée par la Garonne et entourée de célèbres vignobles ?", "Son miroir d'eau reflète la place de la Bourse."],
+      "difficulty": 3
+    },
+    {
+      "id": 1477,
+      "roundAnswer": "STRASBOURG",
+      "roundRings": [{"displayOrder": 0, "syllab": "STRAS"}, {"displayOrder": 1, "syllab": "BOURG"}],
+      "roundTips": "Rouget de Lisle y composa « La Marseillaise » en 1792.",
+      "roundListIndices": ["Quelle ville est le siège officiel du Parlement européen ?", "Sa cathédrale est bâtie en grès rose des Vosges."],
+      "difficulty": 3
+    },
+    {
+      "id": 1478,
+      "roundAnswer": "ORIGAMI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GA"},
+        {"displayOrder": 3, "syllab": "MI"}
+      ],
+      "roundTips": "Selon une légende, celui qui plie mille grues voit son vœu exaucé.",
+      "roundListIndices": ["Comment appelle-t-on l'art japonais du pliage du papier ?", "La grue en est la figure la plus célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1479,
+      "roundAnswer": "BONSAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BON"}, {"displayOrder": 1, "syllab": "SAÏ"}],
+      "roundTips": "Certains, soignés de génération en génération, ont plusieurs siècles.",
+      "roundListIndices": ["Comment appelle-t-on un arbre maintenu en miniature dans un pot, à la japonaise ?", "On taille ses racines et ses branches pendant des années."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1480,
+      "roundAnswer": "KIMONO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Il se croise toujours le pan gauche sur le pan droit, sauf pour habiller les morts.",
+      "roundListIndices": ["Quel long vêtement traditionnel japonais se ferme par une large ceinture, l'obi ?", "Le mot signifie « chose que l'on porte »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1481,
+      "roundAnswer": "SAMOURAÏ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "MOU"},
+        {"displayOrder": 2, "syllab": "RAÏ"}
+      ],
+      "roundTips": "Il portait deux sabres, un long et un court, signe de son rang.",
+      "roundListIndices": ["Comment appelait-on le guerrier noble du Japon féodal ?", "Son code d'honneur s'appelait le bushido."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1482,
+      "roundAnswer": "TANGO",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAN"}, {"displayOrder": 1, "syllab": "GO"}],
+      "roundTips": "Il a été inscrit au patrimoine immatériel de l'UNESCO en 2009.",
+      "roundListIndices": ["Quelle danse est née dans les faubourgs de Buenos Aires et de Montevideo ?", "On la danse au son du bandonéon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1483,
+      "roundAnswer": "FLAMENCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FLA"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "Il mêle des influences gitanes, arabes et juives.",
+      "roundListIndices": ["Quel art du chant, de la guitare et de la danse est né en Andalousie ?", "Les danseurs frappent le sol de leurs talons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1484,
+      "roundAnswer": "VALSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAL"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle fut d'abord jugée indécente, car les danseurs s'y tenaient enlacés.",
+      "roundListIndices": ["Quelle danse à trois temps a fait tourner Vienne au XIXe siècle ?", "« Le Beau Danube bleu » de Strauss en est une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1485,
+      "roundAnswer": "OPÉRETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "RET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son plus célèbre galop, celui d'« Orphée aux Enfers », accompagne le french cancan.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre lyrique légère, mêlant chant et dialogues parlés ?", "Offenbach en fut le roi sous le Second Empire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1486,
+      "roundAnswer": "CLARINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Elle a été mise au point vers 1700 par un facteur de Nuremberg, Johann Christoph Denner.",
+      "roundListIndices": ["Quel instrument à vent, en bois, a une anche simple et un pavillon évasé ?", "Mozart lui a écrit un célèbre concerto."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1487,
+      "roundAnswer": "HAUTBOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAUT"}, {"displayOrder": 1, "syllab": "BOIS"}],
+      "roundTips": "Il donne la note parce que sa justesse est la plus difficile à corriger : c'est aux autres de s'accorder sur lui.",
+      "roundListIndices": ["Quel instrument à anche double donne le « la » pour accorder l'orchestre ?", "Son nom ne parle pas de sa taille, mais de sa voix."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1488,
+      "roundAnswer": "TROMBONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TROM"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Au XVe siècle, son ancêtre s'appelait la saqueboute.",
+      "roundListIndices": ["Quel instrument de cuivre change de note grâce à une coulisse ?", "On appelle aussi ainsi une petite attache pour les feuilles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1489,
+      "roundAnswer": "HARPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Celle d'orchestre compte 47 cordes ; les do sont rouges et les fa noirs ou bleus.",
+      "roundListIndices": ["Quel grand instrument à cordes pincées possède sept pédales ?", "Elle est l'emblème de l'Irlande."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1490,
+      "roundAnswer": "ACCORDÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AC"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "DÉ"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il a été breveté à Vienne en 1829 par Cyrill Demian.",
+      "roundListIndices": ["Quel instrument à soufflet anime les bals musette ?", "On l'appelle familièrement le « piano à bretelles »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1491,
+      "roundAnswer": "ORCHIDÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "DÉE"}
+      ],
+      "roundTips": "Ses graines sont si fines qu'elles ressemblent à de la poussière.",
+      "roundListIndices": ["Quelle famille de fleurs compte la vanille parmi ses membres ?", "Certaines imitent des insectes pour attirer leurs pollinisateurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1492,
+      "roundAnswer": "MIMOSA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "SA"}
+      ],
+      "roundTips": "Bormes-les-Mimosas organise chaque année un corso fleuri en son honneur.",
+      "roundListIndices": ["Quel arbuste aux petites boules jaunes et parfumées fleurit en hiver sur la Côte d'Azur ?", "Originaire d'Australie, il a été acclimaté en France au XIXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1493,
+      "roundAnswer": "PIVOINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "VOI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle peut vivre plus de cinquante ans au même endroit du jardin.",
+      "roundListIndices": ["Quelle grosse fleur aux pétales froissés, rose ou blanche, fleurit en mai ?", "En Chine, on l'appelle la reine des fleurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1494,
+      "roundAnswer": "GLYCINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLY"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est toxique : ses graines ne doivent pas être mangées.",
+      "roundListIndices": ["Quelle plante grimpante couvre les façades de grappes mauves au printemps ?", "Ses tiges s'enroulent et deviennent aussi dures que du bois."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1495,
+      "roundAnswer": "PLATANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Un champignon arrivé d'Amérique avec des caisses de munitions en 1944, le chancre coloré, décime ceux du canal du Midi.",
+      "roundListIndices": ["Quel arbre au tronc qui perd son écorce par plaques borde les routes du Midi ?", "Il ombrage les places où l'on joue aux boules."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1496,
+      "roundAnswer": "OLIVIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VIER"}
+      ],
+      "roundTips": "Il peut vivre plus de mille ans et donner encore des fruits.",
+      "roundListIndices": ["Quel arbre au feuillage argenté est le symbole de la paix ?", "Athéna l'offrit à la ville d'Athènes, selon la légende."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1497,
+      "roundAnswer": "BOULEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "LEAU"}],
+      "roundTips": "Son écorce, imperméable, servait autrefois à faire des canots et des toits.",
+      "roundListIndices": ["Quel arbre à l'écorce blanche et fine pousse jusqu'en Laponie ?", "Sa sève se boit au printemps."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1498,
+      "roundAnswer": "CHÊNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÊ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Il sert depuis des siècles à faire les tonneaux où vieillissent les vins.",
+      "roundListIndices": ["Sous quel arbre Saint Louis rendait-il la justice, selon la tradition ?", "Ses fruits sont des glands."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1499,
+      "roundAnswer": "VERLAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "LAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ces vers de la « Chanson d'automne » ont annoncé à la Résistance le débarquement de 1944 sur les ondes de la BBC.",
+      "roundListIndices": ["Quel poète a écrit « Les sanglots longs des violons de l'automne » ?", "Il blessa Rimbaud d'un coup de revolver à Bruxelles en 1873."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1500,
+      "roundAnswer": "LAMARTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Il fut ministre des Affaires étrangères du gouvernement provisoire, puis candidat malheureux à la présidence.",
+      "roundListIndices": ["Quel poète romantique a écrit « Le Lac » et proclamé la République en 1848 ?", "« Ô temps, suspends ton vol » est l'un de ses vers."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1501,
+      "roundAnswer": "MAUPASSANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAU"},
+        {"displayOrder": 1, "syllab": "PAS"},
+        {"displayOrder": 2, "syllab": "SANT"}
+      ],
+      "roundTips": "Il a publié environ trois cents nouvelles en à peine dix ans.",
+      "roundListIndices": ["Quel écrivain normand a écrit « Boule de suif » et « Le Horla » ?", "Flaubert fut son maître en écriture."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1502,
+      "roundAnswer": "COLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle fut la première femme à recevoir des obsèques nationales en France, en 1954.",
+      "roundListIndices": ["Quelle romancière a écrit la série des « Claudine » et « Le Blé en herbe » ?", "Elle était née dans l'Yonne, à Saint-Sauveur-en-Puisaye."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1503,
+      "roundAnswer": "DUMAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "MAS"}],
+      "roundTips": "Son grand-père était un marquis normand et sa grand-mère une esclave de Saint-Domingue.",
+      "roundListIndices": ["Quel écrivain a raconté les aventures de d'Artagnan et du comte de Monte-Cristo ?", "Son fils a écrit « La Dame aux camélias »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1504,
+      "roundAnswer": "PERRAULT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "RAULT"}],
+      "roundTips": "Dans sa version de « Cendrillon », la pantoufle est de verre ; d'autres contes la disaient d'or.",
+      "roundListIndices": ["Quel auteur du XVIIe siècle a écrit « Le Petit Chaperon rouge » et « La Barbe bleue » ?", "Il était aussi membre de l'Académie française et proche de Colbert."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1505,
+      "roundAnswer": "ANDERSEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "DER"},
+        {"displayOrder": 2, "syllab": "SEN"}
+      ],
+      "roundTips": "L'un des plus grands prix de littérature pour la jeunesse porte son nom.",
+      "roundListIndices": ["Quel conteur danois a écrit « La Petite Sirène » et « Le Vilain Petit Canard » ?", "Une statue de son héroïne marine veille sur le port de Copenhague."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1506,
+      "roundAnswer": "TOLSTOÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOLS"}, {"displayOrder": 1, "syllab": "TOÏ"}],
+      "roundTips": "À 82 ans, il quitta sa maison en secret et mourut quelques jours plus tard dans une petite gare.",
+      "roundListIndices": ["Quel écrivain russe a écrit « Guerre et Paix » ?", "Il vivait dans son domaine d'Iasnaïa Poliana."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1507,
+      "roundAnswer": "CERVANTÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CER"},
+        {"displayOrder": 1, "syllab": "VAN"},
+        {"displayOrder": 2, "syllab": "TÈS"}
+      ],
+      "roundTips": "Il mourut en avril 1616, le même mois que Shakespeare.",
+      "roundListIndices": ["Quel écrivain espagnol a créé Don Quichotte ?", "Il perdit l'usage de la main gauche à la bataille de Lépante."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1508,
+      "roundAnswer": "DANTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Exilé de Florence, il ne revit jamais sa ville et mourut à Ravenne en 1321.",
+      "roundListIndices": ["Quel poète florentin a écrit « La Divine Comédie » ?", "Il y visite l'Enfer, le Purgatoire et le Paradis."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1509,
+      "roundAnswer": "SHAKESPEARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SHA"},
+        {"displayOrder": 1, "syllab": "KES"},
+        {"displayOrder": 2, "syllab": "PEA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses pièces étaient jouées au théâtre du Globe, à Londres, reconstruit à l'identique en 1997.",
+      "roundListIndices": ["Quel dramaturge anglais a écrit « Roméo et Juliette » et « Hamlet » ?", "Il était né à Stratford-upon-Avon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1510,
+      "roundAnswer": "MATISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Un critique, en 1905, traita ses amis et lui de « fauves » à cause de leurs couleurs violentes.",
+      "roundListIndices": ["Quel peintre fauve, malade, composait à la fin de sa vie avec des papiers gouachés découpés ?", "Il décora la chapelle du Rosaire à Vence."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1511,
+      "roundAnswer": "RENOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "NOIR"}],
+      "roundTips": "Perclus de rhumatismes, il peignait à la fin de sa vie avec le pinceau attaché à la main.",
+      "roundListIndices": ["Quel peintre impressionniste a peint le « Bal du moulin de la Galette » ?", "Son fils Jean devint un grand cinéaste."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1512,
+      "roundAnswer": "DEGAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "GAS"}],
+      "roundTips": "Il préférait qu'on le dise réaliste plutôt qu'impressionniste.",
+      "roundListIndices": ["Quel peintre est célèbre pour ses danseuses de l'Opéra ?", "Il sculpta une « Petite danseuse de quatorze ans » vêtue d'un vrai tutu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1513,
+      "roundAnswer": "MANET",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Le tableau fut montré au Salon des refusés, organisé sur ordre de Napoléon III.",
+      "roundListIndices": ["Quel peintre fit scandale avec « Le Déjeuner sur l'herbe » en 1863 ?", "Son « Olympia » choqua aussi le public du Salon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1514,
+      "roundAnswer": "CHAGALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "GALL"}],
+      "roundTips": "Un musée national lui est consacré à Nice, autour de son « Message biblique ».",
+      "roundListIndices": ["Quel peintre né en Biélorussie a peint le plafond de l'Opéra Garnier en 1964 ?", "Ses tableaux font voler des amoureux et des violonistes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1515,
+      "roundAnswer": "GOYA",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "YA"}],
+      "roundTips": "Devenu sourd, il couvrit les murs de sa maison de « peintures noires ».",
+      "roundListIndices": ["Quel peintre espagnol a peint « Tres de Mayo », les fusillades de 1808 ?", "Il fut le peintre de la cour du roi Charles IV."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1516,
+      "roundAnswer": "VÉLASQUEZ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "LAS"},
+        {"displayOrder": 2, "syllab": "QUEZ"}
+      ],
+      "roundTips": "Il était le peintre attitré du roi Philippe IV.",
+      "roundListIndices": ["Quel peintre espagnol a peint « Les Ménines » ?", "Il se représente dans ce tableau, le pinceau à la main."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1517,
+      "roundAnswer": "BRUEGEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRUE"}, {"displayOrder": 1, "syllab": "GEL"}],
+      "roundTips": "Il aimait peindre les fêtes de village et les travaux des paysans.",
+      "roundListIndices": ["Quel peintre flamand a peint « Chasseurs dans la neige » et « La Tour de Babel » ?", "Ses fils continuèrent son art, l'un surnommé « d'Enfer », l'autre « de Velours »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1518,
+      "roundAnswer": "BARTHOLDI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "THOL"},
+        {"displayOrder": 2, "syllab": "DI"}
+      ],
+      "roundTips": "Gustave Eiffel dessina la structure métallique qui soutient la statue.",
+      "roundListIndices": ["Quel sculpteur a conçu la statue de la Liberté de New York ?", "Il sculpta aussi le Lion de Belfort."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1519,
+      "roundAnswer": "EIFFEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "EIF"}, {"displayOrder": 1, "syllab": "FEL"}],
+      "roundTips": "La tour devait être démontée au bout de vingt ans ; ses antennes de radio l'ont sauvée.",
+      "roundListIndices": ["Quel ingénieur a construit la tour de 300 mètres de l'Exposition universelle de 1889 ?", "Il a aussi bâti le viaduc de Garabit."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1520,
+      "roundAnswer": "NOSTRADAMUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOS"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "DA"},
+        {"displayOrder": 3, "syllab": "MUS"}
+      ],
+      "roundTips": "Ses « Centuries », écrites en vers obscurs, sont interprétées de mille façons depuis près de cinq siècles.",
+      "roundListIndices": ["Quel médecin provençal du XVIe siècle est célèbre pour ses prophéties en quatrains ?", "Il était né à Saint-Rémy-de-Provence."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1521,
+      "roundAnswer": "GUTENBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GU"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Il mourut presque ruiné : son associé Johann Fust avait repris son atelier après un procès.",
+      "roundListIndices": ["Quel orfèvre de Mayence a mis au point l'imprimerie à caractères mobiles en Europe ?", "Sa grande Bible compte 42 lignes par page."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1522,
+      "roundAnswer": "MONTGOLFIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MONT"},
+        {"displayOrder": 1, "syllab": "GOL"},
+        {"displayOrder": 2, "syllab": "FIER"}
+      ],
+      "roundTips": "Les premiers passagers furent un mouton, un coq et un canard, à Versailles.",
+      "roundListIndices": ["Quel nom portaient les frères papetiers d'Annonay qui firent voler le premier ballon à air chaud ?", "Leur démonstration publique eut lieu en juin 1783."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1523,
+      "roundAnswer": "BRAILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Il mit au point son système à 15 ans, en le tirant d'un code militaire de nuit.",
+      "roundListIndices": ["Quel jeune Français devenu aveugle inventa l'écriture en points en relief ?", "Il avait perdu la vue à trois ans, dans l'atelier de son père bourrelier."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1524,
+      "roundAnswer": "DAGUERRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "GUER"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le temps de pose de ses premières plaques de cuivre argenté durait plusieurs minutes.",
+      "roundListIndices": ["Quel inventeur a donné son nom à l'un des premiers procédés photographiques, en 1839 ?", "Il avait travaillé avec Nicéphore Niépce."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1525,
+      "roundAnswer": "ÉDISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Son laboratoire de Menlo Park a été surnommé la « fabrique d'inventions ».",
+      "roundListIndices": ["Quel inventeur américain a mis au point le phonographe et une ampoule électrique durable ?", "On lui attribue plus de mille brevets."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1526,
+      "roundAnswer": "MARCONI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "En 1901, il capta à Terre-Neuve un signal envoyé de Cornouailles, à travers l'Atlantique.",
+      "roundListIndices": ["Quel Italien fut l'un des pionniers de la télégraphie sans fil ?", "Il reçut le prix Nobel de physique en 1909."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1527,
+      "roundAnswer": "NOBEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "BEL"}],
+      "roundTips": "Un journal annonça par erreur sa mort en le traitant de « marchand de la mort » ; cela l'aurait poussé à changer son testament.",
+      "roundListIndices": ["Quel chimiste suédois, inventeur de la dynamite, a légué sa fortune à des prix annuels ?", "Ses prix sont remis chaque 10 décembre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1528,
+      "roundAnswer": "DARWIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAR"}, {"displayOrder": 1, "syllab": "WIN"}],
+      "roundTips": "Son livre « De l'origine des espèces » parut en 1859 et fut épuisé dès le premier jour.",
+      "roundListIndices": ["Quel naturaliste anglais a exposé la théorie de l'évolution par la sélection naturelle ?", "Les pinsons des îles Galápagos l'ont inspiré."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1529,
+      "roundAnswer": "MENDEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEN"}, {"displayOrder": 1, "syllab": "DEL"}],
+      "roundTips": "Ses travaux, publiés en 1866, sont passés presque inaperçus jusqu'en 1900.",
+      "roundListIndices": ["Quel moine autrichien a découvert les lois de l'hérédité en croisant des petits pois ?", "Il vivait au monastère de Brno."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1530,
+      "roundAnswer": "FARADAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "DAY"}
+      ],
+      "roundTips": "Fils d'un forgeron, il avait commencé comme apprenti relieur.",
+      "roundListIndices": ["Quel savant anglais a découvert l'induction électromagnétique en 1831 ?", "Une cage métallique qui protège des charges électriques porte son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1531,
+      "roundAnswer": "HAUSSMANN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAUSS"}, {"displayOrder": 1, "syllab": "MANN"}],
+      "roundTips": "Ses travaux ont fait disparaître une grande partie des ruelles médiévales de l'île de la Cité.",
+      "roundListIndices": ["Quel préfet de la Seine a transformé Paris sous le Second Empire ?", "On lui doit les grands boulevards et leurs immeubles de pierre de taille."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1532,
+      "roundAnswer": "PASCAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAS"}, {"displayOrder": 1, "syllab": "CAL"}],
+      "roundTips": "Une unité de pression porte aujourd'hui son nom.",
+      "roundListIndices": ["Quel savant du XVIIe siècle inventa, à dix-neuf ans, une machine à calculer pour aider son père ?", "Ses « Pensées » furent publiées après sa mort."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1533,
+      "roundAnswer": "CHAMPOLLION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAM"},
+        {"displayOrder": 1, "syllab": "POL"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "ON"}
+      ],
+      "roundTips": "Il annonça sa découverte en 1822, dans une lettre adressée à l'Académie.",
+      "roundListIndices": ["Qui a déchiffré les hiéroglyphes égyptiens grâce à la pierre de Rosette ?", "Il était né à Figeac, dans le Lot."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1534,
+      "roundAnswer": "BYZANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BY"},
+        {"displayOrder": 1, "syllab": "ZAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "« C'est Byzance ! » se dit encore d'un luxe inouï.",
+      "roundListIndices": ["Quel était le nom de Constantinople avant que l'empereur Constantin ne la refonde en 330 ?", "Son nom désigne aussi, par extension, l'Empire romain d'Orient."],
+      "difficulty": 4
+    },
+    {
+      "id": 1535,
+      "roundAnswer": "RAVENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Dante y est enterré, et Florence réclame toujours ses restes.",
+      "roundListIndices": ["Quelle ville d'Italie est célèbre pour les mosaïques de Justinien et de Théodora ?", "Elle fut la dernière capitale de l'Empire romain d'Occident."],
+      "difficulty": 4
+    },
+    {
+      "id": 1536,
+      "roundAnswer": "POITIERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "TIERS"}],
+      "roundTips": "Le Futuroscope, parc consacré à l'image, a ouvert tout près en 1987.",
+      "roundListIndices": ["Près de quelle ville Charles Martel arrêta-t-il une armée omeyyade en 732 ?", "Le roi Jean le Bon y fut fait prisonnier par les Anglais en 1356."],
+      "difficulty": 4
+    },
+    {
+      "id": 1537,
+      "roundAnswer": "MARIGNAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GNAN"}
+      ],
+      "roundTips": "La bataille opposait l'armée française aux mercenaires suisses du duc de Milan.",
+      "roundListIndices": ["Quelle victoire de François Ier, en 1515, est la date la plus connue de l'histoire de France ?", "Le roi y aurait été fait chevalier par Bayard."],
+      "difficulty": 4
+    },
+    {
+      "id": 1538,
+      "roundAnswer": "VALMY",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAL"}, {"displayOrder": 1, "syllab": "MY"}],
+      "roundTips": "Le lendemain, la Convention abolissait la royauté.",
+      "roundListIndices": ["Quelle canonnade de septembre 1792 arrêta les armées prussiennes en Champagne ?", "Goethe, présent, y vit le début d'une nouvelle époque."],
+      "difficulty": 4
+    },
+    {
+      "id": 1539,
+      "roundAnswer": "SOLFÉRINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOL"},
+        {"displayOrder": 1, "syllab": "FÉ"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NO"}
+      ],
+      "roundTips": "Dunant raconta l'horreur des blessés abandonnés dans « Un souvenir de Solférino », en 1862.",
+      "roundListIndices": ["Quelle bataille de 1859 inspira à Henri Dunant l'idée de la Croix-Rouge ?", "Napoléon III y combattit l'Autriche aux côtés du Piémont."],
+      "difficulty": 4
+    },
+    {
+      "id": 1540,
+      "roundAnswer": "SEDAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SE"}, {"displayOrder": 1, "syllab": "DAN"}],
+      "roundTips": "Deux jours plus tard, la République était proclamée à Paris.",
+      "roundListIndices": ["Dans quelle ville des Ardennes Napoléon III capitula-t-il en septembre 1870 ?", "Son château fort passe pour l'un des plus vastes d'Europe."],
+      "difficulty": 4
+    },
+    {
+      "id": 1541,
+      "roundAnswer": "FACHODA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "CHO"},
+        {"displayOrder": 2, "syllab": "DA"}
+      ],
+      "roundTips": "La crise se régla par la diplomatie et ouvrit la voie à l'Entente cordiale de 1904.",
+      "roundListIndices": ["Quel poste du Soudan fut en 1898 le théâtre d'une crise entre la France et le Royaume-Uni ?", "Le commandant Marchand dut s'en retirer."],
+      "difficulty": 4
+    },
+    {
+      "id": 1542,
+      "roundAnswer": "LÉPANTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LÉ"},
+        {"displayOrder": 1, "syllab": "PAN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Ce fut l'une des dernières grandes batailles de galères à rames.",
+      "roundListIndices": ["Quelle bataille navale de 1571 vit la Sainte Ligue vaincre la flotte ottomane ?", "Cervantès y fut blessé."],
+      "difficulty": 4
+    },
+    {
+      "id": 1543,
+      "roundAnswer": "NAVARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Ce fut la dernière grande bataille livrée par des voiliers.",
+      "roundListIndices": ["Quelle bataille de 1827, livrée en mer, aida la Grèce à conquérir son indépendance ?", "Les flottes française, anglaise et russe y détruisirent la flotte turco-égyptienne."],
+      "difficulty": 4
+    },
+    {
+      "id": 1544,
+      "roundAnswer": "CANOSSA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NOS"},
+        {"displayOrder": 2, "syllab": "SA"}
+      ],
+      "roundTips": "Le pape Grégoire VII l'avait excommunié lors de la querelle des Investitures.",
+      "roundListIndices": ["Où l'empereur Henri IV dut-il attendre trois jours dans la neige le pardon du pape, en 1077 ?", "« Aller à … » signifie s'humilier devant un adversaire."],
+      "difficulty": 4
+    },
+    {
+      "id": 1545,
+      "roundAnswer": "RUBICON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RU"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "CON"}
+      ],
+      "roundTips": "Il aurait dit alors : « Le sort en est jeté. »",
+      "roundListIndices": ["Quelle rivière César franchit-il avec ses légions en 49 avant notre ère, déclenchant la guerre civile ?", "La franchir en armes était interdit à un général revenant de Gaule."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1546,
+      "roundAnswer": "ALÉSIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "SIA"}
+      ],
+      "roundTips": "Son emplacement le plus probable se trouve à Alise-Sainte-Reine, en Côte-d'Or.",
+      "roundListIndices": ["Quelle place forte gauloise César assiégea-t-il en 52 avant notre ère ?", "Vercingétorix s'y rendit après un long siège."],
+      "difficulty": 4
+    },
+    {
+      "id": 1547,
+      "roundAnswer": "GERGOVIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GER"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "VIE"}
+      ],
+      "roundTips": "Ce fut l'un des rares revers de César pendant la guerre des Gaules.",
+      "roundListIndices": ["Près de quelle place forte arverne Vercingétorix battit-il César en 52 avant notre ère ?", "Elle dominait la plaine, non loin de l'actuelle Clermont-Ferrand."],
+      "difficulty": 4
+    },
+    {
+      "id": 1548,
+      "roundAnswer": "CARNAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "NAC"}],
+      "roundTips": "La légende y voit des soldats romains changés en pierre par saint Cornély.",
+      "roundListIndices": ["Quel village du Morbihan possède près de 3 000 menhirs alignés ?", "Ces alignements ont été dressés au Néolithique."],
+      "difficulty": 4
+    },
+    {
+      "id": 1549,
+      "roundAnswer": "MYCÈNES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MY"},
+        {"displayOrder": 1, "syllab": "CÈ"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "Heinrich Schliemann y découvrit en 1876 un masque d'or qu'il crut, à tort, être celui d'Agamemnon.",
+      "roundListIndices": ["Quelle cité grecque de l'âge du bronze avait pour roi Agamemnon ?", "Sa porte est surmontée de deux lionnes sculptées."],
+      "difficulty": 4
+    },
+    {
+      "id": 1550,
+      "roundAnswer": "PERSÉPOLIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LIS"}
+      ],
+      "roundTips": "Ses escaliers montrent en bas-relief les peuples de l'empire apportant leurs tributs.",
+      "roundListIndices": ["Quelle capitale de l'Empire achéménide Alexandre le Grand incendia-t-il en 330 avant notre ère ?", "Darius Ier en avait lancé la construction."],
+      "difficulty": 4
+    },
+    {
+      "id": 1551,
+      "roundAnswer": "BABYLONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "BY"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Nabuchodonosor II en fit l'une des plus grandes villes du monde antique.",
+      "roundListIndices": ["Quelle cité de Mésopotamie était célèbre pour ses jardins suspendus ?", "Sa porte d'Ishtar, aux briques bleues, est exposée à Berlin."],
+      "difficulty": 4
+    },
+    {
+      "id": 1552,
+      "roundAnswer": "NINIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NI"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Ses tablettes d'argile ont conservé une version de l'épopée de Gilgamesh.",
+      "roundListIndices": ["Quelle capitale assyrienne abritait la bibliothèque d'Assurbanipal ?", "Ses ruines font face à Mossoul, sur le Tigre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1553,
+      "roundAnswer": "SUMER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "MER"}],
+      "roundTips": "Ses scribes écrivaient en pressant un roseau taillé dans l'argile fraîche.",
+      "roundListIndices": ["Quelle civilisation du sud de la Mésopotamie inventa l'une des premières écritures, vers 3300 avant notre ère ?", "Ses villes s'appelaient Ur, Uruk ou Lagash."],
+      "difficulty": 4
+    },
+    {
+      "id": 1554,
+      "roundAnswer": "HITTITES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIT"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TES"}
+      ],
+      "roundTips": "Le traité de paix qu'ils signèrent ensuite avec l'Égypte est l'un des plus anciens connus.",
+      "roundListIndices": ["Quel peuple d'Anatolie affronta les Égyptiens de Ramsès II à Qadesh ?", "Leur capitale s'appelait Hattousa."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1555,
+      "roundAnswer": "ÉTRUSQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TRUS"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Ils ont donné leur nom à la Toscane.",
+      "roundListIndices": ["Quel peuple d'Italie centrale précéda la puissance de Rome et lui donna plusieurs rois ?", "Ils ont laissé des tombes peintes à Tarquinia."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1556,
+      "roundAnswer": "PHÉNICIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CIENS"}
+      ],
+      "roundTips": "Ils tiraient d'un coquillage, le murex, une teinture pourpre très précieuse.",
+      "roundListIndices": ["Quel peuple de navigateurs du Levant a fondé Carthage ?", "Leur alphabet est l'ancêtre du grec et du latin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1557,
+      "roundAnswer": "OLMÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OL"},
+        {"displayOrder": 1, "syllab": "MÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Certaines de ces têtes pèsent plus de vingt tonnes.",
+      "roundListIndices": ["Quelle civilisation du golfe du Mexique sculpta des têtes colossales de basalte ?", "On la considère comme la « civilisation mère » de la Mésoamérique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1558,
+      "roundAnswer": "PALATIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Le mot « palais » vient de son nom.",
+      "roundListIndices": ["Sur quelle colline de Rome, selon la légende, Romulus fonda-t-il la ville ?", "Les empereurs y bâtirent leurs demeures."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1559,
+      "roundAnswer": "FORUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "FO"}, {"displayOrder": 1, "syllab": "RUM"}],
+      "roundTips": "On y trouvait les temples, la curie du Sénat et les tribunes des orateurs.",
+      "roundListIndices": ["Comment appelait-on la grande place publique d'une ville romaine ?", "Celui de Rome s'étend entre le Capitole et le Palatin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1560,
+      "roundAnswer": "AQUEDUC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "DUC"}
+      ],
+      "roundTips": "Celui de Nîmes descendait de seulement 12 mètres sur 50 kilomètres.",
+      "roundListIndices": ["Comment appelle-t-on un ouvrage qui amène l'eau d'une source à une ville ?", "Le pont du Gard en est la partie la plus célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1561,
+      "roundAnswer": "CATAPULTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "PUL"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Sur un porte-avions, on appelle encore ainsi le dispositif qui lance les avions au décollage.",
+      "roundListIndices": ["Quelle machine de guerre antique lançait des projectiles grâce à la torsion de cordes ?", "Archimède en fit construire pour défendre Syracuse."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1562,
+      "roundAnswer": "TRIRÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son éperon de bronze, à la proue, servait à éventrer les navires ennemis.",
+      "roundListIndices": ["Comment appelait-on le navire de guerre grec à trois rangs de rameurs ?", "Les Athéniens en avaient près de deux cents à Salamine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1563,
+      "roundAnswer": "HOPLITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "PLI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom viendrait de son grand bouclier rond, l'hoplon.",
+      "roundListIndices": ["Comment appelait-on le fantassin lourd des cités grecques ?", "Il combattait en phalange, bouclier contre bouclier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1564,
+      "roundAnswer": "SATRAPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "L'empire de Darius Ier en comptait une vingtaine.",
+      "roundListIndices": ["Comment appelait-on le gouverneur d'une province de l'Empire perse ?", "Le mot désigne aujourd'hui un homme puissant qui vit dans le luxe."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1565,
+      "roundAnswer": "TÉTRARCHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "TRAR"},
+        {"displayOrder": 2, "syllab": "CHIE"}
+      ],
+      "roundTips": "Un groupe de porphyre les représentant est encastré dans un angle de la basilique Saint-Marc de Venise.",
+      "roundListIndices": ["Comment appelle-t-on le partage du pouvoir impérial entre quatre empereurs, instauré par Dioclétien ?", "Deux Augustes et deux Césars s'y partageaient l'empire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1566,
+      "roundAnswer": "CAPÉTIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "TIENS"}
+      ],
+      "roundTips": "Ses branches, Valois puis Bourbons, ont régné sur la France jusqu'en 1848.",
+      "roundListIndices": ["Quelle dynastie fut fondée en 987 par l'élection d'Hugues ?", "Elle tient son nom du surnom de son fondateur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1567,
+      "roundAnswer": "MÉROVINGIENS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "VIN"},
+        {"displayOrder": 3, "syllab": "GIENS"}
+      ],
+      "roundTips": "La dynastie tire son nom d'un ancêtre légendaire, Mérovée.",
+      "roundListIndices": ["Quelle dynastie de rois francs compte Clovis et Dagobert ?", "Les derniers furent surnommés les rois fainéants."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1568,
+      "roundAnswer": "BAYARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "YARD"}],
+      "roundTips": "Il était originaire du Dauphiné.",
+      "roundListIndices": ["Quel chevalier fut surnommé « le chevalier sans peur et sans reproche » ?", "Il mourut en 1524, blessé par une arquebuse."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1569,
+      "roundAnswer": "SULLY",
+      "roundRings": [{"displayOrder": 0, "syllab": "SUL"}, {"displayOrder": 1, "syllab": "LY"}],
+      "roundTips": "Il était protestant, comme l'avait été le roi avant sa conversion.",
+      "roundListIndices": ["Quel ministre d'Henri IV disait que « labourage et pâturage » étaient les deux mamelles de la France ?", "Il remit de l'ordre dans les finances du royaume."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1570,
+      "roundAnswer": "MAZARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ZA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Sa bibliothèque, léguée au collège des Quatre-Nations, est la plus ancienne bibliothèque publique de France.",
+      "roundListIndices": ["Quel cardinal d'origine italienne gouverna la France pendant l'enfance de Louis XIV ?", "Il affronta la Fronde, révolte des princes et du Parlement."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1571,
+      "roundAnswer": "FOUQUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "QUET"}],
+      "roundTips": "Il finit ses jours emprisonné dans la forteresse de Pignerol.",
+      "roundListIndices": ["Quel surintendant des Finances fut arrêté en 1661, peu après une fête fastueuse à Vaux-le-Vicomte ?", "D'Artagnan lui-même l'arrêta à Nantes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1572,
+      "roundAnswer": "TURGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TUR"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Il avait été intendant du Limousin, où il fit cultiver la pomme de terre.",
+      "roundListIndices": ["Quel contrôleur général des Finances de Louis XVI tenta de supprimer les corvées et les corporations ?", "Il fut renvoyé en 1776 sous la pression des privilégiés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1573,
+      "roundAnswer": "NECKER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEC"}, {"displayOrder": 1, "syllab": "KER"}],
+      "roundTips": "Il était banquier à Genève avant de servir le roi de France.",
+      "roundListIndices": ["Quel ministre des Finances, renvoyé le 11 juillet 1789, fut rappelé après la prise de la Bastille ?", "Sa fille devint l'écrivaine Madame de Staël."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1574,
+      "roundAnswer": "DANTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAN"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Il aurait dit au bourreau : « Tu montreras ma tête au peuple, elle en vaut la peine. »",
+      "roundListIndices": ["Quel révolutionnaire lança « De l'audace, encore de l'audace, toujours de l'audace » ?", "Il fut guillotiné en 1794 sur ordre du Comité de salut public."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1575,
+      "roundAnswer": "MARAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Le peintre David a fait de sa mort un célèbre tableau.",
+      "roundListIndices": ["Quel révolutionnaire fut poignardé dans sa baignoire par Charlotte Corday ?", "Il publiait le journal « L'Ami du peuple »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1576,
+      "roundAnswer": "CONDORCET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "DOR"},
+        {"displayOrder": 2, "syllab": "CET"}
+      ],
+      "roundTips": "Proscrit sous la Terreur, il mourut en prison en 1794.",
+      "roundListIndices": ["Quel philosophe des Lumières proposa dès 1790 le droit de vote des femmes ?", "Il rédigea un plan d'instruction publique pour la Législative."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1577,
+      "roundAnswer": "TALMA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAL"}, {"displayOrder": 1, "syllab": "MA"}],
+      "roundTips": "Il aurait donné des leçons de maintien à l'empereur.",
+      "roundListIndices": ["Quel tragédien fut l'acteur préféré de Napoléon ?", "Il joua à la Comédie-Française en costume antique, et non en perruque."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1578,
+      "roundAnswer": "OSMOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OS"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Au figuré, elle désigne une influence réciproque entre deux personnes ou deux cultures.",
+      "roundListIndices": ["Comment appelle-t-on le passage de l'eau à travers une membrane, du milieu le moins salé vers le plus salé ?", "Elle explique pourquoi une salade assaisonnée trop tôt ramollit."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1579,
+      "roundAnswer": "CATALYSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LY"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Dans notre corps, les enzymes la réalisent sans cesse.",
+      "roundListIndices": ["Comment appelle-t-on l'accélération d'une réaction chimique par une substance qui n'est pas consommée ?", "Dans le pot d'échappement, du platine la réalise."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1580,
+      "roundAnswer": "ISOBARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "BA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du grec « isos », égal, et « baros », la pesanteur.",
+      "roundListIndices": ["Sur une carte météo, comment appelle-t-on la ligne qui relie les points de même pression ?", "Plus elles sont serrées, plus le vent souffle fort."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1581,
+      "roundAnswer": "ALBÉDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "BÉ"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "En fondant, la banquise fait baisser celui de la Terre, ce qui accélère le réchauffement.",
+      "roundListIndices": ["Comment appelle-t-on la part de lumière solaire qu'une surface renvoie ?", "Celui de la neige fraîche dépasse 80 %."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1582,
+      "roundAnswer": "PÉRIHÉLIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "HÉ"},
+        {"displayOrder": 3, "syllab": "LIE"}
+      ],
+      "roundTips": "Son contraire, le point le plus éloigné, s'appelle l'aphélie.",
+      "roundListIndices": ["Comment appelle-t-on le point de l'orbite d'une planète le plus proche du Soleil ?", "La Terre y passe début janvier, en plein hiver boréal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1583,
+      "roundAnswer": "PARALLAXE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "XE"}
+      ],
+      "roundTips": "Friedrich Bessel la mesura le premier pour une étoile en 1838.",
+      "roundListIndices": ["Comment appelle-t-on le décalage apparent d'un objet quand on change de point de vue ?", "Les astronomes s'en servent pour mesurer la distance des étoiles proches."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1584,
+      "roundAnswer": "QUASAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUA"}, {"displayOrder": 1, "syllab": "SAR"}],
+      "roundTips": "Certains brillent plus que toutes les étoiles de leur galaxie réunies.",
+      "roundListIndices": ["Comment appelle-t-on le noyau très lumineux d'une galaxie lointaine, alimenté par un trou noir géant ?", "Son nom abrège une expression anglaise : une source radio qui ressemble à une étoile."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1585,
+      "roundAnswer": "PULSAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PUL"}, {"displayOrder": 1, "syllab": "SAR"}],
+      "roundTips": "Certains tournent sur eux-mêmes plusieurs centaines de fois par seconde.",
+      "roundListIndices": ["Comment appelle-t-on une étoile à neutrons qui émet des éclats réguliers en tournant sur elle-même ?", "Jocelyn Bell le découvrit en 1967."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1586,
+      "roundAnswer": "NEUTRINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NEU"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Des milliards d'entre eux, venus du Soleil, traversent chaque seconde le bout de notre doigt.",
+      "roundListIndices": ["Quelle particule presque sans masse traverse la Terre sans presque jamais rien heurter ?", "Wolfgang Pauli en supposa l'existence en 1930."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1587,
+      "roundAnswer": "PHOTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PHO"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Il n'a pas de masse et voyage à près de 300 000 km par seconde dans le vide.",
+      "roundListIndices": ["Comment appelle-t-on la particule de lumière ?", "Einstein en expliqua l'existence en 1905, en étudiant la lumière qui arrache des électrons aux métaux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1588,
+      "roundAnswer": "ENZYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "ZY"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « dans le levain ».",
+      "roundListIndices": ["Comment appelle-t-on une protéine qui accélère une réaction chimique dans un être vivant ?", "La salive en contient une qui commence à digérer l'amidon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1589,
+      "roundAnswer": "ANTICORPS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CORPS"}
+      ],
+      "roundTips": "La forme en Y de chacun lui permet de saisir deux microbes à la fois.",
+      "roundListIndices": ["Comment appelle-t-on la protéine fabriquée par le corps pour neutraliser un microbe précis ?", "Les globules blancs appelés lymphocytes B les produisent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1590,
+      "roundAnswer": "INSULINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle a été isolée en 1921 au Canada par Frederick Banting et Charles Best.",
+      "roundListIndices": ["Quelle hormone, fabriquée par le pancréas, fait baisser le sucre dans le sang ?", "Son manque provoque le diabète de type 1."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1591,
+      "roundAnswer": "CORTEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "TEX"}],
+      "roundTips": "Déplié, il couvrirait à peu près la surface d'une page de journal.",
+      "roundListIndices": ["Comment appelle-t-on la couche externe et plissée du cerveau ?", "On l'appelle aussi la matière grise."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1592,
+      "roundAnswer": "HIPPOCAMPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "CAM"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Son nom grec associe le cheval à un monstre marin.",
+      "roundListIndices": ["Quel petit poisson nage debout, et dont c'est le mâle qui porte les œufs ?", "Une partie du cerveau, liée à la mémoire, porte le même nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1593,
+      "roundAnswer": "AXOLOTL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "XO"},
+        {"displayOrder": 2, "syllab": "LOTL"}
+      ],
+      "roundTips": "Il ne vit plus à l'état sauvage que dans les canaux de Xochimilco, près de Mexico.",
+      "roundListIndices": ["Quel amphibien du Mexique garde toute sa vie ses branchies de larve ?", "Il peut faire repousser une patte coupée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1594,
+      "roundAnswer": "OKAPI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "PI"}
+      ],
+      "roundTips": "Sa langue, longue d'une trentaine de centimètres, lui permet de se nettoyer les oreilles.",
+      "roundListIndices": ["Quel mammifère du Congo, aux pattes rayées comme un zèbre, est le seul cousin vivant de la girafe ?", "Les Européens ne l'ont découvert qu'en 1901."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1595,
+      "roundAnswer": "TAPIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "PIR"}],
+      "roundTips": "Il est plus proche du cheval et du rhinocéros que du cochon.",
+      "roundListIndices": ["Quel mammifère au nez en petite trompe vit en Amérique du Sud et en Asie du Sud-Est ?", "Ses petits ont un pelage rayé et tacheté, comme une pastèque."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1596,
+      "roundAnswer": "CASOAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "AR"}
+      ],
+      "roundTips": "Il avale des fruits entiers et disperse leurs graines dans la forêt.",
+      "roundListIndices": ["Quel grand oiseau coureur de Nouvelle-Guinée porte un casque sur la tête ?", "Ses pattes armées d'un long ongle en font un oiseau dangereux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1597,
+      "roundAnswer": "NAUTILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NAU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il règle sa flottaison en remplissant ses loges de gaz ou de liquide.",
+      "roundListIndices": ["Quel mollusque marin vit dans une coquille spiralée divisée en loges ?", "Jules Verne a donné son nom latin au sous-marin du capitaine Nemo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1598,
+      "roundAnswer": "LIMULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son sang sert à vérifier que les vaccins et les médicaments injectables ne sont pas contaminés.",
+      "roundListIndices": ["Quel animal marin au sang bleu, en forme de fer à cheval, existe depuis plus de 400 millions d'années ?", "Malgré son surnom de crabe, elle est plus proche des araignées."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1599,
+      "roundAnswer": "USUFRUIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "FRUIT"}
+      ],
+      "roundTips": "Il est souvent donné au conjoint survivant, les enfants recevant la nue-propriété.",
+      "roundListIndices": ["Comment appelle-t-on en droit le droit d'utiliser un bien et d'en percevoir les revenus sans en être propriétaire ?", "Son titulaire peut habiter la maison ou la louer, mais pas la vendre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1600,
+      "roundAnswer": "JURISPRUDENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "PRU"},
+        {"displayOrder": 3, "syllab": "DEN"},
+        {"displayOrder": 4, "syllab": "CE"}
+      ],
+      "roundTips": "Elle comble les silences de la loi quand un texte ne prévoit pas un cas.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des décisions des tribunaux qui font autorité sur une question de droit ?", "Les avocats la citent pour appuyer leurs plaidoiries."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1601,
+      "roundAnswer": "PLÉBISCITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLÉ"},
+        {"displayOrder": 1, "syllab": "BIS"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Dans la Rome antique, la plèbe votait ainsi ses propres lois.",
+      "roundListIndices": ["Comment appelle-t-on un vote où le peuple approuve ou rejette la personne ou la politique d'un dirigeant ?", "Napoléon III y eut recours à plusieurs reprises."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1602,
+      "roundAnswer": "QUINQUENNAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUIN"},
+        {"displayOrder": 1, "syllab": "QUEN"},
+        {"displayOrder": 2, "syllab": "NAT"}
+      ],
+      "roundTips": "Le référendum qui l'a adopté a connu une abstention de près de 70 %.",
+      "roundListIndices": ["Comment appelle-t-on un mandat de cinq ans ?", "Il a remplacé le septennat pour le président français en 2000."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1603,
+      "roundAnswer": "BICAMÉRISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "MÉ"},
+        {"displayOrder": 3, "syllab": "RIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Au Royaume-Uni, il réunit la Chambre des communes et la Chambre des lords.",
+      "roundListIndices": ["Comment appelle-t-on l'organisation d'un parlement en deux chambres ?", "En France, l'Assemblée nationale et le Sénat le forment."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1604,
+      "roundAnswer": "OLIGARCHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GAR"},
+        {"displayOrder": 3, "syllab": "CHIE"}
+      ],
+      "roundTips": "Le mot vient du grec « oligos », peu nombreux, et « arkhê », le commandement.",
+      "roundListIndices": ["Comment appelle-t-on un régime où le pouvoir appartient à un petit groupe de personnes ?", "Sparte en fut souvent citée comme exemple."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1605,
+      "roundAnswer": "PALINODIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "DIE"}
+      ],
+      "roundTips": "Le poète Stésichore en écrivit une célèbre pour s'excuser d'avoir médit d'Hélène.",
+      "roundListIndices": ["Comment appelle-t-on un changement complet d'opinion, souvent pour de mauvaises raisons ?", "Le mot désignait à l'origine un poème où l'auteur désavouait ce qu'il avait écrit."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1606,
+      "roundAnswer": "SYLLEPSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SYL"},
+        {"displayOrder": 1, "syllab": "LEP"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Racine l'emploie avec « brûlé de plus de feux que je n'en allumai » : les feux de Troie et ceux de l'amour.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui emploie un mot à la fois au sens propre et au sens figuré ?", "« Il prit son chapeau et la porte » en est une variante célèbre, le zeugme."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1607,
+      "roundAnswer": "ANACOLUTHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "LU"},
+        {"displayOrder": 4, "syllab": "THE"}
+      ],
+      "roundTips": "Le capitaine Haddock en a fait une insulte parmi ses jurons.",
+      "roundListIndices": ["Comment appelle-t-on une rupture dans la construction d'une phrase ?", "« Le nez de Cléopâtre, s'il eût été plus court, la face de la terre aurait changé » en est un exemple chez Pascal."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1608,
+      "roundAnswer": "CHIASME",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHIAS"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Son nom vient de la lettre grecque khi, qui s'écrit comme un X.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui croise deux groupes de mots selon le schéma AB-BA ?", "« Il faut manger pour vivre et non vivre pour manger » en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1609,
+      "roundAnswer": "HYPALLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le comptoir n'est pas avide : c'est le marchand, chez Victor Hugo.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui attribue à un mot ce qui revient logiquement à un autre, comme « ce marchand accoudé sur son comptoir avide » ?", "Virgile fait marcher des ombres « obscures sous la nuit solitaire »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1610,
+      "roundAnswer": "APOCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Sa sœur, l'aphérèse, retranche au contraire le début du mot, comme « bus » pour autobus.",
+      "roundListIndices": ["Comment appelle-t-on la chute de la fin d'un mot, comme « ciné » pour cinéma ?", "« Prof » et « métro » sont nés de la même façon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1611,
+      "roundAnswer": "PLÉONASME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "NAS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Employé exprès, il peut renforcer une idée : « je l'ai vu de mes propres yeux ».",
+      "roundListIndices": ["Comment appelle-t-on la répétition inutile d'une idée, comme « monter en haut » ?", "« Au jour d'aujourd'hui » en est un exemple doublé."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1612,
+      "roundAnswer": "AUTARCIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TAR"},
+        {"displayOrder": 2, "syllab": "CIE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « qui se suffit à soi-même ».",
+      "roundListIndices": ["Comment appelle-t-on la situation d'un pays qui vit de ses seules ressources, sans échanges ?", "L'Albanie d'Enver Hoxha s'en approcha."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1613,
+      "roundAnswer": "DÉFLATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "FLA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle pousse les consommateurs à attendre, ce qui freine l'économie.",
+      "roundListIndices": ["Comment appelle-t-on la baisse générale et durable des prix ?", "Le Japon en a souffert pendant les années 1990 et 2000."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1614,
+      "roundAnswer": "MONOPOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "En France, celui de l'État sur le tabac a été créé par Colbert en 1674.",
+      "roundListIndices": ["Comment appelle-t-on la situation d'une entreprise qui est seule à vendre un produit ?", "Un jeu de plateau à billets de banque en porte presque le nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1615,
+      "roundAnswer": "MERCANTILISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MER"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "LIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Il a conduit à créer des manufactures royales, comme celle des Gobelins.",
+      "roundListIndices": ["Quelle doctrine économique du XVIIe siècle voulait enrichir l'État en accumulant l'or et en exportant plus qu'on n'importe ?", "Colbert en fut le grand artisan en France."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1616,
+      "roundAnswer": "PHYSIOCRATES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHY"},
+        {"displayOrder": 1, "syllab": "SIO"},
+        {"displayOrder": 2, "syllab": "CRA"},
+        {"displayOrder": 3, "syllab": "TES"}
+      ],
+      "roundTips": "On leur associe la formule « laissez faire, laissez passer », due à Vincent de Gournay.",
+      "roundListIndices": ["Comment appelait-on les économistes du XVIIIe siècle pour qui la terre était la seule source de richesse ?", "François Quesnay, médecin de Louis XV, fut leur chef de file."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1617,
+      "roundAnswer": "ANTILOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Ses cornes, contrairement aux bois du cerf, ne tombent jamais.",
+      "roundListIndices": ["Comment appelle-t-on ces ruminants élancés et rapides de la savane, comme la gazelle ou l'impala ?", "Le guépard en fait souvent sa proie."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1618,
+      "roundAnswer": "GUÉPARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUÉ"}, {"displayOrder": 1, "syllab": "PARD"}],
+      "roundTips": "Contrairement aux autres félins, il ne rentre pas complètement ses griffes.",
+      "roundListIndices": ["Quel félin est l'animal terrestre le plus rapide du monde ?", "Il peut dépasser 100 km/h sur quelques centaines de mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1619,
+      "roundAnswer": "RHINOCÉROS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RHI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "CÉ"},
+        {"displayOrder": 3, "syllab": "ROS"}
+      ],
+      "roundTips": "Malgré sa masse, il peut courir à plus de 40 km/h.",
+      "roundListIndices": ["Quel grand herbivore porte une ou deux cornes sur le nez ?", "Sa corne est faite de kératine, comme nos ongles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1620,
+      "roundAnswer": "GORILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GO"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il partage près de 98 % de ses gènes avec l'être humain.",
+      "roundListIndices": ["Quel est le plus grand des singes ?", "Le mâle adulte porte un dos argenté."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1621,
+      "roundAnswer": "LOUTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Elle dort parfois en tenant la patte d'une voisine pour ne pas dériver.",
+      "roundListIndices": ["Quel mammifère aquatique au pelage dense flotte sur le dos en mangeant ?", "Celle de mer casse les coquillages avec une pierre posée sur son ventre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1622,
+      "roundAnswer": "BLAIREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLAI"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "Son terrier, utilisé par des générations successives, peut compter des dizaines d'entrées.",
+      "roundListIndices": ["Quel mammifère nocturne au museau rayé de noir et blanc creuse de vastes terriers ?", "Ses poils servaient autrefois à faire les pinceaux de rasage."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1623,
+      "roundAnswer": "HÉRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HÉ"}, {"displayOrder": 1, "syllab": "RON"}],
+      "roundTips": "Il replie son cou en S quand il vole, contrairement à la cigogne.",
+      "roundListIndices": ["Quel grand échassier gris pêche immobile au bord de l'eau ?", "La Fontaine lui prête un long bec emmanché d'un long cou."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1624,
+      "roundAnswer": "MARTINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Un jeune peut rester en l'air près de dix mois sans se poser.",
+      "roundListIndices": ["Quel oiseau passe presque toute sa vie en vol, jusqu'à dormir dans les airs ?", "Ses cris stridents résonnent en été au-dessus des villes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1625,
+      "roundAnswer": "ROSSIGNOL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GNOL"}
+      ],
+      "roundTips": "C'est le mâle qui chante, surtout pour attirer une femelle.",
+      "roundListIndices": ["Quel petit oiseau brun est célèbre pour son chant de nuit ?", "Dans « Roméo et Juliette », Juliette veut croire que c'est lui qui chante, et non l'alouette."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1626,
+      "roundAnswer": "PÉLICAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CAN"}
+      ],
+      "roundTips": "Sa poche peut contenir une dizaine de litres d'eau, qu'il vide avant d'avaler ses poissons.",
+      "roundListIndices": ["Quel grand oiseau possède une poche extensible sous le bec ?", "Il s'en sert comme d'une épuisette pour pêcher."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1627,
+      "roundAnswer": "CORMORAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "RAN"}
+      ],
+      "roundTips": "Ses plumes ne sont pas tout à fait imperméables, ce qui l'aide à plonger.",
+      "roundListIndices": ["Quel oiseau marin noir plonge pour pêcher puis sèche ses ailes déployées ?", "En Chine, des pêcheurs l'utilisaient pour attraper des poissons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1628,
+      "roundAnswer": "SAUMON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAU"}, {"displayOrder": 1, "syllab": "MON"}],
+      "roundTips": "Il retrouve sa rivière natale grâce à son odorat.",
+      "roundListIndices": ["Quel poisson remonte les rivières pour pondre là où il est né ?", "Il peut franchir des chutes d'eau en sautant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1629,
+      "roundAnswer": "ESTURGEON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TUR"},
+        {"displayOrder": 2, "syllab": "GEON"}
+      ],
+      "roundTips": "Certains peuvent vivre plus de cent ans.",
+      "roundListIndices": ["De quel grand poisson tire-t-on le caviar ?", "Celui de la Caspienne est le plus réputé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1630,
+      "roundAnswer": "ANGUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle peut ramper sur l'herbe mouillée pour passer d'un étang à un autre.",
+      "roundListIndices": ["Quel poisson serpentiforme naît dans la mer des Sargasses ?", "Ses larves traversent l'Atlantique portées par les courants."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1631,
+      "roundAnswer": "MURÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les Romains en élevaient dans des viviers.",
+      "roundListIndices": ["Quel poisson serpentiforme se cache dans les trous des rochers, la gueule ouverte ?", "Elle possède une seconde mâchoire au fond de la gorge."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1632,
+      "roundAnswer": "LANGOUSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAN"},
+        {"displayOrder": 1, "syllab": "GOUS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle migre parfois en longues files indiennes sur le fond de la mer.",
+      "roundListIndices": ["Quel crustacé marin ressemble au homard mais n'a pas de grosses pinces ?", "Ses longues antennes grincent quand elle se défend."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1633,
+      "roundAnswer": "OURSIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "OUR"}, {"displayOrder": 1, "syllab": "SIN"}],
+      "roundTips": "Sa bouche, sous son corps, compte cinq dents : la lanterne d'Aristote.",
+      "roundListIndices": ["Quel animal marin est couvert de piquants et vit sur les rochers ?", "On mange ses gonades orangées, appelées corail."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1634,
+      "roundAnswer": "CORAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "RAIL"}],
+      "roundTips": "Il vit en association avec des algues qui lui donnent ses couleurs ; quand elles partent, il blanchit.",
+      "roundListIndices": ["Quel animal marin forme des récifs grâce à son squelette calcaire ?", "La Grande Barrière au large de l'Australie en est faite."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1635,
+      "roundAnswer": "GRENADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRE"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle a donné son nom à la grenadine et à l'engin explosif, rempli de « grains ».",
+      "roundListIndices": ["Quel fruit à la peau épaisse renferme des centaines de graines rouges et juteuses ?", "Une ville d'Andalousie porte son nom."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1636,
+      "roundAnswer": "FIGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FI"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Ce n'est pas vraiment un fruit, mais une fleur refermée sur elle-même.",
+      "roundListIndices": ["Quel fruit sucré, violet ou vert, pousse sur un arbre méditerranéen aux larges feuilles ?", "Adam et Ève, dit-on, se couvrirent des feuilles de son arbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1637,
+      "roundAnswer": "ABRICOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "COT"}
+      ],
+      "roundTips": "Son nom vient de l'arabe, lui-même venu du latin « praecoquum », précoce.",
+      "roundListIndices": ["Quel fruit orangé et velouté a un noyau et mûrit en été ?", "Le Roussillon en est un grand producteur."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1638,
+      "roundAnswer": "MYRTILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MYR"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle pousse sur un arbrisseau des montagnes et des forêts acides.",
+      "roundListIndices": ["Quelle petite baie bleue des sous-bois colore la langue de ceux qui en mangent ?", "On l'appelle aussi brimbelle dans les Vosges."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1639,
+      "roundAnswer": "POIREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "« Faire le … », c'est attendre longtemps debout.",
+      "roundListIndices": ["Quel légume à longues feuilles vertes et fût blanc sert à faire la vichyssoise ?", "C'est l'un des emblèmes du pays de Galles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1640,
+      "roundAnswer": "CÉLERI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RI"}
+      ],
+      "roundTips": "Sa boule, qu'on appelle rave, pousse sous terre.",
+      "roundListIndices": ["Quel légume se mange en branches ou en boule râpée en rémoulade ?", "Son goût est proche de celui de la livèche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1641,
+      "roundAnswer": "ENDIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle aurait été découverte vers 1850 à Bruxelles par un jardinier qui avait mis des racines de chicorée à la cave.",
+      "roundListIndices": ["Quel légume blanc aux feuilles serrées pousse à l'abri de la lumière ?", "On l'appelle chicon dans le nord de la France et en Belgique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1642,
+      "roundAnswer": "LENTILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LEN"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Dans la Bible, Ésaü vend son droit d'aînesse pour un plat de ce légume.",
+      "roundListIndices": ["Quelle petite graine plate, verte au Puy, se cuisine avec du petit salé ?", "Le même mot désigne un verre de correction posé sur l'œil."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1643,
+      "roundAnswer": "SARRASIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SAR"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "SIN"}
+      ],
+      "roundTips": "Il est de la même famille que l'oseille et la rhubarbe.",
+      "roundListIndices": ["Avec quelle farine prépare-t-on les galettes bretonnes ?", "On l'appelle aussi blé noir, bien que ce ne soit pas une céréale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1644,
+      "roundAnswer": "BRIOCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRIO"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Rousseau rapporte déjà ce mot sur la brioche dans ses « Confessions », avant que Marie-Antoinette ne soit reine.",
+      "roundListIndices": ["Quelle viennoiserie à pâte levée, riche en beurre et en œufs, porte souvent une petite tête ?", "On prête à Marie-Antoinette une phrase célèbre à son sujet."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1645,
+      "roundAnswer": "FOUGASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOU"},
+        {"displayOrder": 1, "syllab": "GAS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom vient du latin « focacia », cuit sous la cendre du foyer.",
+      "roundListIndices": ["Quel pain plat provençal est découpé de larges fentes ?", "On le garnit parfois d'olives ou de lardons."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1646,
+      "roundAnswer": "RACLETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "CLET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "En Valais, on la préparait autrefois devant un feu de bois, la meule coupée en deux.",
+      "roundListIndices": ["Quel plat savoyard et valaisan consiste à faire fondre un fromage pour le gratter sur des pommes de terre ?", "Son nom vient du geste que l'on fait au couteau sur la meule fondue."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1647,
+      "roundAnswer": "GARBURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle était autrefois le plat quotidien des paysans gascons.",
+      "roundListIndices": ["Quelle soupe épaisse du Béarn se prépare avec du chou et du confit ?", "On y verse parfois un peu de vin à la fin, en faisant chabrot."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1648,
+      "roundAnswer": "PISTOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TOU"}],
+      "roundTips": "Son nom vient du provençal « pista », piler au mortier.",
+      "roundListIndices": ["Quelle sauce provençale au basilic, à l'ail et à l'huile d'olive parfume une soupe de légumes ?", "Sa cousine italienne, le pesto, contient des pignons."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1649,
+      "roundAnswer": "AUBADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Les musiciens des fêtes de village en donnaient aux notables le matin du jour de fête.",
+      "roundListIndices": ["Comment appelle-t-on un concert donné à l'aube sous les fenêtres de quelqu'un ?", "Son contraire, donné le soir, s'appelle la sérénade."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1650,
+      "roundAnswer": "FANFARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FAN"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les cuivres en sont l'âme : trompettes, clairons, trombones.",
+      "roundListIndices": ["Comment appelle-t-on un orchestre de cuivres et de percussions qui défile ?", "« Réveil en … » se dit d'un réveil bruyant."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1651,
+      "roundAnswer": "CHORALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHO"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le film « Les Choristes », sorti en 2004, a redonné le goût du chant à de nombreuses écoles.",
+      "roundListIndices": ["Comment appelle-t-on un groupe de personnes qui chantent ensemble ?", "Elle peut être à quatre voix : soprano, alto, ténor et basse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1652,
+      "roundAnswer": "BALLERINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Les pointes qu'elle porte sont renforcées de couches de tissu et de colle durcie.",
+      "roundListIndices": ["Comment appelle-t-on une danseuse classique qui danse sur les pointes ?", "Ce nom désigne aussi une chaussure plate et légère."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1653,
+      "roundAnswer": "PANTOMIME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Au XIXe siècle, Jean-Gaspard Deburau rendit célèbre le Pierrot muet du théâtre des Funambules.",
+      "roundListIndices": ["Comment appelle-t-on l'art de raconter une histoire sans paroles, par les gestes ?", "Marcel Marceau en fut le maître avec son personnage de Bip."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1654,
+      "roundAnswer": "GUIGNOL",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "GNOL"}],
+      "roundTips": "Il a été créé vers 1808 par Laurent Mourguet, un ancien ouvrier de la soie devenu arracheur de dents.",
+      "roundListIndices": ["Quelle célèbre marionnette lyonnaise affronte le gendarme à coups de bâton ?", "Son ami s'appelle Gnafron."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1655,
+      "roundAnswer": "PIERROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIER"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "Son costume blanc et ample, avec une collerette, vient du Pedrolino italien.",
+      "roundListIndices": ["Quel personnage blanc et lunaire de la comédie italienne est amoureux de Colombine ?", "Une chanson le salue « au clair de la lune »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1656,
+      "roundAnswer": "ARLEQUIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "QUIN"}
+      ],
+      "roundTips": "Marivaux en a fait le héros de plusieurs comédies, dont « Arlequin poli par l'amour ».",
+      "roundListIndices": ["Quel personnage de la commedia dell'arte porte un costume de losanges de couleurs ?", "Il est valet, rusé et gourmand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1657,
+      "roundAnswer": "POLICHINELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CHI"},
+        {"displayOrder": 3, "syllab": "NEL"},
+        {"displayOrder": 4, "syllab": "LE"}
+      ],
+      "roundTips": "En Angleterre, il est devenu Mr Punch, héros des spectacles de marionnettes de plage.",
+      "roundListIndices": ["Quel personnage bossu et bavard a donné une expression sur le secret que tout le monde connaît ?", "En Italie, on l'appelle Pulcinella."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1658,
+      "roundAnswer": "ZEUGME",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZEUG"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Son nom grec signifie « joug » : il attelle ensemble deux mots qui ne vont pas de pair.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui rattache à un même mot deux termes de sens différents, comme « vêtu de probité candide et de lin blanc » ?", "Hugo en a signé ce célèbre exemple dans « Booz endormi »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1659,
+      "roundAnswer": "ASYNDÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "SYN"},
+        {"displayOrder": 2, "syllab": "DÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "César aurait employé cette formule pour annoncer au Sénat une victoire éclair.",
+      "roundListIndices": ["Comment appelle-t-on la suppression des mots de liaison entre des termes, comme dans « Je suis venu, j'ai vu, j'ai vaincu » ?", "Son contraire, qui multiplie les « et », s'appelle la polysyndète."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1660,
+      "roundAnswer": "PROSOPOPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "PÉE"}
+      ],
+      "roundTips": "Son nom grec signifie « fabriquer un visage ».",
+      "roundListIndices": ["Comment appelle-t-on la figure qui fait parler un mort, un absent ou une chose ?", "Rousseau fait ainsi parler le Romain Fabricius contre le luxe de Rome."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1661,
+      "roundAnswer": "SYNECDOQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SY"},
+        {"displayOrder": 1, "syllab": "NEC"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Elle est proche de la métonymie, dont elle est parfois considérée comme un cas particulier.",
+      "roundListIndices": ["Comment appelle-t-on la figure qui désigne le tout par une partie, comme « une voile » pour un navire ?", "« Les mortels » pour les hommes en est une autre forme."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1662,
+      "roundAnswer": "CATACHRÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CHRÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle comble un manque : aucune autre expression ne nomme ces choses.",
+      "roundListIndices": ["Comment appelle-t-on une métaphore passée dans l'usage au point qu'on ne la remarque plus, comme « le pied de la table » ?", "« Les ailes d'un moulin » et « le bras d'un fauteuil » en sont d'autres."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1663,
+      "roundAnswer": "ALLITÉRATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "TÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Sa sœur, l'assonance, répète des sons de voyelles.",
+      "roundListIndices": ["Comment appelle-t-on la répétition d'une même consonne dans une suite de mots ?", "« Pour qui sont ces serpents qui sifflent sur vos têtes ? » en est un exemple chez Racine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1664,
+      "roundAnswer": "HÉMISTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "MIS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Les romantiques ont souvent déplacé la césure pour briser cette symétrie.",
+      "roundListIndices": ["Comment appelle-t-on chaque moitié d'un alexandrin, séparée par la césure ?", "Chacun compte six syllabes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1665,
+      "roundAnswer": "RONDEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RON"}, {"displayOrder": 1, "syllab": "DEAU"}],
+      "roundTips": "En musique, le rondo, à refrain lui aussi, en est le cousin.",
+      "roundListIndices": ["Quelle forme poétique à refrain fut cultivée par Charles d'Orléans et Clément Marot ?", "Son refrain reprend le début du premier vers."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1666,
+      "roundAnswer": "TRIOLET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LET"}
+      ],
+      "roundTips": "Son nom vient justement de ce premier vers répété trois fois.",
+      "roundListIndices": ["Comment appelle-t-on un poème de huit vers sur deux rimes, dont le premier vers revient trois fois ?", "Le deuxième vers y revient aussi, à la fin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1667,
+      "roundAnswer": "PASTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Contrairement au plagiat, il ne cache pas son modèle.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre qui imite le style d'un auteur, souvent pour s'amuser ?", "Proust en écrivit sur l'affaire Lemoine, à la manière de Balzac ou de Flaubert."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1668,
+      "roundAnswer": "PAMPHLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAM"}, {"displayOrder": 1, "syllab": "PHLET"}],
+      "roundTips": "« J'accuse… ! » de Zola, en 1898, en est souvent rapproché.",
+      "roundListIndices": ["Comment appelle-t-on un court écrit satirique qui attaque violemment une personne ou une institution ?", "Paul-Louis Courier en fut un maître sous la Restauration."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1669,
+      "roundAnswer": "APOLOGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "GUE"}
+      ],
+      "roundTips": "Voltaire en a écrit sous forme de contes philosophiques, comme « Zadig ».",
+      "roundListIndices": ["Comment appelle-t-on un court récit dont on tire une leçon de morale ?", "Les fables de La Fontaine en sont des exemples."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1670,
+      "roundAnswer": "PICARESQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RES"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "En France, « Gil Blas de Santillane », de Lesage, s'en inspire.",
+      "roundListIndices": ["Quel genre de roman espagnol raconte les aventures d'un vagabond rusé qui survit d'expédients ?", "« Lazarillo de Tormes », en 1554, en est le premier modèle."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1671,
+      "roundAnswer": "ÉPISTOLAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PIS"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "LAI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Montesquieu a utilisé cette forme pour critiquer la France dans les « Lettres persanes ».",
+      "roundListIndices": ["Comment qualifie-t-on un roman fait d'un échange de lettres ?", "« Les Liaisons dangereuses » de Laclos en est un chef-d'œuvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1672,
+      "roundAnswer": "BOVARYSME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "RYS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "L'héroïne, Emma, s'ennuie à Yonville et rêve de la vie des romans.",
+      "roundListIndices": ["Comment appelle-t-on le fait de se rêver autre que l'on est, d'après une héroïne de Flaubert ?", "Le philosophe Jules de Gaultier a popularisé le mot en 1892."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1673,
+      "roundAnswer": "GALIMATIAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "TIAS"}
+      ],
+      "roundTips": "Son origine est obscure : une légende parle d'un plaidoyer en latin sur le coq de Mathias.",
+      "roundListIndices": ["Comment appelle-t-on un discours confus et incompréhensible ?", "On dit aussi, familièrement, du charabia."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1674,
+      "roundAnswer": "FARIBOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "BO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "On dit dans le même sens « des sornettes » ou « des balivernes ».",
+      "roundListIndices": ["Comment appelle-t-on un propos frivole et sans importance ?", "On l'emploie souvent au pluriel, pour balayer des sornettes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1675,
+      "roundAnswer": "BILLEVESÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "SÉE"}
+      ],
+      "roundTips": "Il s'emploie surtout au pluriel : « des billevesées ».",
+      "roundListIndices": ["Comment appelle-t-on une idée creuse, une sornette ?", "Le mot évoque à l'origine un boyau gonflé d'air."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1676,
+      "roundAnswer": "TARABUSTER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BUS"},
+        {"displayOrder": 3, "syllab": "TER"}
+      ],
+      "roundTips": "Le mot viendrait d'un ancien verbe provençal qui signifiait faire du bruit.",
+      "roundListIndices": ["Quel verbe signifie tracasser quelqu'un, le harceler avec insistance ?", "Une idée peut aussi vous faire cet effet toute la nuit."],
+      "difficulty": 4
+    },
+    {
+      "id": 1677,
+      "roundAnswer": "ÉBERLUÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "BER"},
+        {"displayOrder": 2, "syllab": "LUÉ"}
+      ],
+      "roundTips": "« Avoir la berlue », c'est croire voir ce qui n'existe pas.",
+      "roundListIndices": ["Quel adjectif signifie frappé d'un étonnement qui laisse sans voix ?", "Il vient d'un vieux mot, la berlue, un trouble de la vue."],
+      "difficulty": 4
+    },
+    {
+      "id": 1678,
+      "roundAnswer": "ABSCONS",
+      "roundRings": [{"displayOrder": 0, "syllab": "ABS"}, {"displayOrder": 1, "syllab": "CONS"}],
+      "roundTips": "« Abstrus » a presque le même sens.",
+      "roundListIndices": ["Quel adjectif désigne un texte difficile à comprendre, obscur ?", "Il vient d'un mot latin qui signifie « caché »."],
+      "difficulty": 4
+    },
+    {
+      "id": 1679,
+      "roundAnswer": "PALABRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "Le mot vient de l'espagnol « palabra », la parole.",
+      "roundListIndices": ["Comment appelle-t-on une longue discussion oiseuse, ou le débat traditionnel d'un village africain ?", "L'arbre sous lequel on se réunit en porte le nom."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1680,
+      "roundAnswer": "PÉRORAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "RAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "Le verbe « pérorer », parler longuement et avec emphase, est de la même famille.",
+      "roundListIndices": ["Comment appelle-t-on la conclusion d'un discours ?", "Les orateurs romains y faisaient appel aux émotions de l'auditoire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1681,
+      "roundAnswer": "SOPHISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "PHIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Les philosophes grecs reprochaient aux sophistes de l'enseigner pour gagner les procès.",
+      "roundListIndices": ["Comment appelle-t-on un raisonnement qui paraît juste mais qui est faux ?", "« Tout ce qui est rare est cher ; un cheval bon marché est rare ; donc un cheval bon marché est cher » en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1682,
+      "roundAnswer": "APORIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Le mot grec signifie « sans passage ».",
+      "roundListIndices": ["Comment appelle-t-on une difficulté logique sans issue, une contradiction insoluble ?", "Les paradoxes de Zénon d'Élée, comme Achille et la tortue, en sont des exemples."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1683,
+      "roundAnswer": "MAÏEUTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ÏEU"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Platon la met en scène dans ses dialogues, comme le « Ménon ».",
+      "roundListIndices": ["Comment appelle-t-on la méthode de Socrate, qui faisait « accoucher » les esprits de leurs idées par des questions ?", "Sa mère était sage-femme, et il aimait le rappeler."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1684,
+      "roundAnswer": "STOÏCISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STOÏ"},
+        {"displayOrder": 1, "syllab": "CIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son nom vient du Portique, la « stoa », où Zénon de Citium enseignait à Athènes.",
+      "roundListIndices": ["Quelle école philosophique grecque enseignait d'accepter avec calme ce qui ne dépend pas de nous ?", "L'empereur Marc Aurèle en fut un adepte et écrivit ses « Pensées »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1685,
+      "roundAnswer": "ÉPICURISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "RIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Contrairement à l'idée reçue, il recommandait la modération plutôt que les excès.",
+      "roundListIndices": ["Quelle doctrine grecque voyait le bonheur dans des plaisirs simples et l'absence de trouble ?", "Son fondateur enseignait dans un jardin, à Athènes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1686,
+      "roundAnswer": "CYNISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Son nom vient du grec « kuôn », le chien, car ses adeptes vivaient sans pudeur, comme des chiens.",
+      "roundListIndices": ["Quelle école grecque, dont Diogène fut la figure, méprisait les conventions sociales ?", "Diogène aurait vécu dans une jarre et demandé à Alexandre de s'ôter de son soleil."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1687,
+      "roundAnswer": "UTOPIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "PIE"}
+      ],
+      "roundTips": "Le livre, écrit en latin, parut à Louvain en 1516.",
+      "roundListIndices": ["Comment appelle-t-on la description d'une société idéale, d'après le titre d'un livre de Thomas More ?", "Le mot forgé par More signifie « nulle part »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1688,
+      "roundAnswer": "NIHILISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NI"},
+        {"displayOrder": 1, "syllab": "HI"},
+        {"displayOrder": 2, "syllab": "LIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Nietzsche y voyait la grande menace de la civilisation européenne.",
+      "roundListIndices": ["Comment appelle-t-on la doctrine qui nie toute valeur et toute croyance ?", "Tourgueniev a popularisé le mot dans « Pères et Fils » avec son héros Bazarov."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1689,
+      "roundAnswer": "EMPIRISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "RIS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "David Hume en fut l'un des grands défenseurs, contre Descartes.",
+      "roundListIndices": ["Quelle doctrine affirme que toute connaissance vient de l'expérience des sens ?", "John Locke comparait l'esprit à une page blanche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1690,
+      "roundAnswer": "DIALECTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Chez Platon, c'est l'art du dialogue qui mène aux idées.",
+      "roundListIndices": ["Comment appelle-t-on l'art de raisonner en confrontant des thèses opposées ?", "Hegel en fit le mouvement même de l'histoire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1691,
+      "roundAnswer": "SCOLASTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCO"},
+        {"displayOrder": 1, "syllab": "LAS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Elle s'appuyait beaucoup sur Aristote, redécouvert grâce aux traductions arabes.",
+      "roundListIndices": ["Comment appelle-t-on la philosophie enseignée dans les universités du Moyen Âge, qui voulait accorder la foi et la raison ?", "Thomas d'Aquin en fut le plus grand maître."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1692,
+      "roundAnswer": "THÉODICÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CÉE"}
+      ],
+      "roundTips": "Voltaire s'en moqua dans « Candide » avec le personnage de Pangloss.",
+      "roundListIndices": ["Comment Leibniz appelle-t-il la justification de Dieu face à l'existence du mal ?", "Pour lui, nous vivons dans le meilleur des mondes possibles."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1693,
+      "roundAnswer": "ÉQUATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "QUA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il mesure environ 40 075 kilomètres de long.",
+      "roundListIndices": ["Quelle ligne imaginaire partage la Terre en deux hémisphères, Nord et Sud ?", "Un pays d'Amérique du Sud porte son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1694,
+      "roundAnswer": "TROPIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRO"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Ils se trouvent à environ 23° 26' de latitude.",
+      "roundListIndices": ["Comment appelle-t-on chacun des deux parallèles où le Soleil passe au zénith lors d'un solstice ?", "Celui du Cancer est au nord, celui du Capricorne au sud."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1695,
+      "roundAnswer": "LONGITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LON"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est de 0° à Greenwich et de 180° de l'autre côté du globe.",
+      "roundListIndices": ["Quelle coordonnée mesure la position est-ouest d'un lieu par rapport au méridien de Greenwich ?", "John Harrison fabriqua une horloge marine pour la calculer en mer."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1696,
+      "roundAnswer": "FUSEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Grâce à ses territoires d'outre-mer, la France en couvre douze, plus que tout autre pays.",
+      "roundListIndices": ["Comment appelle-t-on chacune des 24 zones qui partagent la Terre selon l'heure légale ?", "La Chine, pourtant immense, n'en utilise qu'un seul."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1697,
+      "roundAnswer": "PÉNINSULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NIN"},
+        {"displayOrder": 2, "syllab": "SU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom latin signifie « presque une île ».",
+      "roundListIndices": ["Comment appelle-t-on une grande terre entourée d'eau de tous côtés sauf un ?", "L'Italie et l'Espagne en forment chacune une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1698,
+      "roundAnswer": "ISTHME",
+      "roundRings": [{"displayOrder": 0, "syllab": "ISTH"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Celui de Panama a été percé par un canal inauguré en 1914.",
+      "roundListIndices": ["Comment appelle-t-on une étroite bande de terre qui relie deux terres ?", "Le canal de Corinthe traverse celui qui relie le Péloponnèse au continent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1699,
+      "roundAnswer": "DÉTROIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DÉ"}, {"displayOrder": 1, "syllab": "TROIT"}],
+      "roundTips": "Celui de Béring ne mesure que 82 kilomètres entre l'Asie et l'Amérique.",
+      "roundListIndices": ["Comment appelle-t-on un bras de mer resserré entre deux terres ?", "Celui de Gibraltar sépare l'Europe de l'Afrique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1700,
+      "roundAnswer": "PLATEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLA"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Celui de Millevaches, dans le Limousin, doit son nom à ses nombreuses sources, et non à des vaches.",
+      "roundListIndices": ["Comment appelle-t-on une étendue plane située en altitude ?", "Celui du Tibet est le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1701,
+      "roundAnswer": "FALAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "LAI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celles de craie reculent de quelques dizaines de centimètres par an sous l'action de la mer.",
+      "roundListIndices": ["Comment appelle-t-on un escarpement rocheux abrupt au bord de la mer ?", "Celles d'Étretat ont une arche célèbre, la porte d'Aval."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1702,
+      "roundAnswer": "GARRIGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Elle se distingue du maquis, qui pousse sur des sols siliceux, comme en Corse.",
+      "roundListIndices": ["Comment appelle-t-on la végétation basse et odorante des collines calcaires du Midi ?", "Le thym, le romarin et le chêne kermès y poussent."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1703,
+      "roundAnswer": "BOCAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Ses haies abritent les oiseaux et freinent l'érosion des sols.",
+      "roundListIndices": ["Comment appelle-t-on un paysage de champs entourés de haies et d'arbres ?", "On en trouve beaucoup en Normandie et en Bretagne."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1704,
+      "roundAnswer": "STEPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "STEP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Le compositeur Borodine l'a évoquée dans « Dans les steppes de l'Asie centrale ».",
+      "roundListIndices": ["Comment appelle-t-on une vaste plaine d'herbes sèches, sans arbres, comme en Asie centrale ?", "Les cavaliers mongols y menaient leurs troupeaux."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1705,
+      "roundAnswer": "SIROCCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "ROC"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "En Sicile, il peut faire grimper le thermomètre au-delà de 40 °C.",
+      "roundListIndices": ["Comment appelle-t-on le vent chaud et sec venu du Sahara qui souffle sur la Méditerranée ?", "Il apporte parfois du sable jusque sur les voitures en France."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1706,
+      "roundAnswer": "TRAMONTANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRA"},
+        {"displayOrder": 1, "syllab": "MON"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle souffle du nord-ouest, entre les Pyrénées et le Massif central.",
+      "roundListIndices": ["Comment appelle-t-on le vent froid et sec qui souffle sur le Roussillon et le Languedoc ?", "Son nom italien signifie « au-delà des montagnes »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1707,
+      "roundAnswer": "BLIZZARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLIZ"}, {"displayOrder": 1, "syllab": "ZARD"}],
+      "roundTips": "Il réduit parfois la visibilité à moins de quelques mètres.",
+      "roundListIndices": ["Comment appelle-t-on une tempête de neige très froide, avec un vent violent ?", "Les plaines du Canada et de l'Antarctique en connaissent souvent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1708,
+      "roundAnswer": "GRÊLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRÊ"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Ses grêlons grossissent en montant et descendant plusieurs fois dans le nuage.",
+      "roundListIndices": ["Comment appelle-t-on la pluie de billes de glace qui tombe lors des orages ?", "Elle peut hacher les vignes en quelques minutes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1709,
+      "roundAnswer": "BROUILLARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROUIL"}, {"displayOrder": 1, "syllab": "LARD"}],
+      "roundTips": "Au-delà d'un kilomètre de visibilité, on parle seulement de brume.",
+      "roundListIndices": ["Comment appelle-t-on un nuage au ras du sol qui réduit la visibilité à moins d'un kilomètre ?", "Londres était célèbre pour son « smog »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1710,
+      "roundAnswer": "ROSÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "SÉE"}],
+      "roundTips": "Elle se forme quand l'air, en se refroidissant la nuit, ne peut plus garder toute sa vapeur d'eau.",
+      "roundListIndices": ["Comment appelle-t-on les gouttelettes qui se déposent sur l'herbe au petit matin ?", "Quand il gèle, elle se transforme en gelée blanche."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1711,
+      "roundAnswer": "OURAGAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "GAN"}
+      ],
+      "roundTips": "Son nom vient d'un dieu caraïbe, Huracán.",
+      "roundListIndices": ["Comment appelle-t-on un cyclone tropical de l'Atlantique ?", "On lui donne chaque année des prénoms, dans l'ordre de l'alphabet."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1712,
+      "roundAnswer": "TORNADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOR"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "On mesure sa force sur l'échelle de Fujita.",
+      "roundListIndices": ["Comment appelle-t-on un tourbillon de vent violent qui descend d'un nuage d'orage en forme d'entonnoir ?", "Les Grandes Plaines des États-Unis en sont l'allée la plus célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1713,
+      "roundAnswer": "AVALANCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LAN"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Les chiens d'avalanche retrouvent les victimes grâce à leur flair.",
+      "roundListIndices": ["Comment appelle-t-on une masse de neige qui dévale une pente de montagne ?", "Les pisteurs la déclenchent parfois exprès à l'explosif."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1714,
+      "roundAnswer": "CHAMONIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NIX"}
+      ],
+      "roundTips": "Le mont Blanc fut gravi pour la première fois depuis ce village en 1786.",
+      "roundListIndices": ["Quelle station de Haute-Savoie accueillit les premiers Jeux olympiques d'hiver en 1924 ?", "Le téléphérique de l'Aiguille du Midi y monte à 3 842 mètres."],
+      "difficulty": 3
+    },
+    {
+      "id": 1715,
+      "roundAnswer": "LOURDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOUR"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "C'est l'une des premières villes hôtelières de France après Paris.",
+      "roundListIndices": ["Quelle ville des Hautes-Pyrénées accueille chaque année des millions de pèlerins ?", "Bernadette Soubirous y vit une dame dans une grotte en 1858."],
+      "difficulty": 3
+    },
+    {
+      "id": 1716,
+      "roundAnswer": "ÉTRETAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Monet et Courbet en ont peint les arches.",
+      "roundListIndices": ["Quel village normand est célèbre pour ses falaises blanches et son aiguille creuse ?", "Maurice Leblanc y plaça le repaire d'Arsène Lupin."],
+      "difficulty": 3
+    },
+    {
+      "id": 1717,
+      "roundAnswer": "GIVERNY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "NY"}
+      ],
+      "roundTips": "Sa maison et ses jardins, restaurés, sont ouverts au public depuis 1980.",
+      "roundListIndices": ["Dans quel village de l'Eure Claude Monet a-t-il peint ses nymphéas ?", "Il y fit creuser un bassin enjambé par un pont japonais."],
+      "difficulty": 3
+    },
+    {
+      "id": 1718,
+      "roundAnswer": "COLMAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COL"}, {"displayOrder": 1, "syllab": "MAR"}],
+      "roundTips": "Bartholdi, le sculpteur de la statue de la Liberté, y est né.",
+      "roundListIndices": ["Quelle ville d'Alsace abrite le retable d'Issenheim ?", "Sa « Petite Venise » borde la Lauch de maisons à colombages."],
+      "difficulty": 3
+    },
+    {
+      "id": 1719,
+      "roundAnswer": "ANNECY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "CY"}
+      ],
+      "roundTips": "Son lac est souvent cité comme l'un des plus propres d'Europe.",
+      "roundListIndices": ["Quelle ville de Haute-Savoie, au bord d'un lac très pur, accueille un grand festival du film d'animation ?", "Ses canaux lui valent aussi le surnom de « Venise des Alpes »."],
+      "difficulty": 3
+    },
+    {
+      "id": 1720,
+      "roundAnswer": "BIARRITZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BIAR"}, {"displayOrder": 1, "syllab": "RITZ"}],
+      "roundTips": "Napoléon III y fit bâtir pour elle une villa devenue l'Hôtel du Palais.",
+      "roundListIndices": ["Quelle station balnéaire basque fut lancée par l'impératrice Eugénie au XIXe siècle ?", "On y surfe depuis la fin des années 1950."],
+      "difficulty": 3
+    },
+    {
+      "id": 1721,
+      "roundAnswer": "DEAUVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEAU"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le duc de Morny, demi-frère de Napoléon III, la fit sortir des marais vers 1860.",
+      "roundListIndices": ["Quelle station normande accueille chaque septembre un festival du cinéma américain ?", "Ses planches longent la plage et ses parasols colorés."],
+      "difficulty": 3
+    },
+    {
+      "id": 1722,
+      "roundAnswer": "INCAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IN"}, {"displayOrder": 1, "syllab": "CAS"}],
+      "roundTips": "Leur empire, le Tawantinsuyu, s'étendait de l'Équateur actuel au Chili.",
+      "roundListIndices": ["Quel peuple des Andes bâtit un empire dont la capitale était Cuzco ?", "Ils tenaient leurs comptes avec des cordelettes à nœuds, les quipus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1723,
+      "roundAnswer": "AZTÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AZ"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Leurs chinampas, des jardins flottants, nourrissaient une ville de plus de 200 000 habitants.",
+      "roundListIndices": ["Quel peuple fonda Tenochtitlan sur un lac du plateau mexicain ?", "Leur dernier empereur, Moctezuma II, reçut Hernán Cortés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1724,
+      "roundAnswer": "MAYAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "YAS"}],
+      "roundTips": "Leur écriture de glyphes n'a été en grande partie déchiffrée qu'à la fin du XXe siècle.",
+      "roundListIndices": ["Quelle civilisation du Yucatán bâtit Tikal et Chichén Itzá ?", "Leur calendrier compte par cycles de 52 ans et par longues périodes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1725,
+      "roundAnswer": "TOLTÈQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOL"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Le dieu-serpent à plumes, Quetzalcoatl, tenait une grande place dans leurs légendes.",
+      "roundListIndices": ["Quel peuple du Mexique ancien avait pour capitale Tula, gardée par des colonnes de guerriers ?", "Les Aztèques les tenaient pour les maîtres de tous les arts."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1726,
+      "roundAnswer": "SCYTHES",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCY"}, {"displayOrder": 1, "syllab": "THES"}],
+      "roundTips": "Leur art animalier d'orfèvrerie est exposé à l'Ermitage de Saint-Pétersbourg.",
+      "roundListIndices": ["Quel peuple de cavaliers nomades des steppes fascina Hérodote par ses tombes couvertes d'or ?", "Leurs archers tiraient à cheval avec un arc court et puissant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1727,
+      "roundAnswer": "VANDALES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAN"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "L'abbé Grégoire forgea le mot « vandalisme » en 1794 pour dénoncer les destructions révolutionnaires.",
+      "roundListIndices": ["Quel peuple germanique pilla Rome en 455 et fonda un royaume en Afrique du Nord ?", "Leur roi Genséric prit Carthage en 439."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1728,
+      "roundAnswer": "WISIGOTHS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "WI"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GOTHS"}
+      ],
+      "roundTips": "Ils régnèrent ensuite sur l'Espagne jusqu'à la conquête arabe de 711.",
+      "roundListIndices": ["Quel peuple germanique prit Rome en 410 sous la conduite d'Alaric ?", "Clovis les battit à Vouillé en 507."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1729,
+      "roundAnswer": "OSTROGOTHS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OS"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "GOTHS"}
+      ],
+      "roundTips": "Leur royaume fut détruit au VIe siècle par les armées de Justinien.",
+      "roundListIndices": ["Quel peuple germanique régna sur l'Italie avec Théodoric le Grand ?", "Théodoric fit de Ravenne sa capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1730,
+      "roundAnswer": "LOMBARDS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOM"}, {"displayOrder": 1, "syllab": "BARDS"}],
+      "roundTips": "Leur nom signifierait « longues barbes ».",
+      "roundListIndices": ["Quel peuple germanique envahit l'Italie en 568 et donna son nom à une région du Nord ?", "Charlemagne prit leur couronne de fer en 774."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1731,
+      "roundAnswer": "NORMANDS",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOR"}, {"displayOrder": 1, "syllab": "MANDS"}],
+      "roundTips": "Leur cathédrale de Monreale mêle l'art byzantin, arabe et roman.",
+      "roundListIndices": ["Quel peuple issu des Vikings fonda un royaume en Sicile et en Italie du Sud au XIe siècle ?", "Roger II fut couronné roi à Palerme en 1130."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1732,
+      "roundAnswer": "MAMELOUKS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "LOUKS"}
+      ],
+      "roundTips": "Ils arrêtèrent les Mongols à Aïn Djalout, en 1260.",
+      "roundListIndices": ["Comment appelait-on ces soldats esclaves qui s'emparèrent du pouvoir en Égypte au XIIIe siècle ?", "Bonaparte les affronta à la bataille des Pyramides."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1733,
+      "roundAnswer": "JANISSAIRES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "SAI"},
+        {"displayOrder": 3, "syllab": "RES"}
+      ],
+      "roundTips": "Le sultan Mahmoud II les supprima par la force en 1826.",
+      "roundListIndices": ["Comment appelait-on l'infanterie d'élite de l'Empire ottoman ?", "Ils étaient recrutés enfants parmi les chrétiens des Balkans."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1734,
+      "roundAnswer": "ZIMBABWE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZIM"},
+        {"displayOrder": 1, "syllab": "BAB"},
+        {"displayOrder": 2, "syllab": "WE"}
+      ],
+      "roundTips": "Le mot, en langue shona, désigne une grande maison de pierre.",
+      "roundListIndices": ["Quel pays d'Afrique australe doit son nom à une cité de pierre médiévale, ruinée, de ses hauts plateaux ?", "Ses chutes Victoria, sur le Zambèze, sont parmi les plus grandes du monde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1735,
+      "roundAnswer": "AKSOUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "AK"}, {"displayOrder": 1, "syllab": "SOUM"}],
+      "roundTips": "L'une de ses stèles, emportée à Rome en 1937, a été rendue à l'Éthiopie en 2005.",
+      "roundListIndices": ["Quelle cité d'Éthiopie fut la capitale d'un royaume célèbre pour ses grandes stèles de pierre ?", "Ce royaume adopta le christianisme au IVe siècle."],
+      "difficulty": 4
+    },
+    {
+      "id": 1736,
+      "roundAnswer": "MÉROÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "É"}
+      ],
+      "roundTips": "Son royaume travaillait le fer à grande échelle, ce qui lui valut le surnom de « Birmingham de l'Afrique ».",
+      "roundListIndices": ["Quelle cité du Soudan fut la capitale du royaume de Koush, célèbre pour ses pyramides pointues ?", "On y compte plus de deux cents pyramides."],
+      "difficulty": 4
+    },
+    {
+      "id": 1737,
+      "roundAnswer": "KAIROUAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "AN"}
+      ],
+      "roundTips": "Ses tapis noués sont célèbres dans tout le Maghreb.",
+      "roundListIndices": ["Quelle ville de Tunisie, fondée en 670, abrite l'une des plus anciennes grandes mosquées d'Afrique du Nord ?", "Elle passe pour une ville sainte de l'islam maghrébin."],
+      "difficulty": 4
+    },
+    {
+      "id": 1738,
+      "roundAnswer": "ALHAMBRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "HAM"},
+        {"displayOrder": 2, "syllab": "BRA"}
+      ],
+      "roundTips": "Son nom vient de l'arabe et signifie « la rouge », d'après la couleur de ses murs.",
+      "roundListIndices": ["Quel palais des rois nasrides domine la ville de Grenade ?", "Sa cour des Lions entoure une fontaine portée par douze lions de marbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1739,
+      "roundAnswer": "CORDOUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "DOUE"}],
+      "roundTips": "Averroès et Maïmonide y sont nés au XIIe siècle.",
+      "roundListIndices": ["Quelle ville d'Andalousie fut la capitale d'un califat omeyyade au Xe siècle ?", "Sa grande mosquée abrite une forêt de colonnes et d'arcs bicolores."],
+      "difficulty": 4
+    },
+    {
+      "id": 1740,
+      "roundAnswer": "TOLÈDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TO"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au XIIe siècle, des savants y traduisaient des livres arabes en latin.",
+      "roundListIndices": ["Quelle ville de Castille, perchée au-dessus du Tage, fut célèbre pour ses lames d'acier ?", "Le Greco y vécut et en peignit une vue orageuse."],
+      "difficulty": 4
+    },
+    {
+      "id": 1741,
+      "roundAnswer": "SARAGOSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "GOS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son nom vient de celui de l'empereur romain qui la refonda, César Auguste.",
+      "roundListIndices": ["Quelle ville d'Aragon soutint deux sièges terribles contre les troupes napoléoniennes en 1808 et 1809 ?", "Sa basilique du Pilar se dresse au bord de l'Èbre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1742,
+      "roundAnswer": "COMPOSTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Ses chemins sont inscrits au patrimoine mondial de l'UNESCO.",
+      "roundListIndices": ["Quelle ville de Galice est le but d'un célèbre pèlerinage, sur la tombe supposée de l'apôtre Jacques ?", "Les pèlerins portent une coquille sur leur sac."],
+      "difficulty": 4
+    },
+    {
+      "id": 1743,
+      "roundAnswer": "CONQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Pierre Soulages a dessiné les vitraux de l'abbatiale, posés en 1994.",
+      "roundListIndices": ["Quel village de l'Aveyron, étape vers Compostelle, garde la statue-reliquaire en or de sainte Foy ?", "Son abbatiale romane a un tympan du Jugement dernier très célèbre."],
+      "difficulty": 4
+    },
+    {
+      "id": 1744,
+      "roundAnswer": "VÉZELAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "ZE"},
+        {"displayOrder": 2, "syllab": "LAY"}
+      ],
+      "roundTips": "Romain Rolland y passa ses dernières années ; l'écrivain Jules Roy y est enterré.",
+      "roundListIndices": ["Sur quelle colline de Bourgogne saint Bernard prêcha-t-il la deuxième croisade en 1146 ?", "Sa basilique est dédiée à Marie-Madeleine."],
+      "difficulty": 4
+    },
+    {
+      "id": 1745,
+      "roundAnswer": "CLUNY",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLU"}, {"displayOrder": 1, "syllab": "NY"}],
+      "roundTips": "Elle fut vendue comme bien national et en grande partie démolie après la Révolution.",
+      "roundListIndices": ["Quelle abbaye bourguignonne, fondée en 910, fut la tête d'un immense réseau de monastères ?", "Son église fut la plus grande de la chrétienté jusqu'à la reconstruction de Saint-Pierre de Rome."],
+      "difficulty": 4
+    },
+    {
+      "id": 1746,
+      "roundAnswer": "CÎTEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÎ"}, {"displayOrder": 1, "syllab": "TEAUX"}],
+      "roundTips": "Ses moines fabriquent encore un fromage à pâte pressée.",
+      "roundListIndices": ["Quelle abbaye, fondée en 1098 près de Dijon, a donné son nom à l'ordre cistercien ?", "Saint Bernard y entra en 1112 avant de fonder Clairvaux."],
+      "difficulty": 4
+    },
+    {
+      "id": 1747,
+      "roundAnswer": "FONTEVRAUD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "VRAUD"}
+      ],
+      "roundTips": "Après la Révolution, elle servit de prison jusqu'en 1963.",
+      "roundListIndices": ["Dans quelle abbaye de l'Anjou reposent Aliénor d'Aquitaine et Richard Cœur de Lion ?", "Elle était dirigée par une abbesse, même sur les moines."],
+      "difficulty": 4
+    },
+    {
+      "id": 1748,
+      "roundAnswer": "MONTESSORI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TES"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "RI"}
+      ],
+      "roundTips": "Son portrait a figuré sur l'ancien billet italien de mille lires.",
+      "roundListIndices": ["Quelle médecin italienne a donné son nom à une pédagogie qui laisse l'enfant apprendre à son rythme ?", "Elle ouvrit sa première « Maison des enfants » à Rome en 1907."],
+      "difficulty": 3
+    },
+    {
+      "id": 1749,
+      "roundAnswer": "FREINET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FREI"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Sa pédagogie met en avant la coopération et l'expression libre des enfants.",
+      "roundListIndices": ["Quel instituteur français a fait imprimer à ses élèves leur propre journal de classe ?", "Il enseignait à Bar-sur-Loup, puis à Vence."],
+      "difficulty": 3
+    },
+    {
+      "id": 1750,
+      "roundAnswer": "SORBONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOR"},
+        {"displayOrder": 1, "syllab": "BON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle fut l'un des foyers de la révolte étudiante de Mai 68.",
+      "roundListIndices": ["Quel collège parisien, fondé au XIIIe siècle par le chapelain de Saint Louis, a donné son nom à une université ?", "Richelieu y est enterré, dans la chapelle."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1751,
+      "roundAnswer": "CONSERVATOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TOI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'italien : les premiers, à Naples, recueillaient des orphelins pour leur apprendre la musique.",
+      "roundListIndices": ["Comment appelle-t-on l'école où l'on apprend la musique, la danse ou l'art dramatique ?", "Celui de Paris fut créé par la Convention en 1795."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1752,
+      "roundAnswer": "CORRESPONDANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "PON"},
+        {"displayOrder": 3, "syllab": "DAN"},
+        {"displayOrder": 4, "syllab": "CE"}
+      ],
+      "roundTips": "Dans le métro, c'est aussi le changement de ligne.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des lettres échangées par deux personnes ?", "Celle de Madame de Sévigné avec sa fille est restée célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1753,
+      "roundAnswer": "BIOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIO"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "PHIE"}
+      ],
+      "roundTips": "Plutarque en écrivit des dizaines, les « Vies parallèles », comparant Grecs et Romains.",
+      "roundListIndices": ["Comment appelle-t-on le récit de la vie d'une personne ?", "Quand on l'écrit soi-même, c'est une autobiographie."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1754,
+      "roundAnswer": "DÉDICACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Au XVIIe siècle, celle d'un livre à un grand seigneur rapportait souvent une pension.",
+      "roundListIndices": ["Comment appelle-t-on le mot écrit par un auteur sur un livre pour la personne à qui il l'offre ?", "Les auteurs en signent dans les salons du livre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1755,
+      "roundAnswer": "MANUSCRIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "NUS"},
+        {"displayOrder": 2, "syllab": "CRIT"}
+      ],
+      "roundTips": "Celui de « Notre-Dame de Paris », de Victor Hugo, est conservé à la Bibliothèque nationale.",
+      "roundListIndices": ["Comment appelle-t-on un texte écrit à la main ?", "Les moines copistes en recopiaient dans les scriptoriums."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1756,
+      "roundAnswer": "ALMANACH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NACH"}
+      ],
+      "roundTips": "« L'Almanach Vermot », créé en 1886, est célèbre pour ses blagues.",
+      "roundListIndices": ["Comment appelle-t-on un calendrier annuel accompagné de conseils, de dictons et de prévisions ?", "Celui du facteur était autrefois vendu de porte en porte en fin d'année."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1757,
+      "roundAnswer": "GLOSSAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLOS"},
+        {"displayOrder": 1, "syllab": "SAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Au Moyen Âge, les gloses étaient des explications écrites dans les marges des textes.",
+      "roundListIndices": ["Comment appelle-t-on la liste, à la fin d'un livre, des mots rares expliqués ?", "Il ressemble à un petit dictionnaire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1758,
+      "roundAnswer": "ÉDITORIAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "RIAL"}
+      ],
+      "roundTips": "Il est souvent signé, contrairement aux simples brèves.",
+      "roundListIndices": ["Comment appelle-t-on l'article qui donne l'opinion d'un journal, souvent en première page ?", "Son auteur est souvent le directeur de la rédaction."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1759,
+      "roundAnswer": "CARICATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "TU"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « caricare », charger.",
+      "roundListIndices": ["Comment appelle-t-on un dessin qui grossit les traits d'une personne pour s'en moquer ?", "Le dessinateur Philipon représenta Louis-Philippe en poire."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1760,
+      "roundAnswer": "MANGA",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "GA"}],
+      "roundTips": "La France est l'un des plus grands pays lecteurs de ce genre hors du Japon.",
+      "roundListIndices": ["Comment appelle-t-on la bande dessinée japonaise ?", "On la lit de droite à gauche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1761,
+      "roundAnswer": "GRAFFITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRAF"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Le mot vient de l'italien « graffiare », griffer.",
+      "roundListIndices": ["Comment appelle-t-on une inscription ou un dessin tracé sur un mur ?", "Ceux de Pompéi nous racontent la vie quotidienne des Romains."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1762,
+      "roundAnswer": "POCHOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "CHOIR"}],
+      "roundTips": "Les préhistoriques faisaient déjà des mains en négatif en soufflant de la couleur autour.",
+      "roundListIndices": ["Comment appelle-t-on une plaque découpée à travers laquelle on peint un motif ?", "Banksy et Miss.Tic en ont fait leur technique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1763,
+      "roundAnswer": "MOSAÏQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "SAÏ"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Celles de la basilique Saint-Vital de Ravenne représentent l'empereur Justinien et sa cour.",
+      "roundListIndices": ["Comment appelle-t-on un décor fait de petits cubes de pierre ou de verre assemblés ?", "Les petits cubes s'appellent des tesselles."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1764,
+      "roundAnswer": "CÉRAMIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mot vient du grec « keramos », l'argile.",
+      "roundListIndices": ["Comment appelle-t-on l'art de façonner et de cuire l'argile ?", "La porcelaine de Limoges en est une forme raffinée."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1765,
+      "roundAnswer": "FAÏENCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAÏEN"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Celle de Quimper est décorée de petits Bretons en costume.",
+      "roundListIndices": ["Comment appelle-t-on une poterie recouverte d'un émail blanc et opaque ?", "Son nom vient de la ville italienne de Faenza."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1766,
+      "roundAnswer": "PORCELAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "LAI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom vient d'un coquillage, la porcelaine, dont elle rappelle l'éclat.",
+      "roundListIndices": ["Quelle céramique blanche et translucide fut inventée en Chine ?", "Elle se fabrique avec une argile blanche, le kaolin."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1767,
+      "roundAnswer": "VANNERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "C'est l'un des plus anciens artisanats connus, antérieur à la poterie.",
+      "roundListIndices": ["Comment appelle-t-on l'art de tresser l'osier pour faire des paniers ?", "On y travaille aussi le rotin et le jonc."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1768,
+      "roundAnswer": "FORGERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOR"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "« C'est en forgeant qu'on devient … », dit le proverbe.",
+      "roundListIndices": ["Comment appelle-t-on l'artisan qui travaille le fer chauffé à coups de marteau sur l'enclume ?", "Héphaïstos en était un chez les dieux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1769,
+      "roundAnswer": "SABOTIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "TIER"}
+      ],
+      "roundTips": "On raconte que les ouvriers jetaient ces chaussures dans les machines, d'où le mot « sabotage ».",
+      "roundListIndices": ["Comment appelait-on l'artisan qui fabriquait des chaussures de bois ?", "Il creusait le bois de hêtre ou de noyer."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1770,
+      "roundAnswer": "TONNEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TON"}, {"displayOrder": 1, "syllab": "NEAU"}],
+      "roundTips": "La barrique bordelaise contient 225 litres.",
+      "roundListIndices": ["Comment appelle-t-on le grand récipient de bois cerclé qui sert à conserver le vin ?", "Les Gaulois en furent, dit-on, les inventeurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1771,
+      "roundAnswer": "MOULIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOU"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "Celui de Daudet, à Fontvieille, lui inspira des lettres célèbres.",
+      "roundListIndices": ["Comment appelle-t-on le bâtiment dont les ailes ou la roue font tourner une meule ?", "Don Quichotte les prend pour des géants."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1772,
+      "roundAnswer": "LAVOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VOIR"}],
+      "roundTips": "Une loi de 1851 encouragea les communes à en construire pour l'hygiène.",
+      "roundListIndices": ["Comment appelle-t-on le bassin public où l'on lavait le linge autrefois ?", "Les lavandières y battaient le linge au battoir."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1773,
+      "roundAnswer": "PIGEONNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "GEON"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Leur fiente, appelée colombine, servait d'engrais très recherché.",
+      "roundListIndices": ["Comment appelle-t-on la tour, souvent ronde, où nichent des oiseaux élevés pour leur chair et leur fiente ?", "Avant la Révolution, en avoir un était un privilège de seigneur."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1774,
+      "roundAnswer": "BEFFROI",
+      "roundRings": [{"displayOrder": 0, "syllab": "BEF"}, {"displayOrder": 1, "syllab": "FROI"}],
+      "roundTips": "Vingt-trois beffrois du nord de la France sont inscrits au patrimoine mondial.",
+      "roundListIndices": ["Comment appelle-t-on la tour qui symbolisait la liberté d'une ville du Nord au Moyen Âge ?", "Celui de Lille est le plus haut de France."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1775,
+      "roundAnswer": "SCHUBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHU"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "Sa « Symphonie inachevée » ne compte que deux mouvements complets.",
+      "roundListIndices": ["Quel compositeur viennois a écrit « La Jeune Fille et la Mort » et plus de six cents lieder ?", "Il mourut à 31 ans, en 1828."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1776,
+      "roundAnswer": "SCHUMANN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHU"}, {"displayOrder": 1, "syllab": "MANN"}],
+      "roundTips": "Une blessure à la main, peut-être due à un appareil pour l'entraîner, brisa sa carrière de pianiste.",
+      "roundListIndices": ["Quel compositeur romantique allemand épousa la pianiste Clara Wieck ?", "Il composa les « Scènes d'enfants », dont la célèbre « Rêverie »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1777,
+      "roundAnswer": "MAHLER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAH"}, {"displayOrder": 1, "syllab": "LER"}],
+      "roundTips": "Son « Adagietto » de la Cinquième Symphonie accompagne le film « Mort à Venise ».",
+      "roundListIndices": ["Quel compositeur autrichien a écrit la « Symphonie des Mille » ?", "Il dirigea l'Opéra de Vienne de 1897 à 1907."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1778,
+      "roundAnswer": "SMETANA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SME"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NA"}
+      ],
+      "roundTips": "Devenu complètement sourd, il continua pourtant à composer.",
+      "roundListIndices": ["Quel compositeur tchèque a décrit le cours de la Vltava dans un célèbre poème symphonique ?", "Ce poème fait partie du cycle « Ma patrie »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1779,
+      "roundAnswer": "SIBELIUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "US"}
+      ],
+      "roundTips": "Il cessa presque de composer pendant les trente dernières années de sa vie.",
+      "roundListIndices": ["Quel compositeur finlandais a écrit « Finlandia », devenu un hymne patriotique ?", "Un monument d'orgues d'acier lui rend hommage à Helsinki."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1780,
+      "roundAnswer": "RACHMANINOV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RACH"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "NOV"}
+      ],
+      "roundTips": "Il avait composé ce concerto après une dépression soignée par l'hypnose.",
+      "roundListIndices": ["Quel pianiste et compositeur russe, aux mains immenses, a écrit un célèbre Deuxième Concerto pour piano ?", "Il quitta la Russie après la révolution de 1917."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1781,
+      "roundAnswer": "STRAVINSKY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "VINS"},
+        {"displayOrder": 2, "syllab": "KY"}
+      ],
+      "roundTips": "Il composa aussi « L'Oiseau de feu » et « Petrouchka ».",
+      "roundListIndices": ["Quel compositeur provoqua un scandale en 1913 avec « Le Sacre du printemps » ?", "Les Ballets russes de Diaghilev créèrent l'œuvre au théâtre des Champs-Élysées."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1782,
+      "roundAnswer": "PROKOFIEV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "KO"},
+        {"displayOrder": 2, "syllab": "FIEV"}
+      ],
+      "roundTips": "Il mourut le même jour que Staline, le 5 mars 1953.",
+      "roundListIndices": ["Quel compositeur russe a écrit « Pierre et le Loup » pour faire découvrir les instruments aux enfants ?", "Chaque personnage y est joué par un instrument : le chat par la clarinette."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1783,
+      "roundAnswer": "SATIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "TIE"}],
+      "roundTips": "Il avait noté sur une de ses partitions de jouer « comme un rossignol qui a mal aux dents ».",
+      "roundListIndices": ["Quel compositeur d'Arcueil a écrit les « Gymnopédies » ?", "Il portait toujours un costume de velours et un parapluie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1784,
+      "roundAnswer": "POULENC",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "LENC"}],
+      "roundTips": "Un pèlerinage à Rocamadour, en 1936, ranima sa foi et changea sa musique.",
+      "roundListIndices": ["Quel compositeur du groupe des Six a écrit l'opéra « Dialogues des carmélites » ?", "Il composa aussi « Le Bal masqué » et un célèbre Concerto pour orgue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1785,
+      "roundAnswer": "OFFENBACH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OF"},
+        {"displayOrder": 1, "syllab": "FEN"},
+        {"displayOrder": 2, "syllab": "BACH"}
+      ],
+      "roundTips": "Il mourut avant la création de son seul grand opéra, « Les Contes d'Hoffmann ».",
+      "roundListIndices": ["Quel compositeur d'opérettes a écrit « La Belle Hélène » et « La Vie parisienne » ?", "Il était né à Cologne, fils d'un chantre de synagogue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1786,
+      "roundAnswer": "GOUNOD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOU"}, {"displayOrder": 1, "syllab": "NOD"}],
+      "roundTips": "Sa « Marche funèbre d'une marionnette » servit de générique à Alfred Hitchcock.",
+      "roundListIndices": ["Quel compositeur a écrit l'opéra « Faust » et un célèbre « Ave Maria » sur un prélude de Bach ?", "Son opéra « Roméo et Juliette » fut créé en 1867."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1787,
+      "roundAnswer": "MASSENET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Il enseigna la composition au Conservatoire de Paris pendant près de vingt ans.",
+      "roundListIndices": ["Quel compositeur a écrit les opéras « Manon » et « Werther » ?", "La « Méditation » de son opéra « Thaïs » est un morceau de violon célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1788,
+      "roundAnswer": "RAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Il ne composa son premier opéra qu'à cinquante ans.",
+      "roundListIndices": ["Quel compositeur du XVIIIe siècle a écrit « Les Indes galantes » et un grand traité d'harmonie ?", "Il était né à Dijon en 1683."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1789,
+      "roundAnswer": "LULLY",
+      "roundRings": [{"displayOrder": 0, "syllab": "LUL"}, {"displayOrder": 1, "syllab": "LY"}],
+      "roundTips": "Il mourut d'une gangrène après s'être frappé le pied avec son bâton de direction.",
+      "roundListIndices": ["Quel compositeur florentin devint le maître de la musique de Louis XIV ?", "Il composa la musique du « Bourgeois gentilhomme » avec Molière."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1790,
+      "roundAnswer": "COUPERIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Sa famille compta des organistes de Saint-Gervais pendant près de deux siècles.",
+      "roundListIndices": ["Quel claveciniste, surnommé « le Grand », a composé « Les Barricades mystérieuses » ?", "Il écrivit un traité, « L'Art de toucher le clavecin »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1791,
+      "roundAnswer": "PURCELL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PUR"}, {"displayOrder": 1, "syllab": "CELL"}],
+      "roundTips": "Sa musique pour les funérailles de la reine Marie fut jouée à ses propres obsèques, peu après.",
+      "roundListIndices": ["Quel compositeur anglais du XVIIe siècle a écrit l'opéra « Didon et Énée » ?", "Il fut organiste de l'abbaye de Westminster."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1792,
+      "roundAnswer": "MONTEVERDI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "VER"},
+        {"displayOrder": 3, "syllab": "DI"}
+      ],
+      "roundTips": "Ses livres de madrigaux marquent le passage de la Renaissance au baroque.",
+      "roundListIndices": ["Quel compositeur italien a écrit « L'Orfeo », l'un des premiers opéras, en 1607 ?", "Il fut maître de chapelle à Saint-Marc de Venise."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1793,
+      "roundAnswer": "PALESTRINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TRI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "La légende veut que cette messe ait sauvé la polyphonie menacée par le concile de Trente.",
+      "roundListIndices": ["Quel compositeur de la Renaissance romaine a écrit la « Messe du pape Marcel » ?", "Il porte le nom de sa ville natale, près de Rome."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1794,
+      "roundAnswer": "GERSHWIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GERSH"}, {"displayOrder": 1, "syllab": "WIN"}],
+      "roundTips": "Il mourut à 38 ans d'une tumeur au cerveau.",
+      "roundListIndices": ["Quel compositeur américain a écrit « Rhapsody in Blue » et l'opéra « Porgy and Bess » ?", "Il composa aussi « Un Américain à Paris »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1795,
+      "roundAnswer": "BERNSTEIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BERNS"}, {"displayOrder": 1, "syllab": "TEIN"}],
+      "roundTips": "Il dirigea la Neuvième de Beethoven à Berlin en décembre 1989, pour fêter la chute du Mur.",
+      "roundListIndices": ["Quel chef d'orchestre et compositeur américain a écrit la musique de « West Side Story » ?", "Il dirigea longtemps l'Orchestre philharmonique de New York."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1796,
+      "roundAnswer": "BRASSENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAS"}, {"displayOrder": 1, "syllab": "SENS"}],
+      "roundTips": "Il reçut le grand prix de poésie de l'Académie française en 1967.",
+      "roundListIndices": ["Quel chanteur sétois a écrit « Les Copains d'abord » et « La Mauvaise Réputation » ?", "Il s'accompagnait toujours à la guitare, sa pipe à portée de main."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1797,
+      "roundAnswer": "GAINSBOURG",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAINS"}, {"displayOrder": 1, "syllab": "BOURG"}],
+      "roundTips": "Sa maison de la rue de Verneuil, couverte de graffitis, est devenue un musée.",
+      "roundListIndices": ["Quel auteur-compositeur a écrit « La Javanaise » et « Le Poinçonneur des Lilas » ?", "Il brûla un billet de 500 francs à la télévision en 1984."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1798,
+      "roundAnswer": "BARBARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "« Göttingen », écrite en 1964, fut un geste de réconciliation franco-allemande.",
+      "roundListIndices": ["Quelle chanteuse à la voix grave et vêtue de noir a écrit « L'Aigle noir » et « Göttingen » ?", "Elle chantait souvent seule au piano."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1799,
+      "roundAnswer": "TRENET",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRE"}, {"displayOrder": 1, "syllab": "NET"}],
+      "roundTips": "Il était né à Narbonne, où sa maison natale se visite.",
+      "roundListIndices": ["Quel chanteur, surnommé « le fou chantant », a écrit « La Mer » et « Y'a d'la joie » ?", "Il aurait écrit « La Mer » dans un train, le long de l'étang de Thau."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1800,
+      "roundAnswer": "AZNAVOUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AZ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "VOUR"}
+      ],
+      "roundTips": "Il a écrit plus d'un millier de chansons en plusieurs langues.",
+      "roundListIndices": ["Quel chanteur a écrit « La Bohème » et « Emmenez-moi » ?", "Ses parents étaient des réfugiés arméniens."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1801,
+      "roundAnswer": "FERRAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FER"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Sa chanson « Nuit et brouillard », en 1963, rendait hommage aux déportés.",
+      "roundListIndices": ["Quel chanteur a mis en musique les poèmes d'Aragon, comme « Que serais-je sans toi » ?", "Il vivait à Antraigues-sur-Volane, en Ardèche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1802,
+      "roundAnswer": "BÉCAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "CAUD"}],
+      "roundTips": "Il composa aussi « L'important c'est la rose ».",
+      "roundListIndices": ["Quel chanteur, surnommé « Monsieur 100 000 volts », a chanté « Et maintenant » ?", "Ses concerts à l'Olympia faisaient, dit-on, casser les fauteuils."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1803,
+      "roundAnswer": "MOUSTAKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il fut quelque temps le compagnon d'Édith Piaf, à la fin des années 1950.",
+      "roundListIndices": ["Quel chanteur né à Alexandrie a écrit « Le Métèque » et « Milord » pour Édith Piaf ?", "Il chantait d'une voix douce, la barbe blanche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1804,
+      "roundAnswer": "REGGIANI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "REG"},
+        {"displayOrder": 1, "syllab": "GIA"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Il devint chanteur à plus de quarante ans, encouragé par Barbara.",
+      "roundListIndices": ["Quel acteur et chanteur a interprété « Il suffirait de presque rien » et « Le Déserteur » ?", "Il était né en Émilie-Romagne, en Italie, en 1922."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1805,
+      "roundAnswer": "TRUFFAUT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRUF"}, {"displayOrder": 1, "syllab": "FAUT"}],
+      "roundTips": "Il publia un livre d'entretiens avec Alfred Hitchcock, devenu une bible des cinéastes.",
+      "roundListIndices": ["Quel cinéaste de la Nouvelle Vague a réalisé « Les Quatre Cents Coups » ?", "Son double à l'écran, Antoine Doinel, était joué par Jean-Pierre Léaud."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1806,
+      "roundAnswer": "GODARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "DARD"}],
+      "roundTips": "Il avait été critique aux « Cahiers du cinéma » avant de passer derrière la caméra.",
+      "roundListIndices": ["Quel cinéaste a réalisé « À bout de souffle » avec Jean-Paul Belmondo en 1960 ?", "Il tourna aussi « Pierrot le Fou » et « Le Mépris »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1807,
+      "roundAnswer": "TATI",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "TI"}],
+      "roundTips": "Pour « Playtime », il fit construire une ville entière de verre et d'acier, surnommée Tativille.",
+      "roundListIndices": ["Quel cinéaste a créé le personnage de Monsieur Hulot, à la pipe et au pantalon trop court ?", "« Mon oncle » reçut l'Oscar du meilleur film étranger en 1959."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1808,
+      "roundAnswer": "CARNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Le film fut tourné pendant l'Occupation, en partie dans les studios de la Victorine à Nice.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Les Enfants du paradis » avec Arletty ?", "Jacques Prévert écrivit les dialogues de plusieurs de ses films."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1809,
+      "roundAnswer": "COCTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "COC"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Il décora de fresques la chapelle Saint-Pierre de Villefranche-sur-Mer.",
+      "roundListIndices": ["Quel poète et cinéaste a réalisé « La Belle et la Bête » en 1946 ?", "Jean Marais y jouait la Bête."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1810,
+      "roundAnswer": "VARDA",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAR"}, {"displayOrder": 1, "syllab": "DA"}],
+      "roundTips": "Elle reçut un Oscar d'honneur en 2017.",
+      "roundListIndices": ["Quelle cinéaste a réalisé « Cléo de 5 à 7 » et « Les Glaneurs et la Glaneuse » ?", "On la surnommait la grand-mère de la Nouvelle Vague."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1811,
+      "roundAnswer": "MELVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MEL"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Il tourna aussi « L'Armée des ombres », sur la Résistance.",
+      "roundListIndices": ["Quel cinéaste français a réalisé « Le Samouraï » avec Alain Delon ?", "Il avait pris le nom de l'auteur de « Moby Dick »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1812,
+      "roundAnswer": "CLOUZOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLOU"}, {"displayOrder": 1, "syllab": "ZOT"}],
+      "roundTips": "Son film « Le Salaire de la peur » obtint la Palme d'or et l'Ours d'or en 1953.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Le Salaire de la peur » et « Les Diaboliques » ?", "On le surnommait parfois le Hitchcock français."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1813,
+      "roundAnswer": "KUROSAWA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KU"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "WA"}
+      ],
+      "roundTips": "« Les Sept Samouraïs » fut refait en western sous le titre « Les Sept Mercenaires ».",
+      "roundListIndices": ["Quel cinéaste japonais a réalisé « Les Sept Samouraïs » ?", "« Rashōmon » lui valut le Lion d'or à Venise en 1951."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1814,
+      "roundAnswer": "FELLINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FEL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Le mot « paparazzi » vient d'un photographe de ce film, Paparazzo.",
+      "roundListIndices": ["Quel cinéaste italien a réalisé « La dolce vita » et « Huit et demi » ?", "Anita Ekberg s'y baigne dans la fontaine de Trevi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1815,
+      "roundAnswer": "BERGMAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BERG"}, {"displayOrder": 1, "syllab": "MAN"}],
+      "roundTips": "Il dirigea aussi le Théâtre royal dramatique de Stockholm.",
+      "roundListIndices": ["Quel cinéaste suédois a réalisé « Le Septième Sceau », où un chevalier joue aux échecs avec la Mort ?", "Il vécut longtemps sur l'île de Fårö, dans la Baltique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1816,
+      "roundAnswer": "CHAPLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "PLIN"}],
+      "roundTips": "Il finit sa vie en Suisse, à Corsier-sur-Vevey.",
+      "roundListIndices": ["Quel acteur et cinéaste a créé le personnage de Charlot ?", "Il tourna « Les Temps modernes » et « Le Dictateur »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1817,
+      "roundAnswer": "KEATON",
+      "roundRings": [{"displayOrder": 0, "syllab": "KEA"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "La façade d'une maison tombant sur lui, une fenêtre passant juste autour de son corps, est restée célèbre.",
+      "roundListIndices": ["Quel acteur du cinéma muet, surnommé « l'homme qui ne rit jamais », a réalisé « Le Mécano de la General » ?", "Il exécutait lui-même ses cascades les plus dangereuses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1818,
+      "roundAnswer": "HITCHCOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "HITCH"}, {"displayOrder": 1, "syllab": "COCK"}],
+      "roundTips": "La scène de la douche de « Psychose » dure moins d'une minute mais compte plus de cinquante plans.",
+      "roundListIndices": ["Quel cinéaste britannique, maître du suspense, a réalisé « Psychose » et « Les Oiseaux » ?", "Il faisait une brève apparition dans presque tous ses films."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1819,
+      "roundAnswer": "KUBRICK",
+      "roundRings": [{"displayOrder": 0, "syllab": "KU"}, {"displayOrder": 1, "syllab": "BRICK"}],
+      "roundTips": "Pour « Barry Lyndon », il tourna des scènes à la seule lueur des bougies, avec des objectifs conçus pour la NASA.",
+      "roundListIndices": ["Quel cinéaste a réalisé « 2001 : l'Odyssée de l'espace » ?", "Il tourna aussi « Orange mécanique » et « Shining »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1820,
+      "roundAnswer": "EISENSTEIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EI"},
+        {"displayOrder": 1, "syllab": "SENS"},
+        {"displayOrder": 2, "syllab": "TEIN"}
+      ],
+      "roundTips": "Il théorisa le montage comme un choc d'images qui fait naître une idée.",
+      "roundListIndices": ["Quel cinéaste soviétique a réalisé « Le Cuirassé Potemkine » en 1925 ?", "La scène du landau dévalant l'escalier d'Odessa est restée célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1821,
+      "roundAnswer": "MURNAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "MUR"}, {"displayOrder": 1, "syllab": "NAU"}],
+      "roundTips": "La veuve de Stoker obtint en justice la destruction des copies, dont quelques-unes survécurent.",
+      "roundListIndices": ["Quel cinéaste allemand a réalisé « Nosferatu le vampire » en 1922 ?", "Son film s'inspirait, sans autorisation, du « Dracula » de Bram Stoker."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1822,
+      "roundAnswer": "GUITRY",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "TRY"}],
+      "roundTips": "Son père, Lucien, était l'un des plus grands acteurs de la Belle Époque.",
+      "roundListIndices": ["Quel auteur, acteur et cinéaste a réalisé « Si Versailles m'était conté » ?", "Il fut célèbre pour ses mots d'esprit et ses cinq mariages."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1823,
+      "roundAnswer": "ARLETTY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "LET"},
+        {"displayOrder": 2, "syllab": "TY"}
+      ],
+      "roundTips": "Elle était née à Courbevoie, fille d'un ouvrier auvergnat.",
+      "roundListIndices": ["Quelle actrice a lancé la réplique « Atmosphère, atmosphère, est-ce que j'ai une gueule d'atmosphère ? » ?", "Elle joue dans « Hôtel du Nord » de Marcel Carné."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1824,
+      "roundAnswer": "GABIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "BIN"}],
+      "roundTips": "Pendant la guerre, il s'engagea dans les Forces navales françaises libres.",
+      "roundListIndices": ["Quel acteur a joué dans « Quai des brumes » et « La Grande Illusion » ?", "Il tourna aussi « Le Jour se lève » et « Un singe en hiver »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1825,
+      "roundAnswer": "FERNANDEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FER"},
+        {"displayOrder": 1, "syllab": "NAN"},
+        {"displayOrder": 2, "syllab": "DEL"}
+      ],
+      "roundTips": "Son vrai nom était Fernand Contandin.",
+      "roundListIndices": ["Quel acteur marseillais au sourire chevalin a joué Don Camillo ?", "Il tourna aussi « La Vache et le Prisonnier »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1826,
+      "roundAnswer": "BOURVIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "VIL"}],
+      "roundTips": "Il chantait aussi : « La Tendresse » et « Les Crayons » sont restées célèbres.",
+      "roundListIndices": ["Quel acteur a joué avec Louis de Funès dans « La Grande Vadrouille » ?", "Son nom de scène vient du village du pays de Caux où il a grandi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1827,
+      "roundAnswer": "THERMOSTAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MOS"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Beaucoup fonctionnent avec une lame faite de deux métaux qui se dilatent différemment.",
+      "roundListIndices": ["Comment appelle-t-on l'appareil qui règle automatiquement la température d'un chauffage ?", "On le trouve aussi dans les fers à repasser et les fours."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1828,
+      "roundAnswer": "AIMANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AI"}, {"displayOrder": 1, "syllab": "MANT"}],
+      "roundTips": "La magnétite, une pierre naturelle, était déjà connue des Grecs pour cette propriété.",
+      "roundListIndices": ["Comment appelle-t-on un objet qui attire le fer ?", "Son pôle nord attire le pôle sud d'un autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1829,
+      "roundAnswer": "PENDULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PEN"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "La durée de ses oscillations ne dépend que de sa longueur, pas de sa masse.",
+      "roundListIndices": ["Comment appelle-t-on une masse suspendue qui oscille sous l'effet de la pesanteur ?", "Celui de Foucault, au Panthéon, prouva la rotation de la Terre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1830,
+      "roundAnswer": "LEVIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LE"}, {"displayOrder": 1, "syllab": "VIER"}],
+      "roundTips": "La brouette, les ciseaux et le casse-noix en sont des exemples.",
+      "roundListIndices": ["Comment appelle-t-on une barre qui pivote sur un appui pour soulever une lourde charge ?", "Archimède disait qu'avec un point d'appui, il soulèverait le monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1831,
+      "roundAnswer": "POULIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "LIE"}],
+      "roundTips": "En en combinant plusieurs, on divise l'effort à fournir.",
+      "roundListIndices": ["Comment appelle-t-on une roue à gorge où passe une corde pour soulever des charges ?", "Les grues et les puits à seau en utilisent."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1832,
+      "roundAnswer": "ENGRENAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "GRE"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "La machine d'Anticythère, vieille de plus de deux mille ans, en contient des dizaines.",
+      "roundListIndices": ["Comment appelle-t-on un ensemble de roues dentées qui se transmettent un mouvement ?", "Au figuré, c'est un enchaînement de faits dont on ne peut plus sortir."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1833,
+      "roundAnswer": "TURBINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Benoît Fourneyron en construisit une première vraiment efficace en 1827.",
+      "roundListIndices": ["Comment appelle-t-on une roue à aubes que fait tourner l'eau, la vapeur ou le gaz ?", "Les barrages en abritent pour produire de l'électricité."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1834,
+      "roundAnswer": "DYNAMO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DY"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "MO"}
+      ],
+      "roundTips": "Zénobe Gramme mit au point en 1869 une machine de ce type utilisable dans l'industrie.",
+      "roundListIndices": ["Quel petit générateur, frotté par la roue, allumait autrefois les phares de vélo ?", "Elle transforme le mouvement en courant électrique."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1835,
+      "roundAnswer": "BOUILLOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOUIL"},
+        {"displayOrder": 1, "syllab": "LOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Celles d'aujourd'hui s'arrêtent seules grâce à une lame qui se déforme à la chaleur.",
+      "roundListIndices": ["Quel appareil de cuisine fait chauffer l'eau pour le thé ?", "Elle siffle parfois quand l'eau bout."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1836,
+      "roundAnswer": "CAFETIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "FE"},
+        {"displayOrder": 2, "syllab": "TIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le filtre en papier fut inventé en 1908 par une ménagère de Dresde, Melitta Bentz.",
+      "roundListIndices": ["Quel récipient sert à préparer ou à servir le café ?", "L'italienne, en deux parties vissées, fait monter l'eau sous pression."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1837,
+      "roundAnswer": "ASPIRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le robot qui se promène seul dans la maison en est la version moderne.",
+      "roundListIndices": ["Quel appareil ménager avale la poussière ?", "Les premiers, au début du XXe siècle, passaient dans les rues tirés par des chevaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1838,
+      "roundAnswer": "RÉFRIGÉRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "FRI"},
+        {"displayOrder": 2, "syllab": "GÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TEUR"}
+      ],
+      "roundTips": "Albert Einstein a breveté en 1930 un modèle sans pièce mobile avec Leó Szilárd.",
+      "roundListIndices": ["Quel appareil garde les aliments au froid ?", "On l'appelle familièrement « le frigo »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1839,
+      "roundAnswer": "TIRELIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "En Angleterre, on l'appelle « piggy bank », peut-être d'après une argile appelée « pygg ».",
+      "roundListIndices": ["Dans quel objet, souvent en forme de cochon, les enfants glissent-ils leurs pièces ?", "Pour récupérer l'argent, il faut parfois la casser."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1840,
+      "roundAnswer": "ÉVENTAIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TAIL"}
+      ],
+      "roundTips": "Ceux qui se replient en lamelles seraient nés au Japon.",
+      "roundListIndices": ["Quel objet que l'on agite devant son visage permet de se rafraîchir ?", "Au XVIIIe siècle, les dames lui faisaient parler un langage secret."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1841,
+      "roundAnswer": "LORGNETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LOR"},
+        {"displayOrder": 1, "syllab": "GNET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les jumelles de théâtre en sont une version à deux tubes.",
+      "roundListIndices": ["Comment appelle-t-on une petite lunette pour regarder au loin, au théâtre par exemple ?", "Regarder « par le petit bout de la … », c'est voir les choses de façon étroite."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1842,
+      "roundAnswer": "MONOCLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "CLE"}
+      ],
+      "roundTips": "Beaucoup croient que le personnage du Monopoly en porte un : il n'en a jamais eu.",
+      "roundListIndices": ["Comment appelle-t-on un verre correcteur unique que l'on coince sous le sourcil ?", "Il est resté l'accessoire des aristocrates caricaturés."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1843,
+      "roundAnswer": "CANNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAN"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Celle dite « à pêche » est aussi appelée gaule.",
+      "roundListIndices": ["Quel bâton sert d'appui à la marche ?", "Celle de Charlot est restée célèbre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1844,
+      "roundAnswer": "BRETELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRE"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Dans un sac à dos, elle permet de répartir le poids sur les épaules.",
+      "roundListIndices": ["Comment appelle-t-on la bande qui passe sur l'épaule pour retenir un pantalon ?", "Sur une autoroute, c'est aussi une voie de raccordement."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1845,
+      "roundAnswer": "GILET",
+      "roundRings": [{"displayOrder": 0, "syllab": "GI"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Celui de couleur jaune fluo est obligatoire dans toutes les voitures en France depuis 2008.",
+      "roundListIndices": ["Comment appelle-t-on un vêtement sans manches porté sous la veste ?", "Celui de sauvetage se gonfle pour flotter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1846,
+      "roundAnswer": "CASQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au golf ou au baseball, on la porte pour protéger ses yeux du soleil.",
+      "roundListIndices": ["Comment appelle-t-on une coiffure à visière ?", "Celle du facteur portait autrefois un insigne."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1847,
+      "roundAnswer": "ESPADRILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "DRIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom vient de l'occitan « espardenya », lié au sparte, une herbe à cordes.",
+      "roundListIndices": ["Quelle chaussure de toile a une semelle de corde tressée ?", "Mauléon, au Pays basque, en est la capitale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1848,
+      "roundAnswer": "MOCASSIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SIN"}
+      ],
+      "roundTips": "Son nom vient d'une langue algonquienne.",
+      "roundListIndices": ["Quelle chaussure souple, sans lacets, vient des peuples amérindiens ?", "Il était fait d'une seule pièce de cuir cousue sur le dessus."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1849,
+      "roundAnswer": "PANTOUFLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TOU"},
+        {"displayOrder": 2, "syllab": "FLE"}
+      ],
+      "roundTips": "La charentaise, célèbre pantoufle de feutre, vient de Charente.",
+      "roundListIndices": ["Quelle chaussure d'intérieur chaude et confortable porte-t-on à la maison ?", "On la chausse en rentrant chez soi, près du feu."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1850,
+      "roundAnswer": "PARURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "À la fin de cette nouvelle, on apprend que les diamants perdus étaient faux.",
+      "roundListIndices": ["Comment appelle-t-on un ensemble de bijoux assortis ?", "Dans une nouvelle de Maupassant, une femme s'endette dix ans pour la rembourser."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1851,
+      "roundAnswer": "BROSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Une coupe de cheveux très courte et droite porte son nom.",
+      "roundListIndices": ["Quel objet à poils sert à coiffer, nettoyer ou peindre ?", "Celle à dents fut d'abord faite de poils de porc."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1852,
+      "roundAnswer": "PEIGNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PEI"}, {"displayOrder": 1, "syllab": "GNE"}],
+      "roundTips": "On en a retrouvé en os datant de la préhistoire.",
+      "roundListIndices": ["Quel objet à dents sert à démêler les cheveux ?", "« Passer au … fin », c'est examiner dans les moindres détails."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1853,
+      "roundAnswer": "SAVON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "VON"}],
+      "roundTips": "Colbert en réglementa la fabrication en 1688.",
+      "roundListIndices": ["Quel produit fabriqué à partir de graisse et de soude sert à se laver ?", "Celui de Marseille contient au moins 72 % d'huile."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1854,
+      "roundAnswer": "DENTIFRICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "FRI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Les Égyptiens en fabriquaient déjà avec des cendres et des coquilles broyées.",
+      "roundListIndices": ["Quelle pâte met-on sur la brosse à dents ?", "Il contient souvent du fluor contre les caries."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1855,
+      "roundAnswer": "OUZBÉKISTAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OUZ"},
+        {"displayOrder": 1, "syllab": "BÉ"},
+        {"displayOrder": 2, "syllab": "KIS"},
+        {"displayOrder": 3, "syllab": "TAN"}
+      ],
+      "roundTips": "La mer d'Aral, à sa frontière, a perdu l'essentiel de son eau depuis les années 1960.",
+      "roundListIndices": ["Dans quel pays d'Asie centrale se trouvent Boukhara et Khiva ?", "C'est l'un des deux seuls pays du monde entourés uniquement de pays sans accès à la mer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1856,
+      "roundAnswer": "BHOUTAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BHOU"}, {"displayOrder": 1, "syllab": "TAN"}],
+      "roundTips": "Ses forêts absorbent plus de gaz carbonique que le pays n'en émet.",
+      "roundListIndices": ["Quel royaume de l'Himalaya mesure son développement par le « bonheur national brut » ?", "Sa capitale est Thimphou."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1857,
+      "roundAnswer": "ÉRYTHRÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RY"},
+        {"displayOrder": 2, "syllab": "THRÉE"}
+      ],
+      "roundTips": "Son nom vient du grec et évoque la mer Rouge.",
+      "roundListIndices": ["Quel pays de la Corne de l'Afrique a pour capitale Asmara ?", "Il a pris son indépendance de l'Éthiopie en 1993."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1858,
+      "roundAnswer": "DJIBOUTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DJI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Sa capitale porte le même nom que lui.",
+      "roundListIndices": ["Quel petit pays de la Corne de l'Afrique, ancienne colonie française, contrôle l'entrée de la mer Rouge ?", "Le lac Assal y descend à 155 mètres sous le niveau de la mer."],
+      "difficulty": 4
+    },
+    {
+      "id": 1859,
+      "roundAnswer": "BÉNIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "NIN"}],
+      "roundTips": "Sa capitale officielle est Porto-Novo, mais le gouvernement siège à Cotonou.",
+      "roundListIndices": ["Quel pays d'Afrique de l'Ouest s'appelait le Dahomey jusqu'en 1975 ?", "Sa ville de Ouidah fut un grand port de la traite des esclaves."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1860,
+      "roundAnswer": "MALAWI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "WI"}
+      ],
+      "roundTips": "Son lac abrite plusieurs centaines d'espèces de cichlidés que l'on ne trouve nulle part ailleurs.",
+      "roundListIndices": ["Quel pays d'Afrique australe porte le nom de son grand lac, l'un des plus riches en espèces de poissons ?", "Il s'appelait le Nyassaland sous la colonisation britannique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1861,
+      "roundAnswer": "NAMIBIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "BIE"}
+      ],
+      "roundTips": "Sa côte des Squelettes est jonchée d'épaves de navires.",
+      "roundListIndices": ["Quel pays d'Afrique australe abrite l'un des plus vieux déserts du monde et des dunes rouges géantes ?", "Sa capitale est Windhoek."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1862,
+      "roundAnswer": "SURINAME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les Pays-Bas l'avaient obtenu des Anglais en 1667, en échange de la future New York.",
+      "roundListIndices": ["Quel pays d'Amérique du Sud, voisin de la Guyane, parle officiellement néerlandais ?", "Sa capitale est Paramaribo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1863,
+      "roundAnswer": "URUGUAY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "GUAY"}
+      ],
+      "roundTips": "Il fut aussi champion olympique de football en 1924 et 1928.",
+      "roundListIndices": ["Quel pays remporta la première Coupe du monde de football, en 1930 ?", "Sa capitale est Montevideo."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1864,
+      "roundAnswer": "ATACAMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "MA"}
+      ],
+      "roundTips": "Certaines stations météo n'y ont jamais enregistré de pluie.",
+      "roundListIndices": ["Quel désert du Chili est l'un des plus secs du monde ?", "De grands télescopes y sont installés, comme l'ALMA."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1865,
+      "roundAnswer": "ORÉNOQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Par le canal naturel du Casiquiare, il est relié au bassin de l'Amazone.",
+      "roundListIndices": ["Quel grand fleuve traverse le Venezuela avant de se jeter dans l'Atlantique ?", "Son delta est couvert de mangroves."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1866,
+      "roundAnswer": "MÉKONG",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "KONG"}],
+      "roundTips": "Son delta vietnamien est surnommé le « fleuve aux neuf dragons ».",
+      "roundListIndices": ["Quel grand fleuve d'Asie du Sud-Est prend sa source au Tibet et se jette au sud du Vietnam ?", "Il traverse ou longe six pays."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1867,
+      "roundAnswer": "GANGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAN"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Il forme avec le Brahmapoutre le plus grand delta du monde, au Bangladesh.",
+      "roundListIndices": ["Quel fleuve sacré de l'Inde traverse Bénarès ?", "Les pèlerins s'y baignent pour se purifier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1868,
+      "roundAnswer": "INDUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IN"}, {"displayOrder": 1, "syllab": "DUS"}],
+      "roundTips": "Ses villes antiques avaient déjà des égouts et des rues en damier.",
+      "roundListIndices": ["Quel fleuve a donné son nom à l'Inde et a vu naître la civilisation de Mohenjo-daro ?", "Il coule aujourd'hui surtout au Pakistan."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1869,
+      "roundAnswer": "TIGRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TI"}, {"displayOrder": 1, "syllab": "GRE"}],
+      "roundTips": "Il prend sa source en Turquie, dans les montagnes du Taurus.",
+      "roundListIndices": ["Avec l'Euphrate, quel fleuve borde la Mésopotamie ?", "Bagdad est bâtie sur ses rives."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1870,
+      "roundAnswer": "VOLGA",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOL"}, {"displayOrder": 1, "syllab": "GA"}],
+      "roundTips": "Les « bateliers » qui halaient les barques sur ses rives ont inspiré un célèbre tableau de Répine.",
+      "roundListIndices": ["Quel est le plus long fleuve d'Europe ?", "Elle se jette dans la mer Caspienne."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1871,
+      "roundAnswer": "ELBE",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Napoléon fut exilé sur une île au nom presque identique, mais en Méditerranée.",
+      "roundListIndices": ["Quel fleuve traverse Dresde et Hambourg ?", "Les armées américaine et soviétique s'y rejoignirent à Torgau en avril 1945."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1872,
+      "roundAnswer": "TAMISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "En 1858, sa puanteur fut telle que l'on parla de « la Grande Puanteur », ce qui décida la construction des égouts.",
+      "roundListIndices": ["Quel fleuve traverse Londres ?", "Le pont de la Tour l'enjambe."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1873,
+      "roundAnswer": "TAGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Le pont du 25-Avril, à Lisbonne, l'enjambe sur plus de deux kilomètres.",
+      "roundListIndices": ["Quel est le plus long fleuve de la péninsule Ibérique, qui se jette à Lisbonne ?", "Il passe au pied de Tolède."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1874,
+      "roundAnswer": "GARONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son mascaret, une vague qui remonte le fleuve, attire les surfeurs.",
+      "roundListIndices": ["Quel fleuve naît en Espagne, dans le val d'Aran, et traverse Toulouse et Bordeaux ?", "Elle rejoint la Dordogne pour former la Gironde."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1875,
+      "roundAnswer": "DORDOGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOR"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle rejoint la Garonne au bec d'Ambès.",
+      "roundListIndices": ["Quelle rivière, née au pied du puy de Sancy, a donné son nom au département de Sarlat et de Lascaux ?", "Elle naît de la rencontre de deux ruisseaux, la Dore et la Dogne."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1876,
+      "roundAnswer": "DURANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "On la disait autrefois l'un des trois fléaux de la Provence, avec le mistral et le Parlement.",
+      "roundListIndices": ["Quelle rivière des Alpes du Sud traverse Sisteron avant de rejoindre le Rhône près d'Avignon ?", "Le barrage de Serre-Ponçon retient ses eaux dans un immense lac."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1877,
+      "roundAnswer": "MOSELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "SEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le village luxembourgeois de Schengen, sur ses rives, a donné son nom aux accords de libre circulation.",
+      "roundListIndices": ["Quelle rivière traverse Metz avant de rejoindre le Rhin à Coblence ?", "Ses coteaux allemands portent des vignes très pentues."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1878,
+      "roundAnswer": "MEUSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEU"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Aux Pays-Bas, on l'appelle la Maas.",
+      "roundListIndices": ["Quelle rivière passe à Verdun, Namur et Liège avant de se jeter en mer du Nord ?", "Elle a donné son nom à un département lorrain."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1879,
+      "roundAnswer": "CHARENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Ses eaux ont longtemps porté les gabares chargées de sel et d'eau-de-vie.",
+      "roundListIndices": ["Quel fleuve, « le plus beau ruisseau de mon royaume » selon Henri IV, passe à Cognac ?", "Elle se jette dans l'Atlantique près de Rochefort."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1880,
+      "roundAnswer": "ÉPIGÉNÉTIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "GÉ"},
+        {"displayOrder": 3, "syllab": "NÉ"},
+        {"displayOrder": 4, "syllab": "TI"},
+        {"displayOrder": 5, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mode de vie, l'alimentation ou le stress peuvent laisser de telles marques sur nos gènes.",
+      "roundListIndices": ["Comment appelle-t-on l'étude des changements dans l'activité des gènes qui ne modifient pas la séquence de l'ADN ?", "Elle explique en partie pourquoi deux vrais jumeaux peuvent vieillir différemment."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1881,
+      "roundAnswer": "RIBOSOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Sa structure détaillée a valu le prix Nobel de chimie 2009 à trois chercheurs.",
+      "roundListIndices": ["Quel petit organite de la cellule fabrique les protéines en lisant l'ARN messager ?", "Une cellule peut en contenir des millions."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1882,
+      "roundAnswer": "CYTOPLASME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "PLAS"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Chez les bactéries, qui n'ont pas de noyau, l'ADN flotte directement dedans.",
+      "roundListIndices": ["Comment appelle-t-on le contenu de la cellule, entre la membrane et le noyau ?", "Il est fait surtout d'eau, où baignent les organites."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1883,
+      "roundAnswer": "GÉNOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Celui du blé est environ cinq fois plus long que le nôtre.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble du matériel génétique d'un être vivant ?", "Celui de l'humain a été séquencé dans les grandes lignes en 2003."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1884,
+      "roundAnswer": "MUTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Sans elle, l'évolution des espèces n'aurait pas de matière sur laquelle agir.",
+      "roundListIndices": ["Comment appelle-t-on une modification de la séquence de l'ADN ?", "Elle peut être causée par des rayons ultraviolets ou des produits chimiques."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1885,
+      "roundAnswer": "PHAGOCYTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "CY"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il reçut pour cela le prix Nobel de médecine en 1908.",
+      "roundListIndices": ["Comment appelle-t-on un globule blanc qui avale et digère les microbes ?", "Élie Metchnikoff découvrit ce mécanisme sur des larves d'étoile de mer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1886,
+      "roundAnswer": "PLAQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle ne vit qu'environ une dizaine de jours.",
+      "roundListIndices": ["Quelle petite cellule sans noyau du sang aide à former un caillot ?", "On en compte entre 150 000 et 400 000 par millimètre cube de sang."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1887,
+      "roundAnswer": "LYMPHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LYM"}, {"displayOrder": 1, "syllab": "PHE"}],
+      "roundTips": "Les ganglions qui la filtrent gonflent quand on a une infection.",
+      "roundListIndices": ["Comment appelle-t-on le liquide clair qui circule dans les ganglions et ramène des tissus vers le sang ?", "Ses vaisseaux n'ont pas de pompe : ce sont les muscles qui la font avancer."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1888,
+      "roundAnswer": "AORTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AOR"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Chez l'adulte, son diamètre approche celui d'un tuyau d'arrosage, environ 2,5 cm.",
+      "roundListIndices": ["Quelle est la plus grande artère du corps humain ?", "Elle part du ventricule gauche du cœur."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1889,
+      "roundAnswer": "TRACHÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRA"}, {"displayOrder": 1, "syllab": "CHÉE"}],
+      "roundTips": "L'épiglotte la ferme quand on avale, pour que la nourriture passe dans l'œsophage.",
+      "roundListIndices": ["Quel conduit mène l'air du larynx jusqu'aux bronches ?", "Elle est renforcée par des anneaux de cartilage."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1890,
+      "roundAnswer": "ŒSOPHAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "Œ"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "PHA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Chez l'adulte, il mesure environ 25 centimètres.",
+      "roundListIndices": ["Quel conduit mène les aliments de la gorge à l'estomac ?", "Ses muscles poussent les aliments par vagues, même la tête en bas."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1891,
+      "roundAnswer": "RATE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "« Se dilater la … », c'est rire de bon cœur.",
+      "roundListIndices": ["Quel organe, à gauche de l'estomac, filtre le sang et détruit les vieux globules rouges ?", "On peut vivre sans elle."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1892,
+      "roundAnswer": "THYROÏDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THY"},
+        {"displayOrder": 1, "syllab": "ROÏ"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Après l'accident de Tchernobyl, on distribua des comprimés d'iode pour la protéger.",
+      "roundListIndices": ["Quelle glande en forme de papillon, à l'avant du cou, règle le rythme du corps ?", "Elle a besoin d'iode pour fonctionner."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1893,
+      "roundAnswer": "HYPOPHYSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "PHY"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle a à peu près la taille d'un petit pois.",
+      "roundListIndices": ["Quelle petite glande, sous le cerveau, commande beaucoup d'autres glandes ?", "Elle produit l'hormone de croissance."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1894,
+      "roundAnswer": "CARTILAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Les requins et les raies ont un squelette entièrement fait de ce tissu.",
+      "roundListIndices": ["Quel tissu souple recouvre les os dans les articulations ?", "Le bout du nez et l'oreille en sont faits."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1895,
+      "roundAnswer": "TENDON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "DON"}],
+      "roundTips": "En pleine course, il supporte des forces de plusieurs fois le poids du corps.",
+      "roundListIndices": ["Quel cordon fibreux attache un muscle à un os ?", "Celui d'Achille est le plus puissant du corps."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1896,
+      "roundAnswer": "COCHLÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COCH"}, {"displayOrder": 1, "syllab": "LÉE"}],
+      "roundTips": "Un implant placé à l'intérieur peut rendre une audition à des personnes sourdes.",
+      "roundListIndices": ["Quel organe de l'oreille interne, enroulé comme une coquille d'escargot, transforme les sons en signaux nerveux ?", "On l'appelle aussi le limaçon."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1897,
+      "roundAnswer": "CORNÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "NÉE"}],
+      "roundTips": "Elle n'a aucun vaisseau sanguin : elle reçoit l'oxygène directement de l'air.",
+      "roundListIndices": ["Quelle membrane transparente recouvre l'avant de l'œil ?", "On peut la greffer d'une personne à une autre."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1898,
+      "roundAnswer": "PUPILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PU"},
+        {"displayOrder": 1, "syllab": "PIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un orphelin placé sous une tutelle.",
+      "roundListIndices": ["Comment appelle-t-on l'ouverture noire au centre de l'iris ?", "Elle rétrécit à la lumière et s'agrandit dans le noir."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1899,
+      "roundAnswer": "GLUTEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "GLU"}, {"displayOrder": 1, "syllab": "TEN"}],
+      "roundTips": "On le trouve aussi dans l'orge et le seigle.",
+      "roundListIndices": ["Quelle protéine du blé donne son élasticité à la pâte à pain ?", "Certaines personnes ne le supportent pas : c'est la maladie cœliaque."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1900,
+      "roundAnswer": "LACTOSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAC"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "La capacité de le digérer à l'âge adulte s'est répandue en Europe avec l'élevage.",
+      "roundListIndices": ["Comment appelle-t-on le sucre naturellement présent dans le lait ?", "Beaucoup d'adultes le digèrent mal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1901,
+      "roundAnswer": "CAFÉINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "FÉI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Une tasse de café filtre en contient environ 80 à 100 milligrammes ; un expresso, un peu moins.",
+      "roundListIndices": ["Quelle substance stimulante trouve-t-on dans le thé, le cola et les grains de l'arabica ?", "Elle bloque un messager chimique de la fatigue, l'adénosine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1902,
+      "roundAnswer": "VITAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "La D est fabriquée par la peau exposée au soleil.",
+      "roundListIndices": ["Comment appelle-t-on une substance indispensable en petite quantité, comme la C ou la D ?", "Le manque de C provoquait le scorbut chez les marins."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1903,
+      "roundAnswer": "HOMONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les jeux de mots et les calembours en font grand usage.",
+      "roundListIndices": ["Comment appelle-t-on un mot qui se prononce comme un autre mais n'a pas le même sens, comme « vert » et « verre » ?", "« Mère », « mer » et « maire » en sont un trio célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1904,
+      "roundAnswer": "ANTONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Certains mots en ont plusieurs selon le sens : « doux » s'oppose à « amer » ou à « rugueux ».",
+      "roundListIndices": ["Comment appelle-t-on un mot de sens contraire à un autre, comme « chaud » et « froid » ?", "Son nom grec signifie « nom opposé »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1905,
+      "roundAnswer": "ACRONYME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "NY"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Certains sont devenus des noms communs au point qu'on oublie leur origine.",
+      "roundListIndices": ["Comment appelle-t-on un sigle qui se lit comme un mot, comme « ovni » ou « laser » ?", "« Sida » et « Unesco » en sont d'autres exemples."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1906,
+      "roundAnswer": "NÉOLOGISME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "GIS"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Chaque année, les dictionnaires en accueillent plusieurs dizaines.",
+      "roundListIndices": ["Comment appelle-t-on un mot nouvellement créé ?", "« Courriel » en fut un, proposé au Québec pour remplacer « e-mail »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1907,
+      "roundAnswer": "ARGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Victor Hugo lui consacre tout un chapitre dans « Les Misérables ».",
+      "roundListIndices": ["Comment appelle-t-on le langage particulier d'un groupe, comme celui des voleurs d'autrefois ?", "« Pognon », « bagnole » et « boulot » en viennent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1908,
+      "roundAnswer": "VERLAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "LAN"}],
+      "roundTips": "« Meuf », « relou » et « chelou » en sont issus.",
+      "roundListIndices": ["Comment appelle-t-on l'argot qui inverse les syllabes des mots, comme « ouf » pour « fou » ?", "Son nom est lui-même l'inversion de « l'envers »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1909,
+      "roundAnswer": "DIALECTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le mot vient du grec « dialektos », la manière de parler.",
+      "roundListIndices": ["Comment appelle-t-on une variante régionale d'une langue ?", "L'alsacien est un de ceux de l'allemand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1910,
+      "roundAnswer": "ALPHABET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "PHA"},
+        {"displayOrder": 2, "syllab": "BET"}
+      ],
+      "roundTips": "Le français en emploie vingt-six, plus des accents et des ligatures.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des lettres d'une écriture, rangées dans un ordre convenu ?", "Son nom vient des deux premières lettres grecques."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1911,
+      "roundAnswer": "ACCENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AC"}, {"displayOrder": 1, "syllab": "CENT"}],
+      "roundTips": "L'accent circonflexe marque souvent la trace d'un « s » disparu, comme dans « forêt ».",
+      "roundListIndices": ["Quel signe peut être aigu, grave ou circonflexe ?", "Sur le « e », il en change la prononciation."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1912,
+      "roundAnswer": "LIGATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le signe « & » est né de la même façon, en liant le « e » et le « t » du latin « et ».",
+      "roundListIndices": ["Comment appelle-t-on deux lettres soudées en un seul signe, comme « œ » dans « cœur » ?", "« Æ » en est une autre, dans « ex æquo »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1913,
+      "roundAnswer": "APOSTROPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TRO"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec et signifie « action de se détourner ».",
+      "roundListIndices": ["Comment appelle-t-on le signe qui marque l'élision d'une voyelle, comme dans « l'arbre » ?", "C'est aussi le fait d'interpeller quelqu'un vivement."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1914,
+      "roundAnswer": "PARENTHÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "THÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "On les remplace parfois par des tirets.",
+      "roundListIndices": ["Comment appelle-t-on chacun des deux signes courbes qui encadrent une remarque dans une phrase ?", "Au figuré, c'est une période à part, vite refermée."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1915,
+      "roundAnswer": "GUILLEMETS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "METS"}
+      ],
+      "roundTips": "Les Anglais utilisent plutôt des virgules hautes, appelées « quotes ».",
+      "roundListIndices": ["Comment appelle-t-on les signes « » qui encadrent une citation ?", "Leur nom viendrait du prénom d'un imprimeur du XVIe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1916,
+      "roundAnswer": "CONJUGAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "JU"},
+        {"displayOrder": 2, "syllab": "GAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "Le verbe « aller » y est irrégulier : je vais, nous allons, j'irai.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble des formes que prend un verbe selon la personne, le temps et le mode ?", "Le Bescherelle en est le guide le plus connu."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1917,
+      "roundAnswer": "SUBJONCTIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUB"},
+        {"displayOrder": 1, "syllab": "JONC"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "Son imparfait, comme « que je fusse », est devenu très rare.",
+      "roundListIndices": ["Quel mode du verbe exprime le doute, le souhait ou l'obligation, comme dans « il faut que tu viennes » ?", "On le trouve souvent après « que »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1918,
+      "roundAnswer": "PARTICIPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Clément Marot en énonça la règle d'accord dès le XVIe siècle.",
+      "roundListIndices": ["Quelle forme du verbe, passée ou présente, peut s'accorder comme un adjectif ?", "Avec l'auxiliaire « avoir », il s'accorde avec le complément placé avant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1919,
+      "roundAnswer": "PRONOM",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRO"}, {"displayOrder": 1, "syllab": "NOM"}],
+      "roundTips": "Le « on » en est un, indéfini, qui remplace souvent « nous » à l'oral.",
+      "roundListIndices": ["Quel mot remplace un nom, comme « il », « elle » ou « celui-ci » ?", "« En » et « y » en sont aussi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1920,
+      "roundAnswer": "ADVERBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AD"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "« Anticonstitutionnellement », qui en est un, a longtemps passé pour le plus long mot français.",
+      "roundListIndices": ["Quel mot invariable modifie le sens d'un verbe, comme « vite » ou « lentement » ?", "Beaucoup se terminent en « -ment »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1921,
+      "roundAnswer": "ORTHOGRAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "THO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Les rectifications de 1990 permettent d'écrire « nénufar » avec un « f ».",
+      "roundListIndices": ["Comment appelle-t-on la manière correcte d'écrire les mots ?", "La dictée de Mérimée est célèbre pour ses pièges."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1922,
+      "roundAnswer": "DICTÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIC"}, {"displayOrder": 1, "syllab": "TÉE"}],
+      "roundTips": "Celle du brevet des collèges compte toujours dans l'épreuve de français.",
+      "roundListIndices": ["Quel exercice scolaire consiste à écrire un texte lu à voix haute ?", "Celle de Bernard Pivot fut un grand rendez-vous télévisé."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1923,
+      "roundAnswer": "CALLIGRAMME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GRAM"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "« Il pleut » y fait couler ses lettres comme des gouttes.",
+      "roundListIndices": ["Comment appelle-t-on un poème dont les vers dessinent une forme ?", "Apollinaire en publia un recueil en 1918."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1924,
+      "roundAnswer": "ACROSTICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CROS"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Au Moyen Âge, des poètes y glissaient leur propre nom pour signer.",
+      "roundListIndices": ["Comment appelle-t-on un poème dont les premières lettres des vers forment un mot ?", "On y cache souvent un prénom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1925,
+      "roundAnswer": "CONTREPÈTERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "PÈ"},
+        {"displayOrder": 3, "syllab": "TE"},
+        {"displayOrder": 4, "syllab": "RIE"}
+      ],
+      "roundTips": "« Le Canard enchaîné » en publie chaque semaine dans « Sur l'album de la comtesse ».",
+      "roundListIndices": ["Comment appelle-t-on l'inversion de sons qui fait naître un sens caché, souvent grivois ?", "Rabelais en donna un exemple célèbre avec « femme folle à la messe »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1926,
+      "roundAnswer": "CHARADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au XIXe siècle, on en jouait en famille, parfois en les mimant.",
+      "roundListIndices": ["Comment appelle-t-on une devinette où l'on trouve un mot en assemblant plusieurs syllabes décrites ?", "« Mon premier est… mon second est… mon tout est… » en est la formule."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1927,
+      "roundAnswer": "RÉBUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "BUS"}],
+      "roundTips": "Le mot vient du latin « rebus », « par les choses ».",
+      "roundListIndices": ["Comment appelle-t-on une devinette où l'on doit lire une phrase à partir de dessins ?", "Le dessin d'un chat suivi d'un pot peut se lire « chapeau »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1928,
+      "roundAnswer": "PROVERBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "Musset a écrit des comédies qui en portent le nom, comme « On ne badine pas avec l'amour ».",
+      "roundListIndices": ["Comment appelle-t-on une courte phrase populaire qui exprime une sagesse, comme « Qui vivra verra » ?", "« Pierre qui roule n'amasse pas mousse » en est un."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1929,
+      "roundAnswer": "DICTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIC"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Beaucoup sont liés aux saints du calendrier, comme celui de la Saint-Médard.",
+      "roundListIndices": ["Comment appelle-t-on une formule populaire liée au temps ou aux saisons, comme « En avril, ne te découvre pas d'un fil » ?", "« Noël au balcon, Pâques au tison » en est un autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1930,
+      "roundAnswer": "LAGRANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "GRAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il présida la commission qui créa le système métrique.",
+      "roundListIndices": ["Quel mathématicien né à Turin a donné son nom aux points d'équilibre entre deux astres ?", "Le télescope James-Webb est placé près de l'un d'eux, à 1,5 million de kilomètres de la Terre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1931,
+      "roundAnswer": "LAPLACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "PLA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Il imagina, avant l'heure, des astres si massifs que la lumière ne pourrait en sortir.",
+      "roundListIndices": ["Quel savant français aurait répondu à Napoléon que Dieu était une « hypothèse » dont il n'avait pas besoin ?", "Il écrivit une « Mécanique céleste » en cinq volumes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1932,
+      "roundAnswer": "FOURIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "Il fut l'un des premiers à décrire ce que l'on appellera l'effet de serre.",
+      "roundListIndices": ["Quel mathématicien, préfet de l'Isère, montra qu'une fonction peut se décomposer en une somme de sinusoïdes ?", "Il accompagna Bonaparte en Égypte."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1933,
+      "roundAnswer": "GALOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "LOIS"}],
+      "roundTips": "Il avait été refusé deux fois à l'École polytechnique.",
+      "roundListIndices": ["Quel jeune mathématicien, tué en duel à vingt ans en 1832, a fondé la théorie des groupes ?", "Il écrivit ses dernières découvertes la nuit précédant le duel."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1934,
+      "roundAnswer": "FERMAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FER"}, {"displayOrder": 1, "syllab": "MAT"}],
+      "roundTips": "Andrew Wiles en publia la démonstration après sept ans de travail.",
+      "roundListIndices": ["Quel magistrat toulousain du XVIIe siècle a laissé un « dernier théorème » démontré seulement en 1994 ?", "Il écrivit en marge d'un livre que la marge était trop étroite pour contenir sa preuve."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1935,
+      "roundAnswer": "EULER",
+      "roundRings": [{"displayOrder": 0, "syllab": "EU"}, {"displayOrder": 1, "syllab": "LER"}],
+      "roundTips": "Il résolut le problème des sept ponts de Königsberg en 1736, fondant la théorie des graphes.",
+      "roundListIndices": ["Quel mathématicien suisse a écrit la formule qui relie e, i, π, 1 et 0 ?", "Devenu presque aveugle, il continua à produire des travaux en les dictant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1936,
+      "roundAnswer": "POINCARÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POIN"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RÉ"}
+      ],
+      "roundTips": "Le Russe Grigori Perelman refusa la médaille Fields qui récompensait sa démonstration.",
+      "roundListIndices": ["Quel mathématicien français a posé une célèbre conjecture sur les formes de l'espace, démontrée en 2003 ?", "Son cousin Raymond fut président de la République."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1937,
+      "roundAnswer": "HILBERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "HIL"}, {"displayOrder": 1, "syllab": "BERT"}],
+      "roundTips": "Sur sa tombe est gravée sa devise : « Nous devons savoir, nous saurons. »",
+      "roundListIndices": ["Quel mathématicien allemand présenta en 1900 à Paris une liste de vingt-trois grands problèmes ?", "Il enseignait à Göttingen."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1938,
+      "roundAnswer": "TURING",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "RING"}],
+      "roundTips": "Le prix le plus prestigieux de l'informatique porte son nom.",
+      "roundListIndices": ["Quel mathématicien britannique a imaginé une machine abstraite qui fonde l'informatique ?", "Il a aussi proposé un test pour juger si une machine pense."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1939,
+      "roundAnswer": "LOVELACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Un langage de programmation, l'Ada, a été baptisé en son honneur.",
+      "roundListIndices": ["Quelle mathématicienne anglaise, fille de Byron, écrivit le premier programme pour une machine ?", "Elle travaillait sur la machine analytique de Charles Babbage."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1940,
+      "roundAnswer": "HOPPER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOP"}, {"displayOrder": 1, "syllab": "PER"}],
+      "roundTips": "Elle prit sa retraite de la Marine avec le grade de contre-amiral, à 79 ans.",
+      "roundListIndices": ["Quelle informaticienne de la marine américaine a popularisé le mot « bug » avec un papillon de nuit coincé dans un ordinateur ?", "Elle contribua à créer le langage COBOL."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1941,
+      "roundAnswer": "NOETHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOE"}, {"displayOrder": 1, "syllab": "THER"}],
+      "roundTips": "Chassée d'Allemagne en 1933, elle enseigna aux États-Unis.",
+      "roundListIndices": ["Quelle mathématicienne allemande a relié chaque symétrie d'une loi physique à une grandeur conservée ?", "Einstein la qualifia de génie mathématique."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1942,
+      "roundAnswer": "HYPATIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "TIE"}
+      ],
+      "roundTips": "Le film « Agora », en 2009, raconte sa vie.",
+      "roundListIndices": ["Quelle philosophe et mathématicienne d'Alexandrie fut tuée par une foule en 415 ?", "Elle commentait Diophante et Ptolémée."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1943,
+      "roundAnswer": "ÉRATOSTHÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TOS"},
+        {"displayOrder": 3, "syllab": "THÈ"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Son « crible » permet de trouver les nombres premiers.",
+      "roundListIndices": ["Quel savant grec mesura la circonférence de la Terre à l'aide de l'ombre d'un bâton ?", "Il dirigeait la bibliothèque d'Alexandrie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1944,
+      "roundAnswer": "HIPPARQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PAR"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Un satellite européen lancé en 1989 porte son nom.",
+      "roundListIndices": ["Quel astronome grec dressa le premier grand catalogue d'étoiles et découvrit la précession des équinoxes ?", "Il classait les étoiles selon leur éclat en six grandeurs."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1945,
+      "roundAnswer": "PTOLÉMÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PTO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "MÉE"}
+      ],
+      "roundTips": "Il fut aussi un grand géographe, auteur d'une carte du monde connu.",
+      "roundListIndices": ["Quel savant d'Alexandrie a décrit un univers avec la Terre au centre ?", "Son « Almageste » fit autorité pendant quatorze siècles."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1946,
+      "roundAnswer": "AVICENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "CEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Il serait né près de Boukhara, vers 980.",
+      "roundListIndices": ["Quel savant persan a écrit le « Canon de la médecine », étudié en Europe jusqu'au XVIIe siècle ?", "Il était aussi philosophe et commentait Aristote."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1947,
+      "roundAnswer": "AVERROÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "ÈS"}
+      ],
+      "roundTips": "Raphaël l'a représenté dans « L'École d'Athènes ».",
+      "roundListIndices": ["Quel philosophe andalou fut surnommé en Europe « le Commentateur » d'Aristote ?", "Il était aussi juge à Séville et à Cordoue."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1948,
+      "roundAnswer": "PARACELSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "CEL"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Il introduisit en médecine des remèdes à base de minéraux.",
+      "roundListIndices": ["Quel médecin suisse de la Renaissance affirma que « c'est la dose qui fait le poison » ?", "Il brûla publiquement les livres des médecins anciens."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1949,
+      "roundAnswer": "VÉSALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Ses planches, gravées avec soin, corrigeaient des erreurs de Galien.",
+      "roundListIndices": ["Quel anatomiste flamand publia en 1543 « De humani corporis fabrica » ?", "Il disséquait lui-même les corps, à la différence des maîtres de son temps."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1950,
+      "roundAnswer": "HARVEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "VEY"}],
+      "roundTips": "Il calcula que le cœur pompait en une heure plus de sang que le corps n'en contient.",
+      "roundListIndices": ["Quel médecin anglais démontra en 1628 la circulation du sang ?", "Il était le médecin du roi Charles Ier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1951,
+      "roundAnswer": "JENNER",
+      "roundRings": [{"displayOrder": 0, "syllab": "JEN"}, {"displayOrder": 1, "syllab": "NER"}],
+      "roundTips": "La variole a été déclarée éradiquée en 1980.",
+      "roundListIndices": ["Quel médecin anglais mit au point la vaccination contre la variole en 1796 ?", "Il utilisa le pus de la vaccine, une maladie des vaches."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1952,
+      "roundAnswer": "SEMMELWEIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEM"},
+        {"displayOrder": 1, "syllab": "MEL"},
+        {"displayOrder": 2, "syllab": "WEIS"}
+      ],
+      "roundTips": "Il mourut dans un asile en 1865, avant que Pasteur ne lui donne raison.",
+      "roundListIndices": ["Quel médecin hongrois comprit que le lavage des mains sauvait les accouchées de la fièvre puerpérale ?", "Ses collègues de Vienne rejetèrent son idée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1953,
+      "roundAnswer": "FLEMING",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLE"}, {"displayOrder": 1, "syllab": "MING"}],
+      "roundTips": "Il avait laissé des boîtes de culture en rentrant de vacances.",
+      "roundListIndices": ["Quel médecin écossais découvrit la pénicilline en 1928 en observant une moisissure ?", "Il partagea le prix Nobel de 1945 avec Florey et Chain."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1954,
+      "roundAnswer": "LANDSTEINER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAND"},
+        {"displayOrder": 1, "syllab": "STEI"},
+        {"displayOrder": 2, "syllab": "NER"}
+      ],
+      "roundTips": "La Journée mondiale du don de sang est fixée le jour de son anniversaire, le 14 juin.",
+      "roundListIndices": ["Quel médecin autrichien découvrit les groupes sanguins A, B et O en 1901 ?", "Sa découverte rendit les transfusions sûres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1955,
+      "roundAnswer": "RUTHERFORD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RU"},
+        {"displayOrder": 1, "syllab": "THER"},
+        {"displayOrder": 2, "syllab": "FORD"}
+      ],
+      "roundTips": "Il reçut le prix Nobel de chimie, ce qui l'amusa, lui qui se disait physicien.",
+      "roundListIndices": ["Quel physicien né en Nouvelle-Zélande découvrit que l'atome possède un petit noyau ?", "Il bombardait une feuille d'or de particules alpha."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1956,
+      "roundAnswer": "HEISENBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HEI"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Il reçut le prix Nobel de physique en 1932.",
+      "roundListIndices": ["Quel physicien allemand formula le principe d'incertitude ?", "On ne peut connaître à la fois exactement la position et la vitesse d'une particule."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1957,
+      "roundAnswer": "FEYNMAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "FEYN"}, {"displayOrder": 1, "syllab": "MAN"}],
+      "roundTips": "Il jouait aussi des bongos.",
+      "roundListIndices": ["Quel physicien américain, prix Nobel en 1965, est célèbre pour ses diagrammes et son humour ?", "Il démontra à la télévision, avec un verre d'eau glacée, la cause de l'accident de la navette Challenger."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1958,
+      "roundAnswer": "PALÉOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LÉO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Il commence il y a environ 3 millions d'années avec les premiers outils.",
+      "roundListIndices": ["Comment appelle-t-on la plus longue période de la préhistoire, celle de la pierre taillée ?", "Les peintures de Lascaux et de Chauvet en datent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1959,
+      "roundAnswer": "MÉSOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "En Europe, il s'étend à peu près de 9600 à 6000 avant notre ère.",
+      "roundListIndices": ["Comment appelle-t-on la période entre la pierre taillée et la pierre polie, quand les derniers chasseurs-cueilleurs suivaient le retour de la forêt ?", "Ses chasseurs utilisaient de minuscules pointes de silex, les microlithes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1960,
+      "roundAnswer": "CHALCOLITHIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAL"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "THI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Son nom grec signifie « cuivre et pierre ».",
+      "roundListIndices": ["Comment appelle-t-on la période où l'on commença à travailler le cuivre, avant l'âge du bronze ?", "Ötzi, l'homme des glaces, portait une hache de ce métal."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1961,
+      "roundAnswer": "NÉANDERTAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "DER"},
+        {"displayOrder": 3, "syllab": "TAL"}
+      ],
+      "roundTips": "Les humains d'aujourd'hui hors d'Afrique portent en moyenne environ 2 % de ses gènes.",
+      "roundListIndices": ["Quelle espèce humaine, disparue il y a environ 40 000 ans, vivait en Europe avant l'homme moderne ?", "Elle doit son nom à une vallée d'Allemagne, près de Düsseldorf."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1962,
+      "roundAnswer": "LUCY",
+      "roundRings": [{"displayOrder": 0, "syllab": "LU"}, {"displayOrder": 1, "syllab": "CY"}],
+      "roundTips": "Son nom éthiopien, Dinknesh, signifie « tu es merveilleuse ».",
+      "roundListIndices": ["Quel squelette d'australopithèque, découvert en Éthiopie en 1974, a le surnom d'une chanson des Beatles ?", "Elle vivait il y a environ 3,2 millions d'années."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1963,
+      "roundAnswer": "TOUMAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "MAÏ"}],
+      "roundTips": "Il a été découvert par une équipe franco-tchadienne dirigée par Michel Brunet.",
+      "roundListIndices": ["Quel crâne fossile de près de sept millions d'années, découvert au Tchad en 2001, compte parmi les plus anciens de la lignée humaine ?", "Son nom signifie « espoir de vie » dans une langue locale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1964,
+      "roundAnswer": "SMILODON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SMI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "DON"}
+      ],
+      "roundTips": "Des centaines de squelettes ont été retrouvés dans les fosses de goudron de La Brea, à Los Angeles.",
+      "roundListIndices": ["Quel félin préhistorique avait des canines en forme de sabre de plus de vingt centimètres ?", "On le surnomme le tigre à dents de sabre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1965,
+      "roundAnswer": "MÉGALODON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "DON"}
+      ],
+      "roundTips": "Son nom signifie « grande dent ».",
+      "roundListIndices": ["Quel requin géant, disparu il y a environ trois millions d'années, pouvait dépasser quinze mètres ?", "On ne connaît de lui presque que ses dents, grandes comme une main."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1966,
+      "roundAnswer": "ARCHÉOPTÉRYX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CHÉ"},
+        {"displayOrder": 2, "syllab": "OP"},
+        {"displayOrder": 3, "syllab": "TÉ"},
+        {"displayOrder": 4, "syllab": "RYX"}
+      ],
+      "roundTips": "Le premier squelette fut découvert en 1861, deux ans après la parution du livre de Darwin.",
+      "roundListIndices": ["Quel animal fossile, à plumes et à dents, est le chaînon célèbre entre dinosaures et oiseaux ?", "Ses fossiles ont été trouvés dans le calcaire de Solnhofen, en Bavière."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1967,
+      "roundAnswer": "TRILOBITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "BI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il disparut lors de la grande extinction de la fin du Permien.",
+      "roundListIndices": ["Quel arthropode marin fossile, au corps divisé en trois lobes, peuplait les mers il y a plus de 250 millions d'années ?", "Ses yeux étaient faits de cristaux de calcite."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1968,
+      "roundAnswer": "AMMONITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient du dieu égyptien Amon, représenté avec des cornes de bélier enroulées.",
+      "roundListIndices": ["Quel mollusque fossile à coquille enroulée en spirale sert à dater les roches ?", "Elle disparut en même temps que les dinosaures."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1969,
+      "roundAnswer": "PANGÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAN"}, {"displayOrder": 1, "syllab": "GÉE"}],
+      "roundTips": "Son nom grec signifie « toute la terre ».",
+      "roundListIndices": ["Comment appelle-t-on le supercontinent qui réunissait toutes les terres il y a environ 300 millions d'années ?", "Alfred Wegener imagina son existence en 1912."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1970,
+      "roundAnswer": "GONDWANA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOND"},
+        {"displayOrder": 1, "syllab": "WA"},
+        {"displayOrder": 2, "syllab": "NA"}
+      ],
+      "roundTips": "Son nom vient d'une région de l'Inde.",
+      "roundListIndices": ["Comment appelle-t-on l'ancien continent du sud qui réunissait l'Afrique, l'Amérique du Sud, l'Inde, l'Australie et l'Antarctique ?", "Les mêmes fossiles de fougère, le Glossopteris, se retrouvent sur tous ces continents."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1971,
+      "roundAnswer": "MAGNITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Le plus fort séisme mesuré, au Chili en 1960, atteignit 9,5.",
+      "roundListIndices": ["Comment appelle-t-on la mesure de l'énergie libérée par un séisme ?", "Chaque degré de plus correspond à environ trente fois plus d'énergie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1972,
+      "roundAnswer": "SISMOGRAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SIS"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Il trace une courbe, le sismogramme.",
+      "roundListIndices": ["Quel appareil enregistre les vibrations du sol ?", "Le premier détecteur connu fut imaginé en Chine au IIe siècle par Zhang Heng."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1973,
+      "roundAnswer": "SUBDUCTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUB"},
+        {"displayOrder": 1, "syllab": "DUC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle alimente les volcans de la ceinture de feu du Pacifique.",
+      "roundListIndices": ["Comment appelle-t-on le plongement d'une plaque océanique sous une autre plaque ?", "Elle crée les fosses océaniques les plus profondes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1974,
+      "roundAnswer": "DORSALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOR"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Mises bout à bout, elles forment la plus longue chaîne de montagnes de la planète.",
+      "roundListIndices": ["Comment appelle-t-on la longue chaîne volcanique sous-marine où naît la croûte océanique ?", "Celle de l'Atlantique traverse l'Islande."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1975,
+      "roundAnswer": "PERMAFROST",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "FROST"}
+      ],
+      "roundTips": "En dégelant, il libère du méthane, un puissant gaz à effet de serre.",
+      "roundListIndices": ["Comment appelle-t-on le sol gelé toute l'année des régions arctiques ?", "On l'appelle aussi pergélisol."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1976,
+      "roundAnswer": "CARBONIFÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "FÈ"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "L'air contenait plus d'oxygène qu'aujourd'hui, ce qui permettait ces insectes géants.",
+      "roundListIndices": ["Quelle période géologique doit son nom aux gisements de houille formés par ses immenses forêts ?", "Des libellules géantes de près de 70 centimètres d'envergure volaient alors."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1977,
+      "roundAnswer": "CRÉTACÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRÉ"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CÉ"}
+      ],
+      "roundTips": "Les falaises blanches de Douvres et d'Étretat datent de cette époque.",
+      "roundListIndices": ["Quelle période géologique, la dernière des dinosaures, doit son nom à la craie ?", "Elle prit fin il y a 66 millions d'années."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1978,
+      "roundAnswer": "HOLOCÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "CÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Certains scientifiques proposent d'appeler les temps récents l'Anthropocène.",
+      "roundListIndices": ["Comment appelle-t-on l'époque géologique actuelle, commencée il y a environ 11 700 ans ?", "Elle suit la dernière glaciation."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 1979,
+      "roundAnswer": "ÉROSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Les haies et les arbres la freinent en retenant la terre.",
+      "roundListIndices": ["Comment appelle-t-on l'usure lente des roches et des sols sous l'action de la pluie, des rivières et du vent ?", "Le Grand Canyon en est un résultat spectaculaire."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1980,
+      "roundAnswer": "ALLUVIONS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "VIONS"}
+      ],
+      "roundTips": "Les orpailleurs y cherchent des paillettes d'or.",
+      "roundListIndices": ["Comment appelle-t-on les dépôts de sable et de limon laissés par un cours d'eau ?", "Les crues du Nil fertilisaient ainsi les champs égyptiens."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1981,
+      "roundAnswer": "DOLINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom vient d'une langue slave et signifie « vallée ».",
+      "roundListIndices": ["Comment appelle-t-on une dépression ronde qui se forme dans un sol calcaire quand la roche se dissout ?", "Le causse du Larzac en est criblé."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 1982,
+      "roundAnswer": "JONQUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JON"},
+        {"displayOrder": 1, "syllab": "QUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Toutes les parties de la plante, et surtout le bulbe, sont toxiques.",
+      "roundListIndices": ["Quelle fleur jaune, cousine du narcisse, fleurit au début du printemps ?", "Ses six pétales entourent une petite trompette centrale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1983,
+      "roundAnswer": "TULIPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "En 1637, un seul bulbe rare se vendait plus cher qu'une maison d'Amsterdam.",
+      "roundListIndices": ["Quelle fleur à bulbe provoqua une folle spéculation aux Pays-Bas au XVIIe siècle ?", "Elle vient à l'origine des montagnes d'Asie centrale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1984,
+      "roundAnswer": "MAGNOLIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNO"},
+        {"displayOrder": 2, "syllab": "LIA"}
+      ],
+      "roundTips": "Il compte parmi les plus anciennes plantes à fleurs : il existait déjà au temps des dinosaures.",
+      "roundListIndices": ["Quel arbre aux grandes fleurs blanches ou roses fleurit avant même ses feuilles ?", "Son nom rend hommage à un botaniste de Montpellier du XVIIe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1985,
+      "roundAnswer": "LILAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "LAS"}],
+      "roundTips": "Son nom vient du persan « lilak », bleuâtre.",
+      "roundListIndices": ["Quel arbuste aux grappes mauves et parfumées fleurit en mai ?", "Son nom désigne aussi une couleur mauve pâle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1986,
+      "roundAnswer": "HORTENSIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HOR"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "SIA"}
+      ],
+      "roundTips": "Son nom viendrait d'un prénom, Hortense, choisi en hommage par le botaniste Philibert Commerson.",
+      "roundListIndices": ["Quel arbuste aux grosses boules de fleurs change de couleur selon le sol ?", "En terre acide, il devient bleu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1987,
+      "roundAnswer": "LAURIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAU"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "Celui de la sauce n'a rien à voir avec le laurier-rose, très toxique.",
+      "roundListIndices": ["De quel feuillage couronnait-on les vainqueurs dans l'Antiquité ?", "Ses feuilles parfument le pot-au-feu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1988,
+      "roundAnswer": "ROMARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Les abeilles en tirent un miel clair et parfumé, celui de Narbonne.",
+      "roundListIndices": ["Quelle herbe aromatique aux feuilles en aiguilles pousse dans la garrigue ?", "Son nom latin signifie « rosée de mer »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1989,
+      "roundAnswer": "CIBOULETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "LET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Ses fleurs violettes en boule se mangent aussi.",
+      "roundListIndices": ["Quelle herbe fine, de la famille de l'oignon, se coupe sur l'omelette ?", "On l'appelle aussi civette."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1990,
+      "roundAnswer": "ESTRAGON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TRA"},
+        {"displayOrder": 2, "syllab": "GON"}
+      ],
+      "roundTips": "Il donne aussi son goût à la moutarde et au vinaigre du même nom.",
+      "roundListIndices": ["Quelle herbe aromatique parfume la sauce béarnaise ?", "Son nom vient de l'arabe et évoque un petit dragon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1991,
+      "roundAnswer": "CANNELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "NEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le Sri Lanka, l'ancienne Ceylan, en produit toujours la variété la plus fine.",
+      "roundListIndices": ["Quelle épice est l'écorce roulée d'un arbre de Ceylan ?", "On la saupoudre sur les pommes cuites et le riz au lait."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1992,
+      "roundAnswer": "MUSCADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MUS"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est toxique à forte dose : quelques noix entières peuvent rendre très malade.",
+      "roundListIndices": ["Quelle noix râpée parfume la béchamel et la purée ?", "Elle pousse dans les îles Moluques."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1993,
+      "roundAnswer": "GINGEMBRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIN"},
+        {"displayOrder": 1, "syllab": "GEM"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "C'est en réalité une tige souterraine, un rhizome, et non une racine.",
+      "roundListIndices": ["Quelle racine piquante accompagne les sushis, confite et rose ?", "Les pains d'épices anglais en sont parfumés."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1994,
+      "roundAnswer": "CURCUMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CUR"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "MA"}
+      ],
+      "roundTips": "Son pigment, la curcumine, sert aussi de colorant alimentaire.",
+      "roundListIndices": ["Quelle épice jaune donne sa couleur au curry ?", "On le surnomme le « safran des Indes »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1995,
+      "roundAnswer": "PAPRIKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "Albert Szent-Györgyi isola la vitamine C à partir de ce piment, à Szeged.",
+      "roundListIndices": ["Quelle épice rouge, faite de piment doux en poudre, parfume le goulash hongrois ?", "Les Hongrois en ont fait leur épice nationale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1996,
+      "roundAnswer": "POIVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "Le blanc est le même grain que le noir, débarrassé de son enveloppe.",
+      "roundListIndices": ["Quelle épice, noire, blanche ou verte, vient d'une même liane ?", "On le moud au moulin au-dessus de l'assiette."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1997,
+      "roundAnswer": "CÂPRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÂ"}, {"displayOrder": 1, "syllab": "PRE"}],
+      "roundTips": "Si on ne le cueille pas, ce bouton donne une fleur blanche et mauve.",
+      "roundListIndices": ["Quel bouton de fleur confit dans le vinaigre accompagne la raie et le steak tartare ?", "Elle pousse sur un arbuste des vieux murs méditerranéens."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 1998,
+      "roundAnswer": "CORNICHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Il doit son nom à sa forme de petite corne.",
+      "roundListIndices": ["Quel petit concombre confit au vinaigre accompagne le pâté ?", "Familièrement, le mot désigne aussi un nigaud."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 1999,
+      "roundAnswer": "AVOCAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VO"},
+        {"displayOrder": 2, "syllab": "CAT"}
+      ],
+      "roundTips": "Son nom vient d'un mot aztèque, « ahuacatl ».",
+      "roundListIndices": ["Quel fruit vert à gros noyau se mange en guacamole ?", "Le même mot désigne celui qui défend un accusé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2000,
+      "roundAnswer": "MANGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Son arbre peut vivre plus de trois cents ans.",
+      "roundListIndices": ["Quel fruit tropical à chair orange et sucrée est le fruit national de l'Inde ?", "Son noyau plat et fibreux colle à la chair."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2001,
+      "roundAnswer": "PAPAYE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "YE"}
+      ],
+      "roundTips": "Elle contient une enzyme, la papaïne, qui attendrit la viande.",
+      "roundListIndices": ["Quel fruit tropical à chair orange contient de nombreuses petites graines noires ?", "Ses graines ont un goût poivré."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2002,
+      "roundAnswer": "LITCHI",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIT"}, {"displayOrder": 1, "syllab": "CHI"}],
+      "roundTips": "La Réunion et Madagascar en exportent vers l'Europe à Noël.",
+      "roundListIndices": ["Quel petit fruit à la peau rouge et rugueuse cache une chair blanche et parfumée ?", "On le mange beaucoup au Nouvel An chinois."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2003,
+      "roundAnswer": "KIWI",
+      "roundRings": [{"displayOrder": 0, "syllab": "KI"}, {"displayOrder": 1, "syllab": "WI"}],
+      "roundTips": "Il contient plus de vitamine C qu'une orange.",
+      "roundListIndices": ["Quel fruit à peau brune et duveteuse porte le nom d'un oiseau de Nouvelle-Zélande ?", "Il vient pourtant de Chine ; on l'a d'abord vendu sous le nom de « groseille de Chine »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2004,
+      "roundAnswer": "NOISETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOI"},
+        {"displayOrder": 1, "syllab": "SET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La pâte à tartiner la plus vendue du monde en contient environ 13 %.",
+      "roundListIndices": ["Quel fruit sec du coudrier se cache dans une coque dure ?", "L'écureuil en fait des provisions pour l'hiver."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2005,
+      "roundAnswer": "PISTACHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "En Iran, on dit que sa coque ouverte « sourit ».",
+      "roundListIndices": ["Quel fruit sec vert, dans une coque qui s'entrouvre, parfume les glaces ?", "L'Iran est l'un de ses plus grands producteurs."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2006,
+      "roundAnswer": "CACAHUÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "HUÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "George Washington Carver lui trouva des centaines d'usages au début du XXe siècle.",
+      "roundListIndices": ["Quelle graine, qui mûrit sous la terre, donne un beurre très apprécié aux États-Unis ?", "On l'appelle aussi arachide."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2007,
+      "roundAnswer": "CANOË",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "Ë"}
+      ],
+      "roundTips": "Les Amérindiens les faisaient en écorce de bouleau.",
+      "roundListIndices": ["Quelle embarcation légère se dirige avec une pagaie simple, à genoux ?", "Son cousin, le kayak, se manie avec une pagaie double."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2008,
+      "roundAnswer": "AVIRON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Le « huit » barré est le bateau le plus rapide de ce sport.",
+      "roundListIndices": ["Quel sport consiste à faire avancer un bateau avec des rames, dos à la direction suivie ?", "La course entre Oxford et Cambridge sur la Tamise est célèbre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2009,
+      "roundAnswer": "PLONGEON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLON"}, {"displayOrder": 1, "syllab": "GEON"}],
+      "roundTips": "Un oiseau aquatique qui plonge pour pêcher porte le même nom.",
+      "roundListIndices": ["Quel sport consiste à sauter dans l'eau d'un tremplin ou d'une plateforme en faisant des figures ?", "La plateforme la plus haute des Jeux olympiques est à dix mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2010,
+      "roundAnswer": "PATINAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Surya Bonaly fut célèbre pour son salto arrière atterri sur une seule lame.",
+      "roundListIndices": ["Quel sport d'hiver se pratique sur la glace avec des lames fixées aux chaussures ?", "Le triple axel en est un saut redoutable."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2011,
+      "roundAnswer": "BOBSLEIGH",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOBS"}, {"displayOrder": 1, "syllab": "LEIGH"}],
+      "roundTips": "Les équipiers poussent l'engin en courant avant de sauter dedans.",
+      "roundListIndices": ["Quel engin à patins dévale une piste de glace avec deux ou quatre équipiers ?", "Une équipe jamaïcaine y participa aux Jeux de 1988 à Calgary."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2012,
+      "roundAnswer": "SKELETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SKE"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Les athlètes y dépassent 130 km/h, le menton à quelques centimètres de la glace.",
+      "roundListIndices": ["Quelle épreuve consiste à dévaler une piste de glace à plat ventre, la tête en avant ?", "Son engin est une simple luge plate."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2013,
+      "roundAnswer": "HOCKEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOC"}, {"displayOrder": 1, "syllab": "KEY"}],
+      "roundTips": "On le joue aussi sur gazon, avec une balle.",
+      "roundListIndices": ["Quel sport se joue sur glace avec une crosse et un palet ?", "La Coupe Stanley récompense le champion de la ligue nord-américaine."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2014,
+      "roundAnswer": "BASEBALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BASE"}, {"displayOrder": 1, "syllab": "BALL"}],
+      "roundTips": "Les joueurs courent d'une base à l'autre autour d'un losange.",
+      "roundListIndices": ["Quel sport américain oppose un lanceur et un frappeur armé d'une batte ?", "Un « coup de circuit » envoie la balle hors du terrain."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2015,
+      "roundAnswer": "HANDBALL",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAND"}, {"displayOrder": 1, "syllab": "BALL"}],
+      "roundTips": "Les joueurs ne peuvent pas entrer dans la zone des six mètres.",
+      "roundListIndices": ["Quel sport de ballon se joue à la main par équipes de sept, avec un gardien ?", "La France a souvent été championne du monde chez les hommes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2016,
+      "roundAnswer": "KARATÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TÉ"}
+      ],
+      "roundTips": "Il est né sur l'île d'Okinawa.",
+      "roundListIndices": ["Quel art martial japonais se pratique à mains nues, avec des coups de poing et de pied ?", "Son nom signifie « main vide »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2017,
+      "roundAnswer": "AÏKIDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AÏ"},
+        {"displayOrder": 1, "syllab": "KI"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Il n'y a pas de compétition : on y pratique seulement des enchaînements.",
+      "roundListIndices": ["Quel art martial japonais utilise la force de l'adversaire sans chercher à le frapper ?", "Il a été créé par Morihei Ueshiba au XXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2018,
+      "roundAnswer": "TAEKWONDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAE"},
+        {"displayOrder": 1, "syllab": "KWON"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Son nom signifie « la voie du pied et du poing ».",
+      "roundListIndices": ["Quel art martial coréen est célèbre pour ses coups de pied sautés ?", "Il est devenu olympique en 2000, à Sydney."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2019,
+      "roundAnswer": "LUTTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LUT"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "C'était déjà une épreuve des Jeux olympiques antiques.",
+      "roundListIndices": ["Quel sport de combat, sans coups, consiste à faire toucher le sol aux épaules de l'adversaire ?", "Elle peut être gréco-romaine ou libre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2020,
+      "roundAnswer": "BOXE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "XE"}],
+      "roundTips": "Muhammad Ali disait « voler comme un papillon, piquer comme une abeille ».",
+      "roundListIndices": ["Quel sport de combat se pratique avec des gants, sur un ring ?", "La française se pratique aussi avec les pieds : c'est la savate."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2021,
+      "roundAnswer": "PARACHUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "CHU"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Léonard de Vinci en avait dessiné un en forme de pyramide.",
+      "roundListIndices": ["Quel équipement ralentit la chute d'une personne qui saute d'un avion ?", "André-Jacques Garnerin fit le premier saut réussi en 1797 à Paris."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2022,
+      "roundAnswer": "PARAPENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "PEN"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il est né à la fin des années 1970, à partir de parachutes modifiés.",
+      "roundListIndices": ["Quelle aile souple permet de décoller d'une pente et de voler longtemps dans les courants ?", "Les Alpes et Annecy en sont de hauts lieux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2023,
+      "roundAnswer": "DELTAPLANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEL"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "PLA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Ses pilotes se couchent à plat ventre et se dirigent en déplaçant leur poids.",
+      "roundListIndices": ["Quelle aile triangulaire rigide permet de planer, suspendu sous elle ?", "Son nom vient de sa forme, celle d'une lettre grecque."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2024,
+      "roundAnswer": "TÉLÉSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Le Grenoblois Jean Pomagalski en fit sa spécialité : ses perches sont restées les « pomas ».",
+      "roundListIndices": ["Quelle remontée mécanique tire les skieurs, skis au sol, jusqu'en haut de la piste ?", "Sa perche se glisse entre les jambes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2025,
+      "roundAnswer": "TÉLÉPHÉRIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "PHÉ"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "QUE"}
+      ],
+      "roundTips": "Le premier « Pain de Sucre » de Rio de Janeiro fut inauguré en 1912.",
+      "roundListIndices": ["Quelle cabine suspendue à un câble monte les passagers en montagne ?", "Celui de l'Aiguille du Midi, à Chamonix, fut longtemps le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2026,
+      "roundAnswer": "FUNICULAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LAI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Celui de Montmartre a été ouvert en 1900.",
+      "roundListIndices": ["Quel train tiré par un câble monte une pente très raide, comme à Montmartre ?", "Ses deux cabines se croisent à mi-parcours."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2027,
+      "roundAnswer": "CRÉMAILLÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRÉ"},
+        {"displayOrder": 1, "syllab": "MAIL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "« Pendre la … », c'est fêter son installation dans un nouveau logement.",
+      "roundListIndices": ["Quel rail denté permet à un train de gravir de fortes pentes ?", "Le train du Montenvers, à Chamonix, en utilise une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2028,
+      "roundAnswer": "TRAMWAY",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAM"}, {"displayOrder": 1, "syllab": "WAY"}],
+      "roundTips": "Il a été supprimé de la plupart des villes françaises après-guerre, puis il est revenu à partir des années 1980.",
+      "roundListIndices": ["Quel véhicule électrique circule sur des rails au milieu des rues ?", "Bordeaux le fait rouler sans fils aériens dans son centre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2029,
+      "roundAnswer": "PÉNICHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Certaines sont devenues des maisons, amarrées le long de la Seine.",
+      "roundListIndices": ["Quel long bateau à fond plat transporte des marchandises sur les canaux ?", "Le gabarit Freycinet fixe ses dimensions à environ 38 mètres."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2030,
+      "roundAnswer": "ÉCLUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CLU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celles de Fonseranes, sur le canal du Midi, forment un escalier de huit bassins.",
+      "roundListIndices": ["Quel ouvrage permet aux bateaux de franchir une différence de niveau sur un canal ?", "Ses portes s'ouvrent quand les niveaux d'eau sont égaux."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2031,
+      "roundAnswer": "VIADUC",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIA"}, {"displayOrder": 1, "syllab": "DUC"}],
+      "roundTips": "Avec son plus haut mât, il culmine à 343 mètres, plus haut que la tour Eiffel.",
+      "roundListIndices": ["Quel grand pont fait passer une route ou une voie ferrée au-dessus d'une vallée ?", "Celui de Millau est le plus haut du monde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2032,
+      "roundAnswer": "VAUCANSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VAU"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Il inventa un métier à tisser automatique qui inspira plus tard Jacquard.",
+      "roundListIndices": ["Quel inventeur grenoblois du XVIIIe siècle construisit un canard mécanique qui semblait digérer ?", "Il fabriqua aussi un joueur de flûte automate."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2033,
+      "roundAnswer": "CUGNOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CU"}, {"displayOrder": 1, "syllab": "GNOT"}],
+      "roundTips": "Lors d'un essai, il aurait défoncé un mur, premier accident de la route de l'histoire.",
+      "roundListIndices": ["Quel ingénieur lorrain construisit en 1769 le premier véhicule automobile, un fardier à vapeur ?", "Son engin devait tirer des canons."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2034,
+      "roundAnswer": "PAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "Il imagina aussi l'un des premiers bateaux mus par la vapeur.",
+      "roundListIndices": ["Quel physicien français inventa au XVIIe siècle un autocuiseur à soupape, le « digesteur » ?", "Il travailla avec Huygens et Leibniz."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2035,
+      "roundAnswer": "NIÉPCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NIÉP"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Il s'associa à Daguerre peu avant sa mort.",
+      "roundListIndices": ["Quel inventeur de Chalon-sur-Saône réalisa vers 1827 la plus ancienne photographie conservée ?", "Sa vue depuis une fenêtre du Gras demanda plusieurs heures de pose."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2036,
+      "roundAnswer": "ADER",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "DER"}],
+      "roundTips": "Il avait aussi inventé un système d'écoute téléphonique stéréo, le théâtrophone.",
+      "roundListIndices": ["Quel ingénieur français fit décoller en 1890 un appareil à vapeur, l'Éole, sur quelques dizaines de mètres ?", "On lui doit le mot « avion »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2037,
+      "roundAnswer": "BLÉRIOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLÉ"}, {"displayOrder": 1, "syllab": "RIOT"}],
+      "roundTips": "Il avait fait fortune auparavant en fabriquant des phares pour automobiles.",
+      "roundListIndices": ["Quel aviateur français traversa la Manche en avion le 25 juillet 1909 ?", "Il partit de Sangatte et se posa près de Douvres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2038,
+      "roundAnswer": "GARROS",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "ROS"}],
+      "roundTips": "Il mit au point un système pour tirer à travers l'hélice de son avion.",
+      "roundListIndices": ["Quel aviateur fut le premier à traverser la Méditerranée en avion, en 1913 ?", "Un stade de tennis parisien porte son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2039,
+      "roundAnswer": "NUNGESSER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NUN"},
+        {"displayOrder": 1, "syllab": "GES"},
+        {"displayOrder": 2, "syllab": "SER"}
+      ],
+      "roundTips": "Leur avion ne fut jamais retrouvé.",
+      "roundListIndices": ["Quel as français disparut avec François Coli en 1927 en tentant de traverser l'Atlantique à bord de « L'Oiseau blanc » ?", "Ils partirent du Bourget, quelques jours avant Lindbergh."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2040,
+      "roundAnswer": "LINDBERGH",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIND"}, {"displayOrder": 1, "syllab": "BERGH"}],
+      "roundTips": "Il mit un peu plus de trente-trois heures pour atterrir au Bourget.",
+      "roundListIndices": ["Quel aviateur américain réussit le premier vol sans escale de New York à Paris, en 1927 ?", "Son avion s'appelait « Spirit of St. Louis »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2041,
+      "roundAnswer": "EARHART",
+      "roundRings": [{"displayOrder": 0, "syllab": "EAR"}, {"displayOrder": 1, "syllab": "HART"}],
+      "roundTips": "On cherche encore son avion près de l'île de Nikumaroro.",
+      "roundListIndices": ["Quelle aviatrice américaine fut la première femme à traverser seule l'Atlantique en avion, en 1932 ?", "Elle disparut au-dessus du Pacifique en 1937."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2042,
+      "roundAnswer": "GAGARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son vol ne dura qu'environ 108 minutes.",
+      "roundListIndices": ["Quel cosmonaute soviétique fut le premier homme dans l'espace, le 12 avril 1961 ?", "Son vaisseau s'appelait Vostok 1."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2043,
+      "roundAnswer": "TERECHKOVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TE"},
+        {"displayOrder": 1, "syllab": "RECH"},
+        {"displayOrder": 2, "syllab": "KO"},
+        {"displayOrder": 3, "syllab": "VA"}
+      ],
+      "roundTips": "Son nom de code radio était « Tchaïka », la mouette.",
+      "roundListIndices": ["Quelle cosmonaute soviétique fut la première femme dans l'espace, en 1963 ?", "Elle avait été parachutiste amateur avant d'être choisie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2044,
+      "roundAnswer": "ARMSTRONG",
+      "roundRings": [{"displayOrder": 0, "syllab": "ARMS"}, {"displayOrder": 1, "syllab": "TRONG"}],
+      "roundTips": "Il était accompagné de Buzz Aldrin ; Michael Collins restait en orbite.",
+      "roundListIndices": ["Quel astronaute américain fut le premier à marcher sur la Lune, le 21 juillet 1969 ?", "Il prononça « un petit pas pour l'homme, un bond de géant pour l'humanité »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2045,
+      "roundAnswer": "CHRÉTIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHRÉ"}, {"displayOrder": 1, "syllab": "TIEN"}],
+      "roundTips": "Il retourna dans l'espace en 1988 et y fit la première sortie française dans le vide.",
+      "roundListIndices": ["Quel fut le premier Français à voler dans l'espace, en 1982, à bord d'une station soviétique ?", "Son prénom était Jean-Loup."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2046,
+      "roundAnswer": "HAIGNERÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAI"},
+        {"displayOrder": 1, "syllab": "GNE"},
+        {"displayOrder": 2, "syllab": "RÉ"}
+      ],
+      "roundTips": "Elle devint ensuite ministre de la Recherche.",
+      "roundListIndices": ["Quelle astronaute fut la première Française dans l'espace, en 1996 ?", "Elle était médecin rhumatologue."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2047,
+      "roundAnswer": "PESQUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PES"}, {"displayOrder": 1, "syllab": "QUET"}],
+      "roundTips": "Ses photos de la Terre vue de l'espace ont été suivies par des millions de personnes.",
+      "roundListIndices": ["Quel astronaute français a séjourné deux fois dans la Station spatiale internationale, en 2016 et 2021 ?", "Il a commandé la station lors de sa deuxième mission."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2048,
+      "roundAnswer": "SPOUTNIK",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPOUT"}, {"displayOrder": 1, "syllab": "NIK"}],
+      "roundTips": "Il émettait un simple bip que les radioamateurs du monde entier pouvaient capter.",
+      "roundListIndices": ["Quel fut le premier satellite artificiel, lancé par l'URSS en octobre 1957 ?", "Son nom russe signifie « compagnon de route »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2049,
+      "roundAnswer": "LAÏKA",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ÏKA"}],
+      "roundTips": "Elle mourut quelques heures après le lancement, de chaleur et de stress.",
+      "roundListIndices": ["Quelle chienne fut le premier animal en orbite, en 1957 ?", "Elle voyageait à bord de Spoutnik 2."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2050,
+      "roundAnswer": "APOLLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "POL"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Ses astronautes ont rapporté environ 380 kilogrammes de roches lunaires.",
+      "roundListIndices": ["Quel programme américain envoya douze astronautes marcher sur la Lune entre 1969 et 1972 ?", "Sa treizième mission échoua, sans faire de victime."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2051,
+      "roundAnswer": "KOUROU",
+      "roundRings": [{"displayOrder": 0, "syllab": "KOU"}, {"displayOrder": 1, "syllab": "ROU"}],
+      "roundTips": "Le centre spatial y a été installé à partir de 1964.",
+      "roundListIndices": ["D'où décollent les fusées Ariane, en Guyane ?", "Sa position proche de l'équateur donne un élan aux fusées."],
+      "difficulty": 4
+    },
+    {
+      "id": 2052,
+      "roundAnswer": "ROSETTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SET"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "La comète qu'elle suivit s'appelle Tchourioumov-Guérassimenko.",
+      "roundListIndices": ["Quelle sonde européenne posa en 2014 le petit robot Philae sur une comète ?", "Elle porte le nom d'une pierre qui permit de déchiffrer les hiéroglyphes."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2053,
+      "roundAnswer": "VOYAGER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "GER"}
+      ],
+      "roundTips": "La première a quitté la bulle du Soleil en 2012.",
+      "roundListIndices": ["Quel nom portent les deux sondes américaines lancées en 1977, aujourd'hui aux confins du système solaire ?", "Elles emportent un disque d'or avec des sons et des images de la Terre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2054,
+      "roundAnswer": "CURIOSITY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CU"},
+        {"displayOrder": 1, "syllab": "RIO"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "TY"}
+      ],
+      "roundTips": "Il se posa grâce à une grue volante qui le descendit au bout de câbles.",
+      "roundListIndices": ["Quel robot américain explore le cratère Gale, sur Mars, depuis 2012 ?", "Il a la taille d'une petite voiture."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2055,
+      "roundAnswer": "CASSINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Elle déposa le module Huygens sur Titan, la plus grande lune de Saturne.",
+      "roundListIndices": ["Quelle sonde étudia Saturne de 2004 à 2017 avant de plonger dans son atmosphère ?", "Elle porte le nom d'un astronome qui découvrit une division dans les anneaux."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 2056,
+      "roundAnswer": "GALILEO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "O"}
+      ],
+      "roundTips": "Il est plus précis que le GPS pour le grand public, à environ un mètre près.",
+      "roundListIndices": ["Quel système européen de positionnement par satellites rivalise avec le GPS américain ?", "Il porte le nom d'un savant italien."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2057,
+      "roundAnswer": "SÉRAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉ"}, {"displayOrder": 1, "syllab": "RAIL"}],
+      "roundTips": "Le palais de Topkapi, à Istanbul, en fut le plus célèbre.",
+      "roundListIndices": ["Comment appelait-on le palais du sultan ottoman, et par extension le milieu fermé du pouvoir ?", "Racine y place l'action de « Bajazet »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2058,
+      "roundAnswer": "CALIFAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "FAT"}
+      ],
+      "roundTips": "Celui des Ottomans fut aboli par la Turquie en 1924.",
+      "roundListIndices": ["Comment appelle-t-on le territoire gouverné par un successeur du prophète de l'islam ?", "Celui des Abbassides avait Bagdad pour capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2059,
+      "roundAnswer": "SHOGUN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SHO"}, {"displayOrder": 1, "syllab": "GUN"}],
+      "roundTips": "Le dernier, Tokugawa Yoshinobu, rendit le pouvoir en 1867.",
+      "roundListIndices": ["Quel titre portait le chef militaire qui gouvernait réellement le Japon pendant des siècles ?", "L'empereur, lui, restait à Kyoto sans pouvoir réel."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2060,
+      "roundAnswer": "MANDARIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Au figuré, on parle de mandarins pour les pontes d'une université.",
+      "roundListIndices": ["Comment appelait-on un haut fonctionnaire de la Chine impériale, recruté sur concours ?", "Le mot désigne aussi la langue officielle de la Chine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2061,
+      "roundAnswer": "MAHARADJA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "HA"},
+        {"displayOrder": 2, "syllab": "RAD"},
+        {"displayOrder": 3, "syllab": "JA"}
+      ],
+      "roundTips": "Certains possédaient des collections de bijoux parmi les plus riches du monde.",
+      "roundListIndices": ["Quel titre portaient les princes qui régnaient sur les royaumes de l'Inde ?", "Son nom signifie « grand roi » en sanskrit."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2062,
+      "roundAnswer": "NÉGUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "NÉ"}, {"displayOrder": 1, "syllab": "GUS"}],
+      "roundTips": "Les rastafaris de Jamaïque vénèrent ce dernier souverain.",
+      "roundListIndices": ["Quel titre portait l'empereur d'Éthiopie ?", "Hailé Sélassié fut le dernier à le porter."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2063,
+      "roundAnswer": "DOGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DO"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Chaque année, il « épousait » la mer en jetant un anneau dans l'Adriatique.",
+      "roundListIndices": ["Quel titre portait le chef élu de la république de Venise ?", "Son palais borde la place Saint-Marc."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2064,
+      "roundAnswer": "PODESTAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "DES"},
+        {"displayOrder": 2, "syllab": "TAT"}
+      ],
+      "roundTips": "Son mandat durait souvent un an seulement.",
+      "roundListIndices": ["Comment appelait-on le magistrat étranger appelé à gouverner une ville italienne au Moyen Âge ?", "On le choisissait au-dehors pour qu'il reste neutre entre les familles rivales."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2065,
+      "roundAnswer": "TRIBUN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRI"}, {"displayOrder": 1, "syllab": "BUN"}],
+      "roundTips": "Sa personne était sacrée : le frapper était un crime.",
+      "roundListIndices": ["Quel magistrat romain défendait les droits de la plèbe ?", "Les frères Gracques occupèrent cette charge au IIe siècle avant notre ère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2066,
+      "roundAnswer": "CENSEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEN"}, {"displayOrder": 1, "syllab": "SEUR"}],
+      "roundTips": "Dans les lycées français, le mot a longtemps désigné le responsable de la discipline.",
+      "roundListIndices": ["Quel magistrat romain recensait les citoyens et surveillait les mœurs ?", "Caton l'Ancien en fut un célèbre et sévère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2067,
+      "roundAnswer": "PROCONSUL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "SUL"}
+      ],
+      "roundTips": "Au figuré, le mot désigne un homme qui gouverne avec autorité loin du pouvoir central.",
+      "roundListIndices": ["Comment appelait-on le gouverneur d'une province romaine, ancien magistrat ?", "Ponce Pilate, lui, n'était que préfet de Judée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 2068,
+      "roundAnswer": "BOULEVARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "VARD"}
+      ],
+      "roundTips": "Le « théâtre de boulevard » doit son nom aux salles du boulevard du Temple.",
+      "roundListIndices": ["Comment appelle-t-on une large avenue, souvent bâtie à l'emplacement d'anciens remparts ?", "Le mot vient du néerlandais « bolwerk », le rempart."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2069,
+      "roundAnswer": "RUELLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RUEL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au XVIIe siècle, les précieuses recevaient leurs invités dans celle de leur chambre.",
+      "roundListIndices": ["Comment appelle-t-on une rue très étroite ?", "C'est aussi l'espace entre le lit et le mur."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2070,
+      "roundAnswer": "FONTAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les pièces jetées dans celle-ci sont reversées à une œuvre de charité.",
+      "roundListIndices": ["Comment appelle-t-on une construction d'où coule de l'eau sur une place ?", "Celle de Trevi, à Rome, reçoit des pièces lancées par les touristes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2071,
+      "roundAnswer": "KIOSQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "KIOS"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Paris en installa beaucoup sur ses boulevards au XIXe siècle.",
+      "roundListIndices": ["Comment appelle-t-on un petit pavillon où l'on vend des journaux ou où jouent les fanfares ?", "Le mot vient du turc, où il désignait un pavillon de jardin."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2072,
+      "roundAnswer": "LAMPADAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAM"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "DAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Paris fut surnommée la « Ville Lumière », en partie pour son éclairage public.",
+      "roundListIndices": ["Comment appelle-t-on un haut poteau qui porte une lampe pour éclairer la rue ?", "Autrefois, un allumeur passait chaque soir avec sa perche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2073,
+      "roundAnswer": "TROTTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROT"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Le mot vient du verbe « trotter ».",
+      "roundListIndices": ["Comment appelle-t-on la partie surélevée de la rue réservée aux piétons ?", "Le premier de Paris fut construit sur le Pont-Neuf."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2074,
+      "roundAnswer": "GOUTTIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOUT"},
+        {"displayOrder": 1, "syllab": "TIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle conduit l'eau vers un tuyau de descente.",
+      "roundListIndices": ["Comment appelle-t-on le conduit qui recueille l'eau de pluie au bord d'un toit ?", "Un chat des rues est dit « de … »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2075,
+      "roundAnswer": "PERSIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "SIEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle protège du soleil tout en laissant entrer un peu de lumière.",
+      "roundListIndices": ["Comment appelle-t-on un volet fait de lamelles inclinées qui laissent passer l'air ?", "Son nom évoque la Perse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2076,
+      "roundAnswer": "CYCLAMEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CY"},
+        {"displayOrder": 1, "syllab": "CLA"},
+        {"displayOrder": 2, "syllab": "MEN"}
+      ],
+      "roundTips": "Son tubercule, toxique, était surnommé « pain de pourceau ».",
+      "roundListIndices": ["Quelle petite plante aux pétales retroussés fleurit en hiver et décore souvent les appuis de fenêtre ?", "Sauvage, il pousse dans les sous-bois des Alpes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2077,
+      "roundAnswer": "BRUYÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "YÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le miel qu'en tirent les abeilles est sombre et très parfumé.",
+      "roundListIndices": ["Quel arbrisseau aux petites fleurs mauves couvre les landes de Bretagne et d'Écosse ?", "Sa racine sert à fabriquer des pipes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2078,
+      "roundAnswer": "GENÊT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GE"}, {"displayOrder": 1, "syllab": "NÊT"}],
+      "roundTips": "Geoffroy d'Anjou en portait, dit-on, un rameau à son chapeau.",
+      "roundListIndices": ["Quel arbuste aux fleurs jaunes d'or colore les landes au printemps ?", "La dynastie des Plantagenêts lui doit son nom."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2079,
+      "roundAnswer": "AJONC",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "JONC"}],
+      "roundTips": "Il fleurit presque toute l'année, d'où un dicton anglais : « quand il n'est pas en fleur, l'amour n'est pas de saison ».",
+      "roundListIndices": ["Quel arbuste épineux aux fleurs jaunes pousse dans les landes bretonnes ?", "Autrefois, on le broyait pour nourrir les chevaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2080,
+      "roundAnswer": "FOUGÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOU"},
+        {"displayOrder": 1, "syllab": "GÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Il y a 300 millions d'années, certaines formaient des forêts d'arbres de plusieurs mètres.",
+      "roundListIndices": ["Quelle plante sans fleurs se reproduit grâce à des spores placées sous ses feuilles ?", "Ses jeunes pousses s'enroulent en crosse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2081,
+      "roundAnswer": "LIERRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIER"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Ses fleurs, en automne, nourrissent les insectes quand les autres ont fané.",
+      "roundListIndices": ["Quelle plante grimpante aux feuilles persistantes s'accroche aux murs et aux troncs ?", "Il n'est pas un parasite : il se nourrit par ses propres racines dans le sol."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2082,
+      "roundAnswer": "ORTIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "TIE"}],
+      "roundTips": "Ses fibres ont servi à tisser des étoffes jusqu'au XXe siècle.",
+      "roundListIndices": ["Quelle plante pique la peau avec ses poils quand on la touche ?", "On en fait pourtant une soupe délicieuse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2083,
+      "roundAnswer": "PISSENLIT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIS"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "LIT"}
+      ],
+      "roundTips": "« Manger les … par la racine », c'est être mort et enterré.",
+      "roundListIndices": ["Quelle fleur jaune se transforme en une boule de graines que l'on souffle ?", "Ses feuilles se mangent en salade."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2084,
+      "roundAnswer": "PÂQUERETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÂ"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "RET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient de ce qu'elle fleurit autour de Pâques.",
+      "roundListIndices": ["Quelle petite fleur blanche au cœur jaune parsème les pelouses ?", "On l'effeuille parfois pour savoir si l'on est aimé."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2085,
+      "roundAnswer": "BLEUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLEU"}, {"displayOrder": 1, "syllab": "ET"}],
+      "roundTips": "On l'épingle au revers le 11 novembre, comme les Anglais portent le coquelicot.",
+      "roundListIndices": ["Quelle fleur des champs de blé, couleur d'azur, est le symbole du souvenir des soldats français ?", "Les jeunes recrues de 1915 furent surnommées ainsi pour leur uniforme."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2086,
+      "roundAnswer": "CHÈVREFEUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHÈ"},
+        {"displayOrder": 1, "syllab": "VRE"},
+        {"displayOrder": 2, "syllab": "FEUIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Ses fleurs, en tube, attirent les papillons de nuit.",
+      "roundListIndices": ["Quelle plante grimpante aux fleurs très parfumées le soir est chère à Marie de France ?", "Son lai raconte l'amour de Tristan et Iseut."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2087,
+      "roundAnswer": "ACACIA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "CIA"}
+      ],
+      "roundTips": "Le plus vieil arbre de Paris, square René-Viviani, en est un, planté vers 1601 par Jean Robin.",
+      "roundListIndices": ["Sous quel nom appelle-t-on couramment le robinier, dont les fleurs blanches donnent un miel très clair ?", "On fait des beignets de ses fleurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2088,
+      "roundAnswer": "TILLEUL",
+      "roundRings": [{"displayOrder": 0, "syllab": "TIL"}, {"displayOrder": 1, "syllab": "LEUL"}],
+      "roundTips": "Il peut vivre plusieurs siècles et ombrage les places de nombreux villages.",
+      "roundListIndices": ["De quel arbre tire-t-on une infusion qui aide à dormir ?", "Proust y trempe sa madeleine chez sa tante Léonie."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2089,
+      "roundAnswer": "SAULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Son écorce contient de la salicine, à l'origine de l'aspirine.",
+      "roundListIndices": ["Quel arbre des bords de l'eau a des branches souples qui servent à la vannerie ?", "Le pleureur laisse tomber ses branches jusqu'au sol."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2090,
+      "roundAnswer": "PEUPLIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PEU"}, {"displayOrder": 1, "syllab": "PLIER"}],
+      "roundTips": "Son duvet blanc vole au printemps comme de la neige.",
+      "roundListIndices": ["Quel grand arbre élancé borde souvent les routes et les rivières ?", "Son bois léger sert à fabriquer des cagettes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2091,
+      "roundAnswer": "CYPRÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CY"}, {"displayOrder": 1, "syllab": "PRÈS"}],
+      "roundTips": "Il sert de brise-vent contre le mistral.",
+      "roundListIndices": ["Quel conifère en forme de flamme borde les cimetières et les routes de Provence ?", "Van Gogh l'a souvent peint, tordu par le vent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2092,
+      "roundAnswer": "MÉLÈZE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "ZE"}
+      ],
+      "roundTips": "Son bois, très résistant à l'humidité, sert à faire des bardeaux.",
+      "roundListIndices": ["Quel conifère des montagnes perd ses aiguilles en hiver ?", "Il prend une couleur dorée à l'automne."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2093,
+      "roundAnswer": "ÉPICÉA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CÉA"}
+      ],
+      "roundTips": "Ses cônes pendent sous les branches, alors que ceux du sapin se dressent.",
+      "roundListIndices": ["Quel conifère aux aiguilles piquantes fournit le bois des violons ?", "On le prend souvent pour un sapin de Noël."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2094,
+      "roundAnswer": "CÈDRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÈ"}, {"displayOrder": 1, "syllab": "DRE"}],
+      "roundTips": "Les Phéniciens construisaient leurs navires avec son bois.",
+      "roundListIndices": ["Quel grand conifère figure sur le drapeau du Liban ?", "Bernard de Jussieu en rapporta un, dit-on, dans son chapeau, pour le jardin des Plantes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2095,
+      "roundAnswer": "SORBIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOR"}, {"displayOrder": 1, "syllab": "BIER"}],
+      "roundTips": "Ses baies, crues, sont amères, mais on en fait de la gelée.",
+      "roundListIndices": ["Quel arbre aux grappes de baies rouge orangé attire les grives en automne ?", "On l'appelle aussi l'arbre aux oiseaux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2096,
+      "roundAnswer": "NOYER",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "YER"}],
+      "roundTips": "Rien ne pousse bien sous lui : ses feuilles libèrent une substance qui gêne les autres plantes.",
+      "roundListIndices": ["Quel arbre donne des fruits à coque que l'on récolte à l'automne dans le Périgord ?", "Son bois, sombre et dur, est apprécié des ébénistes."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2097,
+      "roundAnswer": "CHÂTAIGNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHÂ"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "GNIER"}
+      ],
+      "roundTips": "Sa farine a longtemps nourri les montagnards.",
+      "roundListIndices": ["Quel arbre de Corse et des Cévennes fut surnommé « l'arbre à pain » ?", "Ses fruits sont enveloppés dans une bogue piquante."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2098,
+      "roundAnswer": "FIGUIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FI"}, {"displayOrder": 1, "syllab": "GUIER"}],
+      "roundTips": "Sa sève blanche irrite la peau au soleil.",
+      "roundListIndices": ["Quel arbre méditerranéen aux larges feuilles donne des fruits violets ou verts en été ?", "Il pousse parfois sur les vieux murs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2099,
+      "roundAnswer": "AMANDIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "DIER"}
+      ],
+      "roundTips": "Ses graines douces se mangent, mais celles de certaines variétés amères sont toxiques.",
+      "roundListIndices": ["Quel arbre fleurit de blanc et de rose dès la fin de l'hiver en Provence ?", "Van Gogh en peignit une branche en fleur pour la naissance de son neveu."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2100,
+      "roundAnswer": "PRUNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRU"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "« Secouer comme un … », c'est secouer très fort.",
+      "roundListIndices": ["Quel arbre fruitier donne les mirabelles de Lorraine et les reines-claudes ?", "Séchés, ses fruits d'Agen se gardent tout l'hiver."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2101,
+      "roundAnswer": "CITRONNIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TRON"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Il peut porter en même temps des fleurs et des fruits mûrs.",
+      "roundListIndices": ["Quel arbre de la côte méditerranéenne donne des agrumes jaunes et acides ?", "Menton fête chaque année ses fruits en février."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2102,
+      "roundAnswer": "OLIVERAIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "RAIE"}
+      ],
+      "roundTips": "En Provence, on gaule les branches ou on les peigne pour faire tomber les fruits dans des filets.",
+      "roundListIndices": ["Comment appelle-t-on un champ planté d'oliviers ?", "On y cueille les fruits en automne et en hiver."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2103,
+      "roundAnswer": "PALMERAIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAL"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RAIE"}
+      ],
+      "roundTips": "Sous les palmiers, on cultive des arbres fruitiers, puis des légumes : c'est une culture en étages.",
+      "roundListIndices": ["Comment appelle-t-on une plantation de palmiers dattiers, comme à Marrakech ?", "On la trouve autour des oasis."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2104,
+      "roundAnswer": "RIZIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "ZIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La Camargue en compte aussi, entre les bras du Rhône.",
+      "roundListIndices": ["Comment appelle-t-on un champ inondé où l'on cultive le riz ?", "Celles de Banaue, aux Philippines, sont bâties en terrasses."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2105,
+      "roundAnswer": "HOUBLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOU"}, {"displayOrder": 1, "syllab": "BLON"}],
+      "roundTips": "Ses cônes séchés entrent aussi dans des tisanes qui aident à dormir.",
+      "roundListIndices": ["Quelle plante grimpante donne à la bière son amertume ?", "On en cultive beaucoup en Alsace."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2106,
+      "roundAnswer": "LUZERNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "ZER"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ses racines peuvent descendre à plusieurs mètres de profondeur.",
+      "roundListIndices": ["Quelle plante fourragère aux fleurs violettes enrichit le sol en azote ?", "On la donne au bétail, fraîche ou en foin."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2107,
+      "roundAnswer": "COLZA",
+      "roundRings": [{"displayOrder": 0, "syllab": "COL"}, {"displayOrder": 1, "syllab": "ZA"}],
+      "roundTips": "Son nom vient du néerlandais « koolzaad », graine de chou.",
+      "roundListIndices": ["Quelle plante aux fleurs jaunes vif couvre les champs au printemps et donne une huile ?", "On en tire aussi un carburant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2108,
+      "roundAnswer": "CHANVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "La marine royale en consommait d'immenses quantités pour ses gréements.",
+      "roundListIndices": ["Quelle plante à fibres servait à fabriquer les cordages des navires ?", "Ses graines donnent une huile riche."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2109,
+      "roundAnswer": "TABAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BAC"}],
+      "roundTips": "Catherine de Médicis en prisait, croyant soigner ses migraines.",
+      "roundListIndices": ["Quelle plante, rapportée d'Amérique, Jean Nicot fit-il connaître à la cour de France ?", "La nicotine doit son nom à ce diplomate."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2110,
+      "roundAnswer": "TAMBOURIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAM"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "RIN"}
+      ],
+      "roundTips": "Alphonse Daudet a fait d'un joueur de cet instrument le héros de « Numa Roumestan ».",
+      "roundListIndices": ["Quel long instrument à percussion provençal accompagne le galoubet dans les farandoles ?", "Le musicien frappe la peau d'une main et joue de la flûte de l'autre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2111,
+      "roundAnswer": "BINIOU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BI"}, {"displayOrder": 1, "syllab": "NIOU"}],
+      "roundTips": "Les sonneurs de couple animent les festoù-noz.",
+      "roundListIndices": ["Comment appelle-t-on la petite cornemuse bretonne ?", "Il joue en couple avec la bombarde."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2112,
+      "roundAnswer": "VIELLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIEL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au Moyen Âge, elle était si grande qu'il fallait deux musiciens pour en jouer.",
+      "roundListIndices": ["Quel instrument à cordes frottées par une roue que l'on tourne à la manivelle anime les bals du Berry ?", "On l'appelle « à roue »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2113,
+      "roundAnswer": "XYLOPHONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "XY"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Saint-Saëns l'utilise pour imiter des squelettes qui dansent dans « Danse macabre ».",
+      "roundListIndices": ["Quel instrument est fait de lames de bois que l'on frappe avec des baguettes ?", "Son nom grec signifie « le son du bois »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2114,
+      "roundAnswer": "TRIANGLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "GLE"}
+      ],
+      "roundTips": "Liszt lui donna un rôle si visible dans un concerto qu'on surnomma l'œuvre le « concerto pour triangle ».",
+      "roundListIndices": ["Quel petit instrument à percussion en métal a la forme d'une figure géométrique à trois côtés ?", "On le frappe avec une petite tige de métal."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2115,
+      "roundAnswer": "TIMBALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TIM"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un gobelet de métal et un plat de pâtes en croûte.",
+      "roundListIndices": ["Quel grand tambour en forme de chaudron peut être accordé sur une note précise ?", "Le musicien change la note avec une pédale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2116,
+      "roundAnswer": "CYMBALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CYM"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les plus réputées portent le nom d'une famille de fondeurs d'Istanbul, active depuis le XVIIe siècle.",
+      "roundListIndices": ["Quel instrument en forme de disque de bronze se frappe ou s'entrechoque ?", "Le batteur en a plusieurs autour de lui."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2117,
+      "roundAnswer": "CONTREBASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "BAS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Patrick Süskind lui a consacré une pièce de théâtre à un seul personnage.",
+      "roundListIndices": ["Quel est le plus grand et le plus grave des instruments à cordes de l'orchestre ?", "Au jazz, on en pince les cordes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2118,
+      "roundAnswer": "BASSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Dans « Pierre et le Loup », il incarne le grand-père.",
+      "roundListIndices": ["Quel instrument à vent à anche double est le plus grave des bois ?", "Son tube, replié sur lui-même, mesure plus de deux mètres et demi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2119,
+      "roundAnswer": "CORNEMUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "MU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Le musicien presse la poche sous son bras pour garder un son continu.",
+      "roundListIndices": ["Quel instrument à vent possède une poche que le musicien gonfle d'air ?", "Elle est le symbole de l'Écosse."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2120,
+      "roundAnswer": "UKULÉLÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "KU"},
+        {"displayOrder": 2, "syllab": "LÉ"},
+        {"displayOrder": 3, "syllab": "LÉ"}
+      ],
+      "roundTips": "Son nom hawaïen signifierait « puce sauteuse ».",
+      "roundListIndices": ["Quelle petite guitare à quatre cordes est devenue le symbole d'Hawaï ?", "Elle fut apportée par des immigrés portugais au XIXe siècle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2121,
+      "roundAnswer": "BANJO",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAN"}, {"displayOrder": 1, "syllab": "JO"}],
+      "roundTips": "Il a souvent cinq cordes, dont une courte qui sonne sans cesse.",
+      "roundListIndices": ["Quel instrument à cordes, à caisse ronde tendue d'une peau, est typique de la musique country ?", "Ses ancêtres furent apportés d'Afrique par les esclaves."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2122,
+      "roundAnswer": "MANDOLINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "En cuisine, le même mot désigne un ustensile qui coupe les légumes en tranches fines.",
+      "roundListIndices": ["Quel petit instrument italien à cordes doubles se joue avec un médiator, en trémolo ?", "Naples en fut le berceau."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 2123,
+      "roundAnswer": "SITAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "TAR"}],
+      "roundTips": "Il possède des cordes sympathiques qui vibrent seules, sans être touchées.",
+      "roundListIndices": ["Quel instrument indien à long manche, popularisé par Ravi Shankar, a fasciné les Beatles ?", "George Harrison en joua sur « Norwegian Wood »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2124,
+      "roundAnswer": "DIDGERIDOO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DID"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "DOO"}
+      ],
+      "roundTips": "Cette technique s'appelle la respiration circulaire.",
+      "roundListIndices": ["Quel long tube de bois, creusé par les termites, est joué par les Aborigènes d'Australie ?", "Le musicien respire par le nez en soufflant sans s'arrêter."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 2125,
+      "roundAnswer": "DJEMBÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "DJEM"}, {"displayOrder": 1, "syllab": "BÉ"}],
+      "roundTips": "Il vient de l'ancien empire du Mali.",
+      "roundListIndices": ["Quel tambour en forme de calice, venu d'Afrique de l'Ouest, se joue à mains nues ?", "Sa peau est souvent de chèvre."],
+      "answerGender": "m",
+      "difficulty": 3
     }
   ],
   "clueQuestions": [
@@ -5072,7 +12998,7 @@
       "roundAnswer": "SABLE",
       "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "BLE"}],
       "roundTips": "Le sable vient surtout de roches et de coquillages usés par l'eau pendant des milliers d'années.",
-      "roundListIndices": ["Matière faite de minuscules grains, idéale pour bâtir des châteaux.", "Il s'écoule aussi dans le verre d'un sablier."],
+      "roundListIndices": ["Matière faite de minuscules grains, idéale pour bâtir des châteaux.", "Il s'écoule aussi dans le verre d'une horloge à l'ancienne que l'on retourne."],
       "clueQuestionNumber": 1,
       "secretWordId": 1
     },
@@ -5185,8 +13111,8 @@
       "id": 5011,
       "roundAnswer": "BOUGIE",
       "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "GIE"}],
-      "roundTips": "La ville de Béjaïa, en Algérie, s'appelait Bougie en français : elle exportait la cire qui servait à faire des chandelles.",
-      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "Son nom vient d'une ville d'Algérie qui vendait de la cire."],
+      "roundTips": "Avant l'électricité, on s'éclairait aussi avec des chandelles de suif, une graisse animale qui fumait beaucoup.",
+      "roundListIndices": ["Bâton de cire muni d'une mèche que l'on allume.", "On en souffle autant que d'années sur un gâteau, le jour de la fête."],
       "clueQuestionNumber": 2,
       "secretWordId": 4
     },
@@ -5258,7 +13184,7 @@
         {"displayOrder": 1, "syllab": "CU"},
         {"displayOrder": 2, "syllab": "REUIL"}
       ],
-      "roundTips": "L'écureuil oublie une partie des graines qu'il enterre, ce qui aide les arbres à repousser.",
+      "roundTips": "Il ne s'endort pas pour tout l'hiver : il reste seulement blotti dans son nid par les grands froids.",
       "roundListIndices": ["Petit rongeur roux à la queue en panache.", "Il cache des noisettes pour les manger quand il fait froid."],
       "clueQuestionNumber": 2,
       "secretWordId": 6
@@ -5390,7 +13316,7 @@
         {"displayOrder": 2, "syllab": "BA"},
         {"displayOrder": 3, "syllab": "TE"}
       ],
-      "roundTips": "Le mot vient du grec et signifie « qui marche sur la pointe des pieds ».",
+      "roundTips": "Son nom grec signifie « qui marche sur la pointe des pieds ».",
       "roundListIndices": ["Artiste qui fait des sauts et des figures périlleuses.", "On le voit souvent voltiger au trapèze."],
       "clueQuestionNumber": 3,
       "secretWordId": 9
@@ -5464,7 +13390,7 @@
       "id": 5034,
       "roundAnswer": "SAPIN",
       "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PIN"}],
-      "roundTips": "La coutume du sapin décoré viendrait d'Alsace et d'Allemagne, dès le XVIe siècle.",
+      "roundTips": "Il pousse lentement : un sapin vendu pour Noël a souvent entre sept et dix ans.",
       "roundListIndices": ["Conifère que l'on décore de boules et de lumières.", "Ses aiguilles restent vertes toute l'année."],
       "clueQuestionNumber": 1,
       "secretWordId": 12
@@ -5582,7 +13508,7 @@
         {"displayOrder": 1, "syllab": "BI"},
         {"displayOrder": 2, "syllab": "TRE"}
       ],
-      "roundTips": "Les cartons jaune et rouge ont été utilisés pour la première fois lors de la Coupe du monde 1970.",
+      "roundTips": "Au rugby, il peut demander l'aide de la vidéo : on parle alors d'arbitrage vidéo, ou TMO.",
       "roundListIndices": ["Personne qui fait respecter les règles d'un match.", "Il siffle les fautes et peut sortir un carton jaune."],
       "clueQuestionNumber": 2,
       "secretWordId": 15,
@@ -5602,7 +13528,7 @@
       "roundAnswer": "CHANSON",
       "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "« Au clair de la lune » est la plus ancienne voix enregistrée connue : elle a été captée en 1860.",
-      "roundListIndices": ["Petit morceau chanté, avec des couplets et un refrain.", "« Frère Jacques » en est une, connue dans le monde entier."],
+      "roundListIndices": ["Petit morceau que l'on fredonne, avec des couplets et un refrain.", "« Frère Jacques » en est une, connue dans le monde entier."],
       "clueQuestionNumber": 1,
       "secretWordId": 16
     },
@@ -5639,7 +13565,7 @@
         {"displayOrder": 3, "syllab": "DE"}
       ],
       "roundTips": "La grande pyramide de Khéops est restée le plus haut monument bâti par l'homme pendant plus de 3 500 ans.",
-      "roundListIndices": ["Monument à base carrée dont les faces triangulaires se rejoignent en pointe.", "Celle de Khéops, à Gizeh, est la seule merveille du monde antique encore debout."],
+      "roundListIndices": ["Monument à base carrée dont les faces triangulaires se rejoignent en pointe.", "Celles du Louvre et de Gizeh n'ont pas le même âge : l'une date de 1989."],
       "clueQuestionNumber": 1,
       "secretWordId": 17,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "PYRA"}, {"displayOrder": 1, "syllab": "MIDE"}]
@@ -5652,7 +13578,7 @@
         {"displayOrder": 1, "syllab": "RA"},
         {"displayOrder": 2, "syllab": "ON"}
       ],
-      "roundTips": "Le mot signifie à l'origine « grande maison », c'est-à-dire le palais royal.",
+      "roundTips": "Il portait le pschent, la double couronne de Haute et de Basse-Égypte, symbole du pays unifié.",
       "roundListIndices": ["Titre du roi dans l'Antiquité, sur les bords du Nil.", "Ramsès II et Toutânkhamon l'ont porté."],
       "clueQuestionNumber": 2,
       "secretWordId": 17
@@ -5676,7 +13602,7 @@
         {"displayOrder": 3, "syllab": "TRE"}
       ],
       "roundTips": "Cléopâtre a vécu plus près de notre époque que de la construction de la grande pyramide.",
-      "roundListIndices": ["Célèbre reine qui séduisit Jules César puis Marc Antoine.", "Elle fut la dernière souveraine de la dynastie des Ptolémées."],
+      "roundListIndices": ["Célèbre reine qui séduisit Jules César puis Marc Antoine.", "Elle aurait mis fin à ses jours par la morsure d'un aspic, un serpent venimeux."],
       "clueQuestionNumber": 4,
       "secretWordId": 17,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CLÉO"}, {"displayOrder": 1, "syllab": "PÂTRE"}]
@@ -5704,7 +13630,7 @@
         {"displayOrder": 2, "syllab": "RE"}
       ],
       "roundTips": "Le mot vient du grec « kratêr », un grand vase où l'on mélangeait le vin et l'eau.",
-      "roundListIndices": ["Cuvette au sommet d'un cône, d'où sortent les laves.", "La Lune en est couverte, creusés par des chutes de météorites."],
+      "roundListIndices": ["Cuvette au sommet d'un cône, d'où sortent les laves.", "La Lune en est couverte : des météorites les ont creusés en s'y écrasant."],
       "clueQuestionNumber": 2,
       "secretWordId": 18
     },
@@ -5749,7 +13675,7 @@
         {"displayOrder": 3, "syllab": "TEUR"}
       ],
       "roundTips": "Dans une station spatiale, on flotte parce qu'on tombe sans cesse autour de la Terre, avec la station.",
-      "roundListIndices": ["État dans lequel on flotte, comme si l'on ne pesait plus rien.", "Dans la station spatiale, les gouttes d'eau y forment de petites boules."],
+      "roundListIndices": ["État dans lequel on flotte, comme si l'on ne pesait plus rien.", "Dans la station spatiale, les gouttes d'eau flottent en petites boules."],
       "clueQuestionNumber": 2,
       "secretWordId": 19,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "APE"}, {"displayOrder": 1, "syllab": "SANTEUR"}]
@@ -5817,7 +13743,7 @@
         {"displayOrder": 2, "syllab": "LIER"}
       ],
       "roundTips": "Un jeune noble devenait chevalier lors d'une cérémonie appelée l'adoubement.",
-      "roundListIndices": ["Guerrier noble du Moyen Âge, qui combattait à cheval.", "Il portait une armure et participait aux tournois."],
+      "roundListIndices": ["Guerrier noble du Moyen Âge, qui combattait à dos de destrier.", "Il portait une armure et participait aux tournois."],
       "clueQuestionNumber": 4,
       "secretWordId": 20,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CHEVA"}, {"displayOrder": 1, "syllab": "LIER"}]
@@ -5963,7 +13889,7 @@
       "id": 5077,
       "roundAnswer": "CHAMEAU",
       "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "MEAU"}],
-      "roundTips": "Ses bosses ne contiennent pas d'eau mais de la graisse, une réserve d'énergie.",
+      "roundTips": "Il peut boire plus de cent litres d'eau en une dizaine de minutes après une longue marche.",
       "roundListIndices": ["Grand animal à deux bosses, capable de rester longtemps sans boire.", "Son cousin le dromadaire n'a qu'une seule bosse."],
       "clueQuestionNumber": 1,
       "secretWordId": 24
@@ -6052,8 +13978,8 @@
         {"displayOrder": 1, "syllab": "LIÈ"},
         {"displayOrder": 2, "syllab": "RE"}
       ],
-      "roundTips": "Le français est parfois appelé « la langue de Molière ».",
-      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Son vrai nom était Jean-Baptiste Poquelin."],
+      "roundTips": "Selon la légende, il mourut en scène ; en réalité, il fut pris d'un malaise pendant « Le Malade imaginaire » et mourut chez lui quelques heures plus tard.",
+      "roundListIndices": ["Auteur du « Malade imaginaire » et de « L'Avare ».", "Il dirigeait sa propre troupe avant de devenir le comédien préféré du roi."],
       "clueQuestionNumber": 4,
       "secretWordId": 25,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "LIÈRE"}]
@@ -6107,7 +14033,7 @@
         {"displayOrder": 3, "syllab": "GE"}
       ],
       "roundTips": "Son nom vient des « aiguilles », les rails mobiles qui guident les roues.",
-      "roundListIndices": ["Dispositif qui fait passer un convoi d'une voie à une autre.", "Au figuré, on parle d'une erreur de ce genre quand quelqu'un est mal orienté."],
+      "roundListIndices": ["Dispositif qui fait passer un convoi d'une voie à une autre.", "Au figuré, on parle d'une « erreur d'… » quand quelqu'un a été mal orienté."],
       "clueQuestionNumber": 4,
       "secretWordId": 26
     },
@@ -6177,7 +14103,7 @@
         {"displayOrder": 2, "syllab": "BERT"}
       ],
       "roundTips": "À la fin du XIXe siècle, on a commencé à le vendre dans des boîtes en bois pour qu'il voyage mieux.",
-      "roundListIndices": ["Pâte molle normande à croûte fleurie, vendue dans une boîte ronde.", "Il porte le nom d'un village de l'Orne."],
+      "roundListIndices": ["Pâte molle normande à croûte fleurie, vendue dans une boîte ronde.", "Sa croûte blanche et duveteuse vient d'une moisissure, le pénicillium."],
       "clueQuestionNumber": 1,
       "secretWordId": 28,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "MEMBERT"}]
@@ -6190,7 +14116,7 @@
         {"displayOrder": 1, "syllab": "QUE"},
         {"displayOrder": 2, "syllab": "FORT"}
       ],
-      "roundTips": "Il a été la première appellation d'origine reconnue en France, dès 1925.",
+      "roundTips": "Selon la légende, un berger aurait oublié son pain et son fromage dans une grotte, et les aurait retrouvés couverts de moisissure.",
       "roundListIndices": ["Pâte persillée au lait de brebis, affinée dans des caves de l'Aveyron.", "Ses veines bleues viennent d'une moisissure que l'on cultivait autrefois sur du pain de seigle."],
       "clueQuestionNumber": 2,
       "secretWordId": 28
@@ -6238,7 +14164,7 @@
       "roundAnswer": "LOUVRE",
       "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VRE"}],
       "roundTips": "C'est le musée le plus visité du monde, avec près de neuf millions de visiteurs par an.",
-      "roundListIndices": ["Ancien palais royal devenu l'un des plus grands musées du monde.", "Une pyramide de verre marque son entrée depuis 1989."],
+      "roundListIndices": ["Ancien palais royal devenu l'un des plus grands musées du monde.", "La Joconde de Léonard de Vinci y est exposée."],
       "clueQuestionNumber": 2,
       "secretWordId": 29
     },
@@ -6312,7 +14238,7 @@
         {"displayOrder": 1, "syllab": "TROUIL"},
         {"displayOrder": 2, "syllab": "LE"}
       ],
-      "roundTips": "À Halloween, on la creuse pour y sculpter un visage éclairé de l'intérieur.",
+      "roundTips": "Dans le conte de Perrault, les souris deviennent des chevaux et un rat devient cocher.",
       "roundListIndices": ["Grosse courge orange.", "La marraine de Cendrillon la transforme en carrosse."],
       "clueQuestionNumber": 4,
       "secretWordId": 30
@@ -6339,7 +14265,7 @@
         {"displayOrder": 1, "syllab": "GUET"},
         {"displayOrder": 2, "syllab": "TE"}
       ],
-      "roundTips": "Le savoir-faire de la baguette de pain a été inscrit au patrimoine immatériel de l'UNESCO en 2022.",
+      "roundTips": "Au Japon, on dirige parfois l'orchestre sans baguette, à mains nues, comme le font aussi certains chefs européens.",
       "roundListIndices": ["Petit bâton avec lequel le chef dirige les musiciens.", "C'est aussi un pain long et croustillant."],
       "clueQuestionNumber": 2,
       "secretWordId": 31
@@ -6439,7 +14365,7 @@
         {"displayOrder": 2, "syllab": "LITZ"}
       ],
       "roundTips": "La bataille eut lieu le 2 décembre 1805, un an jour pour jour après le sacre de l'empereur.",
-      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "Une gare parisienne porte son nom."],
+      "roundListIndices": ["Grande victoire de 1805, appelée aussi la bataille des Trois Empereurs.", "L'Empereur y vainquit les armées de l'Autriche et de la Russie."],
       "clueQuestionNumber": 2,
       "secretWordId": 33,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "AUSTER"}, {"displayOrder": 1, "syllab": "LITZ"}]
@@ -6566,7 +14492,7 @@
       "id": 5124,
       "roundAnswer": "SOLEIL",
       "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "LEIL"}],
-      "roundTips": "Sa lumière met environ huit minutes pour arriver jusqu'à nous.",
+      "roundTips": "Il a environ 4,6 milliards d'années et devrait briller encore à peu près autant.",
       "roundListIndices": ["Étoile autour de laquelle tourne la Terre.", "Louis XIV l'avait choisi comme emblème."],
       "clueQuestionNumber": 6,
       "secretWordId": 34
@@ -6636,7 +14562,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Chez beaucoup de plantes, les stomates se trouvent surtout sur la face inférieure des feuilles.",
-      "roundListIndices": ["Minuscule ouverture à la surface d'une feuille, par où passent les gaz.", "Son nom vient du grec « stoma », la bouche."],
+      "roundListIndices": ["Minuscule ouverture à la surface d'une feuille, par où passent les gaz.", "Son nom vient d'un mot grec qui signifie « la bouche »."],
       "clueQuestionNumber": 5,
       "secretWordId": 35
     },
@@ -6704,7 +14630,7 @@
         {"displayOrder": 2, "syllab": "ME"},
         {"displayOrder": 3, "syllab": "RIE"}
       ],
-      "roundTips": "La Bible de Gutenberg est l'un des premiers grands livres imprimés en Europe.",
+      "roundTips": "En Chine, des caractères mobiles en terre cuite existaient déjà au XIe siècle, inventés par Bi Sheng.",
       "roundListIndices": ["Technique de reproduction des textes à l'aide de caractères mobiles.", "Gutenberg l'a mise au point en Europe vers 1450."],
       "clueQuestionNumber": 4,
       "secretWordId": 36
@@ -6717,8 +14643,8 @@
         {"displayOrder": 1, "syllab": "CÈ"},
         {"displayOrder": 2, "syllab": "NE"}
       ],
-      "roundTips": "Virgile et Horace ont bénéficié de la protection de ce Romain.",
-      "roundListIndices": ["Personne riche qui protège et finance les artistes.", "Le mot vient du nom d'un ami de l'empereur Auguste qui aidait les poètes."],
+      "roundTips": "On parle aujourd'hui de mécénat quand une entreprise finance un musée, un festival ou une restauration.",
+      "roundListIndices": ["Personne riche qui protège et finance les artistes.", "Son nom est celui d'un riche Romain, conseiller de l'empereur Auguste."],
       "clueQuestionNumber": 5,
       "secretWordId": 36
     },
@@ -6897,8 +14823,8 @@
         {"displayOrder": 1, "syllab": "QUI"},
         {"displayOrder": 2, "syllab": "EM"}
       ],
-      "roundTips": "C'est son élève Süssmayr qui l'a terminé après la mort du compositeur.",
-      "roundListIndices": ["Messe pour les défunts, dernière œuvre, inachevée, de l'auteur de « La Flûte enchantée ».", "Son nom est le premier mot du texte latin de cette prière ; il signifie « repos »."],
+      "roundTips": "Au cinéma, le film « Amadeus » imagine que le rival de Mozart, Salieri, lui aurait commandé cette œuvre.",
+      "roundListIndices": ["Messe pour les défunts, dernière œuvre, inachevée, de l'auteur de « La Flûte enchantée ».", "Son nom est le premier mot de la prière latine qui demande le repos des morts."],
       "clueQuestionNumber": 2,
       "secretWordId": 39
     },
@@ -6939,7 +14865,7 @@
         {"displayOrder": 2, "syllab": "CIN"}
       ],
       "roundTips": "Dans un piano, les cordes sont frappées par des marteaux ; ici, elles sont pincées.",
-      "roundListIndices": ["Instrument à clavier dont les cordes sont pincées.", "Il brillait à l'époque baroque, avant l'arrivée du piano."],
+      "roundListIndices": ["Instrument à touches dont les cordes sont pincées.", "Il brillait à l'époque baroque, avant l'arrivée du piano."],
       "clueQuestionNumber": 5,
       "secretWordId": 39,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "VECIN"}]
@@ -6985,7 +14911,7 @@
         {"displayOrder": 2, "syllab": "LE"}
       ],
       "roundTips": "Elles servent à éloigner l'eau des murs pour les protéger.",
-      "roundListIndices": ["Gouttière sculptée en forme de monstre qui rejette l'eau de pluie.", "Son nom évoque le bruit de l'eau dans la gorge."],
+      "roundListIndices": ["Gouttière sculptée en forme de monstre qui rejette l'eau de pluie.", "Ses cousines décoratives, qui n'évacuent pas l'eau, s'appellent des chimères."],
       "clueQuestionNumber": 3,
       "secretWordId": 40,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "GAR"}, {"displayOrder": 1, "syllab": "GOUILLE"}]
@@ -6998,7 +14924,7 @@
         {"displayOrder": 1, "syllab": "SA"},
         {"displayOrder": 2, "syllab": "CE"}
       ],
-      "roundTips": "On l'appelle aussi une rose.",
+      "roundTips": "Celle de la cathédrale de Chartres, au nord, mesure plus de dix mètres de diamètre.",
       "roundListIndices": ["Grande baie ronde, découpée comme une fleur, au-dessus d'un portail.", "Ses motifs rayonnent depuis le centre."],
       "clueQuestionNumber": 4,
       "secretWordId": 40
@@ -7017,7 +14943,7 @@
       "roundAnswer": "CLOCHER",
       "roundRings": [{"displayOrder": 0, "syllab": "CLO"}, {"displayOrder": 1, "syllab": "CHER"}],
       "roundTips": "L'« esprit de clocher » désigne un attachement étroit à son village.",
-      "roundListIndices": ["Tour où sont suspendues les cloches.", "Un coq en girouette se perche souvent à son sommet."],
+      "roundListIndices": ["Tour d'église d'où sonnent les heures et les mariages.", "Un coq en girouette se perche souvent à son sommet."],
       "clueQuestionNumber": 6,
       "secretWordId": 40
     },
@@ -7044,8 +14970,8 @@
         {"displayOrder": 2, "syllab": "LI"},
         {"displayOrder": 3, "syllab": "DE"}
       ],
-      "roundTips": "À l'intérieur, le corps de la larve se réorganise presque entièrement.",
-      "roundListIndices": ["Enveloppe dans laquelle l'insecte se transforme avant de devenir adulte.", "Son nom vient du grec « khrusos », l'or, à cause de ses reflets parfois dorés."],
+      "roundTips": "Celle du ver à soie, enfermée dans son cocon, fournit le fil de soie quand on dévide le cocon.",
+      "roundListIndices": ["Enveloppe dans laquelle l'insecte se transforme avant de devenir adulte.", "Chez le papillon, elle pend souvent sous une feuille ou une branche."],
       "clueQuestionNumber": 2,
       "secretWordId": 41,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "CHRYSA"}, {"displayOrder": 1, "syllab": "LIDE"}]
@@ -7251,7 +15177,7 @@
         {"displayOrder": 2, "syllab": "ROT"}
       ],
       "roundTips": "Il est aussi l'auteur de « Jacques le Fataliste ».",
-      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert un immense « dictionnaire raisonné des sciences, des arts et des métiers »."],
+      "roundListIndices": ["Philosophe des Lumières, né à Langres en 1713.", "Il dirigea avec d'Alembert le grand dictionnaire raisonné du siècle des Lumières."],
       "clueQuestionNumber": 1,
       "secretWordId": 44
     },
@@ -7301,7 +15227,7 @@
         {"displayOrder": 2, "syllab": "SO"},
         {"displayOrder": 3, "syllab": "PHE"}
       ],
-      "roundTips": "Le mot vient du grec et signifie « qui aime la sagesse ».",
+      "roundTips": "Son nom grec signifie « qui aime la sagesse ».",
       "roundListIndices": ["Penseur qui réfléchit sur le sens de la vie et du monde.", "Voltaire et Rousseau en sont deux célèbres."],
       "clueQuestionNumber": 5,
       "secretWordId": 44,
@@ -7364,7 +15290,7 @@
       "id": 5188,
       "roundAnswer": "VERDI",
       "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DI"}],
-      "roundTips": "Le chœur des esclaves de « Nabucco » est devenu un chant patriotique en Italie.",
+      "roundTips": "Il reposait dans une maison de retraite pour musiciens qu'il avait lui-même fondée à Milan.",
       "roundListIndices": ["Compositeur italien de « La Traviata » et d'« Aïda ».", "Son prénom était Giuseppe."],
       "clueQuestionNumber": 4,
       "secretWordId": 45
@@ -7405,7 +15331,7 @@
         {"displayOrder": 2, "syllab": "GES"}
       ],
       "roundTips": "Les vestiges romains de Nîmes comptent des arènes et la Maison carrée.",
-      "roundListIndices": ["Restes d'un monument ou d'une civilisation disparue.", "Le mot vient du latin « vestigium », la trace du pied."],
+      "roundListIndices": ["Restes d'un monument ou d'une civilisation disparue.", "Son nom latin désignait la trace laissée par le pied."],
       "clueQuestionNumber": 2,
       "secretWordId": 46,
       "roundRingEasy": [{"displayOrder": 0, "syllab": "VES"}, {"displayOrder": 1, "syllab": "TIGES"}]
@@ -7423,7 +15349,7 @@
       "id": 5194,
       "roundAnswer": "LASCAUX",
       "roundRings": [{"displayOrder": 0, "syllab": "LAS"}, {"displayOrder": 1, "syllab": "CAUX"}],
-      "roundTips": "Pour protéger les peintures originales, les visiteurs découvrent aujourd'hui une copie fidèle.",
+      "roundTips": "Ses fresques datent d'environ 18 000 ans avant notre ère ; on y compte des centaines d'animaux, chevaux, aurochs et cerfs.",
       "roundListIndices": ["Grotte de Dordogne ornée de peintures préhistoriques.", "Elle fut découverte en 1940 par des adolescents et leur chien."],
       "clueQuestionNumber": 4,
       "secretWordId": 46
@@ -7504,7 +15430,7 @@
       "roundListIndices": ["Appareil qui vole parce qu'il est plus léger que l'air.", "Les dirigeables en font partie."],
       "clueQuestionNumber": 4,
       "secretWordId": 47,
-      "roundRingEasy": [{"displayOrder": 0, "syllab": "AÉRO"}, {"displayOrder": 1, "syllab": "STAT"}]
+      "roundRingEasy": [{"displayOrder": 0, "syllab": "AÉROS"}, {"displayOrder": 1, "syllab": "TAT"}]
     },
     {
       "id": 5201,
@@ -7536,7 +15462,7 @@
         {"displayOrder": 1, "syllab": "VAN"},
         {"displayOrder": 2, "syllab": "DE"}
       ],
-      "roundTips": "On en glisse des sachets dans les armoires pour parfumer le linge.",
+      "roundTips": "Ses abeilles donnent un miel clair et parfumé, très apprécié en Provence.",
       "roundListIndices": ["Plante aux épis violets et parfumés.", "Ses champs fleurissent le plateau de Valensole en été."],
       "clueQuestionNumber": 1,
       "secretWordId": 48,
@@ -7550,7 +15476,7 @@
         {"displayOrder": 1, "syllab": "GA"},
         {"displayOrder": 2, "syllab": "LE"}
       ],
-      "roundTips": "Seuls les mâles chantent, en faisant vibrer des membranes de leur abdomen.",
+      "roundTips": "Elle ne vit que quelques semaines à l'air libre, après des années passées sous terre.",
       "roundListIndices": ["Insecte qui chante dans les pins en été.", "Dans la fable de La Fontaine, elle chante tout l'été et n'a rien pour l'hiver."],
       "clueQuestionNumber": 2,
       "secretWordId": 48
@@ -7559,7 +15485,7 @@
       "id": 5205,
       "roundAnswer": "MISTRAL",
       "roundRings": [{"displayOrder": 0, "syllab": "MIS"}, {"displayOrder": 1, "syllab": "TRAL"}],
-      "roundTips": "Il souffle souvent plusieurs jours de suite et chasse les nuages.",
+      "roundTips": "Il peut dépasser 100 km/h dans la vallée du Rhône et sèche l'air, ce qui attise les incendies.",
       "roundListIndices": ["Vent froid et violent qui descend la vallée du Rhône.", "Le poète Frédéric, prix Nobel de littérature en 1904, portait ce nom."],
       "clueQuestionNumber": 3,
       "secretWordId": 48
@@ -7595,6 +15521,6979 @@
       "roundListIndices": ["Écrivain et cinéaste, auteur de « La Gloire de mon père ».", "Son prénom était Marcel, et il naquit à Aubagne."],
       "clueQuestionNumber": 6,
       "secretWordId": 48
+    },
+    {
+      "id": 5209,
+      "roundAnswer": "OBSERVATOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TOI"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "Les plus puissants sont bâtis en altitude, dans des déserts secs comme l'Atacama, au Chili.",
+      "roundListIndices": ["Bâtiment à coupole d'où l'on scrute le ciel.", "Celui du pic du Midi domine les Pyrénées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 49
+    },
+    {
+      "id": 5210,
+      "roundAnswer": "ZODIAQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZO"},
+        {"displayOrder": 1, "syllab": "DIA"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Son nom vient d'un mot grec qui évoque de petits animaux.",
+      "roundListIndices": ["Bande du ciel où passent le Soleil et les planètes, découpée en douze signes.", "Le Bélier, le Lion et le Scorpion en font partie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 49
+    },
+    {
+      "id": 5211,
+      "roundAnswer": "ASTÉROÏDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "ROÏ"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Cérès, le plus gros de la ceinture principale, mesure près de 950 kilomètres de diamètre.",
+      "roundListIndices": ["Petit corps rocheux qui tourne autour du Soleil.", "La plupart circulent entre Mars et Jupiter."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 49
+    },
+    {
+      "id": 5212,
+      "roundAnswer": "ANTICYCLONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "CY"},
+        {"displayOrder": 3, "syllab": "CLO"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Dans l'hémisphère Nord, les vents tournent autour de lui dans le sens des aiguilles d'une montre.",
+      "roundListIndices": ["Zone de hautes pressions qui apporte souvent le beau temps.", "Celui des Açores protège parfois l'Europe de l'Ouest des perturbations."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 50
+    },
+    {
+      "id": 5213,
+      "roundAnswer": "BAROMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Quand son aiguille baisse vite, c'est souvent qu'une dépression approche.",
+      "roundListIndices": ["Instrument qui mesure la pression de l'air.", "Torricelli inventa le premier, avec un tube de mercure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 50
+    },
+    {
+      "id": 5214,
+      "roundAnswer": "GIROUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "ET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Elle a souvent la forme d'un coq sur les clochers de France.",
+      "roundListIndices": ["Plaque de métal qui tourne au sommet d'un toit pour montrer d'où vient le vent.", "Au figuré, se dit d'une personne qui change souvent d'avis."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 50
+    },
+    {
+      "id": 5215,
+      "roundAnswer": "CORDÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "DÉE"}],
+      "roundTips": "Elle permet de retenir un grimpeur qui glisse ou tombe dans une crevasse.",
+      "roundListIndices": ["Groupe de grimpeurs attachés les uns aux autres.", "Le premier de la file ouvre la voie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 51
+    },
+    {
+      "id": 5216,
+      "roundAnswer": "PIOLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIO"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Les grimpeurs de cascades de glace en utilisent deux à la fois.",
+      "roundListIndices": ["Outil à pointe et à lame que l'alpiniste plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 51
+    },
+    {
+      "id": 5217,
+      "roundAnswer": "BIVOUAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "BI"}, {"displayOrder": 1, "syllab": "VOUAC"}],
+      "roundTips": "Le mot vient d'un terme alsacien qui désignait une garde de nuit supplémentaire.",
+      "roundListIndices": ["Campement léger installé pour une nuit en montagne.", "On le dresse parfois sur une vire étroite, sous une bâche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 51
+    },
+    {
+      "id": 5218,
+      "roundAnswer": "SEXTANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEX"}, {"displayOrder": 1, "syllab": "TANT"}],
+      "roundTips": "Les marins s'en servent encore en secours, quand les satellites ne répondent plus.",
+      "roundListIndices": ["Instrument qui mesure la hauteur des astres pour faire le point en mer.", "Son arc vaut la sixième partie d'un cercle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 52
+    },
+    {
+      "id": 5219,
+      "roundAnswer": "GOUVERNAIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GOU"},
+        {"displayOrder": 1, "syllab": "VER"},
+        {"displayOrder": 2, "syllab": "NAIL"}
+      ],
+      "roundTips": "Au figuré, tenir ce rôle, c'est diriger une entreprise ou un pays.",
+      "roundListIndices": ["Pièce mobile, à l'arrière d'un bateau, qui permet de le diriger.", "La barre ou la roue le commandent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 52
+    },
+    {
+      "id": 5220,
+      "roundAnswer": "ESCALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « scala », l'échelle qu'on jetait pour descendre à quai.",
+      "roundListIndices": ["Arrêt d'un navire ou d'un avion avant la fin de son voyage.", "On y fait le plein et on y débarque des passagers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 52
+    },
+    {
+      "id": 5221,
+      "roundAnswer": "MILLEFEUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "FEUIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Sa pâte, pliée et repliée, compte en réalité plus de sept cents couches de beurre et de farine.",
+      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème pâtissière et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 53
+    },
+    {
+      "id": 5222,
+      "roundAnswer": "ÉCLAIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CLAIR"}],
+      "roundTips": "On raconte qu'il tient son nom de ce qu'on le mange en un instant.",
+      "roundListIndices": ["Pâte à choux allongée, fourrée et glacée au chocolat ou au café.", "Il porte le nom d'un phénomène d'orage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 53
+    },
+    {
+      "id": 5223,
+      "roundAnswer": "MERINGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ME"},
+        {"displayOrder": 1, "syllab": "RIN"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Il en existe trois sortes : la française, l'italienne et la suisse.",
+      "roundListIndices": ["Blancs d'œufs battus avec du sucre puis cuits à four doux.", "Sur une tarte au citron, on la dore au chalumeau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 53
+    },
+    {
+      "id": 5224,
+      "roundAnswer": "ADOUBEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "DOU"},
+        {"displayOrder": 2, "syllab": "BE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Il se terminait souvent par la colée, un coup de la paume sur la nuque.",
+      "roundListIndices": ["Cérémonie où un jeune noble devenait chevalier.", "Il recevait alors son épée et ses éperons."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 54
+    },
+    {
+      "id": 5225,
+      "roundAnswer": "TOURNOI",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "NOI"}],
+      "roundTips": "Les premiers étaient de vraies mêlées, où l'on capturait des adversaires contre rançon.",
+      "roundListIndices": ["Combat d'entraînement entre chevaliers, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 54
+    },
+    {
+      "id": 5226,
+      "roundAnswer": "BLASON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLA"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Ses couleurs ont des noms anciens : gueules pour le rouge, azur pour le bleu, sinople pour le vert.",
+      "roundListIndices": ["Ensemble des emblèmes peints sur l'écu d'une famille noble.", "L'héraldique en décrit les couleurs et les figures."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 54
+    },
+    {
+      "id": 5227,
+      "roundAnswer": "STÉTHOSCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STÉ"},
+        {"displayOrder": 1, "syllab": "THOS"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Laennec l'imagina pour ne pas coller son oreille contre la poitrine d'une jeune patiente.",
+      "roundListIndices": ["Instrument du médecin pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 55
+    },
+    {
+      "id": 5228,
+      "roundAnswer": "ORDONNANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OR"},
+        {"displayOrder": 1, "syllab": "DON"},
+        {"displayOrder": 2, "syllab": "NAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne un texte pris par le gouvernement à la place d'une loi.",
+      "roundListIndices": ["Papier sur lequel le médecin note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 55
+    },
+    {
+      "id": 5229,
+      "roundAnswer": "VACCIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAC"}, {"displayOrder": 1, "syllab": "CIN"}],
+      "roundTips": "Son nom vient du latin « vacca », la vache, car le premier utilisait la variole de cet animal.",
+      "roundListIndices": ["Préparation qui apprend au corps à se défendre contre une maladie.", "Il en existe aujourd'hui contre la rougeole, la polio ou la grippe."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 55
+    },
+    {
+      "id": 5230,
+      "roundAnswer": "COLONNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LON"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Celle de la place Vendôme a été fondue avec le bronze de canons pris à Austerlitz.",
+      "roundListIndices": ["Pilier cylindrique qui soutient un édifice.", "Les Grecs en distinguaient trois ordres : dorique, ionique et corinthien."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 56
+    },
+    {
+      "id": 5231,
+      "roundAnswer": "VOÛTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOÛ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "La pierre du sommet, qui bloque toutes les autres, s'appelle la clé.",
+      "roundListIndices": ["Plafond courbe fait de pierres qui s'appuient les unes sur les autres.", "On la dit en berceau, d'arêtes ou sur croisée d'ogives."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 56
+    },
+    {
+      "id": 5232,
+      "roundAnswer": "FAÇADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "ÇA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Celle de Notre-Dame de Paris présente vingt-huit statues de rois de Juda.",
+      "roundListIndices": ["Côté principal d'un bâtiment, celui qui donne sur la rue.", "Au figuré, c'est une apparence trompeuse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 56
+    },
+    {
+      "id": 5233,
+      "roundAnswer": "PELLICULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PEL"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Jusqu'aux années 1950, elle était en nitrate, une matière très inflammable.",
+      "roundListIndices": ["Ruban souple sur lequel on enregistrait les images d'un film.", "Elle défilait à vingt-quatre images par seconde."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 57
+    },
+    {
+      "id": 5234,
+      "roundAnswer": "SCÉNARIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCÉ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RIO"}
+      ],
+      "roundTips": "Le mot vient de l'italien, où il désignait les indications de décor d'une pièce.",
+      "roundListIndices": ["Texte qui décrit l'histoire, les décors et les dialogues d'un film.", "Son auteur peut recevoir un César ou un Oscar."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 57
+    },
+    {
+      "id": 5235,
+      "roundAnswer": "FIGURANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FI"},
+        {"displayOrder": 1, "syllab": "GU"},
+        {"displayOrder": 2, "syllab": "RANT"}
+      ],
+      "roundTips": "Pour « Ben-Hur », en 1959, plusieurs milliers d'entre eux tournèrent la course de chars.",
+      "roundListIndices": ["Personne qui paraît à l'écran sans dire un mot.", "Il peuple les foules et les terrasses de café."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 57
+    },
+    {
+      "id": 5236,
+      "roundAnswer": "RÉDACTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "DAC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Son chef décide chaque jour des sujets qui feront la une.",
+      "roundListIndices": ["Ensemble des journalistes d'un journal.", "C'est aussi un devoir d'écriture à l'école."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 58
+    },
+    {
+      "id": 5237,
+      "roundAnswer": "MANCHETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "CHET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au volley-ball, c'est le geste de frapper le ballon avec les avant-bras joints.",
+      "roundListIndices": ["Gros titre en haut de la première page d'un journal.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 58
+    },
+    {
+      "id": 5238,
+      "roundAnswer": "REPORTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "POR"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le prix Albert-Londres récompense chaque année un journaliste de langue française.",
+      "roundListIndices": ["Enquête menée sur le terrain et racontée en images ou en mots.", "Albert Londres en fut un maître."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 58
+    },
+    {
+      "id": 5239,
+      "roundAnswer": "SCRUTIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCRU"}, {"displayOrder": 1, "syllab": "TIN"}],
+      "roundTips": "En France, les femmes y ont pris part pour la première fois en 1945.",
+      "roundListIndices": ["Vote organisé pour choisir des élus.", "Il peut être à un ou deux tours."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 59
+    },
+    {
+      "id": 5240,
+      "roundAnswer": "ISOLOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LOIR"}
+      ],
+      "roundTips": "Il est obligatoire en France depuis 1913.",
+      "roundListIndices": ["Cabine où l'électeur glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 59
+    },
+    {
+      "id": 5241,
+      "roundAnswer": "BULLETIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BUL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Le même mot désigne le carnet de notes envoyé aux parents.",
+      "roundListIndices": ["Feuille qui porte le nom d'un candidat et que l'on met dans l'enveloppe.", "Blanc, il ne désigne personne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 59
+    },
+    {
+      "id": 5242,
+      "roundAnswer": "MOISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Autrefois, tout le village aidait à lier les gerbes à la main.",
+      "roundListIndices": ["Récolte des céréales mûres, en été.", "Les machines agricoles la font aujourd'hui en une seule passe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 60
+    },
+    {
+      "id": 5243,
+      "roundAnswer": "CHARRUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "RUE"}],
+      "roundTips": "Son soc d'acier tranche la terre, et son versoir la retourne.",
+      "roundListIndices": ["Instrument qui retourne la terre avant les semailles.", "La mettre avant les bœufs, c'est faire les choses à l'envers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 60
+    },
+    {
+      "id": 5244,
+      "roundAnswer": "LABOUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "BOUR"}],
+      "roundTips": "Le gel de l'hiver émiette ensuite les grosses mottes qu'il a laissées.",
+      "roundListIndices": ["Travail qui ouvre et retourne la terre d'un champ.", "On le fait souvent à l'automne, avant l'hiver."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 60
+    },
+    {
+      "id": 5245,
+      "roundAnswer": "BALANCIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "CIER"}
+      ],
+      "roundTips": "Christian Huygens construisit en 1656 la première horloge réglée par lui.",
+      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une horloge.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 61
+    },
+    {
+      "id": 5246,
+      "roundAnswer": "CADRAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "DRAN"}],
+      "roundTips": "Sur beaucoup d'horloges en chiffres romains, le quatre s'écrit IIII et non IV.",
+      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur une horloge solaire, c'est une ombre qui y tourne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 61
+    },
+    {
+      "id": 5247,
+      "roundAnswer": "AIGUILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les premières horloges n'en avaient qu'une seule, celle des heures.",
+      "roundListIndices": ["Tige fine qui tourne et montre l'heure ou les minutes.", "On la trouve aussi dans une boussole ou au bout d'un fil à coudre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 61
+    },
+    {
+      "id": 5248,
+      "roundAnswer": "MASQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAS"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Au théâtre grec, il agrandissait aussi la voix de l'acteur, disait-on.",
+      "roundListIndices": ["Objet qui cache le visage pour ne pas être reconnu.", "À Venise, la « bauta » couvre tout le visage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 62
+    },
+    {
+      "id": 5249,
+      "roundAnswer": "CONFETTIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "FET"},
+        {"displayOrder": 2, "syllab": "TIS"}
+      ],
+      "roundTips": "Le mot vient de l'italien : on jetait autrefois des dragées, des « confetti ».",
+      "roundListIndices": ["Petites rondelles de papier coloré qu'on lance pendant la fête.", "À Nice, on lance aussi des fleurs depuis les chars."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 62
+    },
+    {
+      "id": 5250,
+      "roundAnswer": "CORTÈGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "TÈ"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le mot vient de l'italien « corteggio », la suite d'un prince.",
+      "roundListIndices": ["Longue file de personnes ou de chars qui défilent.", "Celui de Dunkerque est mené par le tambour-major."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 62
+    },
+    {
+      "id": 5251,
+      "roundAnswer": "JAVELOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Son centre de gravité a été avancé en 1986, car les lancers risquaient de sortir du stade.",
+      "roundListIndices": ["Longue lance que l'athlète projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 63
+    },
+    {
+      "id": 5252,
+      "roundAnswer": "PERCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Elle était autrefois en bambou, puis en métal ; elle est aujourd'hui en fibre de verre ou de carbone.",
+      "roundListIndices": ["Longue tige souple qui aide le sauteur à franchir une barre très haute.", "Renaud Lavillenie a été champion olympique de cette épreuve en 2012."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 63
+    },
+    {
+      "id": 5253,
+      "roundAnswer": "RELAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "LAIS"}],
+      "roundTips": "Le mot désignait autrefois les étapes où l'on changeait de chevaux.",
+      "roundListIndices": ["Course où quatre coureurs se passent un témoin.", "Le témoin doit changer de main dans une zone de passage délimitée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 63
+    },
+    {
+      "id": 5254,
+      "roundAnswer": "CENTAURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CEN"},
+        {"displayOrder": 1, "syllab": "TAU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Une constellation du ciel austral porte son nom et abrite l'étoile la plus proche du Soleil.",
+      "roundListIndices": ["Créature mi-homme mi-cheval de la légende grecque.", "Chiron, le plus sage d'entre eux, éduqua Achille."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 64
+    },
+    {
+      "id": 5255,
+      "roundAnswer": "HYDRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HY"}, {"displayOrder": 1, "syllab": "DRE"}],
+      "roundTips": "Un petit animal d'eau douce, capable de se régénérer, porte aussi son nom.",
+      "roundListIndices": ["Serpent à plusieurs têtes qui repoussaient quand on les coupait.", "Héraclès la vainquit près du lac de Lerne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 64
+    },
+    {
+      "id": 5256,
+      "roundAnswer": "OLYMPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "LYM"},
+        {"displayOrder": 2, "syllab": "PE"}
+      ],
+      "roundTips": "C'est aussi le plus haut sommet de Grèce, qui culmine à 2 918 mètres.",
+      "roundListIndices": ["Montagne où siégeaient les douze grands dieux grecs.", "Zeus y régnait depuis son trône."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 64
+    },
+    {
+      "id": 5257,
+      "roundAnswer": "COMPRIMÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "PRI"},
+        {"displayOrder": 2, "syllab": "MÉ"}
+      ],
+      "roundTips": "Il est fait de poudre tassée sous une très forte pression.",
+      "roundListIndices": ["Médicament en forme de petite pastille que l'on avale.", "On peut parfois le couper en deux grâce à un sillon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 65
+    },
+    {
+      "id": 5258,
+      "roundAnswer": "SIROP",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "ROP"}],
+      "roundTips": "Le mot vient de l'arabe « charab », la boisson.",
+      "roundListIndices": ["Médicament liquide et sucré, souvent contre la toux.", "On le mesure à la cuillère ou au gobelet doseur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 65
+    },
+    {
+      "id": 5259,
+      "roundAnswer": "POMMADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POM"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle était autrefois parfumée à la pomme, d'où son nom.",
+      "roundListIndices": ["Préparation grasse que l'on étale sur la peau.", "« Passer de la … » à quelqu'un, c'est le flatter."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 65
+    },
+    {
+      "id": 5260,
+      "roundAnswer": "LEVAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LE"}, {"displayOrder": 1, "syllab": "VAIN"}],
+      "roundTips": "Il contient des levures sauvages et des bactéries qui donnent au pain son goût acidulé.",
+      "roundListIndices": ["Pâte fermentée qui fait lever le pain naturellement.", "On le nourrit chaque jour de farine et d'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 66
+    },
+    {
+      "id": 5261,
+      "roundAnswer": "PÉTRIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "TRIN"}],
+      "roundTips": "Les pétrins mécaniques ont remplacé le travail à la main au XIXe siècle.",
+      "roundListIndices": ["Coffre ou machine où l'on mélange la pâte à pain.", "« Être dans le … », c'est être dans l'embarras."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 66
+    },
+    {
+      "id": 5262,
+      "roundAnswer": "FOURNÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOUR"}, {"displayOrder": 1, "syllab": "NÉE"}],
+      "roundTips": "Le boulanger en fait souvent plusieurs par nuit pour avoir du pain frais toute la journée.",
+      "roundListIndices": ["Quantité de pains que l'on cuit en une seule fois.", "Au figuré, c'est un groupe de personnes arrivées ensemble."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 66
+    },
+    {
+      "id": 5263,
+      "roundAnswer": "AMBASSADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "BAS"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "La police du pays hôte ne peut y entrer sans l'accord de l'ambassadeur.",
+      "roundListIndices": ["Bâtiment qui représente un pays dans la capitale d'un autre.", "Son drapeau flotte au-dessus de la porte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 67
+    },
+    {
+      "id": 5264,
+      "roundAnswer": "TRAITÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRAI"}, {"displayOrder": 1, "syllab": "TÉ"}],
+      "roundTips": "Celui de Rome, en 1957, fonda la Communauté économique européenne.",
+      "roundListIndices": ["Accord écrit signé entre plusieurs États.", "Celui de Versailles mit fin à la Première Guerre mondiale en 1919."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 67
+    },
+    {
+      "id": 5265,
+      "roundAnswer": "CONSUL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "SUL"}],
+      "roundTips": "Bonaparte prit ce titre, « premier » d'entre eux, en 1799.",
+      "roundListIndices": ["Représentant d'un pays qui aide ses ressortissants à l'étranger.", "Dans la Rome antique, ils étaient deux à diriger la République."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 67
+    },
+    {
+      "id": 5266,
+      "roundAnswer": "MINÉRAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "RAL"}
+      ],
+      "roundTips": "Sur l'échelle de Mohs, le talc est le plus tendre et le diamant le plus dur.",
+      "roundListIndices": ["Matière naturelle, comme le quartz ou le mica, qui compose les roches.", "Le diamant en est un, fait de carbone pur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 68
+    },
+    {
+      "id": 5267,
+      "roundAnswer": "SÉDIMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Ses couches successives permettent de lire l'histoire de la Terre.",
+      "roundListIndices": ["Dépôt de sable, de boue ou de débris laissé par l'eau, le vent ou la glace.", "En se tassant, il finit par former des roches."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 68
+    },
+    {
+      "id": 5268,
+      "roundAnswer": "FAILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au figuré, c'est une faiblesse dans un raisonnement ou un système.",
+      "roundListIndices": ["Cassure de l'écorce terrestre le long de laquelle les roches glissent.", "Celle de San Andreas traverse la Californie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 68
+    },
+    {
+      "id": 5269,
+      "roundAnswer": "OBJECTIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "JEC"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "Sa longueur focale décide si l'image est large ou serrée.",
+      "roundListIndices": ["Ensemble de lentilles à l'avant d'un appareil de prise de vue.", "Le « grand-angle » en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 69
+    },
+    {
+      "id": 5270,
+      "roundAnswer": "NÉGATIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TIF"}
+      ],
+      "roundTips": "William Henry Fox Talbot inventa vers 1840 le procédé qui permettait d'en tirer plusieurs épreuves.",
+      "roundListIndices": ["Film où les clairs et les sombres de l'image sont inversés.", "On le tirait sur papier dans la chambre noire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 69
+    },
+    {
+      "id": 5271,
+      "roundAnswer": "DIAPHRAGME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "PHRAG"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Plus on le ferme, plus la zone nette de l'image est profonde.",
+      "roundListIndices": ["Ouverture réglable qui laisse entrer plus ou moins de lumière dans l'appareil.", "Le même mot désigne le muscle qui sépare la poitrine du ventre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 69
+    },
+    {
+      "id": 5272,
+      "roundAnswer": "GALOP",
+      "roundRings": [{"displayOrder": 0, "syllab": "GA"}, {"displayOrder": 1, "syllab": "LOP"}],
+      "roundTips": "Eadweard Muybridge prouva en 1878, par des photos en rafale, qu'à cette allure le cheval quitte parfois le sol des quatre pieds.",
+      "roundListIndices": ["L'allure la plus rapide du cheval.", "Il vient après le pas et le trot."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 70
+    },
+    {
+      "id": 5273,
+      "roundAnswer": "ÉTRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TRIER"}],
+      "roundTips": "Venu d'Asie, il n'est arrivé en Europe qu'au début du Moyen Âge.",
+      "roundListIndices": ["Anneau de métal où le cavalier pose le pied.", "Il pend de chaque côté de la selle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 70
+    },
+    {
+      "id": 5274,
+      "roundAnswer": "CRINIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRI"},
+        {"displayOrder": 1, "syllab": "NIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On la tresse pour les concours de dressage.",
+      "roundListIndices": ["Longs poils qui couvrent le cou du cheval.", "Le lion mâle en porte une aussi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 70
+    },
+    {
+      "id": 5275,
+      "roundAnswer": "ÉCHELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne l'objet à barreaux qui sert à monter.",
+      "roundListIndices": ["Rapport entre les distances sur la carte et sur le terrain.", "Au 1/25 000, un centimètre représente 250 mètres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 71
+    },
+    {
+      "id": 5276,
+      "roundAnswer": "LÉGENDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LÉ"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot vient du latin « legenda », ce qui doit être lu.",
+      "roundListIndices": ["Encadré qui explique les signes et les couleurs d'une carte.", "C'est aussi un récit merveilleux transmis par la tradition."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 71
+    },
+    {
+      "id": 5277,
+      "roundAnswer": "PLANISPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "NIS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Aucun ne peut conserver à la fois les formes et les surfaces des continents.",
+      "roundListIndices": ["Carte qui représente le globe terrestre entier sur une surface plane.", "Celui de Mercator agrandit beaucoup le Groenland."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 71
+    },
+    {
+      "id": 5278,
+      "roundAnswer": "TERROIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "ROIR"}],
+      "roundTips": "Le repas gastronomique des Français est inscrit au patrimoine immatériel de l'UNESCO depuis 2010.",
+      "roundListIndices": ["Ensemble d'un sol, de son climat et d'un savoir-faire qui donnent son goût à un produit.", "Les appellations d'origine le protègent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 72
+    },
+    {
+      "id": 5279,
+      "roundAnswer": "SOMMELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOM"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Au Moyen Âge, le mot désignait celui qui conduisait les bêtes de somme.",
+      "roundListIndices": ["Spécialiste qui conseille les vins au restaurant.", "Il goûte dans une petite coupe d'argent, le taste-vin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 72
+    },
+    {
+      "id": 5280,
+      "roundAnswer": "DÉGUSTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "GUS"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Les professionnels recrachent le vin pour garder le palais clair.",
+      "roundListIndices": ["Action de goûter avec attention pour juger d'un mets ou d'un vin.", "On y regarde, on y sent, puis on y goûte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 72
+    },
+    {
+      "id": 5281,
+      "roundAnswer": "SATELLITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La Lune est celui, naturel, de notre planète.",
+      "roundListIndices": ["Engin placé en orbite autour de la Terre.", "Spoutnik fut le premier, en 1957."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 73
+    },
+    {
+      "id": 5282,
+      "roundAnswer": "LANCEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAN"}, {"displayOrder": 1, "syllab": "CEUR"}],
+      "roundTips": "Ses étages se détachent un à un quand leur carburant est épuisé.",
+      "roundListIndices": ["Fusée qui emporte une charge dans l'espace.", "Ariane en est un, qui décolle de Kourou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 73
+    },
+    {
+      "id": 5283,
+      "roundAnswer": "CAPSULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAP"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle se protège de la chaleur du retour grâce à un bouclier qui brûle lentement.",
+      "roundListIndices": ["Petit habitacle où voyagent les astronautes.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 73
+    },
+    {
+      "id": 5284,
+      "roundAnswer": "LAGON",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "GON"}],
+      "roundTips": "Le plus grand du monde entoure la Nouvelle-Calédonie et est inscrit à l'UNESCO.",
+      "roundListIndices": ["Étendue d'eau calme enfermée par une barrière de corail.", "Celui de Bora-Bora est célèbre pour son bleu turquoise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 74
+    },
+    {
+      "id": 5285,
+      "roundAnswer": "ATOLL",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "TOLL"}],
+      "roundTips": "Darwin expliqua sa formation par l'enfoncement lent d'une île volcanique entourée de récifs.",
+      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, en Polynésie, en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 74
+    },
+    {
+      "id": 5286,
+      "roundAnswer": "PIROGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Les navigateurs polynésiens ont peuplé des îles éloignées de milliers de kilomètres à son bord.",
+      "roundListIndices": ["Embarcation longue et étroite, souvent creusée dans un tronc.", "Dans le Pacifique, on lui ajoute un balancier pour qu'elle ne chavire pas."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 74
+    },
+    {
+      "id": 5287,
+      "roundAnswer": "ÉCUME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Au large, ses traînées blanches révèlent aux marins la force du vent.",
+      "roundListIndices": ["Mousse blanche qui se forme sur les vagues.", "La déesse Aphrodite en serait née, selon les Grecs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 74
+    },
+    {
+      "id": 5288,
+      "roundAnswer": "RÉCIF",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "CIF"}],
+      "roundTips": "Le mot vient de l'arabe « rasif », la chaussée.",
+      "roundListIndices": ["Rocher ou banc de corail à fleur d'eau, dangereux pour les navires.", "Les phares signalent les plus traîtres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 74
+    },
+    {
+      "id": 5289,
+      "roundAnswer": "PLUME",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLU"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Les plumes métalliques, fabriquées en série au XIXe siècle, ont remplacé celles des oiseaux.",
+      "roundListIndices": ["Ce qu'on trempait autrefois dans l'encrier pour écrire.", "Celles d'oie furent longtemps les plus employées."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 75
+    },
+    {
+      "id": 5290,
+      "roundAnswer": "ENCRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "La seiche en projette un nuage pour échapper à ses prédateurs.",
+      "roundListIndices": ["Liquide coloré qui sert à écrire ou à dessiner.", "Celle de Chine est faite de noir de fumée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 75
+    },
+    {
+      "id": 5291,
+      "roundAnswer": "PARCHEMIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "MIN"}
+      ],
+      "roundTips": "Le vélin, plus fin, était fait de peau de veau mort-né.",
+      "roundListIndices": ["Peau d'animal préparée pour écrire, avant le papier.", "Son nom vient de la ville de Pergame, en Asie Mineure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 75
+    },
+    {
+      "id": 5292,
+      "roundAnswer": "ARABESQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BES"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le nom rappelle les décors des arts de l'Islam, qui évitent souvent de représenter des figures.",
+      "roundListIndices": ["Ornement fait de lignes courbes entrelacées.", "En danse classique, c'est aussi une pose sur une jambe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 75
+    },
+    {
+      "id": 5293,
+      "roundAnswer": "CISELURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Sa salière d'or pour François Ier est l'une des pièces les plus célèbres de l'art de la Renaissance.",
+      "roundListIndices": ["Travail de décor fin fait au burin sur le métal.", "Benvenuto Cellini y excella à la Renaissance."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 76
+    },
+    {
+      "id": 5294,
+      "roundAnswer": "CREUSET",
+      "roundRings": [{"displayOrder": 0, "syllab": "CREU"}, {"displayOrder": 1, "syllab": "SET"}],
+      "roundTips": "On le fabrique en graphite ou en céramique réfractaire.",
+      "roundListIndices": ["Récipient qui supporte de très hautes températures pour fondre les métaux.", "Au figuré, c'est un lieu où se mêlent des influences diverses."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 76
+    },
+    {
+      "id": 5295,
+      "roundAnswer": "POINÇON",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIN"}, {"displayOrder": 1, "syllab": "ÇON"}],
+      "roundTips": "Le même mot désigne un outil pointu pour percer le cuir ou le bois.",
+      "roundListIndices": ["Marque frappée sur un objet d'or ou d'argent pour garantir son titre.", "En France, la tête de Minerve marque l'argent massif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 76
+    },
+    {
+      "id": 5296,
+      "roundAnswer": "FILIGRANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FI"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Lire « en … », c'est deviner ce qui n'est pas dit.",
+      "roundListIndices": ["Ouvrage fait de fins fils de métal soudés et ajourés.", "Le même mot désigne le dessin visible par transparence dans un billet."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 76
+    },
+    {
+      "id": 5297,
+      "roundAnswer": "HÉLICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne la forme en spirale de la molécule d'ADN.",
+      "roundListIndices": ["Pièce à pales qui tourne pour faire avancer un avion ou un bateau.", "Sa forme vient de la vis d'Archimède."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 77
+    },
+    {
+      "id": 5298,
+      "roundAnswer": "COCKPIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "COCK"}, {"displayOrder": 1, "syllab": "PIT"}],
+      "roundTips": "Le mot anglais désignait à l'origine l'arène des combats de coqs.",
+      "roundListIndices": ["Poste de pilotage d'un avion.", "On y trouve le manche, le palonnier et les instruments de vol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 77
+    },
+    {
+      "id": 5299,
+      "roundAnswer": "HANGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAN"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Le mot viendrait du francique et désignait un abri près d'une maison.",
+      "roundListIndices": ["Grand abri où l'on range et répare les avions.", "Celui des dirigeables d'Écausseville, dans la Manche, est l'un des derniers de son époque."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 77
+    },
+    {
+      "id": 5300,
+      "roundAnswer": "PLANEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLA"}, {"displayOrder": 1, "syllab": "NEUR"}],
+      "roundTips": "Les meilleurs pilotes parcourent plus de mille kilomètres en une journée sans moteur.",
+      "roundListIndices": ["Avion sans moteur qui vole grâce aux courants ascendants.", "Il est souvent remorqué par un autre appareil pour décoller."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 77
+    },
+    {
+      "id": 5301,
+      "roundAnswer": "SARMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAR"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "On le taille chaque hiver pour limiter la récolte et gagner en qualité.",
+      "roundListIndices": ["Jeune rameau de vigne qui porte les grappes.", "Sec, il fait un feu vif pour les grillades."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 78
+    },
+    {
+      "id": 5302,
+      "roundAnswer": "PRESSOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRES"}, {"displayOrder": 1, "syllab": "SOIR"}],
+      "roundTips": "Les anciens, à vis de bois, pouvaient demander plusieurs hommes pour tourner la barre.",
+      "roundListIndices": ["Machine qui écrase le raisin pour en tirer le jus.", "En Champagne, on l'utilise dès la cueillette pour garder le jus clair."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 78
+    },
+    {
+      "id": 5303,
+      "roundAnswer": "PHYLLOXÉRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHYL"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "XÉ"},
+        {"displayOrder": 3, "syllab": "RA"}
+      ],
+      "roundTips": "Il fit son apparition dans le Gard vers 1863.",
+      "roundListIndices": ["Petit puceron venu d'Amérique qui ravagea le vignoble européen au XIXe siècle.", "On le vainquit en greffant les vignes sur des porte-greffes américains."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 78
+    },
+    {
+      "id": 5304,
+      "roundAnswer": "TONNELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TON"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Il travaille surtout le chêne, dont le bois donne au vin des arômes de vanille.",
+      "roundListIndices": ["Artisan qui fabrique les fûts de bois.", "Il chauffe les douelles pour les cintrer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 78
+    },
+    {
+      "id": 5305,
+      "roundAnswer": "MÉTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "« Vingt fois sur le … remettez votre ouvrage », conseillait Boileau.",
+      "roundListIndices": ["Machine sur laquelle on tisse.", "Celui de Jacquard fut commandé par des cartes perforées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 79
+    },
+    {
+      "id": 5306,
+      "roundAnswer": "BAYEUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "YEUX"}],
+      "roundTips": "Longue d'environ 70 mètres, elle est brodée de laine sur une toile de lin.",
+      "roundListIndices": ["Ville normande dont la célèbre broderie raconte la conquête de l'Angleterre.", "On l'appelle aussi la « tapisserie de la reine Mathilde »."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 79
+    },
+    {
+      "id": 5307,
+      "roundAnswer": "LICORNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "COR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Cinq d'entre elles représentent les cinq sens ; la sixième reste mystérieuse.",
+      "roundListIndices": ["Animal fabuleux à une seule corne, héros de six tentures du musée de Cluny.", "Ces tentures s'appellent « La Dame à la … »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 79
+    },
+    {
+      "id": 5308,
+      "roundAnswer": "AUBUSSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "BUS"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Le peintre Jean Lurçat y relança la tapisserie au XXe siècle.",
+      "roundListIndices": ["Ville de la Creuse célèbre pour ses manufactures de tapis et de tentures.", "Son savoir-faire est inscrit au patrimoine immatériel de l'UNESCO depuis 2009."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 79
+    },
+    {
+      "id": 5309,
+      "roundAnswer": "STRATIGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHIE"}
+      ],
+      "roundTips": "Elle a été empruntée à la géologie par les archéologues du XIXe siècle.",
+      "roundListIndices": ["Étude de la succession des couches du sol pour dater les vestiges.", "Plus une couche est profonde, plus elle est en principe ancienne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 80
+    },
+    {
+      "id": 5310,
+      "roundAnswer": "TESSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TES"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "À Athènes, on gravait sur l'un d'eux le nom de celui qu'on voulait exiler.",
+      "roundListIndices": ["Fragment de poterie cassée.", "Les archéologues en retrouvent par milliers sur les sites antiques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 80
+    },
+    {
+      "id": 5311,
+      "roundAnswer": "AMPHORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AM"},
+        {"displayOrder": 1, "syllab": "PHO"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Sa pointe, au fond, permettait de la planter dans le sable ou de la caler dans la cale.",
+      "roundListIndices": ["Grand vase à deux anses qui transportait le vin et l'huile.", "Les épaves romaines en livrent des cargaisons entières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 80
+    },
+    {
+      "id": 5312,
+      "roundAnswer": "NÉCROPOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "PO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom grec signifie « la ville des morts ».",
+      "roundListIndices": ["Vaste ensemble de tombes antiques.", "Celle de Saqqarah abrite la pyramide à degrés de Djéser."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 80
+    },
+    {
+      "id": 5313,
+      "roundAnswer": "SILEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "LEX"}],
+      "roundTips": "Les hommes du Paléolithique en faisaient des bifaces, des racloirs et des pointes de flèches.",
+      "roundListIndices": ["Pierre très dure que l'on taillait en éclats tranchants.", "Frappé contre une pierre de fer, il donne des étincelles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 81
+    },
+    {
+      "id": 5314,
+      "roundAnswer": "BIFACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Jacques Boucher de Perthes en trouva dans la Somme et défendit leur ancienneté.",
+      "roundListIndices": ["Outil de pierre taillé sur ses deux côtés, en forme d'amande.", "Il est associé à l'Homo erectus et à ses descendants."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 81
+    },
+    {
+      "id": 5315,
+      "roundAnswer": "PROPULSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "PUL"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Il fut inventé au Paléolithique supérieur, bien avant l'arc.",
+      "roundListIndices": ["Baguette qui prolonge le bras pour lancer une sagaie plus loin.", "Certains, sculptés dans du bois de renne, représentent des animaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 81
+    },
+    {
+      "id": 5316,
+      "roundAnswer": "DOLMEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DOL"}, {"displayOrder": 1, "syllab": "MEN"}],
+      "roundTips": "C'était une sépulture collective, souvent recouverte autrefois d'un tertre de terre.",
+      "roundListIndices": ["Monument fait d'une grande dalle posée sur des pierres dressées.", "Son nom breton signifie « table de pierre »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 81
+    },
+    {
+      "id": 5317,
+      "roundAnswer": "GOUFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOUF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Le spéléologue Édouard-Alfred Martel l'explora en 1889.",
+      "roundListIndices": ["Trou profond qui s'ouvre dans le sol calcaire.", "Celui de Padirac, dans le Lot, cache une rivière souterraine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 82
+    },
+    {
+      "id": 5318,
+      "roundAnswer": "STALAGMITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STA"},
+        {"displayOrder": 1, "syllab": "LAG"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Quand elle rejoint sa sœur du plafond, elle forme un pilier.",
+      "roundListIndices": ["Colonne calcaire qui monte du sol d'une grotte.", "Elle grandit très lentement, souvent d'un centimètre par siècle environ."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 82
+    },
+    {
+      "id": 5319,
+      "roundAnswer": "LAMPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAM"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Les mineurs, eux, se méfiaient du grisou, qui explose au contact d'une flamme.",
+      "roundListIndices": ["Ce que le spéléologue porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 82
+    },
+    {
+      "id": 5320,
+      "roundAnswer": "GALERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Dans un théâtre, c'est aussi le balcon le plus haut, le « poulailler ».",
+      "roundListIndices": ["Long couloir souterrain d'une grotte ou d'une mine.", "C'est aussi un lieu où l'on expose des tableaux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 82
+    },
+    {
+      "id": 5321,
+      "roundAnswer": "MARQUETERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Les ébénistes de Louis XV en couvraient les commodes de bouquets de fleurs.",
+      "roundListIndices": ["Décor fait de fines lamelles de bois de couleurs différentes assemblées.", "André-Charles Boulle y mêlait l'écaille et le cuivre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 83
+    },
+    {
+      "id": 5322,
+      "roundAnswer": "VERNIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "NIS"}],
+      "roundTips": "Les frères Martin mirent au point au XVIIIe siècle un vernis qui imitait la laque d'Asie.",
+      "roundListIndices": ["Liquide qui, en séchant, protège et fait briller le bois.", "Celui « au tampon » se passe avec un chiffon en boule."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 83
+    },
+    {
+      "id": 5323,
+      "roundAnswer": "RABOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "BOT"}],
+      "roundTips": "Les Romains en utilisaient déjà, à lame de fer.",
+      "roundListIndices": ["Outil à lame qui aplanit le bois en enlevant des copeaux.", "On le pousse dans le sens du fil du bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 83
+    },
+    {
+      "id": 5324,
+      "roundAnswer": "CHEVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "VIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Être « en … avec quelqu'un », c'est être son complice.",
+      "roundListIndices": ["Petite tige de bois qui assemble deux pièces sans clou.", "C'est aussi l'articulation entre la jambe et le pied."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 83
+    },
+    {
+      "id": 5325,
+      "roundAnswer": "GRAVITATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRA"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle est de loin la plus faible des forces connues, mais elle agit à des distances immenses.",
+      "roundListIndices": ["Force qui attire les corps les uns vers les autres.", "Newton en donna la loi en 1687."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 84
+    },
+    {
+      "id": 5326,
+      "roundAnswer": "PHOTOSPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHO"},
+        {"displayOrder": 1, "syllab": "TOS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les taches solaires y apparaissent plus sombres car elles sont plus froides.",
+      "roundListIndices": ["Surface visible du Soleil, d'où sort sa lumière.", "Sa température avoisine 5 500 °C."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 84
+    },
+    {
+      "id": 5327,
+      "roundAnswer": "SPECTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPEC"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Ses raies sombres ont révélé de quoi les étoiles sont faites.",
+      "roundListIndices": ["Bande des couleurs obtenue en décomposant la lumière.", "Un prisme ou un arc-en-ciel le dévoile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 84
+    },
+    {
+      "id": 5328,
+      "roundAnswer": "COSMOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COS"}, {"displayOrder": 1, "syllab": "MOS"}],
+      "roundTips": "Pour les Grecs, le mot signifiait aussi l'ordre et la parure.",
+      "roundListIndices": ["L'univers entier, vu comme un tout ordonné.", "Les Russes appellent leurs astronautes d'après lui."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 84
+    },
+    {
+      "id": 5329,
+      "roundAnswer": "MAMMIFÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAM"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "FÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "L'ornithorynque en est un, bien qu'il ponde des œufs.",
+      "roundListIndices": ["Animal à sang chaud dont les femelles allaitent leurs petits.", "La baleine bleue en est le plus grand."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 85
+    },
+    {
+      "id": 5330,
+      "roundAnswer": "VERTÉBRÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "BRÉ"}
+      ],
+      "roundTips": "Ils ne représentent qu'une petite part des espèces animales connues, moins de 5 %.",
+      "roundListIndices": ["Animal qui possède une colonne faite d'os articulés.", "Les poissons, les oiseaux et les reptiles en font partie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 85
+    },
+    {
+      "id": 5331,
+      "roundAnswer": "MARSUPIAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "PIAL"}
+      ],
+      "roundTips": "L'opossum en est un qui vit en Amérique.",
+      "roundListIndices": ["Mammifère dont les petits achèvent leur croissance dans une poche ventrale.", "Le koala et le kangourou en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 85
+    },
+    {
+      "id": 5332,
+      "roundAnswer": "PRÉDATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRÉ"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "En éliminant les proies malades, il aide à garder les populations en bonne santé.",
+      "roundListIndices": ["Animal qui chasse et mange d'autres animaux.", "Le loup et le requin en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 85
+    },
+    {
+      "id": 5333,
+      "roundAnswer": "AFFLUENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AF"},
+        {"displayOrder": 1, "syllab": "FLU"},
+        {"displayOrder": 2, "syllab": "ENT"}
+      ],
+      "roundTips": "Le Rio Negro, l'un de ceux de l'Amazone, est aussi l'une des plus grandes rivières du monde.",
+      "roundListIndices": ["Cours d'eau qui se jette dans un autre.", "L'Oise en est un de la Seine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 86
+    },
+    {
+      "id": 5334,
+      "roundAnswer": "MÉANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "AN"},
+        {"displayOrder": 2, "syllab": "DRE"}
+      ],
+      "roundTips": "Quand la rivière en coupe un, il devient un bras mort.",
+      "roundListIndices": ["Courbe que décrit une rivière dans une plaine.", "Son nom vient d'un fleuve sinueux d'Asie Mineure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 86
+    },
+    {
+      "id": 5335,
+      "roundAnswer": "NAPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Certaines, dites fossiles, se sont remplies il y a des milliers d'années sous le Sahara.",
+      "roundListIndices": ["Eau souterraine qui imbibe les roches et alimente les puits.", "La phréatique est la plus proche de la surface."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 86
+    },
+    {
+      "id": 5336,
+      "roundAnswer": "BASSIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAS"}, {"displayOrder": 1, "syllab": "SIN"}],
+      "roundTips": "Le même mot désigne la ceinture d'os qui relie les jambes au tronc.",
+      "roundListIndices": ["Territoire dont toutes les eaux rejoignent un même fleuve.", "Celui de l'Amazone est le plus vaste du monde."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 86
+    },
+    {
+      "id": 5337,
+      "roundAnswer": "FONDERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Le Creusot, en Saône-et-Loire, fut l'un des grands centres français de ce travail.",
+      "roundListIndices": ["Usine où l'on coule le métal liquide dans des moules.", "Les cloches y naissent aussi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 87
+    },
+    {
+      "id": 5338,
+      "roundAnswer": "MINERAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "RAI"}
+      ],
+      "roundTips": "L'hématite en est un, rouge comme le sang.",
+      "roundListIndices": ["Roche dont on extrait un métal.", "La Lorraine en exploitait un, pauvre en fer mais abondant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 87
+    },
+    {
+      "id": 5339,
+      "roundAnswer": "LINGOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIN"}, {"displayOrder": 1, "syllab": "GOT"}],
+      "roundTips": "Le mot vient peut-être de l'anglais « ingot ».",
+      "roundListIndices": ["Bloc de métal coulé dans un moule.", "Ceux d'or des banques centrales pèsent environ douze kilos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 87
+    },
+    {
+      "id": 5340,
+      "roundAnswer": "ACIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "CIER"}],
+      "roundTips": "Inoxydable, il contient aussi du chrome.",
+      "roundListIndices": ["Alliage de fer et d'un peu de carbone.", "Le procédé Bessemer permit d'en produire en masse dès 1856."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 87
+    },
+    {
+      "id": 5341,
+      "roundAnswer": "MONUMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "NU"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Le mot vient du latin « monere », faire souvenir.",
+      "roundListIndices": ["Construction remarquable par son histoire ou sa beauté.", "Prosper Mérimée fut l'un des premiers inspecteurs de ceux dits historiques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 88
+    },
+    {
+      "id": 5342,
+      "roundAnswer": "RESTAURATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RES"},
+        {"displayOrder": 1, "syllab": "TAU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "C'est aussi le nom du régime qui suivit Napoléon, avec Louis XVIII.",
+      "roundListIndices": ["Travail qui remet en état un édifice ou une œuvre ancienne.", "Celle de Notre-Dame de Paris a duré cinq ans après l'incendie de 2019."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 88
+    },
+    {
+      "id": 5343,
+      "roundAnswer": "CLASSEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "La France compte plus de cinquante sites sur cette liste.",
+      "roundListIndices": ["Décision qui protège officiellement un bâtiment ou un site.", "L'UNESCO en décide pour les sites de sa liste mondiale."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 88
+    },
+    {
+      "id": 5344,
+      "roundAnswer": "VESTIBULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "BU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Dans les maisons romaines, il précédait l'atrium.",
+      "roundListIndices": ["Pièce d'entrée d'un grand bâtiment.", "Dans l'oreille interne, c'est l'organe de l'équilibre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 88
+    },
+    {
+      "id": 5345,
+      "roundAnswer": "NYMPHÉAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NYM"},
+        {"displayOrder": 1, "syllab": "PHÉ"},
+        {"displayOrder": 2, "syllab": "AS"}
+      ],
+      "roundTips": "Monet les offrit à l'État au lendemain de l'armistice de 1918.",
+      "roundListIndices": ["Fleurs aquatiques que Monet peignit dans son bassin de Giverny.", "Ses grands panneaux sont exposés au musée de l'Orangerie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 89
+    },
+    {
+      "id": 5346,
+      "roundAnswer": "PASTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAS"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "C'était aussi une plante tinctoriale qui fit la richesse de Toulouse au XVIe siècle.",
+      "roundListIndices": ["Bâtonnet de pigment en poudre compressée avec lequel on dessine.", "Degas l'utilisa beaucoup pour ses danseuses."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 89
+    },
+    {
+      "id": 5347,
+      "roundAnswer": "LUMINOSITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "SI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Les tubes de peinture en métal, inventés en 1841, leur permirent de peindre dehors.",
+      "roundListIndices": ["Qualité d'une toile claire, pleine de lumière.", "Les peintres de ce mouvement travaillaient en plein air pour la saisir."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 89
+    },
+    {
+      "id": 5348,
+      "roundAnswer": "TOUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "C'est aussi chaque levier du clavier d'un piano.",
+      "roundListIndices": ["Manière dont le peintre pose la couleur sur la toile, d'un coup de pinceau.", "Chez ces peintres, elle est souvent rapide et fragmentée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 89
+    },
+    {
+      "id": 5349,
+      "roundAnswer": "MARÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Dans la baie du Mont-Saint-Michel, l'écart entre haute et basse mer dépasse parfois 14 mètres.",
+      "roundListIndices": ["Montée et descente régulière du niveau de la mer.", "Elle est due à l'attraction de la Lune et du Soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 90
+    },
+    {
+      "id": 5350,
+      "roundAnswer": "ABYSSES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BYS"},
+        {"displayOrder": 2, "syllab": "SES"}
+      ],
+      "roundTips": "Des animaux y fabriquent leur propre lumière, comme la baudroie abyssale.",
+      "roundListIndices": ["Grandes profondeurs de l'océan, plongées dans le noir.", "La fosse des Mariannes y descend à près de 11 000 mètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 90
+    },
+    {
+      "id": 5351,
+      "roundAnswer": "SALINITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "La mer Morte, dix fois plus salée que l'océan, porte les baigneurs sans effort.",
+      "roundListIndices": ["Quantité de sel dissous dans l'eau de mer.", "Elle est en moyenne de 35 grammes par litre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 90
+    },
+    {
+      "id": 5352,
+      "roundAnswer": "BATHYSCAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "THYS"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "PHE"}
+      ],
+      "roundTips": "Auguste Piccard l'inventa en s'inspirant de son ballon stratosphérique.",
+      "roundListIndices": ["Engin de plongée conçu pour descendre dans les grandes profondeurs.", "Le « Trieste » atteignit le fond de la fosse des Mariannes en 1960."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 90
+    },
+    {
+      "id": 5353,
+      "roundAnswer": "MORSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Son inventeur, Samuel Morse, était aussi peintre de portraits.",
+      "roundListIndices": ["Code fait de points et de traits qui transmet des lettres par signaux.", "Le signal de détresse SOS y tient en trois brèves, trois longues, trois brèves."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 91
+    },
+    {
+      "id": 5354,
+      "roundAnswer": "CHAPPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAP"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "La première ligne reliait Paris à Lille et annonça la reprise du Quesnoy.",
+      "roundListIndices": ["Nom de l'inventeur du télégraphe optique à bras articulés, en 1794.", "Ses tours relayaient les messages de colline en colline."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 91
+    },
+    {
+      "id": 5355,
+      "roundAnswer": "CÂBLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÂ"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Aujourd'hui, la plupart des échanges d'Internet entre continents passent par eux.",
+      "roundListIndices": ["Long fil protégé posé au fond de la mer pour relier les continents.", "Le premier transatlantique fonctionna quelques semaines en 1858."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 91
+    },
+    {
+      "id": 5356,
+      "roundAnswer": "DÉPÊCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "PÊ"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "L'Agence France-Presse en diffuse plusieurs milliers par jour.",
+      "roundListIndices": ["Court message transmis rapidement, notamment par une agence de presse.", "Celle d'Ems, en 1870, poussa la France à déclarer la guerre à la Prusse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 91
+    },
+    {
+      "id": 5357,
+      "roundAnswer": "ALAMBIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LAM"},
+        {"displayOrder": 2, "syllab": "BIC"}
+      ],
+      "roundTips": "Les bouilleurs de cru l'utilisent pour faire l'eau-de-vie de leurs fruits.",
+      "roundListIndices": ["Appareil qui sert à distiller.", "Son nom vient de l'arabe « al-anbiq »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 92
+    },
+    {
+      "id": 5358,
+      "roundAnswer": "ÉLIXIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "XIR"}
+      ],
+      "roundTips": "Le mot vient de l'arabe « al-iksir », une poudre qui devait changer les métaux en or.",
+      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les alchimistes cherchaient celui de longue vie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 92
+    },
+    {
+      "id": 5359,
+      "roundAnswer": "CORNUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COR"}, {"displayOrder": 1, "syllab": "NUE"}],
+      "roundTips": "Les chimistes l'ont utilisée jusqu'au XIXe siècle pour recueillir les vapeurs.",
+      "roundListIndices": ["Récipient de verre au col long et recourbé, pour distiller.", "Elle ressemble un peu à une poire dont la queue serait pliée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 92
+    },
+    {
+      "id": 5360,
+      "roundAnswer": "PHILOSOPHALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PHI"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "SO"},
+        {"displayOrder": 3, "syllab": "PHA"},
+        {"displayOrder": 4, "syllab": "LE"}
+      ],
+      "roundTips": "Harry Potter en cherche une dans le premier tome de ses aventures.",
+      "roundListIndices": ["Adjectif de la pierre qui devait changer le plomb en or.", "Nicolas Flamel, selon la légende, l'aurait trouvée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 92
+    },
+    {
+      "id": 5361,
+      "roundAnswer": "ÉCHIQUIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHI"},
+        {"displayOrder": 2, "syllab": "QUIER"}
+      ],
+      "roundTips": "Une légende indienne raconte qu'un grain de riz doublé sur chaque case ruinerait un royaume.",
+      "roundListIndices": ["Plateau de soixante-quatre cases noires et blanches.", "On le place avec une case blanche dans le coin à droite de chaque joueur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 93
+    },
+    {
+      "id": 5362,
+      "roundAnswer": "ROQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Le petit se fait du côté du roi, le grand du côté de la dame.",
+      "roundListIndices": ["Coup spécial où le roi et une tour bougent en même temps.", "Il n'est permis que si ni l'un ni l'autre n'a encore bougé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 93
+    },
+    {
+      "id": 5363,
+      "roundAnswer": "PION",
+      "roundRings": [{"displayOrder": 0, "syllab": "PI"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Au premier coup, il a le droit d'avancer de deux cases.",
+      "roundListIndices": ["La plus petite pièce du jeu, qui avance d'une case à la fois.", "Arrivé au bout, il peut devenir une dame."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 93
+    },
+    {
+      "id": 5364,
+      "roundAnswer": "GAMBIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAM"}, {"displayOrder": 1, "syllab": "BIT"}],
+      "roundTips": "Le mot vient de l'italien « gambetto », le croc-en-jambe.",
+      "roundListIndices": ["Ouverture où l'on sacrifie un pion pour prendre l'avantage.", "Une série télévisée de 2020 en porte le nom, avec une jeune prodige."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 93
+    },
+    {
+      "id": 5365,
+      "roundAnswer": "ANTENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La tour Eiffel porte les émetteurs de télévision de la région parisienne.",
+      "roundListIndices": ["Tige ou râteau qui capte les ondes sur le toit.", "Être à l'…, c'est passer en direct."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 94
+    },
+    {
+      "id": 5366,
+      "roundAnswer": "SPEAKERINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPEA"},
+        {"displayOrder": 1, "syllab": "KE"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Le mot a été fabriqué en France à partir de l'anglais, qui ne l'emploie pas.",
+      "roundListIndices": ["Femme qui annonçait les programmes entre les émissions.", "Ce métier a disparu des chaînes françaises dans les années 1990."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 94
+    },
+    {
+      "id": 5367,
+      "roundAnswer": "FEUILLETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FEUIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Eugène Sue fit ainsi grimper les ventes du « Journal des débats ».",
+      "roundListIndices": ["Histoire racontée en épisodes, à suivre de jour en jour.", "Au XIXe siècle, les journaux publiaient ainsi « Les Mystères de Paris »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 94
+    },
+    {
+      "id": 5368,
+      "roundAnswer": "ÉCRAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRAN"}],
+      "roundTips": "Longtemps, ce fut celui d'un tube cathodique, bombé et très profond.",
+      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne la télévision, le « grand » le cinéma."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 94
+    },
+    {
+      "id": 5369,
+      "roundAnswer": "PÉTALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Leurs couleurs et leurs parfums attirent les insectes pollinisateurs.",
+      "roundListIndices": ["Chacune des pièces colorées qui forment la corolle d'une fleur.", "On les effeuille en disant « il m'aime, un peu, beaucoup »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 95
+    },
+    {
+      "id": 5370,
+      "roundAnswer": "ÉTAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Le même mot désigne une étoffe légère et ajourée qui sert à filtrer.",
+      "roundListIndices": ["Organe mâle de la fleur, qui porte le pollen.", "Celles du safran ne sont pas celles que l'on récolte : ce sont les stigmates."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 95
+    },
+    {
+      "id": 5371,
+      "roundAnswer": "HERBIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HER"}, {"displayOrder": 1, "syllab": "BIER"}],
+      "roundTips": "Celui du Muséum national d'histoire naturelle compte environ huit millions de spécimens.",
+      "roundListIndices": ["Collection de plantes séchées et pressées entre des feuilles de papier.", "Jean-Jacques Rousseau en composa plusieurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 95
+    },
+    {
+      "id": 5372,
+      "roundAnswer": "GERMINATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Des graines de palmier dattier vieilles de deux mille ans ont pu y parvenir.",
+      "roundListIndices": ["Moment où la graine se réveille et commence à pousser.", "Il lui faut de l'eau, de l'air et une bonne température."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 95
+    },
+    {
+      "id": 5373,
+      "roundAnswer": "LAVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "En refroidissant vite dans la mer, elle forme des coussins arrondis.",
+      "roundListIndices": ["Roche fondue qui s'écoule d'un volcan.", "Elle peut dépasser 1 100 °C."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 96
+    },
+    {
+      "id": 5374,
+      "roundAnswer": "CHEMINÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NÉE"}
+      ],
+      "roundTips": "Les fées de Cappadoce sont aussi appelées « cheminées de fées ».",
+      "roundListIndices": ["Conduit par lequel le magma monte jusqu'au cratère.", "Le même mot désigne le foyer où l'on fait du feu dans une maison."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 96
+    },
+    {
+      "id": 5375,
+      "roundAnswer": "FUMEROLLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "ROL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le volcan de la Solfatare, près de Naples, en est couvert.",
+      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol d'un volcan.", "Elle dépose parfois des cristaux jaunes de soufre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 96
+    },
+    {
+      "id": 5376,
+      "roundAnswer": "PONCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PON"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Après l'éruption du Krakatoa en 1883, des radeaux de cette roche dérivèrent pendant des mois.",
+      "roundListIndices": ["Roche volcanique si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 96
+    },
+    {
+      "id": 5377,
+      "roundAnswer": "TAZIEFF",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ZIEFF"}],
+      "roundTips": "Il fut secrétaire d'État chargé des Risques naturels dans les années 1980.",
+      "roundListIndices": ["Volcanologue célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 96
+    },
+    {
+      "id": 5378,
+      "roundAnswer": "AMIRAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "RAL"}
+      ],
+      "roundTips": "Le mot vient de l'arabe « amir al-bahr », le chef de la mer.",
+      "roundListIndices": ["Officier qui commande une flotte.", "Nelson en était un, vainqueur à Trafalgar."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 97
+    },
+    {
+      "id": 5379,
+      "roundAnswer": "FRÉGATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Une réplique de ce navire, construite à Rochefort, traversa l'Atlantique en 2015.",
+      "roundListIndices": ["Navire de guerre rapide, à l'origine à voiles.", "L'« Hermione » de La Fayette en était une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 97
+    },
+    {
+      "id": 5380,
+      "roundAnswer": "MOUSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOUS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Il commençait parfois à dix ou douze ans sur les bateaux de pêche.",
+      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de marin.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 97
+    },
+    {
+      "id": 5381,
+      "roundAnswer": "HUNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HU"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Dans les tempêtes, c'est souvent la dernière que l'on garde pour tenir le cap.",
+      "roundListIndices": ["Voile carrée placée au-dessus de la grand-voile.", "Elle se trouve au niveau de la hune, la plateforme du mât."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 97
+    },
+    {
+      "id": 5382,
+      "roundAnswer": "MERMOZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "MER"}, {"displayOrder": 1, "syllab": "MOZ"}],
+      "roundTips": "Son dernier message radio fut : « Coupons moteur arrière droit ».",
+      "roundListIndices": ["Pilote surnommé « l'Archange », disparu dans l'Atlantique Sud en 1936.", "Il fut le premier à traverser cet océan en hydravion pour porter le courrier, en 1930."],
+      "clueQuestionNumber": 1,
+      "secretWordId": 98
+    },
+    {
+      "id": 5383,
+      "roundAnswer": "GUILLAUMET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUIL"},
+        {"displayOrder": 1, "syllab": "LAU"},
+        {"displayOrder": 2, "syllab": "MET"}
+      ],
+      "roundTips": "Son ami Saint-Exupéry raconta son aventure dans « Terre des hommes ».",
+      "roundListIndices": ["Pilote qui survécut à une semaine de marche dans les Andes après un accident en 1930.", "Il aurait dit : « Ce que j'ai fait, je te le jure, jamais aucune bête ne l'aurait fait. »"],
+      "clueQuestionNumber": 2,
+      "secretWordId": 98
+    },
+    {
+      "id": 5384,
+      "roundAnswer": "COURRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "COUR"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "« Courrier sud » fut le premier roman de Saint-Exupéry, en 1929.",
+      "roundListIndices": ["Lettres et paquets que transportaient les avions de la ligne.", "Il allait de Toulouse à Dakar, puis jusqu'en Amérique du Sud."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 98
+    },
+    {
+      "id": 5385,
+      "roundAnswer": "LATÉCOÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "ÈRE"}
+      ],
+      "roundTips": "Il aurait dit : « J'ai refait tous les calculs, notre idée est irréalisable. Il ne nous reste qu'une chose à faire : la réaliser. »",
+      "roundListIndices": ["Industriel toulousain qui fonda les lignes aériennes vers l'Afrique, en 1918.", "Son prénom était Pierre-Georges."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 98
+    },
+    {
+      "id": 5386,
+      "roundAnswer": "OGIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Le même mot désigne la pointe d'un obus ou d'une fusée.",
+      "roundListIndices": ["Arc brisé et nervure croisée qui soutiennent les voûtes des cathédrales.", "Leur croisement répartit le poids de la voûte vers les piliers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 99
+    },
+    {
+      "id": 5387,
+      "roundAnswer": "FLÈCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLÈ"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Reconstruite à l'identique, elle a retrouvé sa place en 2023.",
+      "roundListIndices": ["Pointe élancée qui surmonte le toit d'une église.", "Celle de Notre-Dame de Paris, dessinée par Viollet-le-Duc, s'effondra en 2019."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 99
+    },
+    {
+      "id": 5388,
+      "roundAnswer": "PINACLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CLE"}
+      ],
+      "roundTips": "Son poids aide à ramener vers le bas la poussée des voûtes.",
+      "roundListIndices": ["Petit clocheton pointu qui alourdit un contrefort.", "Porter quelqu'un au …, c'est le couvrir d'éloges."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 99
+    },
+    {
+      "id": 5389,
+      "roundAnswer": "TRIFORIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRI"},
+        {"displayOrder": 1, "syllab": "FO"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "UM"}
+      ],
+      "roundTips": "Au XIIIe siècle, il fut parfois vitré pour laisser passer plus de lumière.",
+      "roundListIndices": ["Galerie étroite qui court au-dessus des grandes arcades d'une nef.", "Il s'ouvre sur la nef par une série de petites baies."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 99
+    },
+    {
+      "id": 5390,
+      "roundAnswer": "SÉCATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il aurait été inventé au début du XIXe siècle par le marquis Bertrand de Moleville.",
+      "roundListIndices": ["Gros ciseaux qui servent à tailler les branches.", "Le rosiériste ne s'en sépare jamais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 100
+    },
+    {
+      "id": 5391,
+      "roundAnswer": "BINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "NET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Familièrement, le mot désigne aussi un visage.",
+      "roundListIndices": ["Petit outil qui ameublit la terre et arrache les mauvaises herbes.", "« Un binage vaut deux arrosages », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 100
+    },
+    {
+      "id": 5392,
+      "roundAnswer": "COMPOST",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "POST"}],
+      "roundTips": "Depuis 2024, les collectivités françaises doivent proposer le tri des déchets de cuisine.",
+      "roundListIndices": ["Mélange de déchets végétaux qui se décomposent en un riche engrais.", "Les vers de terre y travaillent sans relâche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 100
+    },
+    {
+      "id": 5393,
+      "roundAnswer": "SEMIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "SE"}, {"displayOrder": 1, "syllab": "MIS"}],
+      "roundTips": "Le calendrier lunaire guide encore les semis de certains jardiniers.",
+      "roundListIndices": ["Graines mises en terre, ou jeunes plants qui en naissent.", "On les fait souvent sous abri, au printemps."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 100
+    },
+    {
+      "id": 5394,
+      "roundAnswer": "RUCHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Certains sont installés sur les toits de l'Opéra Garnier, à Paris.",
+      "roundListIndices": ["Endroit où l'apiculteur installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 101
+    },
+    {
+      "id": 5395,
+      "roundAnswer": "CIRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Les abeilles la produisent grâce à des glandes sous leur abdomen.",
+      "roundListIndices": ["Matière que les abeilles sécrètent pour bâtir leurs alvéoles.", "On en fait des bougies et on en frotte les meubles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 101
+    },
+    {
+      "id": 5396,
+      "roundAnswer": "PROPOLIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "LIS"}
+      ],
+      "roundTips": "Son nom grec signifie « devant la cité », car elle protège l'entrée de la ruche.",
+      "roundListIndices": ["Résine récoltée sur les bourgeons, dont les abeilles calfeutrent la ruche.", "On lui prête des vertus contre les maux de gorge."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 101
+    },
+    {
+      "id": 5397,
+      "roundAnswer": "ENFUMOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "FU"},
+        {"displayOrder": 2, "syllab": "MOIR"}
+      ],
+      "roundTips": "La fumée pousse les abeilles à se gorger de miel, ce qui les rend plus paisibles.",
+      "roundListIndices": ["Petit soufflet qui produit de la fumée pour calmer les abeilles.", "On y brûle de la toile de jute ou des aiguilles de pin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 101
+    },
+    {
+      "id": 5398,
+      "roundAnswer": "PIÈCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIÈ"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Les premières auraient été frappées en Lydie, au VIIe siècle avant notre ère.",
+      "roundListIndices": ["Petit disque de métal qui sert de monnaie.", "Celle de deux euros a une tranche gravée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 102
+    },
+    {
+      "id": 5399,
+      "roundAnswer": "AVERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "VERS"}],
+      "roundTips": "Il porte souvent le portrait du souverain ou l'emblème de l'État.",
+      "roundListIndices": ["Côté face d'une médaille ou d'une monnaie.", "Son contraire s'appelle le revers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 102
+    },
+    {
+      "id": 5400,
+      "roundAnswer": "SESTERCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SES"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Les fortunes de Rome se comptaient en milliers de cette monnaie.",
+      "roundListIndices": ["Monnaie romaine de laiton qui valait le quart d'un denier.", "Les Romains d'Astérix en comptent souvent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 102
+    },
+    {
+      "id": 5401,
+      "roundAnswer": "DENIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Le poids d'un bas de nylon se compte encore en cette unité.",
+      "roundListIndices": ["Ancienne pièce d'argent romaine, puis petite monnaie du Moyen Âge.", "Le mot « denrée » vient de son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 102
+    },
+    {
+      "id": 5402,
+      "roundAnswer": "ÉMERAUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RAU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est une variété de béryl, colorée par un peu de chrome.",
+      "roundListIndices": ["Pierre précieuse d'un vert profond.", "La Colombie en est le premier producteur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 103
+    },
+    {
+      "id": 5403,
+      "roundAnswer": "SAPHIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "PHIR"}],
+      "roundTips": "Il est de la même famille que le rubis : tous deux sont du corindon.",
+      "roundListIndices": ["Pierre précieuse le plus souvent bleue.", "Les pointes des tourne-disques en étaient souvent faites."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 103
+    },
+    {
+      "id": 5404,
+      "roundAnswer": "CARAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "RAT"}],
+      "roundTips": "Pour l'or, le même mot indique la pureté : 24 pour l'or pur.",
+      "roundListIndices": ["Unité de masse des pierres précieuses, valant 0,2 gramme.", "Son nom viendrait des graines du caroubier, très régulières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 103
+    },
+    {
+      "id": 5405,
+      "roundAnswer": "ÉCRIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRIN"}],
+      "roundTips": "Les grands joailliers de la place Vendôme en font des objets de luxe.",
+      "roundListIndices": ["Petite boîte garnie de velours où l'on range un bijou.", "Au figuré, c'est un cadre qui met en valeur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 103
+    },
+    {
+      "id": 5406,
+      "roundAnswer": "CURISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CU"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "En France, la Sécurité sociale rembourse une partie de leur cure de trois semaines.",
+      "roundListIndices": ["Personne qui suit un traitement dans une station d'eaux.", "Vichy et Dax en accueillent chaque année des milliers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 104
+    },
+    {
+      "id": 5407,
+      "roundAnswer": "SOURCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUR"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Celle d'Évian, filtrée par le sable glaciaire, met une quinzaine d'années à traverser la roche.",
+      "roundListIndices": ["Endroit où l'eau sort de terre.", "Celle de la Seine se trouve sur le plateau de Langres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 104
+    },
+    {
+      "id": 5408,
+      "roundAnswer": "THERMES",
+      "roundRings": [{"displayOrder": 0, "syllab": "THER"}, {"displayOrder": 1, "syllab": "MES"}],
+      "roundTips": "On y passait de la salle tiède à la chaude, puis au bain froid.",
+      "roundListIndices": ["Bains publics de l'Antiquité romaine.", "Ceux de Cluny, à Paris, datent du IIIe siècle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 104
+    },
+    {
+      "id": 5409,
+      "roundAnswer": "BUVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de la source Célestins, à Vichy, attire chaque jour des curistes gobelet à la main.",
+      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station thermale.", "C'est aussi un comptoir où l'on sert des boissons."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 104
+    },
+    {
+      "id": 5410,
+      "roundAnswer": "ONDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "ON"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "Heinrich Hertz mit en évidence les ondes électromagnétiques en 1888.",
+      "roundListIndices": ["Vibrations qui transportent le son de la radio à travers l'air.", "On parle de grandes, de moyennes ou de courtes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 105
+    },
+    {
+      "id": 5411,
+      "roundAnswer": "ÉMETTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "MET"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "« Les carottes sont cuites » était l'un de ces messages codés.",
+      "roundListIndices": ["Appareil qui envoie le signal radio.", "Celui de Radio-Londres diffusait les messages personnels de la Résistance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 105
+    },
+    {
+      "id": 5412,
+      "roundAnswer": "MICRO",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CRO"}],
+      "roundTips": "Son nom complet est microphone.",
+      "roundListIndices": ["Appareil qui capte la voix pour l'envoyer à l'antenne.", "Le journaliste le tend à son invité."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 105
+    },
+    {
+      "id": 5413,
+      "roundAnswer": "TRANSISTOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRAN"},
+        {"displayOrder": 1, "syllab": "SIS"},
+        {"displayOrder": 2, "syllab": "TOR"}
+      ],
+      "roundTips": "Il permit aux jeunes d'écouter « Salut les copains » partout.",
+      "roundListIndices": ["Petit poste de radio portatif des années 1960.", "Son nom vient d'un composant électronique inventé en 1947."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 105
+    },
+    {
+      "id": 5414,
+      "roundAnswer": "ÉCU",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CU"}],
+      "roundTips": "Sa forme varie selon les pays : pointue en France, arrondie en Espagne.",
+      "roundListIndices": ["Bouclier sur lequel on peint les armoiries.", "C'était aussi une ancienne pièce de monnaie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 106
+    },
+    {
+      "id": 5415,
+      "roundAnswer": "LION",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Dressé sur ses pattes arrière, on le dit « rampant ».",
+      "roundListIndices": ["Animal le plus fréquent dans les armoiries.", "Celui de Flandre est noir sur or."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 106
+    },
+    {
+      "id": 5416,
+      "roundAnswer": "DEVISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Celle de Paris est « Fluctuat nec mergitur ».",
+      "roundListIndices": ["Courte phrase qui exprime l'idéal d'une famille ou d'un pays.", "« Liberté, Égalité, Fraternité » est celle de la République française."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 106
+    },
+    {
+      "id": 5417,
+      "roundAnswer": "GUEULES",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUEU"}, {"displayOrder": 1, "syllab": "LES"}],
+      "roundTips": "Son nom viendrait des fourrures rouges qui ornaient les cols, les « gueules ».",
+      "roundListIndices": ["Nom de la couleur rouge dans le langage des blasons.", "L'azur est le bleu, le sinople le vert."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 106
+    },
+    {
+      "id": 5418,
+      "roundAnswer": "CHEVRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHE"}, {"displayOrder": 1, "syllab": "VRON"}],
+      "roundTips": "Une marque automobile, Citroën, en a fait son logo.",
+      "roundListIndices": ["Figure en forme de V renversé sur un écu.", "Sur les uniformes, il marque le grade ou l'ancienneté."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 106
+    },
+    {
+      "id": 5419,
+      "roundAnswer": "CARREFOUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "FOUR"}
+      ],
+      "roundTips": "Le premier feu tricolore de Paris fut installé en 1923 à celui des boulevards Saint-Denis et Sébastopol.",
+      "roundListIndices": ["Endroit où plusieurs routes se croisent.", "Le rond-point en est une forme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 107
+    },
+    {
+      "id": 5420,
+      "roundAnswer": "PÉAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "En France, la plupart des autoroutes sont confiées à des sociétés qui les entretiennent grâce à lui.",
+      "roundListIndices": ["Barrière où l'on paie pour emprunter une autoroute.", "Au Moyen Âge, on en payait aussi pour traverser un pont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 107
+    },
+    {
+      "id": 5421,
+      "roundAnswer": "BOUCHON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOU"}, {"displayOrder": 1, "syllab": "CHON"}],
+      "roundTips": "À Lyon, c'est également un petit restaurant traditionnel.",
+      "roundListIndices": ["Longue file de voitures immobilisées.", "C'est aussi ce qui ferme une bouteille."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 107
+    },
+    {
+      "id": 5422,
+      "roundAnswer": "RADAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "DAR"}],
+      "roundTips": "Il fut mis au point pendant les années 1930 pour repérer les avions.",
+      "roundListIndices": ["Appareil qui flashe les automobilistes trop rapides.", "Son nom anglais est un acronyme, lisible à l'endroit comme à l'envers."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 107
+    },
+    {
+      "id": 5423,
+      "roundAnswer": "TRANSHUMANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRANS"},
+        {"displayOrder": 1, "syllab": "HU"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Dans les Alpes et les Pyrénées, des fêtes saluent encore la montée et la descente des troupeaux.",
+      "roundListIndices": ["Migration des troupeaux vers les alpages en été.", "Les bergers guident les moutons sur des chemins anciens, les drailles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 108
+    },
+    {
+      "id": 5424,
+      "roundAnswer": "ALPAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le retour des bêtes, à l'automne, s'appelle la désalpe.",
+      "roundListIndices": ["Herbage de haute montagne où l'on mène les vaches en été.", "On y fabrique souvent du beaufort."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 108
+    },
+    {
+      "id": 5425,
+      "roundAnswer": "BERGER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "GER"}],
+      "roundTips": "Le patou, gros chien blanc, protège les troupeaux des loups.",
+      "roundListIndices": ["Personne qui garde les moutons.", "Son chien, le border collie, rassemble le troupeau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 108
+    },
+    {
+      "id": 5426,
+      "roundAnswer": "CLARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Chaque troupeau a la sienne, dont les bergers reconnaissent la note.",
+      "roundListIndices": ["Cloche accrochée au cou des vaches.", "Son son permet de retrouver les bêtes dans le brouillard."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 108
+    },
+    {
+      "id": 5427,
+      "roundAnswer": "INDIGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GO"}
+      ],
+      "roundTips": "Adolf von Baeyer réussit sa synthèse en 1880 ; le colorant chimique remplaça bientôt celui des plantations.",
+      "roundListIndices": ["Teinture bleue tirée d'une plante, avec laquelle on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 109
+    },
+    {
+      "id": 5428,
+      "roundAnswer": "GARANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le Vaucluse fut au XIXe siècle l'un des grands producteurs de cette racine.",
+      "roundListIndices": ["Plante dont la racine donnait un rouge vif.", "Les pantalons des soldats français de 1914 en étaient teints."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 109
+    },
+    {
+      "id": 5429,
+      "roundAnswer": "POURPRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POUR"}, {"displayOrder": 1, "syllab": "PRE"}],
+      "roundTips": "Il fallait des milliers de coquillages pour teindre un seul vêtement.",
+      "roundListIndices": ["Teinture rouge violacé tirée d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 109
+    },
+    {
+      "id": 5430,
+      "roundAnswer": "COCHENILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "NIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le colorant E120 des bonbons et des yaourts en provient.",
+      "roundListIndices": ["Petit insecte qui donne un colorant rouge, le carmin.", "On l'élève sur des cactus au Mexique et au Pérou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 109
+    },
+    {
+      "id": 5431,
+      "roundAnswer": "CALCIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAL"}, {"displayOrder": 1, "syllab": "CIN"}],
+      "roundTips": "Le verre se recycle à l'infini sans perdre ses qualités.",
+      "roundListIndices": ["Débris de verre que l'on refond pour fabriquer du verre neuf.", "Il fait baisser la température du four."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 110
+    },
+    {
+      "id": 5432,
+      "roundAnswer": "SOUFFLEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUF"}, {"displayOrder": 1, "syllab": "FLEUR"}],
+      "roundTips": "Au théâtre, c'est aussi celui qui rappelle leur texte aux acteurs.",
+      "roundListIndices": ["Artisan qui donne forme au verre avec une canne creuse.", "À Murano, près de Venise, leur savoir-faire est séculaire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 110
+    },
+    {
+      "id": 5433,
+      "roundAnswer": "CRISTAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRIS"}, {"displayOrder": 1, "syllab": "TAL"}],
+      "roundTips": "Il sonne longtemps quand on le frappe légèrement.",
+      "roundListIndices": ["Verre très pur et brillant, contenant du plomb.", "Baccarat en est une célèbre manufacture."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 110
+    },
+    {
+      "id": 5434,
+      "roundAnswer": "VERRIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VER"},
+        {"displayOrder": 1, "syllab": "RIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Sa charpente de fer et d'acier pèse environ 8 500 tonnes.",
+      "roundListIndices": ["Grande paroi ou toit vitré.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 110
+    },
+    {
+      "id": 5435,
+      "roundAnswer": "CARACTÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RAC"},
+        {"displayOrder": 2, "syllab": "TÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les majuscules, rangées en haut, ont donné le nom anglais « upper case ».",
+      "roundListIndices": ["Petite pièce de métal portant une lettre en relief.", "On les rangeait dans une casse, en haut et en bas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 111
+    },
+    {
+      "id": 5436,
+      "roundAnswer": "GARAMOND",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MOND"}
+      ],
+      "roundTips": "Son dessin élégant a inspiré des dizaines de variantes modernes.",
+      "roundListIndices": ["Nom d'une police de caractères du XVIe siècle, toujours très utilisée.", "Elle porte le nom d'un graveur parisien, Claude."],
+      "clueQuestionNumber": 2,
+      "secretWordId": 111
+    },
+    {
+      "id": 5437,
+      "roundAnswer": "INTERLIGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "GNE"}
+      ],
+      "roundTips": "Un « double » rend un texte plus facile à corriger.",
+      "roundListIndices": ["Espace entre deux lignes d'un texte.", "Autrefois, on y glissait de fines lames de plomb."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 111
+    },
+    {
+      "id": 5438,
+      "roundAnswer": "ITALIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "On l'utilise pour les titres d'œuvres et les mots étrangers.",
+      "roundListIndices": ["Style de lettres penchées vers la droite.", "Alde Manuce l'employa le premier à Venise vers 1500."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 111
+    },
+    {
+      "id": 5439,
+      "roundAnswer": "PRALINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom viendrait du maréchal du Plessis-Praslin, dont le cuisinier l'aurait inventée.",
+      "roundListIndices": ["Amande enrobée de sucre cuit et caramélisé.", "Elle colore de rose une tarte lyonnaise."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 112
+    },
+    {
+      "id": 5440,
+      "roundAnswer": "CALISSON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LIS"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "On dit qu'il fut servi au mariage du roi René avec Jeanne de Laval, en 1454.",
+      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon confit.", "Il est recouvert d'un glaçage blanc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 112
+    },
+    {
+      "id": 5441,
+      "roundAnswer": "BERLINGOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "LIN"},
+        {"displayOrder": 2, "syllab": "GOT"}
+      ],
+      "roundTips": "Il était fait autrefois avec le sirop des fruits confits de la ville.",
+      "roundListIndices": ["Bonbon en forme de petite pyramide, rayé de blanc.", "Celui de Carpentras est le plus célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 112
+    },
+    {
+      "id": 5442,
+      "roundAnswer": "GUIMAUVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUI"},
+        {"displayOrder": 1, "syllab": "MAU"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle doit son nom à une plante dont la racine servait autrefois à la fabriquer.",
+      "roundListIndices": ["Friandise molle et élastique, souvent rose ou blanche.", "On la fait griller au-dessus d'un feu de camp."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 112
+    },
+    {
+      "id": 5443,
+      "roundAnswer": "CHIFFREMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHIF"},
+        {"displayOrder": 1, "syllab": "FRE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Le « code de César » décalait simplement chaque lettre de trois rangs.",
+      "roundListIndices": ["Opération qui rend un message illisible sans la clé.", "Internet l'utilise pour protéger les paiements."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 113
+    },
+    {
+      "id": 5444,
+      "roundAnswer": "ENIGMA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "E"},
+        {"displayOrder": 1, "syllab": "NIG"},
+        {"displayOrder": 2, "syllab": "MA"}
+      ],
+      "roundTips": "Des mathématiciens polonais avaient réussi les premiers à la percer, dès 1932.",
+      "roundListIndices": ["Machine à rotors des armées allemandes pendant la Seconde Guerre mondiale.", "Alan Turing travailla à la casser à Bletchley Park."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 113
+    },
+    {
+      "id": 5445,
+      "roundAnswer": "ESPION",
+      "roundRings": [{"displayOrder": 0, "syllab": "ES"}, {"displayOrder": 1, "syllab": "PION"}],
+      "roundTips": "James Bond, l'agent 007, en est le plus célèbre du cinéma.",
+      "roundListIndices": ["Personne qui recueille en secret des informations pour un pays.", "Mata Hari fut fusillée en 1917 pour ce motif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 113
+    },
+    {
+      "id": 5446,
+      "roundAnswer": "SERRURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le cadenas en est une forme portative.",
+      "roundListIndices": ["Mécanisme qui se ferme à clé.", "Louis XVI aimait en fabriquer lui-même."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 113
+    },
+    {
+      "id": 5447,
+      "roundAnswer": "AMÉTHYSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MÉ"},
+        {"displayOrder": 2, "syllab": "THYS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Les Grecs pensaient qu'elle protégeait de l'ivresse.",
+      "roundListIndices": ["Variété violette du quartz.", "Son nom grec signifie « qui n'est pas ivre »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 114
+    },
+    {
+      "id": 5448,
+      "roundAnswer": "GÉODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Au parc de la Villette, la Géode est une salle de cinéma en forme de boule de miroirs.",
+      "roundListIndices": ["Pierre creuse tapissée à l'intérieur de cristaux.", "De l'extérieur, elle ressemble à un simple caillou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 114
+    },
+    {
+      "id": 5449,
+      "roundAnswer": "OBSIDIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OB"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "DIEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle se forme quand une lave riche en silice refroidit très vite.",
+      "roundListIndices": ["Verre volcanique noir et coupant.", "Les Aztèques en faisaient des lames."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 114
+    },
+    {
+      "id": 5450,
+      "roundAnswer": "MICA",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CA"}],
+      "roundTips": "Transparent, il servait autrefois de vitre aux poêles.",
+      "roundListIndices": ["Minéral qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 114
+    },
+    {
+      "id": 5451,
+      "roundAnswer": "PRISE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRI"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "« Lâcher … », c'est abandonner.",
+      "roundListIndices": ["Relief de la paroi où le grimpeur pose la main ou le pied.", "Sur un mur artificiel, elle est en résine colorée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 115
+    },
+    {
+      "id": 5452,
+      "roundAnswer": "BAUDRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAU"}, {"displayOrder": 1, "syllab": "DRIER"}],
+      "roundTips": "Il est obligatoire pour grimper encordé.",
+      "roundListIndices": ["Harnais autour de la taille et des cuisses, relié à la corde.", "Au Moyen Âge, le mot désignait la bande qui portait l'épée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 115
+    },
+    {
+      "id": 5453,
+      "roundAnswer": "MOUSQUETON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "Ceux à vis ne s'ouvrent pas par accident.",
+      "roundListIndices": ["Anneau métallique à ouverture qui relie la corde aux ancrages.", "Il porte le nom d'un ancien fusil court."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 115
+    },
+    {
+      "id": 5454,
+      "roundAnswer": "ASSUREUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "REUR"}
+      ],
+      "roundTips": "Le signal « Sec ! » lui demande de tendre la corde.",
+      "roundListIndices": ["Personne qui tient la corde pour retenir le grimpeur en cas de chute.", "Il se tient au pied de la voie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 115
+    },
+    {
+      "id": 5455,
+      "roundAnswer": "CANEVAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "VAS"}
+      ],
+      "roundTips": "Le point de croix s'y brode très facilement.",
+      "roundListIndices": ["Toile à trous réguliers sur laquelle on brode.", "Au figuré, c'est le plan d'un récit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 116
+    },
+    {
+      "id": 5456,
+      "roundAnswer": "TAMBOUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TAM"}, {"displayOrder": 1, "syllab": "BOUR"}],
+      "roundTips": "On le resserre avec une vis pour que le tissu reste bien tendu.",
+      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on le brode.", "C'est aussi un instrument à percussion."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 116
+    },
+    {
+      "id": 5457,
+      "roundAnswer": "ÉCHEVEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "VEAU"}
+      ],
+      "roundTips": "Les brodeuses les rangent par couleur sur des cartes numérotées.",
+      "roundListIndices": ["Fil enroulé en boucles lâches, prêt à l'emploi.", "Démêler un …, c'est débrouiller une affaire compliquée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 116
+    },
+    {
+      "id": 5458,
+      "roundAnswer": "DENTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DEN"},
+        {"displayOrder": 1, "syllab": "TEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le Puy-en-Velay est célèbre pour celle aux fuseaux.",
+      "roundListIndices": ["Tissu ajouré fait de fils entrelacés.", "Celle d'Alençon est inscrite au patrimoine immatériel de l'UNESCO."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 116
+    },
+    {
+      "id": 5459,
+      "roundAnswer": "CISEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Michel-Ange disait libérer la statue enfermée dans le bloc.",
+      "roundListIndices": ["Outil à lame plate frappé au maillet pour tailler la pierre.", "Au pluriel, il sert à couper le papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 117
+    },
+    {
+      "id": 5460,
+      "roundAnswer": "MARBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAR"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Le « David » de Michel-Ange fut taillé dans un bloc abandonné par d'autres sculpteurs.",
+      "roundListIndices": ["Pierre calcaire noble que l'on polit.", "Celui de Carrare, en Toscane, est blanc et très fin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 117
+    },
+    {
+      "id": 5461,
+      "roundAnswer": "BRONZE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRON"}, {"displayOrder": 1, "syllab": "ZE"}],
+      "roundTips": "On le coule selon la technique de la cire perdue.",
+      "roundListIndices": ["Alliage de cuivre et d'étain que l'on coule dans un moule.", "« Le Penseur » de Rodin en est fait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 117
+    },
+    {
+      "id": 5462,
+      "roundAnswer": "ATELIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Camille Claudel travailla dans celui de Rodin.",
+      "roundListIndices": ["Lieu où travaille un artiste ou un artisan.", "Celui de Brancusi est reconstitué près du Centre Pompidou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 117
+    },
+    {
+      "id": 5463,
+      "roundAnswer": "BALISAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "En France, des bénévoles entretiennent des dizaines de milliers de kilomètres de sentiers.",
+      "roundListIndices": ["Marques peintes qui indiquent le chemin au randonneur.", "Celui des GR est blanc et rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 118
+    },
+    {
+      "id": 5464,
+      "roundAnswer": "GOURDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOUR"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Familièrement, on traite aussi de … une personne maladroite.",
+      "roundListIndices": ["Récipient pour emporter de l'eau.", "Elle était autrefois faite d'une courge séchée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 118
+    },
+    {
+      "id": 5465,
+      "roundAnswer": "REFUGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "FU"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Celui du Goûter, sur la route du mont Blanc, est perché à plus de 3 800 mètres.",
+      "roundListIndices": ["Abri de montagne où l'on peut dormir et manger.", "On y dort souvent en dortoir."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 118
+    },
+    {
+      "id": 5466,
+      "roundAnswer": "SENTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEN"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Le chemin de Stevenson, en Cévennes, suit les pas de l'écrivain et de son ânesse.",
+      "roundListIndices": ["Petit chemin étroit.", "Le GR 20 traverse la Corse par le plus célèbre d'entre eux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 118
+    },
+    {
+      "id": 5467,
+      "roundAnswer": "ARGILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Les plus anciennes statuettes connues en terre cuite ont environ 26 000 ans.",
+      "roundListIndices": ["Terre fine et souple que l'on modèle avant de la cuire.", "Mouillée, elle colle aux doigts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 119
+    },
+    {
+      "id": 5468,
+      "roundAnswer": "ÉMAIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "MAIL"}],
+      "roundTips": "Celui de nos dents est le tissu le plus dur du corps humain.",
+      "roundListIndices": ["Couche vitrifiée, brillante et colorée, qui recouvre une céramique.", "Limoges est aussi célèbre pour ses bijoux ainsi décorés."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 119
+    },
+    {
+      "id": 5469,
+      "roundAnswer": "CRUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Familièrement, le mot désigne aussi une personne sotte.",
+      "roundListIndices": ["Récipient à anse et à bec pour verser l'eau.", "« Tant va la … à l'eau qu'à la fin elle se casse », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 119
+    },
+    {
+      "id": 5470,
+      "roundAnswer": "POTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Vallauris, près de Cannes, est un village de potiers où Picasso travailla la céramique.",
+      "roundListIndices": ["Artisan qui façonne et cuit l'argile.", "Il travaille souvent au tour, en faisant tourner la terre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 119
+    },
+    {
+      "id": 5471,
+      "roundAnswer": "CÉPAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "La France en cultive plus de deux cents.",
+      "roundListIndices": ["Variété de vigne, comme le merlot ou le chardonnay.", "Le pinot noir est celui des grands vins de Bourgogne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 120
+    },
+    {
+      "id": 5472,
+      "roundAnswer": "MILLÉSIME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MIL"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Le mot vient du latin « millesimus », millième.",
+      "roundListIndices": ["Année de récolte inscrite sur l'étiquette d'un vin.", "On parle de « grand » pour une année exceptionnelle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 120
+    },
+    {
+      "id": 5473,
+      "roundAnswer": "CAVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Sous Reims, elles s'étendent sur des dizaines de kilomètres.",
+      "roundListIndices": ["Pièce fraîche et sombre où l'on garde les bouteilles.", "Celles de Champagne sont creusées dans la craie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 120
+    },
+    {
+      "id": 5474,
+      "roundAnswer": "TANIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "NIN"}],
+      "roundTips": "On le trouve aussi dans le thé et l'écorce de chêne.",
+      "roundListIndices": ["Substance astringente venue de la peau et des pépins du raisin.", "Il donne au vin rouge sa charpente."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 120
+    },
+    {
+      "id": 5475,
+      "roundAnswer": "ENCLUME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "CLU"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Un petit os de l'oreille moyenne porte le même nom.",
+      "roundListIndices": ["Bloc d'acier sur lequel le forgeron frappe le métal.", "« Être entre l'… et le marteau », c'est être coincé entre deux dangers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 121
+    },
+    {
+      "id": 5476,
+      "roundAnswer": "GRILLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRIL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le ferronnier Jean Lamour les forgea au XVIIIe siècle.",
+      "roundListIndices": ["Clôture faite de barreaux de métal.", "Celles de la place Stanislas, à Nancy, sont rehaussées d'or."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 121
+    },
+    {
+      "id": 5477,
+      "roundAnswer": "SOUFFLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUF"}, {"displayOrder": 1, "syllab": "FLET"}],
+      "roundTips": "L'accordéon utilise le même principe pour faire vibrer ses anches.",
+      "roundListIndices": ["Appareil qui envoie de l'air pour attiser le feu de la forge.", "C'est aussi une gifle, au sens ancien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 121
+    },
+    {
+      "id": 5478,
+      "roundAnswer": "RIVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "RI"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Les jeans ont aussi leurs petits, en cuivre, posés aux coins des poches.",
+      "roundListIndices": ["Tige de métal écrasée aux deux bouts pour assembler deux pièces.", "La tour Eiffel en compte environ 2,5 millions."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 121
+    },
+    {
+      "id": 5479,
+      "roundAnswer": "MEULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Le même mot désigne un gros fromage rond, comme le comté.",
+      "roundListIndices": ["Lourde pierre ronde qui écrase le grain.", "Celles de La Ferté-sous-Jouarre étaient exportées dans le monde entier."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 122
+    },
+    {
+      "id": 5480,
+      "roundAnswer": "FARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Plus son numéro est élevé, plus elle contient de son.",
+      "roundListIndices": ["Poudre obtenue en broyant le grain de blé.", "Celle de type 55 sert pour le pain blanc."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 122
+    },
+    {
+      "id": 5481,
+      "roundAnswer": "BLUTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BLU"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Le mot vient d'un ancien verbe, « bluter », tamiser.",
+      "roundListIndices": ["Tamis qui sépare la farine du son.", "Il était autrefois fait de toile de soie ou de laine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 122
+    },
+    {
+      "id": 5482,
+      "roundAnswer": "TRÉMIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÉ"}, {"displayOrder": 1, "syllab": "MIE"}],
+      "roundTips": "Le grain y descend peu à peu, au rythme de la meule.",
+      "roundListIndices": ["Grand entonnoir où l'on verse le grain au-dessus des meules.", "On la trouve aussi dans les semoirs et les bétonnières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 122
+    },
+    {
+      "id": 5483,
+      "roundAnswer": "CARQUOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "QUOIS"}],
+      "roundTips": "Le mot viendrait du persan « terkech ».",
+      "roundListIndices": ["Étui où l'archer range ses flèches.", "On le porte sur le dos ou à la ceinture."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 123
+    },
+    {
+      "id": 5484,
+      "roundAnswer": "CIBLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "Aux Jeux olympiques, elle est placée à 70 mètres des archers.",
+      "roundListIndices": ["Disque à cercles colorés que l'on vise.", "Le centre, jaune, s'appelle le « dix »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 123
+    },
+    {
+      "id": 5485,
+      "roundAnswer": "EMPENNAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PEN"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il fait tourner la flèche sur elle-même, comme la balle d'un fusil.",
+      "roundListIndices": ["Plumes ou ailettes à l'arrière d'une flèche qui la stabilisent.", "Celui d'un avion est sa queue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 123
+    },
+    {
+      "id": 5486,
+      "roundAnswer": "ARBALÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Le pape Innocent II en condamna l'usage entre chrétiens en 1139.",
+      "roundListIndices": ["Arc monté sur un fût, que l'on tend avec un mécanisme.", "Guillaume Tell l'utilisa pour viser une pomme sur la tête de son fils."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 123
+    },
+    {
+      "id": 5487,
+      "roundAnswer": "BERGERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "GE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Marie-Antoinette jouait à la bergère dans son hameau de Trianon.",
+      "roundListIndices": ["Bâtiment où l'on abrite les moutons.", "« Enfermer le loup dans la … », c'est laisser entrer le danger."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 124
+    },
+    {
+      "id": 5488,
+      "roundAnswer": "ÉCURIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Celles du château de Chantilly sont si grandes qu'on les appelle un palais.",
+      "roundListIndices": ["Bâtiment où logent les chevaux.", "En Formule 1, c'est aussi une équipe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 124
+    },
+    {
+      "id": 5489,
+      "roundAnswer": "PORCHERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Contrairement à sa réputation, le cochon reste propre quand on lui laisse assez de place.",
+      "roundListIndices": ["Bâtiment où l'on élève les cochons.", "Au figuré, c'est un endroit très sale."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 124
+    },
+    {
+      "id": 5490,
+      "roundAnswer": "CLAPIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "PIER"}],
+      "roundTips": "Leurs cousins de garenne, eux, vivent en liberté dans des terriers.",
+      "roundListIndices": ["Cage ou cabane où l'on élève des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 124
+    },
+    {
+      "id": 5491,
+      "roundAnswer": "RELIURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "LIU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les plus précieuses portent des dorures posées au fer chaud.",
+      "roundListIndices": ["Couverture cousue et collée qui protège un livre.", "Celle en cuir de chèvre s'appelle le maroquin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 125
+    },
+    {
+      "id": 5492,
+      "roundAnswer": "ÉDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Une « originale » est la toute première parue du vivant de l'auteur.",
+      "roundListIndices": ["Ensemble des exemplaires d'un livre imprimés en même temps.", "La « première » d'un livre célèbre vaut souvent une fortune."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 125
+    },
+    {
+      "id": 5493,
+      "roundAnswer": "BOUQUINISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "NIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Ils sont installés à Paris depuis plus de quatre siècles.",
+      "roundListIndices": ["Marchand de vieux livres, comme ceux des quais de la Seine.", "Leurs boîtes vertes s'ouvrent le long du fleuve."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 125
+    },
+    {
+      "id": 5494,
+      "roundAnswer": "CACAO",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "CAO"}],
+      "roundTips": "La Côte d'Ivoire en est le premier producteur mondial.",
+      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire le chocolat.", "Les Aztèques s'en servaient aussi comme monnaie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 126
+    },
+    {
+      "id": 5495,
+      "roundAnswer": "PRALINÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NÉ"}
+      ],
+      "roundTips": "Le paris-brest fut créé en 1910 pour célébrer une course cycliste.",
+      "roundListIndices": ["Pâte d'amandes ou de noisettes caramélisées et broyées.", "Il garnit le paris-brest."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 126
+    },
+    {
+      "id": 5496,
+      "roundAnswer": "GANACHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Le mot désignait autrefois la mâchoire du cheval, puis un imbécile.",
+      "roundListIndices": ["Crème de chocolat et de crème fraîche qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 126
+    },
+    {
+      "id": 5497,
+      "roundAnswer": "TUTU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "TU"}],
+      "roundTips": "Marie Taglioni popularisa la version longue dans « La Sylphide », en 1832.",
+      "roundListIndices": ["Jupe de tulle portée par les danseuses classiques.", "Il peut être long et romantique ou court et plateau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 127
+    },
+    {
+      "id": 5498,
+      "roundAnswer": "POINTES",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIN"}, {"displayOrder": 1, "syllab": "TES"}],
+      "roundTips": "Une danseuse étoile peut en user plusieurs paires par semaine.",
+      "roundListIndices": ["Chaussons renforcés qui permettent de danser sur le bout des orteils.", "On les casse et on les coud soi-même."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 127
+    },
+    {
+      "id": 5499,
+      "roundAnswer": "ENTRECHAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "TRE"},
+        {"displayOrder": 2, "syllab": "CHAT"}
+      ],
+      "roundTips": "Le mot vient de l'italien « capriola intrecciata », une cabriole entrelacée.",
+      "roundListIndices": ["Saut pendant lequel le danseur croise rapidement les jambes en l'air.", "On le compte par le nombre de croisements : un six, un huit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 127
+    },
+    {
+      "id": 5500,
+      "roundAnswer": "CAPITAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "TAI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Dans « Vingt Mille Lieues sous les mers », il s'appelle Nemo.",
+      "roundListIndices": ["Chef d'un navire.", "La tradition veut qu'il quitte son bateau le dernier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 128
+    },
+    {
+      "id": 5501,
+      "roundAnswer": "TIMONIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NIER"}
+      ],
+      "roundTips": "Il suit le cap donné par l'officier de quart.",
+      "roundListIndices": ["Marin qui tient la barre.", "Le Grand … fut le surnom de Mao Zedong."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 128
+    },
+    {
+      "id": 5502,
+      "roundAnswer": "VIGIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "GIE"}],
+      "roundTips": "Sur le « Titanic », elle aperçut l'iceberg trop tard.",
+      "roundListIndices": ["Marin placé en hauteur pour surveiller l'horizon.", "Elle se tenait dans le nid-de-pie, en haut du mât."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 128
+    },
+    {
+      "id": 5503,
+      "roundAnswer": "PALMES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAL"}, {"displayOrder": 1, "syllab": "MES"}],
+      "roundTips": "Elles multiplient la force du battement des jambes.",
+      "roundListIndices": ["Chaussures souples en forme de nageoires.", "Le Français Louis de Corlieu les inventa au début du XXe siècle."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 129
+    },
+    {
+      "id": 5504,
+      "roundAnswer": "DÉTENDEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "DEUR"}
+      ],
+      "roundTips": "Sans lui, l'air comprimé de la bouteille serait impossible à respirer.",
+      "roundListIndices": ["Appareil qui donne au plongeur l'air de sa bouteille à la bonne pression.", "Cousteau et Gagnan le mirent au point en 1943."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 129
+    },
+    {
+      "id": 5505,
+      "roundAnswer": "COMBINAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NAI"},
+        {"displayOrder": 3, "syllab": "SON"}
+      ],
+      "roundTips": "L'eau emprisonnée sous elle se réchauffe au contact du corps.",
+      "roundListIndices": ["Vêtement de néoprène qui garde le plongeur au chaud.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 129
+    },
+    {
+      "id": 5506,
+      "roundAnswer": "SACRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "David a peint celui de Napoléon à Notre-Dame, en 1804.",
+      "roundListIndices": ["Cérémonie religieuse où le roi de France recevait l'onction.", "Il avait lieu le plus souvent à Reims."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 130
+    },
+    {
+      "id": 5507,
+      "roundAnswer": "SCEPTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCEP"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Celui de Charles V est conservé au musée du Louvre.",
+      "roundListIndices": ["Bâton orné que tient le souverain.", "Il est avec la main de justice l'un des emblèmes du roi."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 130
+    },
+    {
+      "id": 5508,
+      "roundAnswer": "DIADÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIA"},
+        {"displayOrder": 1, "syllab": "DÈ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Chez les Grecs, c'était un simple ruban blanc noué autour de la tête des rois.",
+      "roundListIndices": ["Bandeau orné de pierreries porté sur la tête.", "Les reines en portent lors des grandes cérémonies."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 130
+    },
+    {
+      "id": 5509,
+      "roundAnswer": "ONCTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "ONC"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "Selon la légende, une colombe l'apporta pour le baptême de Clovis.",
+      "roundListIndices": ["Geste de consacrer quelqu'un en l'oignant d'huile sainte.", "Celle des rois de France venait de la Sainte Ampoule."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 130
+    },
+    {
+      "id": 5510,
+      "roundAnswer": "COCARDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "La Fayette l'aurait proposée en juillet 1789.",
+      "roundListIndices": ["Insigne rond aux couleurs nationales que l'on épingle au chapeau.", "La tricolore unit le bleu et le rouge de Paris au blanc du roi."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 131
+    },
+    {
+      "id": 5511,
+      "roundAnswer": "CONVENTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle créa aussi le système métrique et le Louvre comme musée.",
+      "roundListIndices": ["Assemblée qui proclama la République en 1792.", "Elle vota la mort de Louis XVI."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 131
+    },
+    {
+      "id": 5512,
+      "roundAnswer": "TERREUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "REUR"}],
+      "roundTips": "Elle prit fin avec sa chute, le 9 thermidor an II.",
+      "roundListIndices": ["Période de 1793-1794 marquée par des milliers d'exécutions.", "Robespierre en fut la figure la plus célèbre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 131
+    },
+    {
+      "id": 5513,
+      "roundAnswer": "POISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "POIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Le 1er avril, on en accroche un en papier dans le dos des passants.",
+      "roundListIndices": ["Animal aquatique qui respire par des branchies.", "Le rouge tourne dans son bocal."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 132
+    },
+    {
+      "id": 5514,
+      "roundAnswer": "ÉPUISETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PUI"},
+        {"displayOrder": 2, "syllab": "SET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom vient du verbe « épuiser », au sens ancien de vider l'eau.",
+      "roundListIndices": ["Petit filet à manche pour attraper les poissons.", "On s'en sert aussi pour pêcher les crevettes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 132
+    },
+    {
+      "id": 5515,
+      "roundAnswer": "AÉRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "É"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les bulles brassent l'eau et favorisent les échanges de gaz à sa surface.",
+      "roundListIndices": ["Petite pompe qui envoie des bulles d'air dans l'eau.", "Il aide les poissons à respirer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 132
+    },
+    {
+      "id": 5516,
+      "roundAnswer": "TENTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "La canadienne, à deux mâts, en est un modèle ancien.",
+      "roundListIndices": ["Abri de toile que l'on monte pour dormir dehors.", "On la fixe au sol avec des sardines."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 133
+    },
+    {
+      "id": 5517,
+      "roundAnswer": "DUVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Celui de l'eider, un canard du Nord, est le plus isolant.",
+      "roundListIndices": ["Sac de couchage garni de plumes fines.", "Il est aussi le premier plumage des poussins."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 133
+    },
+    {
+      "id": 5518,
+      "roundAnswer": "RÉCHAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÉ"}, {"displayOrder": 1, "syllab": "CHAUD"}],
+      "roundTips": "Il doit toujours servir à l'extérieur de la tente, à cause du monoxyde de carbone.",
+      "roundListIndices": ["Petit appareil de cuisson portatif, à gaz ou à alcool.", "On s'en sert pour faire chauffer l'eau au bivouac."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 133
+    },
+    {
+      "id": 5519,
+      "roundAnswer": "ORGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Elle fut l'une des premières céréales cultivées au Proche-Orient.",
+      "roundListIndices": ["Céréale que l'on fait germer pour brasser la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 134
+    },
+    {
+      "id": 5520,
+      "roundAnswer": "FERMENTATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FER"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle dégage aussi du gaz carbonique, qui fait mousser la bière.",
+      "roundListIndices": ["Transformation du sucre en alcool par des levures.", "Pasteur en étudia les mécanismes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 134
+    },
+    {
+      "id": 5521,
+      "roundAnswer": "BRASSEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRAS"}, {"displayOrder": 1, "syllab": "SEUR"}],
+      "roundTips": "Les moines trappistes de Belgique brassent encore des bières réputées.",
+      "roundListIndices": ["Artisan qui fabrique la bière.", "Saint Arnould est son patron."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 134
+    },
+    {
+      "id": 5522,
+      "roundAnswer": "HOMARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "MARD"}],
+      "roundTips": "Il peut vivre plus de cinquante ans.",
+      "roundListIndices": ["Gros crustacé marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 135
+    },
+    {
+      "id": 5523,
+      "roundAnswer": "CREVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRE"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son cœur est situé dans sa tête.",
+      "roundListIndices": ["Petit crustacé gris ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 135
+    },
+    {
+      "id": 5524,
+      "roundAnswer": "CRABE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Le crabe violoniste agite une pince géante pour séduire.",
+      "roundListIndices": ["Crustacé qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 135
+    },
+    {
+      "id": 5525,
+      "roundAnswer": "COUTURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RIER"}
+      ],
+      "roundTips": "La haute couture parisienne est une appellation protégée depuis 1945.",
+      "roundListIndices": ["Créateur de vêtements de luxe.", "Coco Chanel et Christian Dior en furent de célèbres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 136
+    },
+    {
+      "id": 5526,
+      "roundAnswer": "DÉFILÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "LÉ"}
+      ],
+      "roundTips": "Le Britannique Charles Frederick Worth fut le premier à faire défiler des modèles vivants.",
+      "roundListIndices": ["Présentation d'une collection par des mannequins qui marchent.", "Les collections sont présentées à Paris deux fois par an."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 136
+    },
+    {
+      "id": 5527,
+      "roundAnswer": "PATRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "TRON"}],
+      "roundTips": "Les magazines de couture en offraient autrefois chaque semaine.",
+      "roundListIndices": ["Modèle en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 136
+    },
+    {
+      "id": 5528,
+      "roundAnswer": "CARTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Le mot désigne aussi une sanction au football.",
+      "roundListIndices": ["Boîte en papier épais où l'on range ses affaires.", "On le ferme avec du ruban adhésif."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 137
+    },
+    {
+      "id": 5529,
+      "roundAnswer": "CAMION",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "MION"}],
+      "roundTips": "Les premiers déménageurs parisiens utilisaient des voitures tirées par des chevaux.",
+      "roundListIndices": ["Gros véhicule qui transporte le mobilier.", "On peut le louer pour une journée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 137
+    },
+    {
+      "id": 5530,
+      "roundAnswer": "DÉBALLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "BAL"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Au figuré, c'est aussi un étalage de sentiments ou de secrets.",
+      "roundListIndices": ["Action de vider les cartons dans le nouveau logement.", "Il peut durer des semaines."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 137
+    },
+    {
+      "id": 5531,
+      "roundAnswer": "PRÉSURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRÉ"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On la remplace parfois par des ferments végétaux, comme ceux du chardon.",
+      "roundListIndices": ["Substance tirée de l'estomac du veau qui fait cailler le lait.", "Elle permet de séparer le caillé du petit-lait."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 138
+    },
+    {
+      "id": 5532,
+      "roundAnswer": "CAILLÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAIL"}, {"displayOrder": 1, "syllab": "LÉ"}],
+      "roundTips": "On le moule, on le sale, puis on le laisse s'affiner.",
+      "roundListIndices": ["Lait devenu solide, première étape du fromage.", "Le petit-lait s'en écoule."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 138
+    },
+    {
+      "id": 5533,
+      "roundAnswer": "AFFINEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AF"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "NEUR"}
+      ],
+      "roundTips": "Les caves de Roquefort sont creusées dans l'éboulis d'une montagne, le Combalou.",
+      "roundListIndices": ["Artisan qui soigne les fromages en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 138
+    },
+    {
+      "id": 5534,
+      "roundAnswer": "ROSEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "SEAU"}],
+      "roundTips": "Dans la fable, il plie mais ne rompt pas, contrairement au chêne.",
+      "roundListIndices": ["Grande herbe à tige creuse qui pousse au bord de l'eau.", "Pascal compare l'homme à l'un d'eux, « pensant »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 139
+    },
+    {
+      "id": 5535,
+      "roundAnswer": "TOURBE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "BE"}],
+      "roundTips": "Les whiskys d'Islay doivent leur goût fumé au feu de ce combustible.",
+      "roundListIndices": ["Matière brune faite de débris de plantes, qui se forme dans les marais.", "Séchée, on la brûlait autrefois pour se chauffer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 139
+    },
+    {
+      "id": 5536,
+      "roundAnswer": "MARAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "RAIS"}],
+      "roundTips": "Celui de Paris, aujourd'hui un quartier, fut d'abord un terrain maraîcher.",
+      "roundListIndices": ["Terre basse et humide couverte d'eau stagnante.", "Le poitevin est surnommé la « Venise verte »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 139
+    },
+    {
+      "id": 5537,
+      "roundAnswer": "PERRUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "RU"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle peut apprendre à imiter des mots.",
+      "roundListIndices": ["Petit oiseau exotique au bec crochu et à longue queue, souvent vert ou bleu.", "L'ondulée vient d'Australie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 140
+    },
+    {
+      "id": 5538,
+      "roundAnswer": "CANARI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RI"}
+      ],
+      "roundTips": "Les mineurs l'emportaient dans les galeries pour détecter le grisou.",
+      "roundListIndices": ["Petit oiseau jaune au chant mélodieux.", "Il vient d'un archipel de l'Atlantique, au large du Maroc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 140
+    },
+    {
+      "id": 5539,
+      "roundAnswer": "MANGEOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "GEOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les mésanges y viennent en nombre par temps de gel.",
+      "roundListIndices": ["Récipient où l'on dépose la nourriture des oiseaux.", "On la remplit de graines de tournesol en hiver."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 140
+    },
+    {
+      "id": 5540,
+      "roundAnswer": "LAINE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAI"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Un mouton peut en donner plusieurs kilos par tonte.",
+      "roundListIndices": ["Fibre tirée de la toison des moutons.", "Celle du mérinos est très fine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 141
+    },
+    {
+      "id": 5541,
+      "roundAnswer": "JACQUARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAC"}, {"displayOrder": 1, "syllab": "QUARD"}],
+      "roundTips": "Les pulls de Fair Isle, en Écosse, en sont un exemple célèbre.",
+      "roundListIndices": ["Motif tricoté en plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 141
+    },
+    {
+      "id": 5542,
+      "roundAnswer": "TORSADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOR"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "On la tricote en croisant des mailles à l'aide d'une aiguille auxiliaire.",
+      "roundListIndices": ["Motif de maille en forme de corde tressée.", "Les pulls des pêcheurs d'Aran en sont couverts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 141
+    },
+    {
+      "id": 5543,
+      "roundAnswer": "BOCAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "CAL"}],
+      "roundTips": "Nicolas Appert inventa la conserve en chauffant des aliments dans des bocaux fermés.",
+      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les épiciers y rangeaient les bonbons."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 142
+    },
+    {
+      "id": 5544,
+      "roundAnswer": "BALANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Celles des épiciers d'autrefois avaient deux plateaux et des poids de laiton.",
+      "roundListIndices": ["Instrument qui sert à peser.", "C'est aussi un signe du zodiaque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 142
+    },
+    {
+      "id": 5545,
+      "roundAnswer": "COMPTOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TOIR"}],
+      "roundTips": "Au XVIIIe siècle, c'était aussi un poste de commerce à l'étranger, comme Pondichéry.",
+      "roundListIndices": ["Table longue où le marchand sert ses clients.", "On s'y accoude aussi au café."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 142
+    },
+    {
+      "id": 5546,
+      "roundAnswer": "GOMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Le chimiste Joseph Priestley remarqua en 1770 que le caoutchouc effaçait les traits de mine.",
+      "roundListIndices": ["Petit bloc qui efface le crayon.", "On la tirait autrefois du caoutchouc naturel."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 143
+    },
+    {
+      "id": 5547,
+      "roundAnswer": "AGRAFE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "FE"}
+      ],
+      "roundTips": "En chirurgie, on en pose aussi pour refermer une plaie.",
+      "roundListIndices": ["Petite pièce de métal pliée qui réunit des feuilles.", "On la pose d'une pression sur une petite machine de bureau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 143
+    },
+    {
+      "id": 5548,
+      "roundAnswer": "CRAYON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "YON"}],
+      "roundTips": "Nicolas-Jacques Conté mit au point cette mine en 1795.",
+      "roundListIndices": ["Bâtonnet de bois qui renferme une mine pour écrire ou dessiner.", "Sa mine est faite de graphite et d'argile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 143
+    },
+    {
+      "id": 5549,
+      "roundAnswer": "TAROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "Celui de Marseille sert aussi à tirer les cartes.",
+      "roundListIndices": ["Jeu de soixante-dix-huit cartes, avec ses atouts et son excuse.", "On y joue beaucoup en France à quatre ou cinq."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 144
+    },
+    {
+      "id": 5550,
+      "roundAnswer": "VOYANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Aucune expérience contrôlée n'a jamais confirmé ce don.",
+      "roundListIndices": ["Prétendu don de prédire l'avenir.", "La boule de cristal en est le symbole."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 144
+    },
+    {
+      "id": 5551,
+      "roundAnswer": "HOROSCOPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "ROS"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "L'astronomie, science, et l'astrologie, croyance, ne doivent pas être confondues.",
+      "roundListIndices": ["Prédiction tirée de la position des astres à la naissance.", "Les journaux en publient un par signe chaque jour."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 144
+    },
+    {
+      "id": 5552,
+      "roundAnswer": "PANIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Au basket, c'est aussi le cercle où l'on marque.",
+      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits cueillis.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 145
+    },
+    {
+      "id": 5553,
+      "roundAnswer": "MÛRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÛ"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Le fruit du mûrier, qui nourrit les vers à soie, porte le même nom.",
+      "roundListIndices": ["Petit fruit noir des ronces, cueilli en fin d'été.", "On en fait une confiture qui tache les doigts."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 145
+    },
+    {
+      "id": 5554,
+      "roundAnswer": "CÈPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÈ"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "On le reconnaît à ses tubes, sous le chapeau, à la place des lamelles.",
+      "roundListIndices": ["Champignon des bois au chapeau brun et au pied épais.", "Celui de Bordeaux est le plus recherché."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 145
+    },
+    {
+      "id": 5555,
+      "roundAnswer": "SURFACEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUR"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "CEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "L'Américain Frank Zamboni inventa la première en 1949.",
+      "roundListIndices": ["Machine qui lisse la glace entre deux séances.", "Elle verse une fine couche d'eau chaude qui gèle aussitôt."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 146
+    },
+    {
+      "id": 5556,
+      "roundAnswer": "LAME",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Sa gorge creuse forme deux carres qui mordent dans la glace.",
+      "roundListIndices": ["Fine bande d'acier sous la chaussure du patineur.", "Elle doit être affûtée régulièrement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 146
+    },
+    {
+      "id": 5557,
+      "roundAnswer": "PIROUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "ROU"},
+        {"displayOrder": 2, "syllab": "ET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "En ramenant les bras contre le corps, le patineur tourne plus vite.",
+      "roundListIndices": ["Rotation rapide sur soi-même, sur un seul pied.", "Au figuré, c'est une façon habile d'éviter une question."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 146
+    },
+    {
+      "id": 5558,
+      "roundAnswer": "POMMIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "POM"}, {"displayOrder": 1, "syllab": "MIER"}],
+      "roundTips": "Celui du jardin de Newton, à Woolsthorpe, est toujours vivant.",
+      "roundListIndices": ["Arbre fruitier qui donne des reinettes et des golden.", "Newton aurait eu l'idée de la gravitation sous l'un d'eux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 147
+    },
+    {
+      "id": 5559,
+      "roundAnswer": "GREFFE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GREF"}, {"displayOrder": 1, "syllab": "FE"}],
+      "roundTips": "Le même mot désigne le service d'un tribunal qui garde les actes.",
+      "roundListIndices": ["Technique qui unit un rameau d'une variété à un autre arbre.", "Elle permet de garder les qualités d'une variété."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 147
+    },
+    {
+      "id": 5560,
+      "roundAnswer": "CERISIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CE"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "SIER"}
+      ],
+      "roundTips": "Le temps des cerises, chanté en 1866, est devenu un chant de la Commune.",
+      "roundListIndices": ["Arbre fruitier dont la floraison blanche est fêtée au Japon.", "Sa floraison, le hanami, attire des foules dans les parcs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 147
+    },
+    {
+      "id": 5561,
+      "roundAnswer": "ÉCLISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CLIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Le même mot désigne une attelle qui maintient un membre cassé.",
+      "roundListIndices": ["Bande de bois courbée qui forme les côtés d'un violon.", "On la cintre à chaud sur un fer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 148
+    },
+    {
+      "id": 5562,
+      "roundAnswer": "ARCHET",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "CHET"}],
+      "roundTips": "Le Français François Tourte lui donna sa forme moderne au XVIIIe siècle.",
+      "roundListIndices": ["Baguette tendue de crins de cheval qui frotte les cordes.", "On enduit ses crins de colophane."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 148
+    },
+    {
+      "id": 5563,
+      "roundAnswer": "STRADIVARIUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STRA"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "RIUS"}
+      ],
+      "roundTips": "Leur secret tiendrait au bois, au vernis, et au climat froid de l'époque, selon des hypothèses.",
+      "roundListIndices": ["Violon fabriqué par le plus célèbre luthier de Crémone.", "Certains se vendent plusieurs millions d'euros."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 148
+    },
+    {
+      "id": 5564,
+      "roundAnswer": "VOLUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle rappelle la forme d'une crosse de fougère.",
+      "roundListIndices": ["Enroulement sculpté au bout du manche d'un violon.", "On en trouve aussi en haut des colonnes ioniques."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 148
+    },
+    {
+      "id": 5565,
+      "roundAnswer": "HUÎTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUÎ"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Elle peut changer de sexe plusieurs fois au cours de sa vie.",
+      "roundListIndices": ["Coquillage que l'on élève en parcs et que l'on mange cru.", "Celles de Marennes-Oléron s'affinent en claires."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 149
+    },
+    {
+      "id": 5566,
+      "roundAnswer": "NACRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NA"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "On en faisait des boutons et des incrustations sur les meubles.",
+      "roundListIndices": ["Matière irisée qui tapisse l'intérieur de certaines coquilles.", "Elle forme aussi les perles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 149
+    },
+    {
+      "id": 5567,
+      "roundAnswer": "PERLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Au figuré, c'est une personne précieuse, ou une erreur comique.",
+      "roundListIndices": ["Petite bille brillante qui se forme dans une huître autour d'un grain étranger.", "Celles de culture furent mises au point au Japon par Kokichi Mikimoto."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 149
+    },
+    {
+      "id": 5568,
+      "roundAnswer": "MAQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de la Rome antique, au musée de la Civilisation romaine, occupe une salle entière.",
+      "roundListIndices": ["Modèle réduit d'un bâtiment à construire.", "On la fabrique en carton, en bois ou par ordinateur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 150
+    },
+    {
+      "id": 5569,
+      "roundAnswer": "CHANTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAN"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "Celui de la Sagrada Família, à Barcelone, a commencé en 1882.",
+      "roundListIndices": ["Lieu où l'on construit un bâtiment.", "Les ouvriers y portent un casque."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 150
+    },
+    {
+      "id": 5570,
+      "roundAnswer": "ÉQUERRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "QUER"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Les maçons vérifient avec elle que deux murs se croisent bien à angle droit.",
+      "roundListIndices": ["Instrument en forme de L qui sert à tracer des angles droits.", "Avec le compas, elle est le symbole des bâtisseurs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 150
+    },
+    {
+      "id": 5571,
+      "roundAnswer": "BÉTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Le dôme du Panthéon de Rome, en béton non armé, reste le plus grand de son genre.",
+      "roundListIndices": ["Mélange de ciment, de sable, de gravier et d'eau qui durcit en séchant.", "Les Romains en employaient déjà un, fait de cendres volcaniques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 150
+    },
+    {
+      "id": 5572,
+      "roundAnswer": "CREVASSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRE"},
+        {"displayOrder": 1, "syllab": "VAS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Les alpinistes s'encordent pour se retenir si l'un d'eux y tombe.",
+      "roundListIndices": ["Fente profonde qui s'ouvre dans un glacier.", "Un pont de neige peut la cacher."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 151
+    },
+    {
+      "id": 5573,
+      "roundAnswer": "SÉRAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÉ"}, {"displayOrder": 1, "syllab": "RAC"}],
+      "roundTips": "Sa chute peut déclencher une avalanche de glace.",
+      "roundListIndices": ["Bloc de glace instable dressé sur un glacier.", "Son nom vient d'un fromage blanc de Savoie, dont il a l'aspect."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 151
+    },
+    {
+      "id": 5574,
+      "roundAnswer": "ICEBERG",
+      "roundRings": [{"displayOrder": 0, "syllab": "ICE"}, {"displayOrder": 1, "syllab": "BERG"}],
+      "roundTips": "Le plus grand jamais observé, en 2000, mesurait plus de 11 000 kilomètres carrés.",
+      "roundListIndices": ["Bloc de glace détaché d'un glacier, qui flotte sur la mer.", "Environ 90 % de son volume est caché sous l'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 151
+    },
+    {
+      "id": 5575,
+      "roundAnswer": "FONTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FON"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Le même mot désigne un alliage de fer et de carbone coulé dans des moules.",
+      "roundListIndices": ["Passage de la glace à l'état liquide.", "Celle des neiges gonfle les torrents au printemps."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 151
+    },
+    {
+      "id": 5576,
+      "roundAnswer": "VITRINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "C'est aussi la devanture d'une boutique.",
+      "roundListIndices": ["Meuble fermé de verre où l'on expose des objets fragiles.", "Elle protège les œuvres de la poussière et des mains."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 152
+    },
+    {
+      "id": 5577,
+      "roundAnswer": "COLLECTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COL"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Les couturiers présentent aussi la leur chaque saison.",
+      "roundListIndices": ["Ensemble d'objets réunis par un amateur ou un musée.", "Celle du Louvre compte plus de 500 000 objets."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 152
+    },
+    {
+      "id": 5578,
+      "roundAnswer": "CARTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Le même mot désigne une horloge murale décorée, ou une entente entre entreprises.",
+      "roundListIndices": ["Petite étiquette qui donne le titre, l'auteur et la date d'une œuvre exposée.", "On le lit à côté du tableau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 152
+    },
+    {
+      "id": 5579,
+      "roundAnswer": "RÉSERVES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VES"}
+      ],
+      "roundTips": "Le Louvre a installé les siennes à Liévin, loin des crues de la Seine.",
+      "roundListIndices": ["Lieux où un musée garde les œuvres qu'il n'expose pas.", "La plupart des collections y dorment."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 152
+    },
+    {
+      "id": 5580,
+      "roundAnswer": "FUSELAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Celui de l'A380 compte deux ponts sur toute sa longueur.",
+      "roundListIndices": ["Corps allongé d'un avion, où voyagent les passagers.", "Les ailes y sont fixées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 153
+    },
+    {
+      "id": 5581,
+      "roundAnswer": "RÉACTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "AC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il aspire l'air à l'avant, le comprime et le brûle avec le carburant.",
+      "roundListIndices": ["Moteur qui propulse un avion en éjectant des gaz à grande vitesse.", "Le « Concorde » en avait quatre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 153
+    },
+    {
+      "id": 5582,
+      "roundAnswer": "AILERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Le pilote les commande avec le manche.",
+      "roundListIndices": ["Volet mobile à l'extrémité de la voilure, qui fait pencher l'avion.", "Le requin en a un sur le dos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 153
+    },
+    {
+      "id": 5583,
+      "roundAnswer": "KÉROSÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Un long-courrier peut en emporter plus de cent tonnes.",
+      "roundListIndices": ["Carburant des avions à réaction.", "Il est tiré du pétrole."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 153
+    },
+    {
+      "id": 5584,
+      "roundAnswer": "BOBINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le projectionniste devait changer de bobine toutes les vingt minutes environ.",
+      "roundListIndices": ["Cylindre sur lequel s'enroule la pellicule d'un film.", "Un long métrage en demandait plusieurs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 154
+    },
+    {
+      "id": 5585,
+      "roundAnswer": "PROJECTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "JEC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les appareils numériques ont remplacé presque tous ceux à pellicule.",
+      "roundListIndices": ["Appareil qui envoie les images sur l'écran.", "Son faisceau traverse la salle obscure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 154
+    },
+    {
+      "id": 5586,
+      "roundAnswer": "ENTRACTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "TRAC"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au théâtre, il permet de changer les décors.",
+      "roundListIndices": ["Pause au milieu d'un spectacle.", "Au cinéma, on y vendait des esquimaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 154
+    },
+    {
+      "id": 5587,
+      "roundAnswer": "OUVREUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "VREU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Ce métier a presque disparu des cinémas.",
+      "roundListIndices": ["Employée qui plaçait les spectateurs dans la salle avec une lampe de poche.", "Elle vendait aussi des friandises."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 154
+    },
+    {
+      "id": 5588,
+      "roundAnswer": "SERRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SER"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "On parle d'effet de serre pour la chaleur piégée par l'atmosphère.",
+      "roundListIndices": ["Abri vitré où l'on cultive des plantes à l'abri du froid.", "Celles d'Auteuil, à Paris, abritent des plantes tropicales."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 155
+    },
+    {
+      "id": 5589,
+      "roundAnswer": "BOUTURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La nouvelle plante est une copie exacte de la plante mère.",
+      "roundListIndices": ["Morceau de tige que l'on plante pour qu'il prenne racine.", "C'est un moyen simple de multiplier un géranium."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 155
+    },
+    {
+      "id": 5590,
+      "roundAnswer": "PÉPINIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "NIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de « pépin », la graine.",
+      "roundListIndices": ["Terrain où l'on fait pousser de jeunes arbres avant de les replanter.", "Au figuré, c'est un vivier de talents."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 155
+    },
+    {
+      "id": 5591,
+      "roundAnswer": "TERREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TER"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "Au figuré, c'est ce qui favorise la naissance de quelque chose.",
+      "roundListIndices": ["Mélange riche et noir fait de matières décomposées.", "On le met dans les jardinières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 155
+    },
+    {
+      "id": 5592,
+      "roundAnswer": "JUMELLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JU"},
+        {"displayOrder": 1, "syllab": "MEL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "Le même mot désigne deux sœurs nées ensemble.",
+      "roundListIndices": ["Instrument à deux tubes pour observer de loin.", "L'observateur d'oiseaux ne s'en sépare jamais."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 156
+    },
+    {
+      "id": 5593,
+      "roundAnswer": "BAGUAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "En France, seuls des bagueurs formés par le Muséum ont le droit de le pratiquer.",
+      "roundListIndices": ["Pose d'un petit anneau à la patte d'un oiseau pour suivre ses déplacements.", "Chaque anneau porte un numéro unique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 156
+    },
+    {
+      "id": 5594,
+      "roundAnswer": "NICHOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "NI"}, {"displayOrder": 1, "syllab": "CHOIR"}],
+      "roundTips": "Les mésanges l'adoptent volontiers.",
+      "roundListIndices": ["Petite cabane de bois où les oiseaux viennent pondre.", "La taille de son trou décide quelles espèces y entrent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 156
+    },
+    {
+      "id": 5595,
+      "roundAnswer": "MIGRATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "GRA"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Certains se guident grâce au champ magnétique de la Terre.",
+      "roundListIndices": ["Oiseau qui part chaque année vers des régions plus chaudes.", "L'hirondelle en est un célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 156
+    },
+    {
+      "id": 5596,
+      "roundAnswer": "EXTINCTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "TINC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "La loi impose d'en avoir dans les lieux qui reçoivent du public.",
+      "roundListIndices": ["Appareil rouge qui projette de la mousse ou de la poudre sur un départ de feu.", "On le vise à la base des flammes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 157
+    },
+    {
+      "id": 5597,
+      "roundAnswer": "BRASIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRA"}, {"displayOrder": 1, "syllab": "SIER"}],
+      "roundTips": "Le mot vient de « braise ».",
+      "roundListIndices": ["Masse de matières en feu qui rougeoient.", "Les braises en sont le cœur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 157
+    },
+    {
+      "id": 5598,
+      "roundAnswer": "CASERNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La brigade des sapeurs-pompiers de Paris est une unité de l'armée de terre depuis 1811.",
+      "roundListIndices": ["Bâtiment où logent les pompiers ou les soldats.", "Les pompiers de Paris y vivent en militaires."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 157
+    },
+    {
+      "id": 5599,
+      "roundAnswer": "FUMÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "MÉE"}],
+      "roundTips": "Dans un incendie, elle tue plus souvent que les flammes.",
+      "roundListIndices": ["Nuage gris qui s'élève d'un feu.", "« Il n'y a pas de … sans feu », dit le proverbe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 157
+    },
+    {
+      "id": 5600,
+      "roundAnswer": "BILLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BIL"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Les premiers, en carton épais, étaient imprimés par une machine inventée par Thomas Edmondson.",
+      "roundListIndices": ["Petit titre de transport qu'on achète avant de monter dans le train.", "On le composte parfois avant le départ."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 158
+    },
+    {
+      "id": 5601,
+      "roundAnswer": "HORAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "L'heure légale fut unifiée en France en 1891, d'abord pour les chemins de fer.",
+      "roundListIndices": ["Tableau des heures de départ et d'arrivée des trains.", "Le grand tableau à palettes claquait quand il changeait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 158
+    },
+    {
+      "id": 5602,
+      "roundAnswer": "VOYAGEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "GEUR"}
+      ],
+      "roundTips": "La gare du Nord, à Paris, passe pour la plus fréquentée d'Europe.",
+      "roundListIndices": ["Personne qui prend le train.", "Il attend sur le quai, sa valise à la main."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 158
+    },
+    {
+      "id": 5603,
+      "roundAnswer": "AIGUILLEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LEUR"}
+      ],
+      "roundTips": "Autrefois, il manœuvrait de grands leviers dans un poste au bord des voies.",
+      "roundListIndices": ["Agent qui dirige les trains d'une voie à l'autre.", "Les contrôleurs aériens portent aussi ce surnom, avec « du ciel »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 158
+    },
+    {
+      "id": 5604,
+      "roundAnswer": "TESTAMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TES"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Il peut être écrit de la main de son auteur, daté et signé.",
+      "roundListIndices": ["Acte par lequel une personne décide de ce que deviendront ses biens après sa mort.", "Celui d'Alfred Nobel créa les prix qui portent son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 159
+    },
+    {
+      "id": 5605,
+      "roundAnswer": "HÉRITAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "En France, les enfants ne peuvent pas en être privés entièrement.",
+      "roundListIndices": ["Ce que l'on reçoit d'une personne décédée.", "Au figuré, c'est aussi une culture transmise."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 159
+    },
+    {
+      "id": 5606,
+      "roundAnswer": "SIGNATURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "GNA"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Celle de John Hancock, sur la déclaration d'indépendance, est si grande qu'elle est devenue un nom commun aux États-Unis.",
+      "roundListIndices": ["Nom écrit de sa main au bas d'un acte.", "Elle engage celui qui la pose."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 159
+    },
+    {
+      "id": 5607,
+      "roundAnswer": "CADASTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "DAS"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Ses plans servent encore à calculer les impôts fonciers.",
+      "roundListIndices": ["Registre public qui décrit les parcelles de terrain et leurs propriétaires.", "Napoléon en fit dresser un pour toute la France."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 159
+    },
+    {
+      "id": 5608,
+      "roundAnswer": "JUGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "En France, celui d'instruction enquête à charge et à décharge.",
+      "roundListIndices": ["Magistrat qui tranche les litiges.", "Il porte une robe noire à l'audience."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 160
+    },
+    {
+      "id": 5609,
+      "roundAnswer": "VERDICT",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "DICT"}],
+      "roundTips": "Le mot vient du latin « vere dictum », dit en vérité.",
+      "roundListIndices": ["Décision rendue par un jury ou une cour.", "« Coupable » ou « non coupable » en sont les deux formes possibles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 160
+    },
+    {
+      "id": 5610,
+      "roundAnswer": "JURÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "RÉ"}],
+      "roundTips": "Tout électeur de plus de 23 ans peut être appelé à le devenir.",
+      "roundListIndices": ["Citoyen tiré au sort pour juger aux assises.", "Ils sont six en première instance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 160
+    },
+    {
+      "id": 5611,
+      "roundAnswer": "PLAIDOIRIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLAI"},
+        {"displayOrder": 1, "syllab": "DOI"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle vient après le réquisitoire du procureur.",
+      "roundListIndices": ["Discours prononcé par un avocat pour défendre son client.", "Robert Badinter en prononça de célèbres contre la peine de mort."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 160
+    },
+    {
+      "id": 5612,
+      "roundAnswer": "RECYCLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "CY"},
+        {"displayOrder": 2, "syllab": "CLA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Une canette recyclée peut revenir en rayon en quelques semaines.",
+      "roundListIndices": ["Traitement des déchets pour en refaire des matières premières.", "Le verre et l'aluminium s'y prêtent très bien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 161
+    },
+    {
+      "id": 5613,
+      "roundAnswer": "BIODIVERSITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VER"},
+        {"displayOrder": 3, "syllab": "SI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le mot s'est répandu après le Sommet de la Terre de Rio, en 1992.",
+      "roundListIndices": ["Variété de toutes les formes de vie sur Terre.", "Les forêts tropicales en abritent plus de la moitié."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 161
+    },
+    {
+      "id": 5614,
+      "roundAnswer": "POLLUTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Celle de l'air serait responsable de dizaines de milliers de morts chaque année en France.",
+      "roundListIndices": ["Dégradation de l'air, de l'eau ou du sol par des substances nocives.", "Le smog de Londres de 1952 tua des milliers de personnes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 161
+    },
+    {
+      "id": 5615,
+      "roundAnswer": "ÉOLIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "LIEN"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "La plus grande partie de leur puissance dépend de la longueur de leurs pales.",
+      "roundListIndices": ["Grand moulin à pales qui produit de l'électricité avec le vent.", "Certaines sont installées en mer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 161
+    },
+    {
+      "id": 5616,
+      "roundAnswer": "CLAVIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "VIER"}],
+      "roundTips": "La disposition QWERTY aurait été pensée pour éviter que les tiges des machines à écrire ne s'emmêlent.",
+      "roundListIndices": ["Ensemble de touches pour taper du texte.", "Le français est souvent en AZERTY."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 162
+    },
+    {
+      "id": 5617,
+      "roundAnswer": "SOURIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "RIS"}],
+      "roundTips": "La première était une boîte de bois munie de deux roues.",
+      "roundListIndices": ["Petit boîtier qui déplace le curseur sur l'écran.", "Douglas Engelbart la présenta en 1968."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 162
+    },
+    {
+      "id": 5618,
+      "roundAnswer": "LOGICIEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "GI"},
+        {"displayOrder": 2, "syllab": "CIEL"}
+      ],
+      "roundTips": "Le mot fut créé en 1969 pour traduire l'anglais « software ».",
+      "roundListIndices": ["Programme qui fait fonctionner un ordinateur.", "Le traitement de texte en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 162
+    },
+    {
+      "id": 5619,
+      "roundAnswer": "PROCESSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "CES"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Les plus récents comptent des dizaines de milliards de transistors.",
+      "roundListIndices": ["Puce qui exécute les calculs d'un ordinateur.", "On l'appelle aussi le cerveau de la machine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 162
+    },
+    {
+      "id": 5620,
+      "roundAnswer": "PÉDALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "DA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Pierre Michaux et son fils les auraient fixées à la roue avant vers 1861.",
+      "roundListIndices": ["Pièce que l'on pousse du pied pour faire tourner la roue.", "Les premières draisiennes n'en avaient pas."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 163
+    },
+    {
+      "id": 5621,
+      "roundAnswer": "GUIDON",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "DON"}],
+      "roundTips": "Avoir « le nez dans le … », c'est être trop absorbé pour prendre du recul.",
+      "roundListIndices": ["Barre que l'on tient à deux mains pour diriger le vélo.", "Celui des vélos de course est recourbé vers le bas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 163
+    },
+    {
+      "id": 5622,
+      "roundAnswer": "DÉRAILLEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "RAIL"},
+        {"displayOrder": 2, "syllab": "LEUR"}
+      ],
+      "roundTips": "Le Tour de France ne l'autorisa qu'en 1937.",
+      "roundListIndices": ["Mécanisme qui fait passer la chaîne d'un pignon à l'autre.", "Il permet de changer de vitesse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 163
+    },
+    {
+      "id": 5623,
+      "roundAnswer": "CHAÎNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAÎ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Le même mot désigne un canal de télévision ou une suite de montagnes.",
+      "roundListIndices": ["Suite de maillons qui transmet l'effort des pédales à la roue arrière.", "Il faut la graisser régulièrement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 163
+    },
+    {
+      "id": 5624,
+      "roundAnswer": "POUTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POU"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Celles de la charpente de Notre-Dame, surnommée la « forêt », étaient en chêne.",
+      "roundListIndices": ["Grosse pièce de bois ou de métal qui soutient un plancher ou un toit.", "En gymnastique, c'est un agrès étroit de dix centimètres de large."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 164
+    },
+    {
+      "id": 5625,
+      "roundAnswer": "SOLIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Les plafonds « à la française » les laissent apparentes.",
+      "roundListIndices": ["Pièce de bois horizontale qui porte le plancher.", "Elle repose sur les poutres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 164
+    },
+    {
+      "id": 5626,
+      "roundAnswer": "MORTAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOR"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Cet assemblage tient sans clou ni vis, parfois serré par une cheville.",
+      "roundListIndices": ["Entaille creusée dans une pièce de bois pour en recevoir une autre.", "Elle reçoit le tenon."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 164
+    },
+    {
+      "id": 5627,
+      "roundAnswer": "CHARPENTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAR"},
+        {"displayOrder": 1, "syllab": "PEN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Au figuré, c'est la structure d'un récit ou d'un raisonnement.",
+      "roundListIndices": ["Ossature qui soutient le toit d'un bâtiment.", "Les Compagnons du devoir en apprennent le tracé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 164
+    },
+    {
+      "id": 5628,
+      "roundAnswer": "PARPAING",
+      "roundRings": [{"displayOrder": 0, "syllab": "PAR"}, {"displayOrder": 1, "syllab": "PAING"}],
+      "roundTips": "Le mot désignait d'abord une pierre qui traversait toute l'épaisseur d'un mur.",
+      "roundListIndices": ["Bloc de béton creux que l'on empile pour monter un mur.", "On le recouvre ensuite d'enduit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 165
+    },
+    {
+      "id": 5629,
+      "roundAnswer": "MORTIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "TIER"}],
+      "roundTips": "C'est aussi une pièce d'artillerie à tir courbe.",
+      "roundListIndices": ["Mélange de sable, de chaux ou de ciment et d'eau qui lie les pierres.", "Le même mot désigne un bol où l'on pile des épices."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 165
+    },
+    {
+      "id": 5630,
+      "roundAnswer": "ÉCHAFAUDAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHA"},
+        {"displayOrder": 2, "syllab": "FAU"},
+        {"displayOrder": 3, "syllab": "DA"},
+        {"displayOrder": 4, "syllab": "GE"}
+      ],
+      "roundTips": "Celui de Notre-Dame, après l'incendie, pesait des centaines de tonnes.",
+      "roundListIndices": ["Assemblage de tubes et de planches qui permet de travailler en hauteur.", "Il habille les façades en travaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 165
+    },
+    {
+      "id": 5631,
+      "roundAnswer": "CIMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CI"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Louis Vicat en expliqua la prise au début du XIXe siècle.",
+      "roundListIndices": ["Poudre grise qui durcit avec l'eau et lie le béton.", "Le « Portland » en est le plus répandu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 165
+    },
+    {
+      "id": 5632,
+      "roundAnswer": "ROBINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Son nom vient d'un mouton, « Robin », dont la tête ornait les premières fontaines.",
+      "roundListIndices": ["Dispositif que l'on tourne pour ouvrir ou fermer l'arrivée d'eau.", "Il goutte quand son joint est usé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 166
+    },
+    {
+      "id": 5633,
+      "roundAnswer": "SIPHON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "PHON"}],
+      "roundTips": "Le même mot désigne une bouteille d'eau gazeuse à levier.",
+      "roundListIndices": ["Tube coudé, sous l'évier, qui garde un peu d'eau pour bloquer les odeurs.", "On le démonte quand l'évier se bouche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 166
+    },
+    {
+      "id": 5634,
+      "roundAnswer": "CANALISATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "SA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Les Romains en posaient déjà en plomb, d'où le mot « plombier ».",
+      "roundListIndices": ["Ensemble de tuyaux qui conduisent l'eau.", "Elle peut geler et éclater en hiver."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 166
+    },
+    {
+      "id": 5635,
+      "roundAnswer": "RACCORD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAC"}, {"displayOrder": 1, "syllab": "CORD"}],
+      "roundTips": "Au cinéma, c'est aussi la continuité entre deux plans.",
+      "roundListIndices": ["Pièce qui relie deux tuyaux.", "On le serre avec une clé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 166
+    },
+    {
+      "id": 5636,
+      "roundAnswer": "FUSIBLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FU"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "Il a été remplacé dans les maisons par des disjoncteurs.",
+      "roundListIndices": ["Petit fil qui fond pour couper le courant en cas de surcharge.", "On le change quand il a « sauté »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 167
+    },
+    {
+      "id": 5637,
+      "roundAnswer": "DISJONCTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIS"},
+        {"displayOrder": 1, "syllab": "JONC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le différentiel protège les personnes contre les chocs électriques.",
+      "roundListIndices": ["Appareil qui coupe automatiquement le courant en cas de problème.", "On le réarme d'un geste."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 167
+    },
+    {
+      "id": 5638,
+      "roundAnswer": "INTERRUPTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "RUP"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le va-et-vient permet d'allumer une lampe depuis deux endroits.",
+      "roundListIndices": ["Petit bouton qui allume ou éteint la lumière.", "On l'actionne en entrant dans une pièce."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 167
+    },
+    {
+      "id": 5639,
+      "roundAnswer": "COMPTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "On trouve aussi ceux d'eau et de gaz à l'entrée des maisons.",
+      "roundListIndices": ["Appareil qui mesure l'électricité consommée.", "Le modèle Linky le transmet à distance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 167
+    },
+    {
+      "id": 5640,
+      "roundAnswer": "OURLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OUR"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Celui de l'oreille est le rebord de son pavillon.",
+      "roundListIndices": ["Bord d'un tissu replié et cousu pour ne pas qu'il s'effiloche.", "On le refait pour raccourcir un pantalon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 168
+    },
+    {
+      "id": 5641,
+      "roundAnswer": "BOUTONNIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "TON"},
+        {"displayOrder": 2, "syllab": "NIÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les décorations se portent à celle du revers de la veste.",
+      "roundListIndices": ["Petite fente cousue où l'on glisse ce qui ferme une veste.", "On y glisse parfois une fleur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 168
+    },
+    {
+      "id": 5642,
+      "roundAnswer": "MANNEQUIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "QUIN"}
+      ],
+      "roundTips": "Le mot vient du néerlandais « manneken », le petit homme.",
+      "roundListIndices": ["Buste sur lequel la couturière essaie un vêtement.", "C'est aussi la personne qui défile."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 168
+    },
+    {
+      "id": 5643,
+      "roundAnswer": "DOUBLURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DOU"},
+        {"displayOrder": 1, "syllab": "BLU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Au théâtre, c'est l'acteur qui remplace le titulaire d'un rôle.",
+      "roundListIndices": ["Tissu cousu à l'intérieur d'un vêtement.", "Elle est souvent en soie ou en satin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 168
+    },
+    {
+      "id": 5644,
+      "roundAnswer": "FLACON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "CON"}],
+      "roundTips": "Celui du N° 5 de Chanel s'inspire d'une carafe de whisky.",
+      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient le parfum.", "Lalique en dessina de célèbres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 169
+    },
+    {
+      "id": 5645,
+      "roundAnswer": "ESSENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "SEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Le même mot désigne le carburant des voitures.",
+      "roundListIndices": ["Huile parfumée tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 169
+    },
+    {
+      "id": 5646,
+      "roundAnswer": "GRASSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRAS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Ses savoir-faire du parfum sont inscrits à l'UNESCO depuis 2018.",
+      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale du parfum.", "On y cultive le jasmin et la rose centifolia."],
+      "clueQuestionNumber": 3,
+      "secretWordId": 169
+    },
+    {
+      "id": 5647,
+      "roundAnswer": "JASMIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAS"}, {"displayOrder": 1, "syllab": "MIN"}],
+      "roundTips": "Il entre dans la composition de nombreux grands parfums.",
+      "roundListIndices": ["Fleur blanche très parfumée, cueillie à l'aube.", "Sa récolte à Grasse se fait à la main."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 169
+    },
+    {
+      "id": 5648,
+      "roundAnswer": "EXCALIBUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "BUR"}
+      ],
+      "roundTips": "À la mort d'Arthur, elle fut rejetée dans un lac.",
+      "roundListIndices": ["Épée du roi Arthur, qu'il tira d'une pierre selon une version de la légende.", "La Dame du Lac la lui remit dans une autre version."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 170
+    },
+    {
+      "id": 5649,
+      "roundAnswer": "MERLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "MER"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "On situe souvent Brocéliande dans la forêt de Paimpont, en Bretagne.",
+      "roundListIndices": ["Enchanteur de la légende arthurienne.", "Il fut emprisonné par la fée Viviane dans la forêt de Brocéliande."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 170
+    },
+    {
+      "id": 5650,
+      "roundAnswer": "LANCELOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAN"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Il fut élevé par la Dame du Lac, d'où son surnom « du Lac ».",
+      "roundListIndices": ["Chevalier de la Table ronde, amoureux de la reine Guenièvre.", "Chrétien de Troyes l'appelle « le chevalier de la charrette »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 170
+    },
+    {
+      "id": 5651,
+      "roundAnswer": "AVALON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Certains l'ont identifiée à Glastonbury, en Angleterre.",
+      "roundListIndices": ["Île légendaire où Arthur blessé fut emporté.", "Les pommiers y donnaient leurs fruits toute l'année."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 170
+    },
+    {
+      "id": 5652,
+      "roundAnswer": "CARAVELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "VEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Les Portugais l'utilisèrent pour descendre le long des côtes d'Afrique.",
+      "roundListIndices": ["Navire léger à voiles latines des grands voyages du XVe siècle.", "Christophe Colomb en avait deux, avec une caraque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 171
+    },
+    {
+      "id": 5653,
+      "roundAnswer": "EXPÉDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Paul-Émile Victor en dirigea de nombreuses au Groenland et en Antarctique.",
+      "roundListIndices": ["Voyage organisé pour explorer une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 171
+    },
+    {
+      "id": 5654,
+      "roundAnswer": "PORTULAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POR"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "LAN"}
+      ],
+      "roundTips": "Les plus beaux étaient peints à Majorque au XIVe siècle.",
+      "roundListIndices": ["Carte marine médiévale tracée de lignes qui partent de roses des vents.", "Il décrivait surtout les côtes et les havres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 171
+    },
+    {
+      "id": 5655,
+      "roundAnswer": "AVENTURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RIER"}
+      ],
+      "roundTips": "Le mot désignait aussi, au XVIIe siècle, les flibustiers des Antilles.",
+      "roundListIndices": ["Personne qui cherche les voyages et les dangers.", "Henry de Monfreid en fut un, en mer Rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 171
+    },
+    {
+      "id": 5656,
+      "roundAnswer": "FLAMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLAM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Le relais de la torche fut introduit aux Jeux de Berlin, en 1936.",
+      "roundListIndices": ["Feu allumé à Olympie et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 172
+    },
+    {
+      "id": 5657,
+      "roundAnswer": "MÉDAILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "DAIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Celles de Paris 2024 contenaient un morceau de fer de la tour Eiffel.",
+      "roundListIndices": ["Disque de métal remis aux trois premiers d'une épreuve.", "Celle d'or est en fait surtout en argent, dorée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 172
+    },
+    {
+      "id": 5658,
+      "roundAnswer": "PODIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "Dans la Rome antique, c'était le mur bas qui entourait l'arène.",
+      "roundListIndices": ["Estrade à trois marches où montent les vainqueurs.", "La plus haute marche est au milieu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 172
+    },
+    {
+      "id": 5659,
+      "roundAnswer": "ANNEAUX",
+      "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "NEAUX"}],
+      "roundTips": "Pierre de Coubertin les dessina en 1913.",
+      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux olympiques.", "Ils sont bleu, jaune, noir, vert et rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 172
+    },
+    {
+      "id": 5660,
+      "roundAnswer": "ATOME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Démocrite imagina son existence il y a près de 2 500 ans.",
+      "roundListIndices": ["Plus petite partie d'un élément chimique.", "Son nom grec signifie « qu'on ne peut couper »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 173
+    },
+    {
+      "id": 5661,
+      "roundAnswer": "MOLÉCULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Une goutte d'eau en contient environ mille milliards de milliards.",
+      "roundListIndices": ["Assemblage d'atomes liés entre eux.", "Celle de l'eau compte deux atomes d'hydrogène et un d'oxygène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 173
+    },
+    {
+      "id": 5662,
+      "roundAnswer": "ÉNERGIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "NER"},
+        {"displayOrder": 2, "syllab": "GIE"}
+      ],
+      "roundTips": "Einstein l'a reliée à la masse par sa formule la plus célèbre.",
+      "roundListIndices": ["Capacité à produire un travail, du mouvement ou de la chaleur.", "Elle se mesure en joules."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 173
+    },
+    {
+      "id": 5663,
+      "roundAnswer": "PESANTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Galilée aurait lâché des objets du haut de la tour de Pise pour l'étudier.",
+      "roundListIndices": ["Force qui attire les objets vers le sol.", "Sur la Lune, elle est environ six fois plus faible."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 173
+    },
+    {
+      "id": 5664,
+      "roundAnswer": "RÉACTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "AC"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Lavoisier montra que la masse se conserve au cours de l'une d'elles.",
+      "roundListIndices": ["Transformation de substances en d'autres substances.", "Celle du bicarbonate et du vinaigre fait mousser."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 174
+    },
+    {
+      "id": 5665,
+      "roundAnswer": "ÉPROUVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PROU"},
+        {"displayOrder": 2, "syllab": "VET"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Un « bébé » ainsi nommé est un enfant conçu par fécondation in vitro.",
+      "roundListIndices": ["Tube de verre fermé à un bout, utilisé au laboratoire.", "On la range debout sur un portoir."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 174
+    },
+    {
+      "id": 5666,
+      "roundAnswer": "ACIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son pH est inférieur à 7.",
+      "roundListIndices": ["Substance au goût aigre qui ronge certains métaux.", "Le citron et le vinaigre en contiennent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 174
+    },
+    {
+      "id": 5667,
+      "roundAnswer": "PIPETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "PET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "« Ne pas valoir … », c'est ne rien valoir du tout.",
+      "roundListIndices": ["Petit tube qui sert à prélever un liquide goutte à goutte.", "On l'utilise pour doser avec précision."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 174
+    },
+    {
+      "id": 5668,
+      "roundAnswer": "CERCLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CER"}, {"displayOrder": 1, "syllab": "CLE"}],
+      "roundTips": "Son périmètre vaut deux fois pi fois son rayon.",
+      "roundListIndices": ["Figure formée de tous les points à même distance d'un centre.", "On le trace au compas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 175
+    },
+    {
+      "id": 5669,
+      "roundAnswer": "COMPAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "PAS"}],
+      "roundTips": "En marine, le même mot désigne la boussole du navire.",
+      "roundListIndices": ["Instrument à deux branches qui trace des cercles.", "Avoir « le … dans l'œil », c'est savoir mesurer d'un simple regard."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 175
+    },
+    {
+      "id": 5670,
+      "roundAnswer": "RAYON",
+      "roundRings": [{"displayOrder": 0, "syllab": "RA"}, {"displayOrder": 1, "syllab": "YON"}],
+      "roundTips": "Celui de la Terre mesure environ 6 371 kilomètres.",
+      "roundListIndices": ["Segment qui va du centre d'un cercle à son bord.", "C'est aussi une planche d'étagère ou un trait de lumière."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 175
+    },
+    {
+      "id": 5671,
+      "roundAnswer": "PÉRIMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Au figuré, c'est le domaine d'action de quelqu'un.",
+      "roundListIndices": ["Longueur du contour d'une figure.", "Celui d'un carré vaut quatre fois son côté."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 175
+    },
+    {
+      "id": 5672,
+      "roundAnswer": "ADDITION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AD"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Son signe « + » viendrait d'une abréviation du latin « et ».",
+      "roundListIndices": ["Opération qui fait la somme de plusieurs nombres.", "Au restaurant, c'est aussi la note à payer."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 176
+    },
+    {
+      "id": 5673,
+      "roundAnswer": "DIVISION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Dans l'armée, c'est aussi une grande unité de plusieurs milliers de soldats.",
+      "roundListIndices": ["Opération qui partage un nombre en parts égales.", "On ne peut pas la faire par zéro."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 176
+    },
+    {
+      "id": 5674,
+      "roundAnswer": "FRACTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRAC"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "Les Égyptiens n'employaient que celles dont le numérateur vaut un, sauf deux tiers.",
+      "roundListIndices": ["Nombre écrit sous la forme d'un numérateur sur un dénominateur.", "Trois quarts en est une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 176
+    },
+    {
+      "id": 5675,
+      "roundAnswer": "MULTIPLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MUL"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "PLE"}
+      ],
+      "roundTips": "Les nombres pairs sont tous ceux de deux.",
+      "roundListIndices": ["Nombre qui contient un autre un nombre entier de fois.", "Douze en est un de trois et de quatre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 176
+    },
+    {
+      "id": 5676,
+      "roundAnswer": "FÉVRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "FÉ"}, {"displayOrder": 1, "syllab": "VRIER"}],
+      "roundTips": "Son nom vient d'une fête romaine de purification, les Februa.",
+      "roundListIndices": ["Mois le plus court de l'année.", "Il compte vingt-neuf jours les années bissextiles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 177
+    },
+    {
+      "id": 5677,
+      "roundAnswer": "BISSEXTILE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIS"},
+        {"displayOrder": 1, "syllab": "SEX"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Les années séculaires ne le sont que si elles sont divisibles par 400 : 2000 l'était, 1900 non.",
+      "roundListIndices": ["Se dit d'une année qui compte 366 jours.", "Elle revient en principe tous les quatre ans."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 177
+    },
+    {
+      "id": 5678,
+      "roundAnswer": "SEMAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "MAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La Révolution la remplaça un temps par la décade, de dix jours.",
+      "roundListIndices": ["Période de sept jours.", "En latin, ses jours portaient les noms de la Lune, de Mars, de Mercure, de Jupiter, de Vénus, de Saturne et du Soleil."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 177
+    },
+    {
+      "id": 5679,
+      "roundAnswer": "GRÉGORIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRÉ"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "RIEN"}
+      ],
+      "roundTips": "La Russie ne l'adopta qu'en 1918 : sa révolution d'Octobre eut donc lieu en novembre.",
+      "roundListIndices": ["Nom du système de datation instauré en 1582 par un pape, et qui est encore le nôtre.", "On sauta directement du 4 au 15 octobre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 177
+    },
+    {
+      "id": 5680,
+      "roundAnswer": "STYLO",
+      "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LO"}],
+      "roundTips": "Marcel Bich en fit un objet jetable et bon marché en 1950.",
+      "roundListIndices": ["Instrument muni d'une réserve d'encre pour écrire.", "Celui à bille fut breveté par László Bíró en 1938."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 178
+    },
+    {
+      "id": 5681,
+      "roundAnswer": "ENCRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "CRIER"}],
+      "roundTips": "Les encres violettes des écoles d'autrefois tachaient les doigts.",
+      "roundListIndices": ["Petit pot où l'on trempait la plume.", "Les pupitres d'écolier avaient un trou pour le loger."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 178
+    },
+    {
+      "id": 5682,
+      "roundAnswer": "CURSIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CUR"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom vient du latin « currere », courir, car la main y court sur la page.",
+      "roundListIndices": ["Tracé à la main où les lettres sont liées entre elles.", "On l'apprend à l'école primaire en France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 178
+    },
+    {
+      "id": 5683,
+      "roundAnswer": "BROUILLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BROUIL"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Les manuscrits de Flaubert montrent des pages entières raturées.",
+      "roundListIndices": ["Premier jet d'un texte, avant sa mise au propre.", "On le corrige et on le rature."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 178
+    },
+    {
+      "id": 5684,
+      "roundAnswer": "PORTÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "POR"}, {"displayOrder": 1, "syllab": "TÉE"}],
+      "roundTips": "Guido d'Arezzo en imagina l'ancêtre au XIe siècle.",
+      "roundListIndices": ["Ensemble des cinq lignes horizontales où l'on écrit les notes.", "La clé se place à son début."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 179
+    },
+    {
+      "id": 5685,
+      "roundAnswer": "SOUPIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "PIR"}],
+      "roundTips": "Le même mot désigne une respiration profonde de soulagement ou de tristesse.",
+      "roundListIndices": ["Silence qui dure autant qu'une noire.", "Son demi vaut une croche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 179
+    },
+    {
+      "id": 5686,
+      "roundAnswer": "CROCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRO"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Deux d'entre elles sont souvent reliées par une barre.",
+      "roundListIndices": ["Note dont la durée vaut la moitié d'une noire.", "Sa hampe porte un petit drapeau recourbé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 179
+    },
+    {
+      "id": 5687,
+      "roundAnswer": "BÉMOL",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "MOL"}],
+      "roundTips": "« Mettre un … », c'est atténuer ce que l'on dit.",
+      "roundListIndices": ["Signe qui abaisse une note d'un demi-ton.", "Son contraire est le dièse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 179
+    },
+    {
+      "id": 5688,
+      "roundAnswer": "LÉZARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "LÉ"}, {"displayOrder": 1, "syllab": "ZARD"}],
+      "roundTips": "« Faire le … », c'est paresser au soleil.",
+      "roundListIndices": ["Petit reptile qui se chauffe au soleil sur les murs.", "Il peut abandonner sa queue pour échapper à un prédateur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 180
+    },
+    {
+      "id": 5689,
+      "roundAnswer": "VIPÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "PÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "On a « une langue de … » quand on dit du mal des autres.",
+      "roundListIndices": ["Serpent venimeux à tête triangulaire et pupille verticale.", "Celle d'Orsini est la plus rare de France."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 180
+    },
+    {
+      "id": 5690,
+      "roundAnswer": "COULEUVRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "LEU"},
+        {"displayOrder": 2, "syllab": "VRE"}
+      ],
+      "roundTips": "« Avaler des couleuvres », c'est subir des affronts sans protester.",
+      "roundListIndices": ["Serpent sans venin dangereux, souvent à pupille ronde.", "Celle à collier nage très bien."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 180
+    },
+    {
+      "id": 5691,
+      "roundAnswer": "SALAMANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "DRE"}
+      ],
+      "roundTips": "François Ier en avait fait son emblème.",
+      "roundListIndices": ["Amphibien noir et jaune qui vit dans les sous-bois humides.", "On croyait autrefois qu'elle vivait dans le feu."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 180
+    },
+    {
+      "id": 5692,
+      "roundAnswer": "COLÉOPTÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "OP"},
+        {"displayOrder": 3, "syllab": "TÈ"},
+        {"displayOrder": 4, "syllab": "RE"}
+      ],
+      "roundTips": "On en connaît près de 400 000 espèces.",
+      "roundListIndices": ["Insecte dont les ailes de devant forment un étui dur, comme le hanneton.", "Ils forment le plus grand ordre d'animaux connus."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 181
+    },
+    {
+      "id": 5693,
+      "roundAnswer": "LARVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAR"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Celle du hanneton, le ver blanc, vit plusieurs années sous terre.",
+      "roundListIndices": ["Premier stade de la vie d'un insecte, après l'œuf.", "La chenille en est une."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 181
+    },
+    {
+      "id": 5694,
+      "roundAnswer": "ÉLYTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LY"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Il se soulève pour laisser les ailes se déplier.",
+      "roundListIndices": ["Aile dure qui protège les ailes de vol d'un coléoptère.", "Ceux de la coccinelle sont rouges à points noirs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 181
+    },
+    {
+      "id": 5695,
+      "roundAnswer": "FABRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FA"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Ses « Souvenirs entomologiques » lui valurent le surnom d'« Homère des insectes ».",
+      "roundListIndices": ["Entomologiste provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 181
+    },
+    {
+      "id": 5696,
+      "roundAnswer": "MORILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Crue, elle est toxique ; elle doit toujours être bien cuite.",
+      "roundListIndices": ["Champignon de printemps au chapeau alvéolé comme une éponge.", "On la cuisine à la crème."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 182
+    },
+    {
+      "id": 5697,
+      "roundAnswer": "GIROLLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "ROL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle ne pousse pas en culture : toutes celles que l'on vend ont été cueillies.",
+      "roundListIndices": ["Champignon jaune orangé en forme d'entonnoir, aussi appelé chanterelle.", "Elle sent un peu l'abricot."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 182
+    },
+    {
+      "id": 5698,
+      "roundAnswer": "AMANITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La phalloïde cause la plupart des empoisonnements mortels par les champignons.",
+      "roundListIndices": ["Champignon dont certaines espèces, comme la phalloïde, sont mortelles.", "La tue-mouches est rouge à points blancs."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 182
+    },
+    {
+      "id": 5699,
+      "roundAnswer": "SPORE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPO"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Un seul champignon peut en libérer des milliards.",
+      "roundListIndices": ["Minuscule cellule qui permet aux champignons et aux fougères de se reproduire.", "Elle est portée par le vent."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 182
+    },
+    {
+      "id": 5700,
+      "roundAnswer": "LIANE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIA"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Certaines dépassent cent mètres de long.",
+      "roundListIndices": ["Longue tige qui grimpe aux arbres des forêts tropicales.", "Tarzan s'y balance d'arbre en arbre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 183
+    },
+    {
+      "id": 5701,
+      "roundAnswer": "CANOPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PÉE"}
+      ],
+      "roundTips": "Des scientifiques l'explorent en radeau posé par un dirigeable.",
+      "roundListIndices": ["Étage supérieur de la forêt, formé par la cime des arbres.", "La plupart des animaux de la forêt tropicale y vivent."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 183
+    },
+    {
+      "id": 5702,
+      "roundAnswer": "JAGUAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "GUAR"}],
+      "roundTips": "Contrairement à beaucoup de félins, il aime l'eau et nage très bien.",
+      "roundListIndices": ["Grand félin tacheté d'Amérique du Sud.", "Sa morsure peut percer une carapace de tortue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 183
+    },
+    {
+      "id": 5703,
+      "roundAnswer": "TOUCAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "CAN"}],
+      "roundTips": "Ce bec l'aide à se rafraîchir en libérant la chaleur de son corps.",
+      "roundListIndices": ["Oiseau d'Amérique tropicale au bec énorme et coloré.", "Son bec, pourtant léger, est creux comme une éponge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 183
+    },
+    {
+      "id": 5704,
+      "roundAnswer": "SOMMET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOM"}, {"displayOrder": 1, "syllab": "MET"}],
+      "roundTips": "Le mot désigne aussi une rencontre de chefs d'État.",
+      "roundListIndices": ["Point le plus haut d'un pic ou d'un massif.", "Celui de l'Everest culmine à 8 849 mètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 184
+    },
+    {
+      "id": 5705,
+      "roundAnswer": "VERSANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "SANT"}],
+      "roundTips": "Le versant à l'ombre s'appelle l'ubac.",
+      "roundListIndices": ["Chacune des pentes d'un massif.", "Celui qui regarde le sud, l'adret, est le plus ensoleillé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 184
+    },
+    {
+      "id": 5706,
+      "roundAnswer": "CRÊTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÊ"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Les randonneurs la suivent pour profiter de la vue des deux côtés.",
+      "roundListIndices": ["Ligne de faîte d'un relief.", "Le coq en porte une rouge sur la tête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 184
+    },
+    {
+      "id": 5707,
+      "roundAnswer": "ALTITUDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "En France, on la mesure depuis un repère du port de Marseille.",
+      "roundListIndices": ["Hauteur d'un lieu par rapport au niveau de la mer.", "Au-dessus de 8 000 mètres, on parle de « zone de la mort »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 184
+    },
+    {
+      "id": 5708,
+      "roundAnswer": "VILLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VIL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Plus de la moitié des communes françaises comptent moins de cinq cents habitants.",
+      "roundListIndices": ["Petite agglomération rurale.", "Son église et sa place en sont souvent le cœur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 185
+    },
+    {
+      "id": 5709,
+      "roundAnswer": "PRAIRIE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRAI"}, {"displayOrder": 1, "syllab": "RIE"}],
+      "roundTips": "Les prairies naturelles abritent des centaines d'espèces de plantes et d'insectes.",
+      "roundListIndices": ["Terrain couvert d'herbe où paissent les bêtes.", "On y fait les foins en juin."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 185
+    },
+    {
+      "id": 5710,
+      "roundAnswer": "CHEMIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHE"}, {"displayOrder": 1, "syllab": "MIN"}],
+      "roundTips": "Ceux de halage longent les canaux, où des chevaux tiraient les péniches.",
+      "roundListIndices": ["Voie étroite de terre ou de gravier.", "Tous mènent à Rome, dit le proverbe."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 185
+    },
+    {
+      "id": 5711,
+      "roundAnswer": "GRANGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRAN"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "Les grandes granges cisterciennes, comme celle de Vaulerent, sont de véritables cathédrales de bois.",
+      "roundListIndices": ["Bâtiment de ferme où l'on range le foin et les récoltes.", "On y dansait parfois les soirs de fête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 185
+    },
+    {
+      "id": 5712,
+      "roundAnswer": "ÉTAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TAL"}],
+      "roundTips": "Le mot a donné « étalage ».",
+      "roundListIndices": ["Table où le marchand présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 186
+    },
+    {
+      "id": 5713,
+      "roundAnswer": "MARAÎCHER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RAÎ"},
+        {"displayOrder": 2, "syllab": "CHER"}
+      ],
+      "roundTips": "Son nom vient des marais, où l'on cultivait autrefois les légumes autour des villes.",
+      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les marchés."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 186
+    },
+    {
+      "id": 5714,
+      "roundAnswer": "CABAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "BAS"}],
+      "roundTips": "Il était autrefois tressé de feuilles de palmier.",
+      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes au marché."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 186
+    },
+    {
+      "id": 5715,
+      "roundAnswer": "CRIÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRI"}, {"displayOrder": 1, "syllab": "ÉE"}],
+      "roundTips": "Les prix y sont aujourd'hui affichés sur des écrans électroniques.",
+      "roundListIndices": ["Vente aux enchères du poisson au retour des bateaux.", "Elle a lieu tôt le matin dans les ports."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 186
+    },
+    {
+      "id": 5716,
+      "roundAnswer": "CHÈQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÈ"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Le « en bois » est un chèque sans provision.",
+      "roundListIndices": ["Papier par lequel on fait payer une somme depuis son compte.", "Les Français en ont longtemps été de grands utilisateurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 187
+    },
+    {
+      "id": 5717,
+      "roundAnswer": "COFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "COF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Ses réserves, la « Souterraine », sont à plus de vingt mètres sous Paris.",
+      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une banque, il se trouve souvent au sous-sol, derrière une lourde porte."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 187
+    },
+    {
+      "id": 5718,
+      "roundAnswer": "GUICHET",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "CHET"}],
+      "roundTips": "Le premier distributeur de billets fut installé à Londres en 1967.",
+      "roundListIndices": ["Comptoir où l'on s'adresse à un employé.", "L'automatique distribue des billets jour et nuit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 187
+    },
+    {
+      "id": 5719,
+      "roundAnswer": "INTÉRÊT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "RÊT"}
+      ],
+      "roundTips": "Au Moyen Âge, l'Église catholique interdisait le prêt avec intérêt, appelé usure.",
+      "roundListIndices": ["Somme que rapporte un argent prêté ou placé.", "Le taux en est fixé en pour cent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 187
+    },
+    {
+      "id": 5720,
+      "roundAnswer": "TIMBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TIM"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "La France émit son premier en 1849, à l'effigie de Cérès.",
+      "roundListIndices": ["Petite vignette collée sur une lettre pour payer son envoi.", "Le premier, le « Penny Black », parut en 1840 au Royaume-Uni."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 188
+    },
+    {
+      "id": 5721,
+      "roundAnswer": "FACTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FAC"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "En mathématiques, c'est aussi chacun des nombres d'une multiplication.",
+      "roundListIndices": ["Agent qui distribue le courrier.", "Ferdinand Cheval, qui faisait ce métier, bâtit un palais idéal avec les pierres ramassées pendant ses tournées."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 188
+    },
+    {
+      "id": 5722,
+      "roundAnswer": "ENVELOPPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "LOP"},
+        {"displayOrder": 3, "syllab": "PE"}
+      ],
+      "roundTips": "Celle à fenêtre laisse voir l'adresse écrite sur la lettre.",
+      "roundListIndices": ["Pochette de papier où l'on glisse une lettre.", "On la ferme en humectant sa colle."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 188
+    },
+    {
+      "id": 5723,
+      "roundAnswer": "RECOMMANDÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "COM"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "DÉ"}
+      ],
+      "roundTips": "Il a valeur de preuve devant un tribunal.",
+      "roundListIndices": ["Envoi dont la remise est prouvée par une signature.", "On le reçoit avec un accusé de réception."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 188
+    },
+    {
+      "id": 5724,
+      "roundAnswer": "RÉCEPTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "CEP"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Le même mot désigne une fête donnée en l'honneur d'invités.",
+      "roundListIndices": ["Comptoir d'accueil d'un hôtel.", "On y reçoit la clé de sa chambre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 189
+    },
+    {
+      "id": 5725,
+      "roundAnswer": "CONCIERGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CIER"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "À Paris, le mot désigne aussi le gardien d'un immeuble.",
+      "roundListIndices": ["Employé d'un grand hôtel qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 189
+    },
+    {
+      "id": 5726,
+      "roundAnswer": "PALACE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "En France, cette distinction officielle n'est accordée qu'à quelques dizaines d'hôtels.",
+      "roundListIndices": ["Hôtel de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 189
+    },
+    {
+      "id": 5727,
+      "roundAnswer": "VOITURIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VOI"},
+        {"displayOrder": 1, "syllab": "TU"},
+        {"displayOrder": 2, "syllab": "RIER"}
+      ],
+      "roundTips": "Au Moyen Âge, le mot désignait celui qui transportait des marchandises par charrette.",
+      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant la porte de l'hôtel."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 189
+    },
+    {
+      "id": 5728,
+      "roundAnswer": "PISTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Son numéro indique sa direction par rapport au nord, en dizaines de degrés.",
+      "roundListIndices": ["Longue bande bétonnée où les avions décollent et atterrissent.", "Celle de Roissy la plus longue dépasse quatre kilomètres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 190
+    },
+    {
+      "id": 5729,
+      "roundAnswer": "BAGAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Au figuré, c'est l'ensemble des connaissances de quelqu'un.",
+      "roundListIndices": ["Valise ou sac que l'on emporte en voyage.", "Celui de cabine doit respecter des dimensions précises."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 190
+    },
+    {
+      "id": 5730,
+      "roundAnswer": "DOUANE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DOUA"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Ses agents repèrent parfois des contrefaçons de grandes marques dans les valises.",
+      "roundListIndices": ["Service qui contrôle les marchandises à la frontière.", "Son nom vient de l'arabe « diwan », le registre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 190
+    },
+    {
+      "id": 5731,
+      "roundAnswer": "EMBARQUEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "BAR"},
+        {"displayOrder": 2, "syllab": "QUE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "On y procède souvent par zones, de l'arrière de l'avion vers l'avant.",
+      "roundListIndices": ["Moment où les passagers montent à bord.", "La carte qui le permet indique la porte et le siège."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 190
+    },
+    {
+      "id": 5732,
+      "roundAnswer": "VALISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "« Faire sa … », c'est aussi s'apprêter à partir.",
+      "roundListIndices": ["Bagage rigide ou souple que l'on porte à la main.", "Les roulettes y furent ajoutées seulement dans les années 1970."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 191
+    },
+    {
+      "id": 5733,
+      "roundAnswer": "PASSEPORT",
+      "roundRings": [{"displayOrder": 0, "syllab": "PASSE"}, {"displayOrder": 1, "syllab": "PORT"}],
+      "roundTips": "Le mot désignait autrefois l'autorisation de franchir une porte ou un port.",
+      "roundListIndices": ["Document qui permet de franchir les frontières.", "On y appose des visas."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 191
+    },
+    {
+      "id": 5734,
+      "roundAnswer": "SOUVENIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOU"},
+        {"displayOrder": 1, "syllab": "VE"},
+        {"displayOrder": 2, "syllab": "NIR"}
+      ],
+      "roundTips": "C'est aussi ce que garde la mémoire.",
+      "roundListIndices": ["Petit objet rapporté d'un voyage.", "La tour Eiffel miniature en est un classique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 191
+    },
+    {
+      "id": 5735,
+      "roundAnswer": "CROISIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CROI"},
+        {"displayOrder": 1, "syllab": "SIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "« Le Normandie », en 1935, fut l'un des plus luxueux paquebots de son temps.",
+      "roundListIndices": ["Voyage d'agrément en bateau, avec des escales.", "Les paquebots en proposent en Méditerranée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 191
+    },
+    {
+      "id": 5736,
+      "roundAnswer": "BALAI",
+      "roundRings": [{"displayOrder": 0, "syllab": "BA"}, {"displayOrder": 1, "syllab": "LAI"}],
+      "roundTips": "Au Quidditch de Harry Potter, on joue à cheval sur lui.",
+      "roundListIndices": ["Objet à long manche sur lequel les sorcières volent, dit-on.", "Il sert surtout à nettoyer le sol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 192
+    },
+    {
+      "id": 5737,
+      "roundAnswer": "CHAUDRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAU"}, {"displayOrder": 1, "syllab": "DRON"}],
+      "roundTips": "Obélix y est tombé quand il était petit.",
+      "roundListIndices": ["Grand récipient de métal où l'on fait bouillir des potions.", "Panoramix y prépare sa potion magique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 192
+    },
+    {
+      "id": 5738,
+      "roundAnswer": "GRIMOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRI"},
+        {"displayOrder": 1, "syllab": "MOI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot viendrait de « grammaire », le latin étant la langue des savants.",
+      "roundListIndices": ["Livre de formules magiques.", "Les sorciers y cherchent leurs recettes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 192
+    },
+    {
+      "id": 5739,
+      "roundAnswer": "POTION",
+      "roundRings": [{"displayOrder": 0, "syllab": "PO"}, {"displayOrder": 1, "syllab": "TION"}],
+      "roundTips": "En pharmacie, c'était un médicament liquide à boire par cuillerées.",
+      "roundListIndices": ["Boisson aux effets magiques ou médicinaux.", "Celle des Gaulois donne une force surhumaine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 192
+    },
+    {
+      "id": 5740,
+      "roundAnswer": "ALLIANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LIAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Les Romains croyaient qu'une veine de ce doigt allait droit au cœur.",
+      "roundListIndices": ["Anneau que s'échangent les époux.", "On la porte à l'annulaire."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 193
+    },
+    {
+      "id": 5741,
+      "roundAnswer": "TÉMOIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "MOIN"}],
+      "roundTips": "Au relais, c'est aussi le bâton que se passent les coureurs.",
+      "roundListIndices": ["Personne qui assiste les mariés et signe le registre.", "On en choisit au moins deux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 193
+    },
+    {
+      "id": 5742,
+      "roundAnswer": "NOCES",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "CES"}],
+      "roundTips": "Celles de diamant en fêtent soixante.",
+      "roundListIndices": ["Fête qui célèbre une union.", "Celles d'or fêtent cinquante ans d'union."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 193
+    },
+    {
+      "id": 5743,
+      "roundAnswer": "DRAGÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DRA"}, {"displayOrder": 1, "syllab": "GÉE"}],
+      "roundTips": "Elle se donne par nombre impair, souvent cinq.",
+      "roundListIndices": ["Amande enrobée de sucre offerte aux invités.", "Verdun en est la capitale historique."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 193
+    },
+    {
+      "id": 5744,
+      "roundAnswer": "BERCEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "CEAU"}],
+      "roundTips": "La Grèce est souvent appelée celui de la démocratie.",
+      "roundListIndices": ["Petit lit où l'on couche un bébé.", "Au figuré, c'est le lieu où quelque chose est né."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 194
+    },
+    {
+      "id": 5745,
+      "roundAnswer": "BIBERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BI"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "On en a retrouvé des ancêtres en terre cuite dans des tombes antiques.",
+      "roundListIndices": ["Petite bouteille à tétine pour nourrir un bébé.", "On le réchauffe au bain-marie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 194
+    },
+    {
+      "id": 5746,
+      "roundAnswer": "LAYETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "YET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le mot désignait d'abord le petit coffre où on la rangeait.",
+      "roundListIndices": ["Ensemble des vêtements d'un nouveau-né.", "On la tricote souvent à l'avance."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 194
+    },
+    {
+      "id": 5747,
+      "roundAnswer": "BAPTÊME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAP"},
+        {"displayOrder": 1, "syllab": "TÊ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le premier vol d'un passager en avion porte aussi ce nom.",
+      "roundListIndices": ["Cérémonie chrétienne qui fait entrer un enfant dans l'Église.", "Le parrain et la marraine y assistent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 194
+    },
+    {
+      "id": 5748,
+      "roundAnswer": "HAMEÇON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HA"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "ÇON"}
+      ],
+      "roundTips": "« Mordre à l'… », c'est se laisser prendre à un piège.",
+      "roundListIndices": ["Petit crochet de métal qui retient le poisson.", "On y accroche l'appât."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 195
+    },
+    {
+      "id": 5749,
+      "roundAnswer": "APPÂT",
+      "roundRings": [{"displayOrder": 0, "syllab": "AP"}, {"displayOrder": 1, "syllab": "PÂT"}],
+      "roundTips": "Au figuré, c'est ce qui attire quelqu'un, comme l'appât du gain.",
+      "roundListIndices": ["Nourriture qui attire le poisson.", "Le ver de terre en est un classique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 195
+    },
+    {
+      "id": 5750,
+      "roundAnswer": "MOULINET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NET"}
+      ],
+      "roundTips": "Faire des moulinets, c'est aussi agiter les bras en cercle.",
+      "roundListIndices": ["Petit treuil fixé à la canne pour enrouler le fil.", "Il permet de lancer loin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 195
+    },
+    {
+      "id": 5751,
+      "roundAnswer": "FLOTTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLOT"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Les pêcheurs l'appellent aussi le bouchon.",
+      "roundListIndices": ["Petit objet léger posé sur l'eau, qui signale la touche.", "Il s'enfonce quand le poisson mord."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 195
+    },
+    {
+      "id": 5752,
+      "roundAnswer": "MOTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Rudolf Diesel donna son nom à un moteur qu'il breveta en 1892.",
+      "roundListIndices": ["Machine qui transforme l'énergie en mouvement pour faire avancer la voiture.", "Celui à explosion brûle de l'essence ou du gazole."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 196
+    },
+    {
+      "id": 5753,
+      "roundAnswer": "EMBRAYAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "BRA"},
+        {"displayOrder": 2, "syllab": "YA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Les boîtes automatiques s'en chargent seules.",
+      "roundListIndices": ["Mécanisme qui relie ou sépare le moteur et les roues.", "On l'actionne avec la pédale de gauche."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 196
+    },
+    {
+      "id": 5754,
+      "roundAnswer": "CARBURATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Les amateurs de voitures anciennes le règlent encore à l'oreille.",
+      "roundListIndices": ["Appareil qui mélangeait l'air et l'essence dans les anciens moteurs.", "L'injection électronique l'a remplacé."],
+      "answerGender": "m",
+      "clueQuestionNumber": 3,
+      "secretWordId": 196
+    },
+    {
+      "id": 5755,
+      "roundAnswer": "RÉTROVISEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RÉ"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "VI"},
+        {"displayOrder": 3, "syllab": "SEUR"}
+      ],
+      "roundTips": "La pilote Dorothy Levitt conseillait dès 1909 d'emporter un petit miroir à main pour regarder derrière soi.",
+      "roundListIndices": ["Miroir qui permet au conducteur de voir derrière lui.", "On le règle avant de démarrer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 196
+    },
+    {
+      "id": 5756,
+      "roundAnswer": "RÊVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÊ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Les plus vifs surviennent pendant le sommeil paradoxal.",
+      "roundListIndices": ["Suite d'images et de sensations pendant que l'on dort.", "Freud y voyait « la voie royale vers l'inconscient »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 197
+    },
+    {
+      "id": 5757,
+      "roundAnswer": "OREILLER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "REIL"},
+        {"displayOrder": 2, "syllab": "LER"}
+      ],
+      "roundTips": "« La nuit porte conseil » : on dit aussi qu'il faut consulter le sien.",
+      "roundListIndices": ["Coussin sur lequel on pose la tête pour dormir.", "On le garnit de plumes ou de mousse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 197
+    },
+    {
+      "id": 5758,
+      "roundAnswer": "INSOMNIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "SOM"},
+        {"displayOrder": 2, "syllab": "NIE"}
+      ],
+      "roundTips": "Les écrans le soir la favorisent, car leur lumière bleue trompe l'horloge du corps.",
+      "roundListIndices": ["Difficulté à s'endormir ou à rester endormi.", "On compte parfois les moutons pour la combattre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 197
+    },
+    {
+      "id": 5759,
+      "roundAnswer": "SIESTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SIES"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Vingt minutes suffisent souvent pour se sentir reposé.",
+      "roundListIndices": ["Court repos pris après le repas de midi.", "Son nom vient de l'espagnol, la « sixième heure »."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 197
+    },
+    {
+      "id": 5760,
+      "roundAnswer": "BOURGEON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "GEON"}],
+      "roundTips": "Ceux du sapin entrent dans des sirops contre la toux.",
+      "roundListIndices": ["Petite pousse qui donnera une feuille ou une fleur.", "Il éclot quand les jours rallongent."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 198
+    },
+    {
+      "id": 5761,
+      "roundAnswer": "HIRONDELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HI"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "DEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Elle bâtit son nid de boue sous les toits et dans les étables.",
+      "roundListIndices": ["Oiseau migrateur à queue fourchue qui revient aux beaux jours.", "Un proverbe dit qu'une seule ne suffit pas à annoncer la belle saison."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 198
+    },
+    {
+      "id": 5762,
+      "roundAnswer": "FLORAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FLO"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "La date de celle de la vigne est suivie de près par les vignerons.",
+      "roundListIndices": ["Moment où les plantes s'ouvrent en fleurs.", "Celle des cerisiers est fêtée au Japon."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 198
+    },
+    {
+      "id": 5763,
+      "roundAnswer": "GIBOULÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "LÉE"}
+      ],
+      "roundTips": "On parle traditionnellement des « giboulées de mars ».",
+      "roundListIndices": ["Averse soudaine, parfois mêlée de grêle, typique du mois de mars.", "Elle alterne avec de brèves éclaircies."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 198
+    },
+    {
+      "id": 5764,
+      "roundAnswer": "SPINNAKER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPIN"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "KER"}
+      ],
+      "roundTips": "Il se gonfle comme un parachute.",
+      "roundListIndices": ["Grande voile ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 1,
+      "secretWordId": 199
+    },
+    {
+      "id": 5765,
+      "roundAnswer": "BÔME",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÔ"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Il faut baisser la tête quand elle passe.",
+      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la grand-voile.", "Elle balaie le pont quand on change de bord."],
+      "answerGender": "f",
+      "clueQuestionNumber": 2,
+      "secretWordId": 199
+    },
+    {
+      "id": 5766,
+      "roundAnswer": "ÉCOUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "COU"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Le même mot désigne l'attention que l'on prête à quelqu'un.",
+      "roundListIndices": ["Cordage qui règle l'angle d'une voile.", "On la borde ou on la choque."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 199
+    },
+    {
+      "id": 5767,
+      "roundAnswer": "DÉRIVEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "VEUR"}
+      ],
+      "roundTips": "On peut remonter sa dérive pour s'échouer sur une plage.",
+      "roundListIndices": ["Petit bateau à voile muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 199
+    },
+    {
+      "id": 5768,
+      "roundAnswer": "TROUSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROUS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "« Avoir quelqu'un à ses trousses », c'est être poursuivi.",
+      "roundListIndices": ["Petit étui où l'écolier range stylos et crayons.", "On la glisse dans le cartable."],
+      "answerGender": "f",
+      "clueQuestionNumber": 1,
+      "secretWordId": 200
+    },
+    {
+      "id": 5769,
+      "roundAnswer": "AGENDA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "DA"}
+      ],
+      "roundTips": "Les élèves y recopient les leçons du lendemain.",
+      "roundListIndices": ["Carnet où l'on note ses rendez-vous et ses devoirs.", "Son nom latin signifie « ce qui doit être fait »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 2,
+      "secretWordId": 200
+    },
+    {
+      "id": 5770,
+      "roundAnswer": "FOURNITURES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FOUR"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "RES"}
+      ],
+      "roundTips": "Une allocation aide chaque année les familles modestes à les acheter.",
+      "roundListIndices": ["Ensemble des objets scolaires achetés à la rentrée.", "La liste en est donnée par l'école."],
+      "answerGender": "f",
+      "clueQuestionNumber": 3,
+      "secretWordId": 200
+    },
+    {
+      "id": 5771,
+      "roundAnswer": "INSTITUTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "INS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "TU"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Leur métier a pris le nom de professeur des écoles en 1990.",
+      "roundListIndices": ["Enseignant de l'école primaire, appelé aujourd'hui professeur des écoles.", "Charles Péguy les surnomma les « hussards noirs de la République »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 200
     }
   ],
   "secretQuestions": [
@@ -7645,6 +22544,158 @@
     {"motSecret": "OPÉRA", "secretWordId": 45, "difficulty": 3},
     {"motSecret": "ARCHÉOLOGUE", "secretWordId": 46, "difficulty": 3},
     {"motSecret": "MONTGOLFIÈRE", "secretWordId": 47, "difficulty": 3},
-    {"motSecret": "PROVENCE", "secretWordId": 48, "difficulty": 3}
+    {"motSecret": "PROVENCE", "secretWordId": 48, "difficulty": 3},
+    {"motSecret": "ASTRONOMIE", "secretWordId": 49, "difficulty": 4},
+    {"motSecret": "MÉTÉOROLOGIE", "secretWordId": 50, "difficulty": 4},
+    {"motSecret": "ALPINISME", "secretWordId": 51, "difficulty": 4},
+    {"motSecret": "NAVIGATION", "secretWordId": 52, "difficulty": 4},
+    {"motSecret": "PÂTISSERIE", "secretWordId": 53, "difficulty": 4},
+    {"motSecret": "CHEVALERIE", "secretWordId": 54, "difficulty": 4},
+    {"motSecret": "MÉDECINE", "secretWordId": 55, "difficulty": 4},
+    {"motSecret": "ARCHITECTURE", "secretWordId": 56, "difficulty": 4},
+    {"motSecret": "CINÉMA", "secretWordId": 57, "difficulty": 4},
+    {"motSecret": "JOURNALISME", "secretWordId": 58, "difficulty": 4},
+    {"motSecret": "ÉLECTION", "secretWordId": 59, "difficulty": 4},
+    {"motSecret": "AGRICULTURE", "secretWordId": 60, "difficulty": 4},
+    {"motSecret": "HORLOGERIE", "secretWordId": 61, "difficulty": 4},
+    {"motSecret": "CARNAVAL", "secretWordId": 62, "difficulty": 4},
+    {"motSecret": "ATHLÉTISME", "secretWordId": 63, "difficulty": 4},
+    {"motSecret": "MYTHOLOGIE", "secretWordId": 64, "difficulty": 4},
+    {"motSecret": "PHARMACIE", "secretWordId": 65, "difficulty": 4},
+    {"motSecret": "BOULANGERIE", "secretWordId": 66, "difficulty": 4},
+    {"motSecret": "DIPLOMATIE", "secretWordId": 67, "difficulty": 4},
+    {"motSecret": "GÉOLOGIE", "secretWordId": 68, "difficulty": 4},
+    {"motSecret": "PHOTOGRAPHIE", "secretWordId": 69, "difficulty": 4},
+    {"motSecret": "ÉQUITATION", "secretWordId": 70, "difficulty": 4},
+    {"motSecret": "CARTOGRAPHIE", "secretWordId": 71, "difficulty": 4},
+    {"motSecret": "GASTRONOMIE", "secretWordId": 72, "difficulty": 4},
+    {"motSecret": "ASTRONAUTIQUE", "secretWordId": 73, "difficulty": 4},
+    {"motSecret": "POLYNÉSIE", "secretWordId": 74, "difficulty": 5},
+    {"motSecret": "CALLIGRAPHIE", "secretWordId": 75, "difficulty": 5},
+    {"motSecret": "ORFÈVRERIE", "secretWordId": 76, "difficulty": 5},
+    {"motSecret": "AVIATION", "secretWordId": 77, "difficulty": 5},
+    {"motSecret": "VITICULTURE", "secretWordId": 78, "difficulty": 5},
+    {"motSecret": "TISSAGE", "secretWordId": 79, "difficulty": 5},
+    {"motSecret": "ARCHÉOLOGIE", "secretWordId": 80, "difficulty": 5},
+    {"motSecret": "PRÉHISTOIRE", "secretWordId": 81, "difficulty": 5},
+    {"motSecret": "SPÉLÉOLOGIE", "secretWordId": 82, "difficulty": 5},
+    {"motSecret": "ÉBÉNISTERIE", "secretWordId": 83, "difficulty": 5},
+    {"motSecret": "ASTROPHYSIQUE", "secretWordId": 84, "difficulty": 5},
+    {"motSecret": "ZOOLOGIE", "secretWordId": 85, "difficulty": 5},
+    {"motSecret": "HYDROLOGIE", "secretWordId": 86, "difficulty": 5},
+    {"motSecret": "SIDÉRURGIE", "secretWordId": 87, "difficulty": 5},
+    {"motSecret": "PATRIMOINE", "secretWordId": 88, "difficulty": 5},
+    {"motSecret": "IMPRESSIONNISME", "secretWordId": 89, "difficulty": 5},
+    {"motSecret": "OCÉANOGRAPHIE", "secretWordId": 90, "difficulty": 5},
+    {"motSecret": "TÉLÉGRAPHIE", "secretWordId": 91, "difficulty": 5},
+    {"motSecret": "ALCHIMIE", "secretWordId": 92, "difficulty": 5},
+    {"motSecret": "ÉCHECS", "secretWordId": 93, "difficulty": 5},
+    {"motSecret": "TÉLÉVISION", "secretWordId": 94, "difficulty": 5},
+    {"motSecret": "BOTANIQUE", "secretWordId": 95, "difficulty": 5},
+    {"motSecret": "VOLCANOLOGIE", "secretWordId": 96, "difficulty": 5},
+    {"motSecret": "MARINE", "secretWordId": 97, "difficulty": 5},
+    {"motSecret": "AÉROPOSTALE", "secretWordId": 98, "difficulty": 5},
+    {"motSecret": "GOTHIQUE", "secretWordId": 99, "difficulty": 5},
+    {"motSecret": "JARDINAGE", "secretWordId": 100, "difficulty": 5},
+    {"motSecret": "APICULTURE", "secretWordId": 101, "difficulty": 5},
+    {"motSecret": "NUMISMATIQUE", "secretWordId": 102, "difficulty": 5},
+    {"motSecret": "BIJOUTERIE", "secretWordId": 103, "difficulty": 5},
+    {"motSecret": "THERMALISME", "secretWordId": 104, "difficulty": 5},
+    {"motSecret": "RADIOPHONIE", "secretWordId": 105, "difficulty": 5},
+    {"motSecret": "HÉRALDIQUE", "secretWordId": 106, "difficulty": 5},
+    {"motSecret": "CIRCULATION", "secretWordId": 107, "difficulty": 5},
+    {"motSecret": "PÂTURAGE", "secretWordId": 108, "difficulty": 5},
+    {"motSecret": "TEINTURERIE", "secretWordId": 109, "difficulty": 5},
+    {"motSecret": "VITRERIE", "secretWordId": 110, "difficulty": 5},
+    {"motSecret": "TYPOGRAPHIE", "secretWordId": 111, "difficulty": 5},
+    {"motSecret": "CONFISERIE", "secretWordId": 112, "difficulty": 5},
+    {"motSecret": "CRYPTOGRAPHIE", "secretWordId": 113, "difficulty": 5},
+    {"motSecret": "MINÉRALOGIE", "secretWordId": 114, "difficulty": 5},
+    {"motSecret": "ESCALADE", "secretWordId": 115, "difficulty": 5},
+    {"motSecret": "BRODERIE", "secretWordId": 116, "difficulty": 5},
+    {"motSecret": "SCULPTURE", "secretWordId": 117, "difficulty": 5},
+    {"motSecret": "RANDONNÉE", "secretWordId": 118, "difficulty": 5},
+    {"motSecret": "POTERIE", "secretWordId": 119, "difficulty": 5},
+    {"motSecret": "ŒNOLOGIE", "secretWordId": 120, "difficulty": 5},
+    {"motSecret": "FERRONNERIE", "secretWordId": 121, "difficulty": 5},
+    {"motSecret": "MEUNERIE", "secretWordId": 122, "difficulty": 5},
+    {"motSecret": "ARCHERIE", "secretWordId": 123, "difficulty": 5},
+    {"motSecret": "ÉLEVAGE", "secretWordId": 124, "difficulty": 5},
+    {"motSecret": "BIBLIOPHILIE", "secretWordId": 125, "difficulty": 4},
+    {"motSecret": "CHOCOLATERIE", "secretWordId": 126, "difficulty": 4},
+    {"motSecret": "BALLET", "secretWordId": 127, "difficulty": 4},
+    {"motSecret": "ÉQUIPAGE", "secretWordId": 128, "difficulty": 4},
+    {"motSecret": "PLONGÉE", "secretWordId": 129, "difficulty": 4},
+    {"motSecret": "COURONNEMENT", "secretWordId": 130, "difficulty": 4},
+    {"motSecret": "RÉVOLUTION", "secretWordId": 131, "difficulty": 4},
+    {"motSecret": "AQUARIUM", "secretWordId": 132, "difficulty": 4},
+    {"motSecret": "CAMPING", "secretWordId": 133, "difficulty": 4},
+    {"motSecret": "BRASSERIE", "secretWordId": 134, "difficulty": 4},
+    {"motSecret": "CRUSTACÉ", "secretWordId": 135, "difficulty": 4},
+    {"motSecret": "MODE", "secretWordId": 136, "difficulty": 4},
+    {"motSecret": "DÉMÉNAGEMENT", "secretWordId": 137, "difficulty": 4},
+    {"motSecret": "FROMAGERIE", "secretWordId": 138, "difficulty": 4},
+    {"motSecret": "MARÉCAGE", "secretWordId": 139, "difficulty": 4},
+    {"motSecret": "VOLIÈRE", "secretWordId": 140, "difficulty": 4},
+    {"motSecret": "TRICOT", "secretWordId": 141, "difficulty": 4},
+    {"motSecret": "ÉPICERIE", "secretWordId": 142, "difficulty": 4},
+    {"motSecret": "PAPETERIE", "secretWordId": 143, "difficulty": 4},
+    {"motSecret": "CARTOMANCIE", "secretWordId": 144, "difficulty": 4},
+    {"motSecret": "CUEILLETTE", "secretWordId": 145, "difficulty": 4},
+    {"motSecret": "PATINOIRE", "secretWordId": 146, "difficulty": 4},
+    {"motSecret": "VERGER", "secretWordId": 147, "difficulty": 4},
+    {"motSecret": "LUTHERIE", "secretWordId": 148, "difficulty": 4},
+    {"motSecret": "OSTRÉICULTURE", "secretWordId": 149, "difficulty": 4},
+    {"motSecret": "ARCHITECTE", "secretWordId": 150, "difficulty": 5},
+    {"motSecret": "GLACIOLOGIE", "secretWordId": 151, "difficulty": 5},
+    {"motSecret": "MUSÉOLOGIE", "secretWordId": 152, "difficulty": 5},
+    {"motSecret": "AÉRONAUTIQUE", "secretWordId": 153, "difficulty": 5},
+    {"motSecret": "PROJECTION", "secretWordId": 154, "difficulty": 5},
+    {"motSecret": "HORTICULTURE", "secretWordId": 155, "difficulty": 5},
+    {"motSecret": "ORNITHOLOGIE", "secretWordId": 156, "difficulty": 5},
+    {"motSecret": "INCENDIE", "secretWordId": 157, "difficulty": 5},
+    {"motSecret": "GARE", "secretWordId": 158, "difficulty": 5},
+    {"motSecret": "NOTARIAT", "secretWordId": 159, "difficulty": 5},
+    {"motSecret": "TRIBUNAL", "secretWordId": 160, "difficulty": 5},
+    {"motSecret": "ÉCOLOGIE", "secretWordId": 161, "difficulty": 5},
+    {"motSecret": "INFORMATIQUE", "secretWordId": 162, "difficulty": 5},
+    {"motSecret": "BICYCLETTE", "secretWordId": 163, "difficulty": 5},
+    {"motSecret": "CHARPENTERIE", "secretWordId": 164, "difficulty": 5},
+    {"motSecret": "MAÇONNERIE", "secretWordId": 165, "difficulty": 5},
+    {"motSecret": "PLOMBERIE", "secretWordId": 166, "difficulty": 5},
+    {"motSecret": "ÉLECTRICIEN", "secretWordId": 167, "difficulty": 5},
+    {"motSecret": "COUTURE", "secretWordId": 168, "difficulty": 5},
+    {"motSecret": "PARFUMERIE", "secretWordId": 169, "difficulty": 5},
+    {"motSecret": "CAMELOT", "secretWordId": 170, "difficulty": 5},
+    {"motSecret": "EXPLORATION", "secretWordId": 171, "difficulty": 5},
+    {"motSecret": "OLYMPISME", "secretWordId": 172, "difficulty": 5},
+    {"motSecret": "PHYSIQUE", "secretWordId": 173, "difficulty": 5},
+    {"motSecret": "CHIMIE", "secretWordId": 174, "difficulty": 5},
+    {"motSecret": "GÉOMÉTRIE", "secretWordId": 175, "difficulty": 5},
+    {"motSecret": "ARITHMÉTIQUE", "secretWordId": 176, "difficulty": 5},
+    {"motSecret": "CALENDRIER", "secretWordId": 177, "difficulty": 5},
+    {"motSecret": "ÉCRITURE", "secretWordId": 178, "difficulty": 5},
+    {"motSecret": "SOLFÈGE", "secretWordId": 179, "difficulty": 5},
+    {"motSecret": "HERPÉTOLOGIE", "secretWordId": 180, "difficulty": 5},
+    {"motSecret": "ENTOMOLOGIE", "secretWordId": 181, "difficulty": 5},
+    {"motSecret": "MYCOLOGIE", "secretWordId": 182, "difficulty": 5},
+    {"motSecret": "JUNGLE", "secretWordId": 183, "difficulty": 5},
+    {"motSecret": "MONTAGNE", "secretWordId": 184, "difficulty": 5},
+    {"motSecret": "CAMPAGNE", "secretWordId": 185, "difficulty": 5},
+    {"motSecret": "MARCHÉ", "secretWordId": 186, "difficulty": 5},
+    {"motSecret": "BANQUE", "secretWordId": 187, "difficulty": 5},
+    {"motSecret": "POSTE", "secretWordId": 188, "difficulty": 5},
+    {"motSecret": "HÔTELLERIE", "secretWordId": 189, "difficulty": 5},
+    {"motSecret": "AÉROPORT", "secretWordId": 190, "difficulty": 5},
+    {"motSecret": "VACANCES", "secretWordId": 191, "difficulty": 5},
+    {"motSecret": "SORCELLERIE", "secretWordId": 192, "difficulty": 5},
+    {"motSecret": "MARIAGE", "secretWordId": 193, "difficulty": 5},
+    {"motSecret": "NAISSANCE", "secretWordId": 194, "difficulty": 5},
+    {"motSecret": "PÊCHE", "secretWordId": 195, "difficulty": 5},
+    {"motSecret": "AUTOMOBILE", "secretWordId": 196, "difficulty": 5},
+    {"motSecret": "SOMMEIL", "secretWordId": 197, "difficulty": 5},
+    {"motSecret": "PRINTEMPS", "secretWordId": 198, "difficulty": 5},
+    {"motSecret": "VOILIER", "secretWordId": 199, "difficulty": 5},
+    {"motSecret": "RENTRÉE", "secretWordId": 200, "difficulty": 5}
   ]
 }

@@ -355,7 +355,7 @@
         "roundAnswer": "GLACIER",
         "roundRings": [{"displayOrder": 0, "syllab": "GLA"}, {"displayOrder": 1, "syllab": "CIER"}],
         "roundTips": "Un glacier se forme quand la neige tombée chaque hiver s'entasse et se tasse en glace pendant des années.",
-        "roundListIndices": ["Immense masse de glace qui descend lentement le long d'une vallée.", "La mer de Glace, près de Chamonix, en est un célèbre."],
+        "roundListIndices": ["Immense masse d'eau gelée qui descend lentement le long d'une vallée.", "Celui d'Aletsch, en Suisse, est le plus long des Alpes."],
         "clueQuestionNumber": 3,
         "secretWordId": 900,
         "roundRingEasy": []

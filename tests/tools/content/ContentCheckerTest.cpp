@@ -296,6 +296,67 @@ std::vector<BrokenCase> BrokenCases() {
         {"EmptySecretWord",
          [](ContentFixture& c) { c.database["secretQuestions"][1]["motSecret"] = ""; },
          {"database.js: secretQuestions[1] (secretWordId 2): motSecret is empty"}},
+        {"AnswerNoKeyTypes",
+         [](ContentFixture& c) {
+             json& question = c.database["quizzQuestions"][1];
+             question["roundAnswer"] = "ARC-EN-CIEL";
+             question["roundRings"] = Rings({"ARC-", "EN-", "CIEL"});
+             c.database["secretQuestions"][0]["motSecret"] = "SKI NAUTIQUE";
+         },
+         {"database.js: quizzQuestions[1] (id 1002): roundAnswer holds \"-\", which no key of the "
+          "keyboard types",
+          "database.js: secretQuestions[0] (secretWordId 1): motSecret holds \" \", which no key "
+          "of the keyboard types"}},
+        {"RingsShownAtStartSpellTheAnswer",
+         [](ContentFixture& c) {
+             // Two-ring answers keep a ring hidden however many the pattern shows...
+             c.sequences["quizzCategories"][0]["quizzAvailableRingBegin"] = 2;
+             // ...but an answer on one ring shows whole.
+             c.database["quizzQuestions"][2]["roundRings"] = Rings({"ÉTÉ"});
+         },
+         {"database.js: quizzQuestions[2] (id 1003): quiz pattern 1 shows rings that spell the "
+          "whole answer \"ÉTÉ\" from the round's start"}},
+        {"TipPronounAgainstTheAnswersGender",
+         [](ContentFixture& c) {
+             json& questions = c.database["quizzQuestions"];
+             // An impersonal "il" says nothing of the answer: the pronoun is the "il" that serves.
+             questions[0]["answerGender"] = "m";
+             questions[0]["roundTips"] =
+                 "Il y a 8 000 ans, il en existait déjà ; il servait à pêcher.";
+             questions[1]["answerGender"] = "f";
+             questions[1]["roundTips"] = "Il faut la cuire longtemps, car il est dur.";
+             questions[3]["answerGender"] = "m";
+             questions[3]["roundTips"] = "Aucun pronom ici.";
+             c.database["clueQuestions"][1]["answerGender"] = "masculin";
+         },
+         {"database.js: quizzQuestions[1] (id 1002): roundTips speaks of the answer as \"il\", "
+          "but answerGender is \"f\"",
+          "database.js: clueQuestions[1] (id 5002): answerGender is \"masculin\", neither \"m\" "
+          "nor \"f\""}},
+        {"HintGivesTheAnswersRootAway",
+         [](ContentFixture& c) {
+             c.database["quizzQuestions"][3]["roundListIndices"] = {
+                 "Montagne qui crache du feu.", "Les volcanologues l'étudient de près."};
+             // RÉCRÉATION's root is its first half, RECRE: "récitation" shares only REC.
+             c.database["clueQuestions"][5]["roundListIndices"] = {
+                 "Pause dans la cour, après la récitation.", "On l'appelle aussi la récré."};
+         },
+         {"database.js: quizzQuestions[3] (id 1004): roundListIndices[1] holds \"VOLCANOLOGUES\", "
+          "which gives away the root \"VOLCAN\" of the answer",
+          "database.js: clueQuestions[5] (id 5006): roundListIndices[1] holds \"RECRE\", which "
+          "gives away the root \"RECRE\" of the answer"}},
+        {"FactToldWordForWordInBothBanks",
+         [](ContentFixture& c) {
+             c.database["quizzQuestions"][4]["roundTips"] =
+                 "Olympus Mons, sur Mars, est le plus haut volcan du système solaire.";
+             c.database["clueQuestions"][1]["roundTips"] =
+                 "Sur Mars, Olympus Mons est le plus haut volcan du système solaire.";
+             c.database["clueQuestions"][2]["roundListIndices"] = {
+                 "On y va en maillot.", "Olympus Mons, sur Mars, est un volcan."};
+         },
+         {"database.js: clueQuestions[1] (id 5002): tells word for word a fact of "
+          "quizzQuestions[4] (id 1005) (\"EST LE PLUS HAUT VOLCAN DU SYSTEME SOLAIRE\"): one bank "
+          "should tell another"}},
         {"TooFewCluesForSecretWord",
          [](ContentFixture& c) { c.database["clueQuestions"].erase(3); },
          {"database.js: secretQuestions[1] (secretWordId 2): has 2 clue questions, but "
@@ -372,10 +433,14 @@ std::vector<BrokenCase> BrokenCases() {
          [](ContentFixture& c) { KeepQuizRounds(c.ftue["sequences"][0], 5); },
          {TUTORIAL + "quizzList has 5 rounds, the tutorial's scripts are written for 6"}},
         {"TutorialFirstQuizWithoutHiddenRing",
-         [](ContentFixture& c) { c.ftue["quizzCategories"][0]["quizzAvailableRingBegin"] = 2; },
-         {TUTORIAL + "quizzList[0]: the first quiz round asks for hidden rings, but "
-                     "database.quizzQuestions[0] (id 9001) has 2 rings and "
-                     "quizzAvailableRingBegin is 2"}},
+         [](ContentFixture& c) {
+             c.ftue["database"]["quizzQuestions"][0]["roundRings"] = Rings({"LAPIN"});
+         },
+         {"ftue.js: database.quizzQuestions[0] (id 9001): quiz pattern 1 shows rings that spell "
+          "the whole answer \"LAPIN\" from the round's start",
+          TUTORIAL + "quizzList[0]: the first quiz round asks for hidden rings, but "
+                     "database.quizzQuestions[0] (id 9001) has 1 rings and "
+                     "quizzAvailableRingBegin is 1"}},
         {"TutorialFirstQuizWithoutRingHelp",
          [](ContentFixture& c) { c.ftue["quizzCategories"][0].erase("quizzRingHelp"); },
          {TUTORIAL + "quizzList[0]: the first quiz round asks for a ring, but quizzRingHelp is 0"}},
@@ -442,10 +507,21 @@ TEST(ContentChecker, ValidFixtureHasNoProblemAndPlaysThrough) {
                   "clue questions, 2 secret words",
                   "simulation of the standard content: 2 levels played, 6 quiz draws, 2 secret "
                   "words, 6 clue rounds, every draw found a question",
+                  "quiz questions of the standard content per difficulty: difficulty 1: 3 for 3 "
+                  "draws (1.00 times over); difficulty 2: 3 for 3 draws (1.00 times over)",
+                  "secret words of the standard content per difficulty: difficulty 1: 2 for 2 "
+                  "draws (1.00 times over)",
                   "tutorial content: 1 level, 6 quiz rounds, 5 clue rounds; 6 quiz questions, 5 "
                   "clue questions, 1 secret word",
                   "simulation of the tutorial content: 1 level played, 6 quiz draws, 1 secret "
-                  "word, 5 clue rounds, every draw found a question"}));
+                  "word, 5 clue rounds, every draw found a question",
+                  "quiz questions of the tutorial content per difficulty: difficulty 1: 1 for 1 "
+                  "draw (1.00 times over); difficulty 2: 1 for 1 draw (1.00 times over); "
+                  "difficulty 3: 1 for 1 draw (1.00 times over); difficulty 4: 1 for 1 draw (1.00 "
+                  "times over); difficulty 5: 1 for 1 draw (1.00 times over); difficulty 6: 1 for "
+                  "1 draw (1.00 times over)",
+                  "secret words of the tutorial content per difficulty: difficulty 1: 1 for 1 "
+                  "draw (1.00 times over)"}));
 }
 
 TEST(ContentChecker, SyntaxErrorIsReportedWithLineAndCharacterColumn) {
