@@ -129,6 +129,22 @@ std::string GameApp::CurrentScreen() const {
     return NavigationManager::instance->CurrentMenuName();
 }
 
+std::string GameApp::TapBlocker() const {
+    if (scene == nullptr) {
+        return "the game is stopped";
+    }
+    // The loading screen is drawn over everything and takes the taps until it is hidden, so a
+    // screen already current behind it cannot be reached yet.
+    const Node* loading = scene->Root().Find(loadingscreen::ROOT_NAME);
+    if (mainScene == nullptr || (loading != nullptr && loading->ActiveInHierarchy())) {
+        return "the loading screen covers it";
+    }
+    if (NavigationManager::instance != nullptr && NavigationManager::instance->IsInNavigation()) {
+        return "a screen switch is sliding";
+    }
+    return {};
+}
+
 void GameApp::SettleBackgroundWork() {
     if (mainScene == nullptr) {
         return;

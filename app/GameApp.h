@@ -57,6 +57,7 @@ public:
     void Quit() override;
     Scene& CurrentScene() override;
     std::string CurrentScreen() const override;
+    std::string TapBlocker() const override;
     PreferenceStore& Store() override;
     void SettleBackgroundWork() override;
     ManualWallClock& WallClock() override { return manualClock; }

@@ -28,6 +28,9 @@ public:
     virtual Scene& CurrentScene() = 0;
     // The name of the current screen, or "" when there is none.
     virtual std::string CurrentScreen() const = 0;
+    // What keeps the current screen from taking taps now ("the loading screen covers it", "a
+    // screen switch is sliding"), or "" when a tap reaches it.
+    virtual std::string TapBlocker() const = 0;
 
     // The preference store the app reads and writes (the SQLite store of the data directory);
     // also valid while the app is stopped, between Quit and the next Start.

@@ -18,8 +18,10 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 #include <utf8proc.h>
 
@@ -203,6 +205,8 @@ HeadlessDriver::Outcome HeadlessDriver::Execute(const ScriptCommand& command) {
         }
         return {true, "ok"};
     }
+    case Kind::WaitScreen:
+        return WaitScreen(command.path);
     case Kind::Screenshot:
         return Screenshot(command.path);
     case Kind::ClockSet:
@@ -336,6 +340,31 @@ HeadlessDriver::Outcome HeadlessDriver::TapNode(Node& node) {
         }
     }
     return {true, "ok (landed on " + hit->Path() + ")"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::WaitScreen(const std::string& name) {
+    const long long limit = std::llround(WAIT_SCREEN_LIMIT / FRAME_SECONDS);
+    for (long long frames = 0;; ++frames) {
+        const std::string screen = app.CurrentScreen();
+        const std::string blocker = app.TapBlocker();
+        if (screen == name && blocker.empty()) {
+            std::ostringstream waited;
+            waited << std::fixed << std::setprecision(2)
+                   << static_cast<double>(frames) * FRAME_SECONDS;
+            return {true, "ok (after " + waited.str() + " s)"};
+        }
+        if (frames == limit) {
+            std::ostringstream reason;
+            reason << "after " << WAIT_SCREEN_LIMIT << " s ";
+            if (screen != name) {
+                reason << "the screen is " << (screen.empty() ? "none" : screen);
+            } else {
+                reason << name << " takes no taps: " << blocker;
+            }
+            return {false, reason.str()};
+        }
+        Frames(1);
+    }
 }
 
 HeadlessDriver::Outcome HeadlessDriver::Type(const std::string& text) {

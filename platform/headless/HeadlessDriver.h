@@ -32,6 +32,8 @@ public:
     };
 
     static constexpr double FRAME_SECONDS = 1.0 / 60;
+    // How long wait-screen waits for its screen before it fails, in seconds of frames.
+    static constexpr double WAIT_SCREEN_LIMIT = 30;
     static constexpr std::size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
 
     HeadlessDriver(DriverApp& app, std::ostream& out, Options options);
@@ -63,6 +65,8 @@ private:
     Outcome Key(const std::string& value);
     Outcome ExpectText(const std::string& path, const std::string& text);
     Outcome ExpectShown(const std::string& path, bool visible);
+    // Runs frames until the screen is `name` and takes taps, or fails at WAIT_SCREEN_LIMIT.
+    Outcome WaitScreen(const std::string& name);
     Outcome Screenshot(const std::string& file);
     Outcome Pref(const std::string& key);
     Outcome ExpectPref(const std::string& key, const std::string& value);

@@ -46,6 +46,7 @@ const std::map<std::string, Grammar>& Commands() {
         {"expect-visible", {Kind::ExpectVisible, Shape::Word}},
         {"expect-hidden", {Kind::ExpectHidden, Shape::Word}},
         {"expect-screen", {Kind::ExpectScreen, Shape::Word}},
+        {"wait-screen", {Kind::WaitScreen, Shape::Word}},
         {"screenshot", {Kind::Screenshot, Shape::Word}},
         {"clock-set", {Kind::ClockSet, Shape::Time}},
         {"clock-advance", {Kind::ClockAdvance, Shape::Seconds}},

@@ -21,6 +21,7 @@ struct ScriptCommand {
         ExpectVisible,
         ExpectHidden,
         ExpectScreen, // expect-screen NAME
+        WaitScreen,   // wait-screen NAME
         Screenshot,   // screenshot FILE.png
         ClockSet,     // clock-set ISO-8601-UTC
         ClockAdvance, // clock-advance SECONDS

@@ -8,6 +8,7 @@
 #include "platform/headless/DriverApp.h"
 #include "platform/store/MemoryPreferenceStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,9 +17,29 @@
 
 namespace tavik::testing {
 
+// Hides its node after a number of frames, as a loading screen goes once the game is up.
+class HideAfterFrames final : public Node {
+public:
+    HideAfterFrames(std::string name, Node& target, int frames)
+        : Node(std::move(name)), target(target), frames(frames) {}
+
+protected:
+    void Update(const FrameTime& /*time*/) override {
+        if (frames > 0 && --frames == 0) {
+            target.SetActive(false);
+        }
+    }
+
+private:
+    Node& target;
+    int frames;
+};
+
 // A tiny app for the driver: a menu with a title, a play button leading to a "Game" screen, a
-// hidden panel and a three-key keyboard that types into a label. The store and the wall clock
-// outlive restarts, as a data directory and the world would.
+// hidden panel and a three-key keyboard that types into a label; with loadingFrames set, a
+// loading cover over everything takes the taps for that many frames after each start (forever
+// when negative). The store and the wall clock outlive restarts, as a data directory and the
+// world would.
 class DemoApp final : public DriverApp {
 public:
     void Start() override {
@@ -52,6 +73,13 @@ public:
                 label->SetText(label->Text() + letter);
             });
         }
+        if (loadingFrames != 0) {
+            Button& cover = scene->Root().AddChild<Button>("Loading");
+            cover.SetSize(1080, 1920);
+            cover.SetDepth(100);
+            scene->Root().AddChild<HideAfterFrames>("LoadingConductor", cover,
+                                                    std::max(loadingFrames, 0));
+        }
         scene->OnApplicationPause().Add(this, [this](bool paused) { pauses.push_back(paused); });
         scene->OnTextInput().Add(this, [this](const std::string& text) { texts.push_back(text); });
         scene->OnKeyDown().Add(this, [this](Key key) { keys.push_back(key); });
@@ -66,6 +94,10 @@ public:
 
     Scene& CurrentScene() override { return *scene; }
     std::string CurrentScreen() const override { return screen; }
+    std::string TapBlocker() const override {
+        const Node* cover = scene->Root().Find("Loading");
+        return cover != nullptr && cover->ActiveInHierarchy() ? "the loading screen covers it" : "";
+    }
     PreferenceStore& Store() override { return store; }
     ManualWallClock& WallClock() override { return wallClock; }
     Node* KeyForCharacter(const std::string& character) override {
@@ -89,6 +121,7 @@ public:
     ManualWallClock wallClock;
     std::unique_ptr<Scene> scene;
     std::string screen;
+    int loadingFrames = 0;
     int starts = 0;
     int quits = 0;
     int quitNotices = 0;

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"expect-hidden Menu/Title",
                       "expect-hidden Menu/Title -> FAILED: Menu/Title is visible"},
         FailingScript{"expect-screen Game", "expect-screen Game -> FAILED: the screen is Menu"},
+        FailingScript{"wait-screen Game",
+                      "wait-screen Game -> FAILED: after 30 s the screen is Menu"},
         FailingScript{"tap Menu/Hidden", "tap Menu/Hidden -> FAILED: Menu/Hidden is hidden"},
         FailingScript{"type AZ", "type AZ -> FAILED: no on-screen key for \"Z\""},
         FailingScript{"key Home", "key Home -> FAILED: a key is one character or one of "
@@ -272,6 +274,30 @@ TEST_F(HeadlessDriverTest, SeedReachesTheAppsRandomSource) {
     app.seedable = false;
     EXPECT_EQ(Run("seed 9\n"), 1);
     EXPECT_EQ(Lines().back(), "seed 9 -> FAILED: this app has no random source to seed");
+}
+
+TEST_F(HeadlessDriverTest, WaitScreenAnswersOnceTheScreenTakesTaps) {
+    app.loadingFrames = 30;
+    const int code = Run("expect-screen Menu\n"
+                         "tap Menu/Play\n"
+                         "wait-screen Menu\n"
+                         "tap Menu/Play\n"
+                         "wait-screen Game\n");
+    ASSERT_EQ(code, 0) << output.str();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           // The screen is current while the cover still takes its taps.
+                           "expect-screen Menu -> ok",
+                           "tap Menu/Play -> ok (landed on Loading)",
+                           // 29 frames after the tap's one.
+                           "wait-screen Menu -> ok (after 0.48 s)",
+                           "tap Menu/Play -> ok",
+                           "wait-screen Game -> ok (after 0.00 s)",
+                       }));
+
+    app.loadingFrames = -1;
+    EXPECT_EQ(Run("wait-screen Menu\n"), 1);
+    EXPECT_EQ(Lines().back(), "wait-screen Menu -> FAILED: after 30 s Menu takes no taps: the "
+                              "loading screen covers it");
 }
 
 TEST_F(HeadlessDriverTest, RestartBuildsTheAppAgain) {

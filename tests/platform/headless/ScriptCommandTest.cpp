@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"expect-visible A/B", Kind::ExpectVisible, "A/B", "", 0, 0},
         GoodLine{"expect-hidden A/B", Kind::ExpectHidden, "A/B", "", 0, 0},
         GoodLine{"expect-screen MainMenu", Kind::ExpectScreen, "MainMenu", "", 0, 0},
+        GoodLine{"wait-screen MainMenu", Kind::WaitScreen, "MainMenu", "", 0, 0},
         GoodLine{"screenshot out/menu.png", Kind::Screenshot, "out/menu.png", "", 0, 0},
         GoodLine{"clock-advance 1440", Kind::ClockAdvance, "", "", 1440, 0},
         GoodLine{"  pause  ", Kind::Pause, "", "", 0, 0},
