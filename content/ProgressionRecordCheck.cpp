@@ -90,8 +90,17 @@ std::optional<std::string> CheckLevel(const SequenceDatas& level, const std::str
 std::optional<std::string> ProgressionRecordCheck::Check(ProgressionDatas& record,
                                                          const LevelDesign* content) {
     for (std::size_t i = 0; i < record.sequencesDatas.size(); ++i) {
-        if (auto fault = CheckLevel(record.sequencesDatas[i], At("sequencesDatas", i), content)) {
+        const SequenceDatas& level = record.sequencesDatas[i];
+        if (auto fault = CheckLevel(level, At("sequencesDatas", i), content)) {
             return fault;
+        }
+        // Content only grows, and the migration matches levels by position: a level with more
+        // clue rounds than its content would keep rounds that have no clue position.
+        if (content != nullptr && i < content->sequences.size() &&
+            level.clueListUnlocked.size() > content->sequences[i].clueList.size()) {
+            return At("sequencesDatas", i) + ".clueListUnlocked holds " +
+                   std::to_string(level.clueListUnlocked.size()) + " clue rounds; the content's " +
+                   "level has " + std::to_string(content->sequences[i].clueList.size());
         }
     }
     for (std::size_t i = 0; i < record.bonusesOwned.size(); ++i) {

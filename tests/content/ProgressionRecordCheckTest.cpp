@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "The stored progression's saveVersion holds 99, outside 0..2; it is read as "
                     "2"}));
 
+// Found by the fuzzer: migrating such a level redrew its clue order for the content's rounds only,
+// and opening its last clue round then read past the order.
+TEST(ProgressionRecordCheck, ALevelWithMoreClueRoundsThanItsContentIsRefused) {
+    testing::TestServices services;
+    const LevelDesign content = FixtureContent();
+    ProgressionDatas record;
+    record.Init(content, "1734451503abcdef");
+    record.sequencesDatas[1].clueListUnlocked.push_back(RoundState::LOCK);
+    record.sequencesDatas[1].clueListOrder.push_back(3);
+    EXPECT_EQ(ProgressionRecordCheck::Check(record, &content),
+              "sequencesDatas[1].clueListUnlocked holds 4 clue rounds; the content's level has 3");
+}
+
 TEST(ProgressionRecordCheck, ARecordThePlayerMadeIsTakenAsItIs) {
     testing::TestServices services;
     const LevelDesign content = FixtureContent();
