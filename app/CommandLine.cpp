@@ -53,6 +53,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.ads && !LocalRewardedVideo::ParseMode(*line.ads)) {
                 line.error = std::string("--ads needs one of ") + LocalRewardedVideo::ModeNames();
             }
+        } else if (argument == "--contrast") {
+            value(line.contrast);
+            if (line.contrast && *line.contrast != "report" && *line.contrast != "check") {
+                line.error = "--contrast needs report or check";
+            }
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--version") {
@@ -84,6 +89,8 @@ std::string CommandLine::Usage() {
         "      --size WxH      screenshot size of a driver script (1080x1920 by default)\n"
         "      --ads MODE      rewarded videos: ready (default), unavailable, failing[:MESSAGE],\n"
         "                        broken[:MESSAGE]\n"
+        "      --contrast MODE measure the text contrast of each screenshot: report (beside\n"
+        "                        the picture) or check (a text below the bar fails it)\n"
         "  -h, --help          display this help and exit\n"
         "      --version       output version information and exit\n"
         "\n"

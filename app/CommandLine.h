@@ -23,6 +23,9 @@ struct CommandLine {
     bool verbose = false;
     // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when not given.
     std::optional<std::string> ads;
+    // Whether a driver run measures the contrast of each screenshot's labels: "report" writes
+    // the ratios beside the picture, "check" also fails the screenshot below the bar.
+    std::optional<std::string> contrast;
     // Set when the arguments cannot be understood; nothing else is then meaningful.
     std::string error;
 

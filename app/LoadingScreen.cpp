@@ -24,7 +24,7 @@ GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()
     root.SetDepth(LOADING_DEPTH);
 
     auto& background = root.AddChild<GradientBackground>("Background");
-    background.SetColors(Color::FromBytes(168, 216, 245), Color::FromBytes(40, 98, 156));
+    background.SetColors(SKY_TOP, SKY_BOTTOM);
     background.SetAnchor(root);
     // Swallows taps while the game loads behind.
     AddTapBlocker(root, "TapBlocker", Color::Clear(), 1);

@@ -96,6 +96,10 @@ int RunScript(const CommandLine& line, const path& assets) {
         driverOptions.screenshotWidth = line.size->first;
         driverOptions.screenshotHeight = line.size->second;
     }
+    if (line.contrast) {
+        driverOptions.contrast =
+            *line.contrast == "check" ? ContrastMode::Check : ContrastMode::Report;
+    }
     driverOptions.spriteFolder = (assets / "sprites").string();
     driverOptions.atlas = &backend.Atlas();
     HeadlessDriver driver(app, std::cout, driverOptions);

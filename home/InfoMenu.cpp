@@ -59,7 +59,7 @@ void InfoMenu::Init(const OptionalParameters& hash) {
 
 void InfoMenu::BuildBackground() {
     auto& background = AddChild<GradientBackground>("Background");
-    background.SetColors(Color::FromBytes(132, 196, 236), Color::FromBytes(44, 104, 160));
+    background.SetColors(SKY_TOP, SKY_BOTTOM);
     background.SetAnchor(*this);
     AddSprite(*this, "Glow", "ring_glow", {620, 620}, {300, 640}, Color::White().WithAlpha(0.14f),
               1);
@@ -100,8 +100,8 @@ void InfoMenu::BuildCard() {
 void InfoMenu::BuildLinks() {
     auto& card = *FindAs<Widget>("Card");
     const auto addLink = [&](const char* name, std::string_view term, const char* fallback, float y,
-                             Color tint) -> Button& {
-        return AddRoundedButton(card, name, fallback, tint, LINK_SIZE, {0, y}, 4, term);
+                             ButtonRole role) -> Button& {
+        return AddButton(card, name, fallback, role, LINK_SIZE, {0, y}, 4, term);
     };
     const auto addReason = [&](const char* name, std::string_view term, float y) -> Label& {
         Label& reason =
@@ -109,15 +109,20 @@ void InfoMenu::BuildLinks() {
         reason.SetActive(false);
         return reason;
     };
-    feedbackButton =
-        &addLink("FeedbackButton", terms::INFO_MENU_FEEDBACK, "VOS RETOURS", 100, ACCENT);
+    feedbackButton = &addLink("FeedbackButton", terms::INFO_MENU_FEEDBACK, "VOS RETOURS", 100,
+                              ButtonRole::Secondary);
     feedbackReason = &addReason("FeedbackUnavailable", terms::INFO_MENU_NO_FEEDBACK_LINK, 12);
-    supportButton =
-        &addLink("SupportButton", terms::INFO_MENU_SUPPORT, "CONTACTER LE SUPPORT", -90, ACCENT);
+    supportButton = &addLink("SupportButton", terms::INFO_MENU_SUPPORT, "CONTACTER LE SUPPORT", -90,
+                             ButtonRole::Secondary);
     supportReason = &addReason("SupportUnavailable", terms::INFO_MENU_NO_SUPPORT_MAIL, -178);
-    creditsButton = &addLink("CreditsButton", terms::INFO_MENU_CREDITS, "CRÉDITS", -280, ACCENT);
+    creditsButton =
+        &addLink("CreditsButton", terms::INFO_MENU_CREDITS, "CRÉDITS", -280, ButtonRole::Secondary);
     creditsReason = &addReason("CreditsUnavailable", terms::INFO_MENU_NO_CREDITS_LINK, -368);
-    backButton = &addLink("BackButton", terms::INFO_MENU_BACK, "RETOUR", -490, ORANGE);
+    backButton =
+        &addLink("BackButton", terms::INFO_MENU_BACK, "RETOUR", -490, ButtonRole::Secondary);
+    // The screens' way back: the chevron of their back button.
+    AddSprite(*backButton, "Icon", "arrow_back", {64, 64}, {-LINK_SIZE.x / 2 + 80, 4}, ACCENT_DARK,
+              5);
     wayBack = backButton;
 
     feedbackButton->OnPress().Add(this, [this] {

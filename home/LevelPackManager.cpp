@@ -12,7 +12,7 @@ namespace tavik {
 
 namespace {
 
-constexpr Color INK = Color::FromBytes(18, 54, 80);
+constexpr Color NIGHT = Color::FromBytes(12, 30, 46);
 constexpr int TRAIL_DOTS = 2;
 constexpr float PULSE_SECONDS = 0.9f;
 
@@ -45,7 +45,8 @@ void BuildEntry(LevelManager& entry) {
     label.SetSize(size * 0.7f, size * 0.5f);
     label.SetFontSize(80);
     label.SetMinFontSize(30);
-    label.SetColor(INK);
+    // Dark enough to read at half strength on a locked level.
+    label.SetColor(NIGHT);
     entry.NumLevelLabel = &label;
 
     entry.SmileSprite = &AddPart(entry, "smile", "map_smile", {size * 0.62f, size * 0.62f});

@@ -99,7 +99,11 @@ void MainMenu::BuildResourceBar() {
     LifeValue = &AddCounter(bar, "LifeCounter", "heart", -330);
     KeyValue = &AddCounter(bar, "KeyCounter", "key", 0);
     BonusValue = &AddCounter(bar, "BonusCounter", "star", 330);
-    LifeTimer = &AddLabel(bar, "LifeTimer", "", 34, Color::White(), {300, 50}, {-330, -92}, 5);
+    // On a dark pill: the map's colours behind it run from deep to pale.
+    auto& pill =
+        AddSprite(bar, "LifeTimerPill", "card", {250, 52}, {-330, -92}, NIGHT.WithAlpha(0.78f), 4);
+    pill.SetType(SpriteType::Sliced);
+    LifeTimer = &AddLabel(pill, "LifeTimer", "", 34, Color::White(), {230, 46}, {}, 5);
 }
 
 void MainMenu::BuildMap() {
@@ -133,7 +137,7 @@ void MainMenu::BuildBottomBar() {
     auto& wheel = AddChild<Widget>("RoueChance");
     wheel.SetSize(560, 150);
     wheel.SetLocalPosition({-230, -820});
-    roueChanceButton = &AddRoundedButton(wheel, "Button", "", ORANGE, {560, 150}, {}, 8);
+    roueChanceButton = &AddButton(wheel, "Button", "", ButtonRole::Primary, {560, 150}, {}, 8);
     AddSprite(*roueChanceButton, "Icon", "wheel", {104, 104}, {-205, 6}, Color::White(), 9);
     roueChanceLabel = roueChanceButton->FindAs<Label>("Label");
     roueChanceLabel->SetSize(390, 90);
@@ -141,7 +145,8 @@ void MainMenu::BuildBottomBar() {
     Translate(*roueChanceLabel, terms::MAIN_MENU_WHEEL_BUTTON);
     roueChanceButton->OnPress().Add(this, [this] { ChangeRoueChanceState(); });
 
-    InfoButton = &AddRoundedButton(*this, "InfoButton", "", ACCENT, {360, 150}, {320, -820}, 8);
+    InfoButton =
+        &AddButton(*this, "InfoButton", "", ButtonRole::Secondary, {360, 150}, {320, -820}, 8);
     Translate(*InfoButton->FindAs<Label>("Label"), terms::MAIN_MENU_INFO_BUTTON);
     InfoButton->OnPress().Add(this, [this] { GoToInfoMenu(); });
 }
@@ -279,6 +284,7 @@ void MainMenu::RefreshCounters() {
     LifeTimer->SetText(lives < PlayerManager::MAX_FREE_LIFE
                            ? LifeTimerText(player->RemainingTimeBeforeEarningLife.count())
                            : std::string());
+    LifeTimer->Parent()->SetActive(!LifeTimer->Text().empty());
 }
 
 } // namespace tavik

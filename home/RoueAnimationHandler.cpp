@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/engine/AlphaTween.h"
+#include "platform/engine/ColorContrast.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/RotationTween.h"
 #include "platform/engine/ScaleTween.h"
@@ -23,9 +24,15 @@ constexpr Vec2 SEGMENT_SIZE{230, RADIUS};
 constexpr int STRIPE_COUNT = 16;
 constexpr double SPIN_SECONDS = 4.2;
 // Segment faces around the wheel, a loss in a muted one.
-constexpr Color SEGMENT_COLORS[] = {Color::FromBytes(60, 136, 189), Color::FromBytes(245, 183, 49),
-                                    Color::FromBytes(92, 184, 92), Color::FromBytes(222, 96, 110)};
+constexpr Color SEGMENT_COLORS[] = {Color::FromBytes(40, 104, 160), Color::FromBytes(245, 183, 49),
+                                    Color::FromBytes(92, 184, 92), Color::FromBytes(196, 62, 84)};
 constexpr Color LOSS_COLOR = Color::FromBytes(150, 164, 178);
+
+// Whichever of white and night reads better on a segment's colour.
+Color InkOn(Color segment) {
+    return ContrastRatio(segment, Color::White()) > ContrastRatio(segment, NIGHT) ? Color::White()
+                                                                                  : NIGHT;
+}
 
 // Fast at first, slowing down to a stop.
 AnimationCurve SpinCurve() {
@@ -123,7 +130,9 @@ void RoueAnimationHandler::ShowTable(const RoueDataLevels& table) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const RoueData* gain = i < table.roueData.size() ? &table.roueData[i] : nullptr;
         auto* face = static_cast<Sprite*>(elements[i]);
-        face->SetColor(gain != nullptr && gain->IsLoss() ? LOSS_COLOR : SEGMENT_COLORS[i % 4]);
+        const Color colour = gain != nullptr && gain->IsLoss() ? LOSS_COLOR : SEGMENT_COLORS[i % 4];
+        face->SetColor(colour);
+        gainLabels[i]->SetColor(InkOn(colour));
         gainLabels[i]->SetText(gain != nullptr ? gain->displayBonusName : "");
         gainIcons[i]->SetSpriteName(gain != nullptr ? IconOf(*gain) : "");
         gainIcons[i]->SetActive(gain != nullptr);
@@ -226,6 +235,8 @@ Routine RoueAnimationHandler::ElementAnimation(int index) {
         segment.SetActive(true);
     }
     blurTweens[static_cast<std::size_t>(index)]->PlayForward();
+    // The glow pales the segment under its gain.
+    gainLabels[static_cast<std::size_t>(index)]->SetColor(NIGHT);
 }
 
 void RoueAnimationHandler::Reset() {
@@ -242,6 +253,8 @@ void RoueAnimationHandler::Reset() {
         blur->SetEnabled(false);
         blur->ResetToBeginning();
         static_cast<Widget&>(blur->Owner()).SetAlpha(0);
+        gainLabels[static_cast<std::size_t>(currentIndex)]->SetColor(
+            InkOn(elements[static_cast<std::size_t>(currentIndex)]->GetColor()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "levels/LevelRoundsManager.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorContrast.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/ScaleTween.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float QUIZZ_STRIP_Y = 400;
 constexpr float CLUE_STRIP_Y = -250;
 constexpr double OPENING_SECONDS = 0.8;
+constexpr double BACKDROP_CONTRAST = 5.6;
 
 Label& AddTranslated(Node& parent, const std::string& name, std::string_view term, float fontSize,
                      Color color, Vec2 size, Vec2 at, int depth) {
@@ -103,12 +105,7 @@ void ChoseLevelMenu::BuildHeader() {
     auto& header = AddChild<Widget>("Header");
     header.SetSize(1080, 200);
     header.SetLocalPosition({0, 840});
-    auto& back = header.AddChild<Button>("BackButton");
-    back.SetSpriteName("arrow_back");
-    back.SetSize(120, 120);
-    back.SetLocalPosition({-450, 0});
-    back.SetDepth(6);
-    back.SetPressedColor(Color{0.8f, 0.85f, 0.9f, 1});
+    auto& back = AddBackButton(header, "BackButton", {-450, 0}, 6);
     back.OnPress().Add(this, [this] { GoBackToMap(); });
     wayBack = &back;
     NumLevelLabel = &AddTranslated(header, "NumLevelLabel", terms::CHOSE_LEVEL_MENU_TITLE, 84,
@@ -124,10 +121,10 @@ void ChoseLevelMenu::BuildHeader() {
 }
 
 void ChoseLevelMenu::BuildStrips() {
-    AddTranslated(*this, "QuizzTitle", terms::CHOSE_LEVEL_MENU_QUIZZ_STRIP, 56,
-                  Color::White().WithAlpha(0.92f), {600, 80}, {0, QUIZZ_STRIP_Y + 290}, 4);
-    AddTranslated(*this, "ClueTitle", terms::CHOSE_LEVEL_MENU_CLUE_STRIP, 56,
-                  Color::White().WithAlpha(0.92f), {600, 80}, {0, CLUE_STRIP_Y + 200}, 4);
+    AddTranslated(*this, "QuizzTitle", terms::CHOSE_LEVEL_MENU_QUIZZ_STRIP, 56, Color::White(),
+                  {600, 80}, {0, QUIZZ_STRIP_Y + 290}, 4);
+    AddTranslated(*this, "ClueTitle", terms::CHOSE_LEVEL_MENU_CLUE_STRIP, 56, Color::White(),
+                  {600, 80}, {0, CLUE_STRIP_Y + 200}, 4);
     auto& quizz = AddChild<Widget>("QuizzsContainer");
     quizz.SetLocalPosition({0, QUIZZ_STRIP_Y});
     auto& clues = AddChild<Widget>("CluesContainer");
@@ -148,8 +145,8 @@ void ChoseLevelMenu::BuildStrips() {
 }
 
 void ChoseLevelMenu::BuildSecretButton() {
-    auto& secret =
-        AddRoundedButton(*this, "SecretButton", "", ACCENT, {720, 170}, {0, CLUE_STRIP_Y - 500}, 6);
+    auto& secret = AddButton(*this, "SecretButton", "", ButtonRole::Primary, {720, 170},
+                             {0, CLUE_STRIP_Y - 500}, 6);
     auto* label = secret.FindAs<Label>("Label");
     label->SetFontSize(60);
     createLevelAnimation->SecretButton = &secret;
@@ -180,8 +177,9 @@ void ChoseLevelMenu::ColourFromMap() {
     const Color middle = LevelGradientAnimationHandler::instance != nullptr
                              ? LevelGradientAnimationHandler::instance->GetMiddleColor()
                              : ACCENT;
-    background->SetColors(Tools::ChangeColorBrightness(middle, 0.12f),
-                          Tools::ChangeColorBrightness(middle, -0.4f));
+    // Deep enough at its top, under the quiz half's light veil, for the white titles.
+    const Color top = DarkenUnder(middle, Color::White(), BACKDROP_CONTRAST);
+    background->SetColors(top, Tools::ChangeColorBrightness(top, -0.35f));
 }
 
 void ChoseLevelMenu::Init(const OptionalParameters& hash) {

@@ -5,6 +5,7 @@
 #include "levels/RulesMenu.h"
 #include "platform/engine/AlphaTween.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorContrast.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/PositionTween.h"
@@ -27,7 +28,9 @@ namespace tavik {
 namespace {
 // A closed secret-word button stays dim but its words must still read on the strip colour.
 constexpr float CLOSED_SECRET_LABEL_ALPHA = 0.45f;
-constexpr Color FOUND_SECRET_COLOR = Color::FromBytes(76, 170, 88);
+// A little above the bar, for the face's own shading under the label.
+constexpr double SECRET_LABEL_CONTRAST = 5.2;
+constexpr Color FOUND_SECRET_COLOR = Color::FromBytes(30, 120, 50);
 } // namespace
 
 LevelRoundsManager::LevelRoundsManager(Node& owner) : Component(owner) {
@@ -129,10 +132,12 @@ void LevelRoundsManager::Init(const Sequence& sequence) {
         BottomArrowSprite->SetColor(middle.WithAlpha(0));
     }
     if (SecretButton != nullptr) {
-        SecretButton->SetNormalColor(middle);
-        SecretButton->SetHoverColor(middle);
-        SecretButton->SetDisabledColor(middle);
-        SecretButton->SetPressedColor(Tools::ChangeColorBrightness(middle, 0.2f));
+        // The level's colour, deep enough for the white label to read on it.
+        const Color face = DarkenUnder(middle, Color::White(), SECRET_LABEL_CONTRAST);
+        SecretButton->SetNormalColor(face);
+        SecretButton->SetHoverColor(face);
+        SecretButton->SetDisabledColor(face);
+        SecretButton->SetPressedColor(Tools::ChangeColorBrightness(face, 0.2f));
     }
     SetSecretButtonState();
 }

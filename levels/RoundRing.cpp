@@ -31,11 +31,11 @@ constexpr float FACE = 138;
 constexpr double LOOK_SECONDS = 0.25;
 constexpr double PULSE_SECONDS = 0.7;
 
-constexpr Color QUIZZ_COLOR = Color::FromBytes(60, 136, 189);
+constexpr Color QUIZZ_COLOR = Color::FromBytes(40, 104, 160);
 constexpr Color CLUE_COLOR = Color::FromBytes(132, 86, 190);
 constexpr Color DONE_COLOR = Color::FromBytes(84, 180, 96);
 constexpr Color MISS_COLOR = Color::FromBytes(222, 96, 110);
-constexpr Color GREY_COLOR = Color::FromBytes(168, 180, 192);
+constexpr Color GREY_COLOR = Color::FromBytes(104, 116, 130);
 
 Sprite& AddPicture(Node& parent, const std::string& name, const std::string& sprite, float size,
                    Color tint, int depth, Vec2 at = {}) {

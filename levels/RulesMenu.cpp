@@ -92,15 +92,7 @@ void RulesMenu::BuildBackground() {
 }
 
 void RulesMenu::BuildHeader() {
-    BackButton = &AddChild<Button>("BackButton");
-    BackButton->SetSpriteName("arrow_back");
-    BackButton->SetSize(120, 120);
-    BackButton->SetLocalPosition({-450, 850});
-    BackButton->SetColor(ACCENT);
-    BackButton->SetNormalColor(ACCENT);
-    BackButton->SetHoverColor(ACCENT);
-    BackButton->SetPressedColor(ACCENT_DARK);
-    BackButton->SetDepth(8);
+    BackButton = &AddBackButton(*this, "BackButton", {-450, 850}, 8);
     BackButton->OnPress().Add(this, [this] { GoBackToLevelList(); });
     wayBack = BackButton;
 
@@ -127,7 +119,7 @@ void RulesMenu::BuildSingleMode() {
     SingleModeAnneauTropObject = &AddIllustration(*SingleMode, "SingleModeAnneauTropObject",
                                                   "rules_anneau_trop", 420, {0, 70}, 4);
     SingleModeDescriptionVariantLabel = &AddLabel(*SingleMode, "SingleModeDescriptionVariantLabel",
-                                                  "", 76, Color::White(), {780, 110}, {0, -245}, 5);
+                                                  "", 76, NIGHT, {780, 110}, {0, -245}, 5);
 }
 
 void RulesMenu::BuildDoubleMode() {
@@ -148,26 +140,24 @@ void RulesMenu::BuildDoubleMode() {
         &AddIllustration(*DoubleMode, "DoubleModeAnneauTropObject", "rules_anneau_trop", 270,
                          {-255, -DOUBLE_OFFSET}, 4);
     DoubleModeDescriptionVariantLabelTop =
-        &AddLabel(*DoubleMode, "DoubleModeDescriptionVariantLabelTop", "", 70, Color::White(),
-                  {480, 120}, {145, DOUBLE_OFFSET}, 5);
+        &AddLabel(*DoubleMode, "DoubleModeDescriptionVariantLabelTop", "", 70, NIGHT, {480, 120},
+                  {145, DOUBLE_OFFSET}, 5);
     DoubleModeDescriptionVariantLabelBot =
-        &AddLabel(*DoubleMode, "DoubleModeDescriptionVariantLabelBot", "", 70, Color::White(),
-                  {480, 120}, {145, -DOUBLE_OFFSET}, 5);
+        &AddLabel(*DoubleMode, "DoubleModeDescriptionVariantLabelBot", "", 70, NIGHT, {480, 120},
+                  {145, -DOUBLE_OFFSET}, 5);
 }
 
 void RulesMenu::BuildTexts() {
-    auto& goal =
-        AddLabel(*this, "BonusDescription", "", 46, Color::White(), {940, 300}, {0, -430}, 6);
+    auto& goal = AddLabel(*this, "BonusDescription", "", 46, NIGHT, {940, 300}, {0, -430}, 6);
     BonusDescription = &goal.AddComponent<LocalizedLabel>(std::string());
     BonusDescription->SetParameter("GOAL LABEL",
                                    GameTexts::Text(terms::RULES_MENU_DESCRIPTION_NORMAL));
     BonusDescription->SetParameter("BONUS TYPE", std::string());
     BonusDescription->SetTerm(std::string(terms::RULES_MENU_BONUS_DESCRIPTION));
-    auto& round = AddLabel(*this, "RoundDescription", "", 38, Color::White().WithAlpha(0.85f),
-                           {900, 60}, {0, -640}, 6);
+    auto& round = AddLabel(*this, "RoundDescription", "", 38, NIGHT, {900, 60}, {0, -640}, 6);
     RoundDescription =
         &round.AddComponent<LocalizedLabel>(std::string(terms::RULES_MENU_ROUND_DESCRIPTION));
-    PlayButton = &AddRoundedButton(*this, "PlayButton", "", INK, {520, 150}, {0, -800}, 7);
+    PlayButton = &AddButton(*this, "PlayButton", "", ButtonRole::Primary, {520, 150}, {0, -800}, 7);
     PlayButton->FindAs<Label>("Label")->AddComponent<LocalizedLabel>(
         std::string(terms::RULES_MENU_PLAY_BUTTON));
     PlayButton->OnPress().Add(this, [this] { GoToNextMenu(); });

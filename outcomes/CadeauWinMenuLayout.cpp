@@ -58,7 +58,7 @@ void CadeauWinMenu::BuildBackdrop() {
     // A screen that slides away over the next one would cover it: it fades as it goes.
     leaveFade = &AddComponent<AlphaTween>(1.0f, 0.0f, LEAVE_FADE_SECONDS);
     auto& sky = AddChild<GradientBackground>("Background");
-    sky.SetColors(Color::FromBytes(120, 186, 232), Color::FromBytes(30, 80, 132));
+    sky.SetColors(SKY_TOP, SKY_BOTTOM);
     sky.SetAnchor(*this);
     sky.SetFillsLetterbox(true);
     backdrop = &sky;
@@ -103,6 +103,10 @@ void CadeauWinMenu::BuildPrize() {
     rewardSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
     // Out of sight until the opening grows it.
     rewardSprite->SetLocalScale(0);
+    // The rays light what lies behind the prize's words: a shade keeps them readable.
+    auto& plate =
+        AddSprite(prize, "RewardPlate", "card", {420, 250}, {0, -245}, NIGHT.WithAlpha(0.55f), 7);
+    plate.SetType(SpriteType::Sliced);
     rewardLabel =
         &AddLabel(prize, "RewardLabel", "+1", 140, Color::White(), {300, 160}, {-10, -190}, 8);
     rewardName = &AddLabel(prize, "RewardName", "", 64, Color::FromBytes(255, 236, 170), {420, 90},

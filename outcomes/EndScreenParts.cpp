@@ -67,7 +67,7 @@ AlphaTween& AddFade(Widget& widget, double duration, double delay) {
 
 void BuildBackground(Menu& screen) {
     auto& sky = screen.AddChild<GradientBackground>("Background");
-    sky.SetColors(Color::FromBytes(132, 196, 236), Color::FromBytes(38, 96, 152));
+    sky.SetColors(SKY_TOP, SKY_BOTTOM);
     sky.SetAnchor(screen);
     // Whole rings inside the screen: a ring cut by its edge shows the cut beside the bars.
     for (const auto& [name, x, y, size, alpha] :
@@ -95,14 +95,7 @@ Button& BuildResourceBar(Menu& screen, const Localization& kit, StateLabels& lab
     counter("KeyCounter", "key", terms::TOP_BAR_KEYS, 0);
     counter("BonusCounter", "star", terms::TOP_BAR_BONUS, 330);
 
-    auto& close = screen.AddChild<Button>("CloseButton");
-    close.SetSpriteName("button_round");
-    close.SetSize(120, 120);
-    close.SetLocalPosition({-450, 690});
-    close.SetNormalColor(Color::White());
-    close.SetPressedColor(Color::FromBytes(210, 222, 232));
-    close.SetDepth(6);
-    AddSprite(close, "Icon", "arrow_back", {70, 70}, {0, 4}, ACCENT_DARK, 7);
+    auto& close = AddBackButton(screen, "CloseButton", {-450, 690}, 6);
     screen.closeMenuButton = &close;
     screen.wayBack = &close;
     return close;

@@ -27,6 +27,8 @@ class Widget;
 namespace endscreen {
 
 inline constexpr Color GOLD = Color::FromBytes(245, 183, 49);
+// Gold for figures on the sky, light enough to read there.
+inline constexpr Color GOLD_ON_SKY = Color::FromBytes(255, 214, 102);
 inline constexpr double BUTTON_FADE_SECONDS = 0.35;
 inline constexpr double SCREEN_FADE_SECONDS = 0.5;
 

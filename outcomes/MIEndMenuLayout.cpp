@@ -68,7 +68,8 @@ void MIEndMenu::BuildWinPanel() {
     prizeRow = &prize;
     prizeSprite = &AddSprite(prize, "PrizeSprite", "", {96, 96}, {-60, 0}, Color::White(), 6);
     prizeSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
-    prizeCount = &AddLabel(prize, "PrizeCount", "", 80, endscreen::GOLD, {160, 100}, {60, 0}, 6);
+    prizeCount =
+        &AddLabel(prize, "PrizeCount", "", 80, endscreen::GOLD_ON_SKY, {160, 100}, {60, 0}, 6);
 
     auto& middle = win.AddChild<Widget>("MiddlePanel");
     middle.SetSize(920, WORDS_HEIGHT);
@@ -80,7 +81,7 @@ void MIEndMenu::BuildWinPanel() {
     for (int k = 0; k < WORD_SLOTS; ++k) {
         const float y = WORDS_HEIGHT / 2 - 130 - static_cast<float>(k) * WORD_STEP;
         auto& word =
-            AddLabel(card, "Word" + std::to_string(k), "", 62, ACCENT_DARK, {820, 84}, {0, y}, 5);
+            AddLabel(card, "Word" + std::to_string(k), "", 62, NIGHT, {820, 84}, {0, y}, 5);
         words.push_back(&word);
         separators.push_back(&AddSprite(card, "Separator" + std::to_string(k), {}, {560, 4},
                                         {0, y - WORD_STEP / 2}, ACCENT.WithAlpha(0.25f), 5));
@@ -120,7 +121,7 @@ void MIEndMenu::BuildSecretWord() {
     secretArea = &area;
     AddTranslated(area, "Title", kit, terms::MI_END_MENU_SECRET_WORD_TITLE, 44, Color::White(),
                   {700, 60}, {0, SECRET_TITLE_Y}, 5);
-    secretHint = &AddLabel(area, "Hint", "? ? ?", 56, Color::White().WithAlpha(0.7f), {700, 90},
+    secretHint = &AddLabel(area, "Hint", "? ? ?", 56, Color::White().WithAlpha(0.9f), {700, 90},
                            {0, BOXES_Y}, 5);
 
     auto& boxes = area.AddChild<LetterBoxesManager>("SecretLetters");
@@ -131,8 +132,8 @@ void MIEndMenu::BuildSecretWord() {
     boxes.offsetBetweenCases = 10;
     letterBoxes = &boxes;
 
-    auto& secret = AddRoundedButton(area, "ButtonSecretAnswer", SECRET_CLOSED, GREEN, {740, 140},
-                                    {-85, SECRET_BUTTONS_Y}, 6);
+    auto& secret = AddButton(area, "ButtonSecretAnswer", SECRET_CLOSED, ButtonRole::Primary,
+                             {740, 140}, {-85, SECRET_BUTTONS_Y}, 6);
     secret.OnPress().Add(this, [this] { ChangeKeyboardState(); });
     ButtonSecretAnswer = &secret;
     secretLabel = secret.FindAs<Label>("Label");
@@ -173,10 +174,11 @@ void MIEndMenu::BuildButtons() {
     buttonPanel = &panel;
     buttonFade = &AddFade(panel, endscreen::BUTTON_FADE_SECONDS);
     nextButton =
-        &AddRoundedButton(panel, "ButtonNextWord", NEXT_CLUE, ORANGE, {760, 170}, {0, 0}, 8);
+        &AddButton(panel, "ButtonNextWord", NEXT_CLUE, ButtonRole::Primary, {760, 170}, {0, 0}, 8);
     nextLabel = nextButton->FindAs<Label>("Label");
     auto& pulse = nextButton->AddComponent<ColorTween>(
-        ORANGE, Tools::ChangeColorBrightness(ORANGE, 0.18f), 0.6);
+        LookOf(ButtonRole::Primary).face,
+        Tools::ChangeColorBrightness(LookOf(ButtonRole::Primary).face, -0.15f), 0.6);
     pulse.SetStyle(TweenStyle::PingPong);
     buttonColorTween = &pulse;
     // Stands in the gap the two-line label leaves after "(-1".
@@ -184,8 +186,8 @@ void MIEndMenu::BuildButtons() {
         &AddSprite(*nextButton, "KeyNextButton", "key", {54, 54}, {22, -26}, Color::White(), 9);
     KeyNextButton->SetActive(false);
 
-    auto& leave = AddRoundedButton(*this, "FTUELeaveObject", "QUITTER", GREY, {420, 120},
-                                   {0, BUTTON_Y - 130}, 8);
+    auto& leave = AddButton(*this, "FTUELeaveObject", "QUITTER", ButtonRole::Secondary, {420, 120},
+                            {0, BUTTON_Y - 130}, 8);
     leave.OnPress().Add(this, [this] { GoBackToLevelList(); });
     FTUELeaveObject = &leave;
     leaveFade = &AddFade(leave, endscreen::BUTTON_FADE_SECONDS);

@@ -91,7 +91,7 @@ void MQEndMenu::BuildWinPanel() {
                                    {820, 70}, {0, 0}, 5);
     prizeSprite = &AddSprite(card, "PrizeSprite", "", {130, 130}, {-75, -210}, Color::White(), 6);
     prizeSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
-    prizeCount = &AddLabel(card, "PrizeCount", "", 90, GOLD, {160, 120}, {85, -208}, 6);
+    prizeCount = &AddLabel(card, "PrizeCount", "", 90, AMBER_TEXT, {160, 120}, {85, -208}, 6);
     auto& pop = prizeSprite->AddComponent<ScaleTween>(Vec2{0.4f, 0.4f}, Vec2{1, 1}, 0.45);
     pop.SetCurve(AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}}));
 }
@@ -138,15 +138,16 @@ void MQEndMenu::BuildButtons() {
     panel.SetLocalPosition({0, BUTTON_Y});
     buttonFade = &AddFade(panel, BUTTON_FADE_SECONDS);
     buttonNext =
-        &AddRoundedButton(panel, "ButtonNextWord", NEXT_WORD, ORANGE, {760, 170}, {0, 0}, 8);
+        &AddButton(panel, "ButtonNextWord", NEXT_WORD, ButtonRole::Primary, {760, 170}, {0, 0}, 8);
     nextLabel = buttonNext->FindAs<Label>("Label");
     auto& pulse = buttonNext->AddComponent<ColorTween>(
-        ORANGE, Tools::ChangeColorBrightness(ORANGE, 0.18f), 0.6);
+        LookOf(ButtonRole::Primary).face,
+        Tools::ChangeColorBrightness(LookOf(ButtonRole::Primary).face, -0.15f), 0.6);
     pulse.SetStyle(TweenStyle::PingPong);
     buttonColorTween = &pulse;
 
-    ButtonEndFTUE =
-        &AddRoundedButton(*this, "ButtonEndFTUE", "CONTINUER", GREEN, {560, 150}, {0, -880}, 8);
+    ButtonEndFTUE = &AddButton(*this, "ButtonEndFTUE", "CONTINUER", ButtonRole::Primary, {560, 150},
+                               {0, -880}, 8);
     endFtueFade = &AddFade(*ButtonEndFTUE, BUTTON_FADE_SECONDS);
     ButtonEndFTUE->SetLocalScale(Vec2{0, 1});
 

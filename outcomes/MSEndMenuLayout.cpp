@@ -56,7 +56,7 @@ void MSEndMenu::BuildWinPanel() {
     AddTranslated(card, "Found", kit, terms::MS_END_MENU_WIN_SECRET_FOUND, 44, INK_SOFT, {820, 60},
                   {0, 250}, 5);
     wordLabel = &AddLabel(card, "WordLabel", "", 100, ACCENT_DARK, {840, 130}, {0, 160}, 5);
-    scoreLabel = &AddLabel(card, "ScoreLabel", "", 56, endscreen::GOLD, {820, 80}, {0, 55}, 5);
+    scoreLabel = &AddLabel(card, "ScoreLabel", "", 56, AMBER_TEXT, {820, 80}, {0, 55}, 5);
     AddSprite(card, "Divider", {}, {620, 5}, {0, -15}, ACCENT.WithAlpha(0.3f), 5);
     auto& container = card.AddChild<Widget>("LabelContainer");
     container.SetSize(820, 70);
@@ -65,7 +65,7 @@ void MSEndMenu::BuildWinPanel() {
                                    {820, 70}, {0, 0}, 5);
     prizeSprite = &AddSprite(card, "PrizeSprite", "", {130, 130}, {-75, -200}, Color::White(), 6);
     prizeSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
-    prizeCount = &AddLabel(card, "PrizeCount", "", 90, endscreen::GOLD, {160, 120}, {85, -198}, 6);
+    prizeCount = &AddLabel(card, "PrizeCount", "", 90, AMBER_TEXT, {160, 120}, {85, -198}, 6);
 
     auto& bottom = win.AddChild<Widget>("Bot");
     bottom.SetSize(760, 180);
@@ -74,10 +74,11 @@ void MSEndMenu::BuildWinPanel() {
     panel.SetSize(760, 180);
     buttonFade = &AddFade(panel, endscreen::BUTTON_FADE_SECONDS);
     buttonNext =
-        &AddRoundedButton(panel, "ButtonNext", BACK_TO_MENU, ORANGE, {760, 170}, {0, 0}, 8);
+        &AddButton(panel, "ButtonNext", BACK_TO_MENU, ButtonRole::Primary, {760, 170}, {0, 0}, 8);
     nextLabel = buttonNext->FindAs<Label>("Label");
     auto& pulse = buttonNext->AddComponent<ColorTween>(
-        ORANGE, Tools::ChangeColorBrightness(ORANGE, 0.18f), 0.6);
+        LookOf(ButtonRole::Primary).face,
+        Tools::ChangeColorBrightness(LookOf(ButtonRole::Primary).face, -0.15f), 0.6);
     pulse.SetStyle(TweenStyle::PingPong);
     buttonColorTween = &pulse;
 }
@@ -113,7 +114,7 @@ void MSEndMenu::BuildLoosePanel() {
     panel.SetSize(760, 180);
     panel.SetLocalPosition({0, BUTTON_Y});
     buttonReplay =
-        &AddRoundedButton(panel, "ButtonReplay", TRY_AGAIN, GREEN, {760, 170}, {0, 0}, 8);
+        &AddButton(panel, "ButtonReplay", TRY_AGAIN, ButtonRole::Primary, {760, 170}, {0, 0}, 8);
 }
 
 void MSEndMenu::BuildButtons() {

@@ -132,16 +132,18 @@ FXTemplate KeyShower() {
 FXTemplate SadFaces() {
     return {{.duration = 0.8,
              .looping = false,
-             .lifetime = FloatRange::Between(2.0f, 2.6f),
+             // They fall about 230 units at most: they stay in the band of the mascot, off the
+             // card and its title below.
+             .lifetime = FloatRange::Between(1.2f, 1.5f),
              .rate = 6,
              .bursts = {{0, 3}},
              .emissionBox = {600, 10},
              .startSize = FloatRange::Between(60, 90),
              .startColor = {WHITE, SKY},
-             .startSpeed = FloatRange::Between(80, 160),
+             .startSpeed = FloatRange::Between(60, 110),
              .direction = 270,
              .spread = 40,
-             .gravity = {0, -120},
+             .gravity = {0, -60},
              .colorOverLife = FadeInOut(),
              .sprite = "mascot_triste",
              .seed = 61}};
@@ -150,13 +152,14 @@ FXTemplate SadFaces() {
 FXTemplate Rain() {
     FXTemplate look{{.duration = 1.6,
                      .looping = false,
-                     .lifetime = FloatRange::Between(0.9f, 1.3f),
+                     // A short shower, about 300 units deep, above the card.
+                     .lifetime = FloatRange::Between(0.3f, 0.4f),
                      .rate = 55,
                      .bursts = {},
                      .emissionBox = {800, 10},
                      .startSize = FloatRange::Between(24, 36),
                      .startColor = {SKY, STORM},
-                     .startSpeed = FloatRange::Between(700, 900),
+                     .startSpeed = FloatRange::Between(500, 650),
                      .direction = 265,
                      .spread = 6,
                      .gravity = {0, -600},
@@ -166,10 +169,11 @@ FXTemplate Rain() {
     // A low grey haze the drops fall out of.
     look.children = {{"Cloud",
                       {0, 20},
-                      {.duration = 1.6,
+                      // Gone with the last drops.
+                      {.duration = 1.2,
                        .looping = false,
-                       .lifetime = FloatRange::Between(1.0f, 1.3f),
-                       .rate = 10,
+                       .lifetime = FloatRange::Between(0.6f, 0.75f),
+                       .rate = 13,
                        .bursts = {},
                        .emissionBox = {760, 30},
                        .startSize = FloatRange::Between(140, 220),

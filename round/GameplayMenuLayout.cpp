@@ -51,7 +51,7 @@ void OnLines(Widget& widget, const GameplayMenu& menu, float left, float right, 
 
 void BuildBackground(GameplayMenu& menu) {
     auto& sky = menu.AddChild<GradientBackground>("Background");
-    sky.SetColors(Color::FromBytes(132, 196, 238), Color::FromBytes(40, 104, 160));
+    sky.SetColors(SKY_TOP, SKY_BOTTOM);
     sky.SetAnchor(menu);
     for (const auto& [name, x, y, size, alpha] :
          {std::tuple{"GlowTop", 380.0f, 700.0f, 560.0f, 0.22f},
@@ -153,15 +153,15 @@ void BuildAnswerRow(GameplayMenu& menu) {
     syllabs.SetActive(false);
     menu.answerSyllabs = &syllabs;
 
-    auto& answer = AddRoundedButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
-                                    GREEN, {700, 150}, {}, 6);
+    auto& answer = AddButton(menu, "AnswerQuizzButton", GameplayMenu::ANSWER_LABEL_CLOSED,
+                             ButtonRole::Primary, {700, 150}, {}, 6);
     OnLines(answer, menu, 0.2f, 4.55f, Bottom(1.5f), Bottom(2.4f));
     answer.OnPress().Add(&menu, [&menu] { menu.ChangeKeyboardState(); });
     menu.answerQuizzButton = &answer;
 
-    auto& more = AddRoundedButton(menu, "MoreRingButton", "", ORANGE, {200, 150}, {}, 6);
+    auto& more = AddButton(menu, "MoreRingButton", "", ButtonRole::Secondary, {200, 150}, {}, 6);
     OnLines(more, menu, 4.7f, 5.85f, Bottom(1.5f), Bottom(2.4f));
-    auto& ring = AddSprite(more, "Icon", "ring", {90, 90}, {}, Color::White(), 7);
+    auto& ring = AddSprite(more, "Icon", "ring", {90, 90}, {}, ACCENT_DARK, 7);
     ring.SetKeepAspect(KeepAspect::BasedOnHeight);
     ring.LeftAnchor() = Anchor::To(more, 0.5f, -70);
     ring.RightAnchor() = Anchor::To(more, 0.5f, 20);
@@ -178,12 +178,14 @@ void BuildAnswerRow(GameplayMenu& menu) {
     menu.MoreRingButton = &more;
 
     // The clue round's buttons share the row.
-    auto& submit = AddRoundedButton(menu, "AnswerClueButton", "VALIDER", GREEN, {700, 150}, {}, 6);
+    auto& submit =
+        AddButton(menu, "AnswerClueButton", "VALIDER", ButtonRole::Primary, {700, 150}, {}, 6);
     OnLines(submit, menu, 0.2f, 4.55f, Bottom(1.5f), Bottom(2.4f));
     submit.OnPress().Add(&menu, [&menu] { menu.SubmitClueAnswer(); });
     submit.SetActive(false);
     menu.answerClueButton = &submit;
-    auto& reset = AddRoundedButton(menu, "ClueModeResetButton", "↺", ORANGE, {200, 150}, {}, 6);
+    auto& reset =
+        AddButton(menu, "ClueModeResetButton", "↺", ButtonRole::Secondary, {200, 150}, {}, 6);
     OnLines(reset, menu, 4.7f, 5.85f, Bottom(1.5f), Bottom(2.4f));
     reset.OnPress().Add(&menu, [&menu] { menu.AskForAReset(false); });
     reset.SetActive(false);

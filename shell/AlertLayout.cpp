@@ -83,14 +83,16 @@ void AlertManager::BuildPlainForm() {
     auto& single = form.AddChild<Widget>("SingleAnswerMode");
     single.SetLocalPosition({0, -240});
     single.SetSize(POPUP_WIDTH, 160);
-    Button& only = AddRoundedButton(single, "Button0", "OK", GREEN, {560, 150}, {}, 14);
+    Button& only = AddButton(single, "Button0", "OK", ButtonRole::Primary, {560, 150}, {}, 14);
     SingleAnswerMode = {&single, {Answer(only)}};
 
     auto& twice = form.AddChild<Widget>("DoubleAnswerMode");
     twice.SetLocalPosition({0, -240});
     twice.SetSize(POPUP_WIDTH, 160);
-    Button& first = AddRoundedButton(twice, "Button0", "OUI", GREEN, {370, 150}, {-200, 0}, 14);
-    Button& second = AddRoundedButton(twice, "Button1", "NON", ROSE, {370, 150}, {200, 0}, 14);
+    Button& first =
+        AddButton(twice, "Button0", "OUI", ButtonRole::Primary, {370, 150}, {-200, 0}, 14);
+    Button& second =
+        AddButton(twice, "Button1", "NON", ButtonRole::Secondary, {370, 150}, {200, 0}, 14);
     DoubleAnswerMode = {&twice, {Answer(first), Answer(second)}};
 
     TweenToAppear = &form.AddComponent<AlphaTween>(0.0f, 1.0f, APPEAR_SECONDS);
@@ -118,7 +120,7 @@ void AlertManager::BuildShinyForm() {
     auto& single = form.AddChild<Widget>("SingleAnswerShinyMode");
     single.SetLocalPosition({0, -270});
     single.SetSize(POPUP_WIDTH, 160);
-    Button& only = AddRoundedButton(single, "Button0", "OK", ORANGE, {560, 150}, {}, 14);
+    Button& only = AddButton(single, "Button0", "OK", ButtonRole::Primary, {560, 150}, {}, 14);
     SingleAnswerShinyMode = {&single, {Answer(only)}};
 
     EmitterDesc sparkle;
@@ -181,10 +183,10 @@ void AlertManager::BuildShortageForm() {
     buttons.SetSize(POPUP_WIDTH, 360);
     buttons.SetLocalPosition({0, -290 + DOWN});
     // The offer's own words: the callers' label for it is not shown.
-    Button& video = AddRoundedButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ORANGE,
-                                     {660, 160}, {0, 80}, 14, terms::ALERT_SHORTAGE_WATCH_VIDEO);
-    Button& close =
-        AddRoundedButton(buttons, "ButtonClose", "FERMER", GREY, {660, 130}, {0, -95}, 14);
+    Button& video = AddButton(buttons, "ButtonVideo", "REGARDER UNE VIDÉO", ButtonRole::Primary,
+                              {660, 160}, {0, 80}, 14, terms::ALERT_SHORTAGE_WATCH_VIDEO);
+    Button& close = AddButton(buttons, "ButtonClose", "FERMER", ButtonRole::Secondary, {660, 130},
+                              {0, -95}, 14);
     ShortageAnswerMode = {&buttons, {Answer(video), Answer(close)}};
 
     auto* background = form.FindAs<Widget>("Background");

@@ -24,7 +24,6 @@ constexpr float ROW_SHARE = (1 - DISPLAY_SHARE - BOTTOM_MARGIN_SHARE) / 4;
 constexpr Color KEY_INK = INK;
 constexpr Color ACCENT_KEY_TINT = Color::FromBytes(226, 240, 251);
 constexpr Color REMOVE_TINT = Color::FromBytes(250, 226, 214);
-constexpr Color SUBMIT_TINT = Color::FromBytes(140, 212, 120);
 
 // A key placed across [from, to) units of a row of `units` units.
 VirtualKeyboardKey& AddKey(Widget& row, const std::string& value, float from, float to, float units,
@@ -109,8 +108,11 @@ VirtualKeyBoardManager& KeyboardLayout::Build(Panel& panel) {
         if (r == 3) {
             AddCommandKey(row, VirtualKeyBoardManager::REMOVE, "⌫", 60, 6, 7.5f, units, REMOVE_TINT,
                           KEY_INK);
-            AddCommandKey(row, VirtualKeyBoardManager::SUBMIT, "VALIDER", 44, 7.5f, 10, units,
-                          SUBMIT_TINT, Color::White());
+            // The keyboard's lead action wears the primary button's colours.
+            const ButtonLook primary = LookOf(ButtonRole::Primary);
+            auto& submit = AddCommandKey(row, VirtualKeyBoardManager::SUBMIT, "VALIDER", 44, 7.5f,
+                                         10, units, primary.face, primary.label);
+            submit.SetHoverColor(primary.face);
         }
     }
 

@@ -34,7 +34,7 @@ void RewardedVideoClip::BuildBackdrop() {
     // Black beyond the picture, as a video player letterboxes a clip.
     AddTapBlocker(*this, "Backdrop", Color::FromBytes(6, 10, 16), DEPTH);
     auto& sky = AddChild<GradientBackground>("Stage");
-    sky.SetColors(Color::FromBytes(92, 170, 226), Color::FromBytes(28, 70, 122));
+    sky.SetColors(SKY_TOP, SKY_BOTTOM);
     sky.SetSize(1080, STAGE_HEIGHT);
     sky.SetFillsLetterbox(false);
     sky.SetDepth(DEPTH + 1);
@@ -83,9 +83,9 @@ void RewardedVideoClip::BuildPromotion() {
 void RewardedVideoClip::BuildBars() {
     AddTermLabel(*this, "Title", terms::ADS_CLIP_TITLE, "VIDÉO SPONSORISÉE", 40,
                  Color::White().WithAlpha(0.85f), {600, 70}, {-200, 880}, DEPTH + 5);
-    closeButton = &AddRoundedButton(*this, "CloseButton", "", Color::FromBytes(20, 30, 44),
-                                    {124, 124}, {440, 870}, DEPTH + 5);
-    AddSprite(*closeButton, "Cross", "cross", {56, 56}, {}, Color::White(), DEPTH + 6);
+    closeButton = &AddButton(*this, "CloseButton", "", ButtonRole::Secondary, {124, 124},
+                             {440, 870}, DEPTH + 5);
+    AddSprite(*closeButton, "Cross", "cross", {56, 56}, {}, INK, DEPTH + 6);
     closeButton->OnPress().Add(this, [this] { Close(); });
 
     auto& pill = AddSprite(*stage, "CountdownPill", "card", {640, 110}, {0, -560},

@@ -22,6 +22,25 @@ inline constexpr Color ORANGE = Color::FromBytes(245, 160, 48);
 inline constexpr Color ROSE = Color::FromBytes(222, 96, 110);
 inline constexpr Color GREY = Color::FromBytes(150, 164, 178);
 inline constexpr Color DIM = Color{0.03f, 0.09f, 0.16f, 0.62f};
+// Text on the saturated colour panels, which white does not read on.
+inline constexpr Color NIGHT = Color::FromBytes(12, 30, 46);
+// Figures of a reward on a white card.
+inline constexpr Color AMBER_TEXT = Color::FromBytes(160, 82, 0);
+// The screens' sky: white titles read on it at 4.5:1 from its top colour down.
+inline constexpr Color SKY_TOP = Color::FromBytes(52, 112, 166);
+inline constexpr Color SKY_BOTTOM = Color::FromBytes(24, 66, 114);
+
+// What a button does, which alone decides its look: every screen picks a role, never colours.
+//   Primary      the action the screen leads to (one a screen, or one a popup);
+//   Secondary    the other choices (close, no, links, small tools);
+//   Destructive  an action that costs or throws away something.
+enum class ButtonRole { Primary, Secondary, Destructive };
+
+struct ButtonLook {
+    Color face;  // the tint of the rounded face
+    Color label; // its text, at 4.5:1 or more on every part of the face
+};
+ButtonLook LookOf(ButtonRole role);
 
 // Depths order widgets inside their panel whatever their nesting, so each helper takes the depth
 // its widget draws at.
@@ -41,10 +60,17 @@ Label& AddTermLabel(Node& parent, const std::string& name, std::string_view term
 Sprite& AddSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
                   Vec2 position = {}, Color tint = Color::White(), int depth = 0);
 
-// A rounded, tinted button with a centred white label named "Label" just in front of it; the
-// label shows `term` of the French texts when one is given (`text` without them).
-Button& AddRoundedButton(Node& parent, const std::string& name, const std::string& text, Color tint,
-                         Vec2 size, Vec2 position = {}, int depth = 0, std::string_view term = {});
+// A rounded button of a role with a centred label named "Label" just in front of it; the label
+// shows `term` of the French texts when one is given (`text` without them).
+Button& AddButton(Node& parent, const std::string& name, const std::string& text, ButtonRole role,
+                  Vec2 size, Vec2 position = {}, int depth = 0, std::string_view term = {});
+// Gives a button made by AddButton another role (its face, hover, pressed and label colours).
+void SetRole(Button& button, ButtonRole role);
+// The face colours of a button tinted `face` (normal, hover, pressed; disabled greyed).
+void SetFaceColors(Button& button, Color face);
+
+// The one way back of every screen: a round white button with the accent's chevron.
+Button& AddBackButton(Node& parent, const std::string& name, Vec2 position, int depth = 0);
 
 // A full-size rectangle of one colour that swallows taps (what lies below a popup).
 Button& AddTapBlocker(Node& parent, const std::string& name, Color color, int depth = 0);

@@ -186,8 +186,8 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
     panel.FTUELabel->SetMinFontSize(30);
     std::vector<Widget*> buttons;
     if (hasButton) {
-        panel.FTUEButton = &AddRoundedButton(body, "FTUEButton", spec.button, GREEN,
-                                             {520, BUTTON_HEIGHT}, {0, -h / 2 + 100}, 14);
+        panel.FTUEButton = &AddButton(body, "FTUEButton", spec.button, ButtonRole::Primary,
+                                      {520, BUTTON_HEIGHT}, {0, -h / 2 + 100}, 14);
         buttons.push_back(panel.FTUEButton);
     }
     if (spec.arrow) {

@@ -44,6 +44,8 @@ public:
     Widget* ColorTarget() const;
     double TransitionDuration() const { return transitionDuration; }
     void SetTransitionDuration(double seconds) { transitionDuration = seconds; }
+    // Still fading from one state's colour to the next.
+    bool InTransition() const { return transitioning; }
 
     // Touch zone switched off: the button neither takes nor blocks taps.
     bool TouchZoneEnabled() const { return touchZoneEnabled; }

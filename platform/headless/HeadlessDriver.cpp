@@ -8,6 +8,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
+#include "platform/headless/ContrastAudit.h"
 #include "platform/headless/JsonPath.h"
 #include "platform/headless/NodeProbe.h"
 #include "platform/sdl/DrawListRenderer.h"
@@ -18,6 +19,7 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <cmath>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -443,7 +445,8 @@ HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
     if (!target.Valid()) {
         return {false, "cannot make an offscreen target"};
     }
-    renderer->Render(target.Canvas(), app.CurrentScene().BuildDrawList());
+    const DrawList list = app.CurrentScene().BuildDrawList();
+    renderer->Render(target.Canvas(), list);
     const std::filesystem::path path(file);
     std::error_code error;
     if (path.has_parent_path()) {
@@ -452,8 +455,57 @@ HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
     if (!target.SavePng(file)) {
         return {false, "cannot write " + file};
     }
+    if (options.contrast != ContrastMode::Off) {
+        if (Outcome audit = AuditContrast(file, list, target); !audit.ok) {
+            return audit;
+        }
+    }
     return {true, "ok " + std::to_string(options.screenshotWidth) + "x" +
                       std::to_string(options.screenshotHeight)};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::AuditContrast(const std::string& file, const DrawList& list,
+                                                      OffscreenTarget& target) {
+    const auto picture = [&target] {
+        return RgbPicture{target.Width(), target.Height(), target.RgbPixels()};
+    };
+    const RgbPicture shot = picture();
+    const ContrastAudit audit(list);
+    renderer->Render(target.Canvas(), audit.ProbeList());
+    const RgbPicture probe = picture();
+    std::vector<RgbPicture> bares;
+    for (int pass = 0; pass < audit.BarePasses(); ++pass) {
+        renderer->Render(target.Canvas(), audit.BareList(pass));
+        bares.push_back(picture());
+    }
+    const std::vector<LabelContrast> labels = audit.Measure(shot, bares, probe);
+
+    const auto describe = [](const LabelContrast& label) {
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(2) << label.ratio << ":1 (needs "
+             << std::setprecision(1) << label.required << ":1) " << label.path << " "
+             << QuotedText(label.text);
+        return line.str();
+    };
+    std::filesystem::path report(file);
+    report.replace_extension(".contrast.txt");
+    std::ostringstream lines;
+    std::string failures;
+    for (const LabelContrast& label : labels) {
+        lines << (label.Passes() ? "ok  " : "LOW ") << describe(label) << "\n";
+        if (!label.Passes()) {
+            failures += (failures.empty() ? "" : "; ") + describe(label);
+        }
+    }
+    std::ofstream reportFile(report, std::ios::binary | std::ios::trunc);
+    reportFile << lines.str();
+    if (!reportFile.flush()) {
+        return {false, "cannot write " + report.string()};
+    }
+    if (options.contrast == ContrastMode::Check && !failures.empty()) {
+        return {false, "text below the contrast bar in " + file + ": " + failures};
+    }
+    return {true, "ok"};
 }
 
 HeadlessDriver::Outcome HeadlessDriver::Pref(const std::string& key) {

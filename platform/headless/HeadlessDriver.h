@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/DrawCommand.h"
 #include "platform/headless/DriverApp.h"
 #include "platform/headless/ScriptCommand.h"
 
@@ -10,8 +11,11 @@
 
 namespace tavik {
 
+enum class ContrastMode { Off, Report, Check };
+
 class DrawListRenderer;
 class FontLibrary;
+class OffscreenTarget;
 class Node;
 class SvgSpriteAtlas;
 
@@ -29,6 +33,10 @@ public:
         // The app's own sprites (the backend's atlas, clip frames included), used instead of the
         // folder when given; must outlive the driver.
         const SvgSpriteAtlas* atlas = nullptr;
+        // Whether each screenshot's labels are measured against what lies behind them: the
+        // ratios written beside the picture (NAME.contrast.txt), and with Check a label below
+        // the bar fails the screenshot.
+        ContrastMode contrast = ContrastMode::Off;
     };
 
     static constexpr double FRAME_SECONDS = 1.0 / 60;
@@ -68,6 +76,8 @@ private:
     // Runs frames until the screen is `name` and takes taps, or fails at WAIT_SCREEN_LIMIT.
     Outcome WaitScreen(const std::string& name);
     Outcome Screenshot(const std::string& file);
+    // Measures the labels of the draw list just drawn into `target` (see Options::contrast).
+    Outcome AuditContrast(const std::string& file, const DrawList& list, OffscreenTarget& target);
     Outcome Pref(const std::string& key);
     Outcome ExpectPref(const std::string& key, const std::string& value);
     Outcome PrefJson(const ScriptCommand& command);

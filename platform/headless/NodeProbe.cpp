@@ -26,7 +26,9 @@ const char* StateName(ButtonState state) {
     return "?";
 }
 
-std::string Quoted(const std::string& text) {
+} // namespace
+
+std::string QuotedText(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -40,8 +42,6 @@ std::string Quoted(const std::string& text) {
     }
     return out + '"';
 }
-
-} // namespace
 
 std::optional<std::string> TextBelow(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -70,7 +70,7 @@ std::string DescribeNode(const Node& node) {
             line += " (disabled)";
         }
     } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        line += " label=" + Quoted(label->Text());
+        line += " label=" + QuotedText(label->Text());
     } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
         char value[32];
         std::snprintf(value, sizeof value, " progress=%.3f", bar->Value());

@@ -12,5 +12,7 @@ class Node;
 // and button state.
 std::optional<std::string> TextBelow(const Node& node);
 std::string DescribeNode(const Node& node);
+// A text in double quotes, with \" \\ and \n escaped, as dumps print it.
+std::string QuotedText(const std::string& text);
 
 } // namespace tavik

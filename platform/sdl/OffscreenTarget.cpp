@@ -27,6 +27,23 @@ Uint32 OffscreenTarget::PixelAt(int x, int y) const {
     return (pixel << 8) | 0xffu;
 }
 
+std::vector<std::uint32_t> OffscreenTarget::RgbPixels() const {
+    std::vector<std::uint32_t> pixels;
+    if (!surface) {
+        return pixels;
+    }
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(row[x] & 0xffffffu);
+        }
+    }
+    return pixels;
+}
+
 bool OffscreenTarget::SavePng(const std::string& path) const {
     if (!surface) {
         return false;

@@ -3,8 +3,10 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tavik {
 
@@ -22,6 +24,9 @@ public:
 
     // The colour at a pixel, as 0xRRGGBBAA (0 outside the picture).
     Uint32 PixelAt(int x, int y) const;
+
+    // Every pixel as 0xRRGGBB, rows top to bottom.
+    std::vector<std::uint32_t> RgbPixels() const;
 
     // Writes the picture as an opaque PNG file; false (with an error line) when it cannot.
     bool SavePng(const std::string& path) const;

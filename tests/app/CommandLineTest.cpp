@@ -41,6 +41,14 @@ TEST(CommandLine, ReadsHowTheRewardedVideosAnswer) {
               "--ads needs one of ready, unavailable, failing[:MESSAGE], broken[:MESSAGE]");
 }
 
+TEST(CommandLine, ReadsWhetherScreenshotsAreMeasuredForContrast) {
+    EXPECT_EQ(CommandLine::Parse({"--contrast", "check"}).contrast, "check");
+    EXPECT_EQ(CommandLine::Parse({"--contrast", "report"}).contrast, "report");
+    EXPECT_FALSE(CommandLine::Parse({}).contrast.has_value());
+    EXPECT_EQ(CommandLine::Parse({"--contrast", "strict"}).error,
+              "--contrast needs report or check");
+}
+
 TEST(CommandLine, HelpAndVersionInTheGnuForm) {
     const std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("Usage: tavik [OPTION]...\n"));

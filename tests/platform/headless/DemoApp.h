@@ -47,11 +47,17 @@ public:
         screen = "Menu";
         scene = std::make_unique<Scene>(clock);
         Widget& menu = scene->Root().AddChild<Widget>("Menu");
-        menu.AddChild<Label>("Title").SetText("Bonjour à tous");
+        Label& title = menu.AddChild<Label>("Title");
+        title.SetText("Bonjour à tous");
+        title.SetSize(700, 100);
+        title.SetFontSize(48);
+        title.SetColor(titleColor);
         Button& play = menu.AddChild<Button>("Play");
         play.SetSize(300, 120);
         play.SetLocalPosition({0, -400});
-        play.AddChild<Label>("Text").SetText("Jouer");
+        Label& playText = play.AddChild<Label>("Text");
+        playText.SetText("Jouer");
+        playText.SetColor(Color::Black());
         play.OnPress().Add(this, [this] { screen = "Game"; });
         Button& off = menu.AddChild<Button>("Off");
         off.SetLocalPosition({300, -400});
@@ -122,6 +128,8 @@ public:
     std::unique_ptr<Scene> scene;
     std::string screen;
     int loadingFrames = 0;
+    // The title's colour, on the black of an empty screen.
+    Color titleColor = Color::White();
     int starts = 0;
     int quits = 0;
     int quitNotices = 0;

@@ -4,6 +4,7 @@
 #include "tests/support/TempDirectory.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <SDL_image.h>
@@ -331,6 +332,36 @@ TEST_F(HeadlessDriverTest, ScreenshotWritesAPictureOfTheChosenSize) {
     EXPECT_EQ(picture->w, 540);
     EXPECT_EQ(picture->h, 720);
     SDL_FreeSurface(picture);
+}
+
+TEST_F(HeadlessDriverTest, ContrastCheckFailsAPaleLabelNamingItAndWritesTheRatios) {
+    struct Case {
+        Color title;
+        bool passes;
+        std::string ratio; // as the report writes the title's line
+    };
+    for (const Case& c : {Case{Color::White(), true, "21.00:1"},
+                          Case{Color::FromBytes(40, 40, 40), false, "1.42:1"}}) {
+        testing::TempDirectory folder;
+        const auto file = folder.Path() / "menu.png";
+        app.titleColor = c.title;
+        HeadlessDriver::Options options;
+        options.contrast = ContrastMode::Check;
+        EXPECT_EQ(Run("screenshot " + file.string() + "\n", options), c.passes ? 0 : 1)
+            << output.str();
+        const std::string titleLine = c.ratio + " (needs 4.5:1) Menu/Title \"Bonjour à tous\"";
+        if (!c.passes) {
+            EXPECT_EQ(Lines().back(), "screenshot " + file.string() +
+                                          " -> FAILED: text below the contrast bar in " +
+                                          file.string() + ": " + titleLine);
+        }
+        std::ifstream report(folder.Path() / "menu.contrast.txt");
+        std::stringstream lines;
+        lines << report.rdbuf();
+        EXPECT_NE(lines.str().find((c.passes ? "ok  " : "LOW ") + titleLine + "\n"),
+                  std::string::npos)
+            << lines.str();
+    }
 }
 
 TEST_F(HeadlessDriverTest, UnreadableScriptFileFails) {
