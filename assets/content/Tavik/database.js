@@ -12990,6 +12990,1084 @@
       "roundListIndices": ["Quel tambour en forme de calice, venu d'Afrique de l'Ouest, se joue à mains nues ?", "Sa peau est souvent de chèvre."],
       "answerGender": "m",
       "difficulty": 3
+    },
+    {
+      "id": 9000,
+      "roundAnswer": "BOOMERANG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOO"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RANG"}
+      ],
+      "roundTips": "Seuls les modèles légers, profilés comme une aile, reviennent : ceux de chasse, plus lourds, filent droit.",
+      "roundListIndices": ["Quelle arme de jet en bois courbé revient vers celui qui la lance ?", "Les Aborigènes d'Australie s'en servaient pour la chasse."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9001,
+      "roundAnswer": "ESPÉRANTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "RAN"},
+        {"displayOrder": 3, "syllab": "TO"}
+      ],
+      "roundTips": "Sa grammaire de base tient en seize règles, sans exception.",
+      "roundListIndices": ["Quelle langue construite fut publiée en 1887 par l'oculiste polonais Ludwik Zamenhof ?", "Zamenhof la voulait neutre et facile à apprendre, pour rapprocher les peuples."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9002,
+      "roundAnswer": "PAPYRUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PY"},
+        {"displayOrder": 2, "syllab": "RUS"}
+      ],
+      "roundTips": "Son nom grec a donné le mot « papier ».",
+      "roundListIndices": ["Quelle plante des bords du Nil servait aux Égyptiens à fabriquer leurs feuilles d'écriture ?", "On en superposait des lamelles croisées, que l'on pressait et faisait sécher."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9003,
+      "roundAnswer": "CATAMARAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "RAN"}
+      ],
+      "roundTips": "Son nom vient du tamoul et désigne des troncs d'arbres liés ensemble.",
+      "roundListIndices": ["Comment appelle-t-on un bateau à deux coques parallèles ?", "Celui à trois coques est un trimaran."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9004,
+      "roundAnswer": "SUDOKU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "KU"}
+      ],
+      "roundTips": "Il est pourtant né aux États-Unis, à la fin des années 1970, sous le nom de « Number Place ».",
+      "roundListIndices": ["Quel jeu de logique consiste à remplir une grille de neuf sur neuf avec les chiffres de 1 à 9 ?", "Son nom est japonais."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9005,
+      "roundAnswer": "CITADELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "DEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Vauban surnommait celle de Lille la « reine des citadelles ».",
+      "roundListIndices": ["Comment appelle-t-on la forteresse qui commande une ville, comme celle de Besançon bâtie par Vauban ?", "Le mot, venu de l'italien, veut dire « petite cité »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9006,
+      "roundAnswer": "CACHALOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CHA"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Son cerveau est le plus lourd du règne animal : près de huit kilos.",
+      "roundListIndices": ["Quel grand cétacé à dents, à la tête énorme, est le héros blanc de « Moby Dick » ?", "Il plonge à plus de mille mètres pour chasser le calmar géant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9007,
+      "roundAnswer": "LAMANTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Il est le cousin du dugong, et tous deux sont apparentés aux éléphants.",
+      "roundListIndices": ["Quel gros mammifère marin herbivore broute les herbiers des côtes d'Amérique et d'Afrique ?", "Les marins de jadis l'auraient pris pour une sirène."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9008,
+      "roundAnswer": "FENNEC",
+      "roundRings": [{"displayOrder": 0, "syllab": "FEN"}, {"displayOrder": 1, "syllab": "NEC"}],
+      "roundTips": "Des poils sous ses pattes le protègent du sable brûlant.",
+      "roundListIndices": ["Quel petit renard du Sahara a des oreilles immenses qui l'aident à évacuer la chaleur ?", "Il chasse la nuit, quand le sable a refroidi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9009,
+      "roundAnswer": "SURICATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La sentinelle pousse un cri différent selon que le danger vient du ciel ou du sol.",
+      "roundListIndices": ["Quel petit mammifère du Kalahari monte la garde dressé sur ses pattes arrière ?", "Il vit en colonies où chacun a son rôle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9010,
+      "roundAnswer": "LUCIOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Chaque espèce a son propre rythme de clignotement, comme un code.",
+      "roundListIndices": ["Quel insecte produit de la lumière pour attirer un partenaire la nuit ?", "Sa lumière froide naît d'une réaction chimique, la bioluminescence."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9011,
+      "roundAnswer": "ANANAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NAS"}
+      ],
+      "roundTips": "Une fois cueilli, il ne mûrit plus : il faut le choisir à point.",
+      "roundListIndices": ["Quel fruit tropical à couronne de feuilles piquantes pousse au ras du sol, au cœur d'une rosette ?", "Christophe Colomb le découvrit en Guadeloupe, en 1493."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9012,
+      "roundAnswer": "CORIANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "AN"},
+        {"displayOrder": 3, "syllab": "DRE"}
+      ],
+      "roundTips": "Ce goût de savon viendrait d'une variante génétique qui rend sensible à certains aldéhydes.",
+      "roundListIndices": ["Quelle herbe aromatique divise les gourmets, certains lui trouvant un goût de savon ?", "Ses graines parfument le garam masala."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9013,
+      "roundAnswer": "MIRABELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Selon la tradition, elle aurait été apportée en Lorraine par le roi René d'Anjou, au XVe siècle.",
+      "roundListIndices": ["Quelle petite prune jaune est la grande spécialité de la Lorraine ?", "La région en fournit la plus grande partie de la récolte mondiale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9014,
+      "roundAnswer": "TAPENADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle fut inventée à Marseille vers 1880 par le chef Meynier.",
+      "roundListIndices": ["Quelle purée provençale d'olives noires, de câpres et d'anchois se tartine à l'apéritif ?", "Elle tire son nom du mot provençal qui désigne la câpre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9015,
+      "roundAnswer": "CANELÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "LÉ"}
+      ],
+      "roundTips": "Il utiliserait les jaunes d'œufs laissés par le collage des vins, qu'on clarifiait au blanc d'œuf.",
+      "roundListIndices": ["Quelle petite pâtisserie bordelaise, caramélisée dehors et moelleuse dedans, est parfumée au rhum et à la vanille ?", "Elle cuit dans un moule de cuivre strié."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9016,
+      "roundAnswer": "PAVLOVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "VLO"},
+        {"displayOrder": 2, "syllab": "VA"}
+      ],
+      "roundTips": "La danseuse Anna Pavlova avait fait une tournée dans les deux pays en 1926.",
+      "roundListIndices": ["Quel dessert de meringue garnie de crème et de fruits rouges porte le nom d'une danseuse étoile russe ?", "L'Australie et la Nouvelle-Zélande s'en disputent l'invention."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9017,
+      "roundAnswer": "GASPACHO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAS"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "CHO"}
+      ],
+      "roundTips": "Avant l'arrivée de la tomate d'Amérique, il se faisait avec du pain, de l'ail, de l'huile et du vinaigre.",
+      "roundListIndices": ["Quelle soupe andalouse de tomates, de poivrons et de concombre se sert glacée ?", "Elle vient de la région de Séville."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9018,
+      "roundAnswer": "REBLOCHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "BLO"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Les paysans trayaient une seconde fois leurs vaches après le passage du propriétaire, qui prélevait sa part selon la quantité de lait.",
+      "roundListIndices": ["Quel fromage savoyard à croûte lavée doit son nom à une seconde traite faite en cachette ?", "Il est fabriqué dans le massif des Aravis, autour de Thônes et du Grand-Bornand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9019,
+      "roundAnswer": "VIGOGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle fut au bord de l'extinction dans les années 1960 avant d'être protégée.",
+      "roundListIndices": ["Quel petit camélidé sauvage des Andes donne la laine la plus fine et la plus chère du monde ?", "Les Incas ne la tondaient que tous les trois ou quatre ans, lors d'une grande battue."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9020,
+      "roundAnswer": "AUTRUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TRU"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle ne cache pas la tête dans le sable : elle la baisse pour retourner ses œufs.",
+      "roundListIndices": ["Quel oiseau, le plus grand du monde, ne vole pas mais court à plus de 70 km/h ?", "Son œuf pèse environ un kilo et demi."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9021,
+      "roundAnswer": "DIOGÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "GÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "On raconte qu'il jeta sa seule écuelle en voyant un enfant boire dans le creux de ses mains.",
+      "roundListIndices": ["Quel philosophe grec parcourait Athènes en plein jour, une lanterne à la main, en disant qu'il cherchait un homme ?", "Il était né à Sinope, au bord de la mer Noire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9022,
+      "roundAnswer": "ASTROLABE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "BE"}
+      ],
+      "roundTips": "Les marins portugais en utilisaient une version simplifiée pour trouver leur latitude.",
+      "roundListIndices": ["Quel instrument ancien permettait de mesurer la hauteur des astres et de lire l'heure ?", "Les savants arabes du Moyen Âge l'ont perfectionné."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9023,
+      "roundAnswer": "MENDELEÏEV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MEN"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "ÏEV"}
+      ],
+      "roundTips": "L'élément 101, le mendélévium, porte son nom.",
+      "roundListIndices": ["Quel chimiste russe a classé les éléments chimiques dans un tableau, en 1869 ?", "Il y laissa des cases vides pour des éléments encore inconnus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9024,
+      "roundAnswer": "KOUROS",
+      "roundRings": [{"displayOrder": 0, "syllab": "KOU"}, {"displayOrder": 1, "syllab": "ROS"}],
+      "roundTips": "Son sourire figé est appelé le « sourire archaïque ».",
+      "roundListIndices": ["Comment appelle-t-on la statue grecque archaïque d'un jeune homme nu, debout, un pied en avant ?", "Son pendant féminin, vêtu, est la korê."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9025,
+      "roundAnswer": "CALDEIRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAL"},
+        {"displayOrder": 1, "syllab": "DEI"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Son nom vient du portugais et signifie « chaudron ».",
+      "roundListIndices": ["Comment appelle-t-on la vaste dépression qui se forme quand un volcan s'effondre sur sa chambre magmatique vidée ?", "Crater Lake, dans l'Oregon, en occupe une."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9026,
+      "roundAnswer": "LIPIZZAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "PIZ"},
+        {"displayOrder": 2, "syllab": "ZAN"}
+      ],
+      "roundTips": "Ce haras se trouve à Lipica, aujourd'hui en Slovénie.",
+      "roundListIndices": ["Quel cheval blanc est la race de l'École espagnole d'équitation de Vienne ?", "Son haras d'origine fut fondé en 1580 par un archiduc d'Autriche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9027,
+      "roundAnswer": "TARENTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "TEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "On croyait que danser jusqu'à l'épuisement chassait le venin de la tarentule.",
+      "roundListIndices": ["Quelle danse rapide du sud de l'Italie passait pour guérir la morsure d'une araignée ?", "Elle est née dans les Pouilles, au talon de la botte."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9028,
+      "roundAnswer": "PÉTRARQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "TRAR"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Il fut couronné poète au Capitole de Rome, en 1341.",
+      "roundListIndices": ["Quel poète toscan du XIVe siècle chanta Laure dans son « Canzoniere » ?", "Il aurait vu Laure pour la première fois dans une église d'Avignon, en 1327."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9029,
+      "roundAnswer": "SFUMATO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SFU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "Son nom italien signifie « évanoui en fumée ».",
+      "roundListIndices": ["Comment appelle-t-on la technique de Léonard de Vinci qui estompe les contours par des voiles de couleur ?", "Le sourire de la Joconde lui doit son mystère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9030,
+      "roundAnswer": "ÉCHOLOCATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHO"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "CA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Certaines personnes aveugles ont appris à l'utiliser en claquant la langue.",
+      "roundListIndices": ["Comment appelle-t-on la façon dont les chauves-souris repèrent les obstacles grâce au retour de leurs cris ?", "Les dauphins s'en servent aussi."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9031,
+      "roundAnswer": "GNOMON",
+      "roundRings": [{"displayOrder": 0, "syllab": "GNO"}, {"displayOrder": 1, "syllab": "MON"}],
+      "roundTips": "Le mot vient du grec et désigne « celui qui sait ».",
+      "roundListIndices": ["Comment appelle-t-on la tige dont l'ombre indique l'heure sur un cadran solaire ?", "Depuis 1999, l'obélisque de la Concorde en sert à un grand cadran tracé sur la place."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9032,
+      "roundAnswer": "NÉFERTITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "FER"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Son buste fut découvert en 1912 à Amarna par une équipe allemande.",
+      "roundListIndices": ["Quelle reine d'Égypte, épouse d'Akhenaton, est connue par un célèbre buste peint conservé à Berlin ?", "Son nom signifie « la belle est venue »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9033,
+      "roundAnswer": "HANSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAN"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle tenait des comptoirs jusqu'à Londres, Bruges et Novgorod.",
+      "roundListIndices": ["Quelle ligue de villes marchandes, dont Lübeck était la tête, domina le commerce de la Baltique au Moyen Âge ?", "Hambourg et Brême en firent partie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9034,
+      "roundAnswer": "OCARINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "Son nom signifie « petite oie » dans le dialecte de Budrio, où il fut inventé vers 1853.",
+      "roundListIndices": ["Quel petit instrument à vent en terre cuite, en forme d'œuf, fut mis au point près de Bologne ?", "Un jeu vidéo de Zelda l'a rendu célèbre en 1998."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9035,
+      "roundAnswer": "THÉORBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "OR"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "Robert de Visée en jouait à la cour de Louis XIV.",
+      "roundListIndices": ["Quel grand luth à long manche accompagnait les chanteurs à l'époque baroque ?", "Ses cordes graves s'accrochent à un second chevillier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9036,
+      "roundAnswer": "CASTRAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "TRAT"}],
+      "roundTips": "Alessandro Moreschi, mort en 1922, est le seul à avoir laissé des enregistrements.",
+      "roundListIndices": ["Comment appelait-on le chanteur opéré enfant pour garder une voix aiguë ?", "Farinelli fut le plus célèbre d'entre eux au XVIIIe siècle."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9037,
+      "roundAnswer": "OULIPO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "PO"}
+      ],
+      "roundTips": "Son nom est l'abréviation d'« Ouvroir de littérature potentielle ».",
+      "roundListIndices": ["Quel groupe d'écrivains, fondé par Raymond Queneau et François Le Lionnais, écrit sous contraintes ?", "Georges Perec y écrivit « La Disparition », un roman sans la lettre e."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9038,
+      "roundAnswer": "ROSSINANTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NAN"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom joue sur « rocín », la rosse, et « antes », auparavant.",
+      "roundListIndices": ["Comment s'appelle le cheval maigre de Don Quichotte ?", "Sancho Panza, lui, monte un âne."],
+      "difficulty": 4
+    },
+    {
+      "id": 9039,
+      "roundAnswer": "HORLA",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOR"}, {"displayOrder": 1, "syllab": "LA"}],
+      "roundTips": "Maupassant, lui-même tourmenté par la maladie, en écrivit deux versions.",
+      "roundListIndices": ["Quel être invisible hante le narrateur d'une nouvelle de Maupassant de 1887 ?", "Le narrateur croit qu'il boit son eau et son lait la nuit."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9040,
+      "roundAnswer": "JAVERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "VERT"}],
+      "roundTips": "Déchiré entre la loi et la grâce que lui a faite Valjean, il finit par se jeter dans la Seine.",
+      "roundListIndices": ["Quel inspecteur de police traque Jean Valjean tout au long des « Misérables » ?", "Il est né dans une prison."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9041,
+      "roundAnswer": "RASTIGNAC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RAS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GNAC"}
+      ],
+      "roundTips": "Son nom est devenu un nom commun pour désigner un arriviste.",
+      "roundListIndices": ["Quel jeune ambitieux de Balzac lance à Paris, du haut du Père-Lachaise : « À nous deux maintenant ! » ?", "Il apparaît dans « Le Père Goriot »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9042,
+      "roundAnswer": "TIRÉSIAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "AS"}
+      ],
+      "roundTips": "Héra l'aurait aveuglé pour avoir dit que la femme tire plus de plaisir de l'amour que l'homme.",
+      "roundListIndices": ["Quel devin aveugle de Thèbes révèle à Œdipe qu'il a tué son père ?", "Selon un mythe, il vécut sept ans en femme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9043,
+      "roundAnswer": "YGGDRASIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "YGG"},
+        {"displayOrder": 1, "syllab": "DRA"},
+        {"displayOrder": 2, "syllab": "SIL"}
+      ],
+      "roundTips": "Odin s'y pendit neuf jours pour découvrir le secret des runes.",
+      "roundListIndices": ["Comment s'appelle le frêne gigantesque qui relie les neuf mondes de la mythologie nordique ?", "Un écureuil, Ratatosk, court le long de son tronc."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9044,
+      "roundAnswer": "QUETZALCOATL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUET"},
+        {"displayOrder": 1, "syllab": "ZAL"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "ATL"}
+      ],
+      "roundTips": "Son nom mêle celui de l'oiseau quetzal et « coatl », le serpent, en nahuatl.",
+      "roundListIndices": ["Quel dieu aztèque était représenté en serpent à plumes ?", "Les Mayas le vénéraient sous le nom de Kukulcán."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9045,
+      "roundAnswer": "GILGAMESH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIL"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MESH"}
+      ],
+      "roundTips": "Une tablette de son épopée raconte un déluge proche de celui de Noé.",
+      "roundListIndices": ["Quel roi d'Ourouk est le héros de la plus ancienne épopée connue, écrite en Mésopotamie ?", "Il part en quête de l'immortalité après la mort de son ami Enkidou."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9046,
+      "roundAnswer": "FALSTAFF",
+      "roundRings": [{"displayOrder": 0, "syllab": "FALS"}, {"displayOrder": 1, "syllab": "TAFF"}],
+      "roundTips": "L'opéra fut créé à la Scala de Milan en 1893, quand Verdi avait 79 ans.",
+      "roundListIndices": ["Quel chevalier gros et vantard de Shakespeare a inspiré le dernier opéra de Verdi ?", "Il apparaît dans « Les Joyeuses Commères de Windsor »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9047,
+      "roundAnswer": "GYMNOPÉDIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GYM"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PÉ"},
+        {"displayOrder": 3, "syllab": "DIE"}
+      ],
+      "roundTips": "Debussy orchestra la première et la troisième.",
+      "roundListIndices": ["Comment s'appelle chacune des trois pièces lentes pour piano qu'Erik Satie composa en 1888 ?", "Leur nom évoque des danses de jeunes gens nus dans la Grèce antique."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9048,
+      "roundAnswer": "BAUHAUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAU"}, {"displayOrder": 1, "syllab": "HAUS"}],
+      "roundTips": "Les nazis la fermèrent en 1933.",
+      "roundListIndices": ["Quelle école allemande d'art et d'architecture fut fondée à Weimar par Walter Gropius en 1919 ?", "Elle s'installa ensuite à Dessau, puis à Berlin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9049,
+      "roundAnswer": "GUIMARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "MARD"}],
+      "roundTips": "Certaines de ses entrées ont été offertes à Montréal, Moscou ou Lisbonne.",
+      "roundListIndices": ["Quel architecte a dessiné les entrées de métro parisiennes en fonte verte de style Art nouveau ?", "Il a aussi construit le Castel Béranger, dans le XVIe arrondissement."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9050,
+      "roundAnswer": "ARCIMBOLDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CIM"},
+        {"displayOrder": 2, "syllab": "BOL"},
+        {"displayOrder": 3, "syllab": "DO"}
+      ],
+      "roundTips": "Son portrait de l'empereur Rodolphe II en Vertumne, dieu des saisons, est fait de fruits et de fleurs.",
+      "roundListIndices": ["Quel peintre milanais composait des portraits avec des fruits, des légumes ou des poissons ?", "Il travailla pour les Habsbourg, à Vienne et à Prague."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9051,
+      "roundAnswer": "TRIPTYQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRIP"},
+        {"displayOrder": 1, "syllab": "TY"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Ses volets latéraux se referment souvent sur le panneau central.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre peinte sur trois panneaux, souvent articulés ?", "« Le Jardin des délices » de Jérôme Bosch en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9052,
+      "roundAnswer": "CRÉCY",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "CY"}],
+      "roundTips": "On y aurait entendu l'un des premiers canons tirés sur un champ de bataille d'Europe.",
+      "roundListIndices": ["Dans quelle bataille de 1346 les archers anglais d'Édouard III écrasèrent-ils la chevalerie de Philippe VI ?", "Elle eut lieu en Picardie, dans l'actuel département de la Somme."],
+      "difficulty": 4
+    },
+    {
+      "id": 9053,
+      "roundAnswer": "CASTILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "L'artillerie des frères Bureau y joua un rôle décisif.",
+      "roundListIndices": ["Quelle bataille de 1453, près de Bordeaux, mit fin à la guerre de Cent Ans ?", "Le général anglais John Talbot y trouva la mort."],
+      "difficulty": 4
+    },
+    {
+      "id": 9054,
+      "roundAnswer": "FRONDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRON"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Son nom vient du jouet avec lequel les enfants de Paris lançaient des pierres, malgré les interdictions.",
+      "roundListIndices": ["Quelle révolte, de 1648 à 1653, obligea le jeune Louis XIV à fuir Paris une nuit de janvier 1649 ?", "Le cardinal de Retz et la Grande Mademoiselle y prirent part."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9055,
+      "roundAnswer": "THERMIDOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "DOR"}
+      ],
+      "roundTips": "Il suivait messidor et précédait fructidor.",
+      "roundListIndices": ["Quel mois d'été du calendrier républicain tirait son nom du mot grec qui désigne la chaleur ?", "Un homard gratiné à la moutarde et au cognac porte aussi son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9056,
+      "roundAnswer": "EYLAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "EY"}, {"displayOrder": 1, "syllab": "LAU"}],
+      "roundTips": "Le peintre Antoine-Jean Gros en représenta le champ de bataille couvert de morts, Napoléon au centre.",
+      "roundListIndices": ["Quelle bataille de février 1807, livrée dans la neige de Prusse-Orientale, fut l'une des plus sanglantes de Napoléon ?", "Murat y mena l'une des plus grandes charges de cavalerie de l'histoire."],
+      "difficulty": 4
+    },
+    {
+      "id": 9057,
+      "roundAnswer": "BERNADOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DOT"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La famille royale suédoise actuelle descend toujours de lui.",
+      "roundListIndices": ["Quel maréchal de Napoléon, né à Pau, devint roi de Suède ?", "Il régna sous le nom de Charles XIV Jean."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9058,
+      "roundAnswer": "GALLIENI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAL"},
+        {"displayOrder": 1, "syllab": "LIE"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Il fut fait maréchal à titre posthume, en 1921.",
+      "roundListIndices": ["Quel général réquisitionna les taxis parisiens pour envoyer des renforts sur la Marne, en 1914 ?", "Il était alors gouverneur militaire de Paris."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9059,
+      "roundAnswer": "LOCARNO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Les deux ministres reçurent le prix Nobel de la paix en 1926.",
+      "roundListIndices": ["Dans quelle ville suisse du lac Majeur des accords signés en 1925 garantirent-ils les frontières occidentales de l'Allemagne ?", "Aristide Briand et Gustav Stresemann en furent les artisans."],
+      "difficulty": 4
+    },
+    {
+      "id": 9060,
+      "roundAnswer": "GORÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Elle est inscrite au patrimoine mondial de l'Unesco depuis 1978.",
+      "roundListIndices": ["Quelle petite île face à Dakar est devenue un lieu de mémoire de la traite des esclaves ?", "Sa Maison des esclaves ouvre sur la « porte du voyage sans retour »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9061,
+      "roundAnswer": "LALIBELA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "BE"},
+        {"displayOrder": 3, "syllab": "LA"}
+      ],
+      "roundTips": "L'église Saint-Georges y est creusée en forme de croix, à douze mètres de profondeur.",
+      "roundListIndices": ["Quelle ville d'Éthiopie est célèbre pour ses églises taillées d'un seul bloc dans la roche ?", "Le roi qui lui donna son nom voulait y bâtir une nouvelle Jérusalem."],
+      "difficulty": 4
+    },
+    {
+      "id": 9062,
+      "roundAnswer": "TOUAREG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOU"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "REG"}
+      ],
+      "roundTips": "La teinture indigo de leur chèche déteint sur la peau, d'où leur surnom d'« hommes bleus ».",
+      "roundListIndices": ["Comment appelle-t-on le peuple berbère nomade du Sahara dont les hommes portent un voile indigo ?", "Ils écrivent leur langue avec l'alphabet tifinagh."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9063,
+      "roundAnswer": "TASSILI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LI"}
+      ],
+      "roundTips": "Ses forêts de pierre, sculptées par l'érosion, abritent aussi des cyprès millénaires.",
+      "roundListIndices": ["Quel plateau du Sahara algérien abrite des milliers de peintures rupestres montrant un Sahara jadis vert ?", "On y voit des girafes, des éléphants et des troupeaux de bœufs peints sur la roche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9064,
+      "roundAnswer": "OKAVANGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "VAN"},
+        {"displayOrder": 3, "syllab": "GO"}
+      ],
+      "roundTips": "Son delta fut le millième site inscrit au patrimoine mondial de l'Unesco, en 2014.",
+      "roundListIndices": ["Quel fleuve d'Afrique australe n'atteint jamais la mer et se perd en un immense delta au Botswana ?", "Son delta déborde en pleine saison sèche, grâce aux pluies tombées en Angola des mois plus tôt."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9065,
+      "roundAnswer": "SERENGETI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "GE"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Plus d'un million de gnous y suivent la pluie et franchissent la rivière Mara, infestée de crocodiles.",
+      "roundListIndices": ["Quel parc de Tanzanie est le théâtre de la grande migration annuelle des gnous ?", "Son nom masaï signifie « plaine sans fin »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9066,
+      "roundAnswer": "MOHENJODARO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "HEN"},
+        {"displayOrder": 2, "syllab": "JO"},
+        {"displayOrder": 3, "syllab": "DA"},
+        {"displayOrder": 4, "syllab": "RO"}
+      ],
+      "roundTips": "Son nom signifierait « la butte des morts » en sindhi.",
+      "roundListIndices": ["Quelle grande cité de la civilisation de l'Indus, bâtie vers 2500 avant notre ère, possédait un « grand bain » de briques étanches ?", "Elle se trouve au Pakistan, dans la province du Sind."],
+      "difficulty": 4
+    },
+    {
+      "id": 9067,
+      "roundAnswer": "BOUKHARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "KHA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Son centre historique est inscrit au patrimoine mondial de l'Unesco depuis 1993.",
+      "roundListIndices": ["Quelle ville d'Ouzbékistan, étape de la route de la soie, est dominée par le minaret Kalon ?", "Gengis Khan aurait épargné ce minaret, saisi par sa hauteur."],
+      "difficulty": 4
+    },
+    {
+      "id": 9068,
+      "roundAnswer": "KAMTCHATKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAM"},
+        {"displayOrder": 1, "syllab": "TCHAT"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "Sa vallée des Geysers, découverte en 1941, compte parmi les plus grands champs de geysers au monde.",
+      "roundListIndices": ["Quelle péninsule volcanique de l'Extrême-Orient russe est peuplée d'ours bruns et de geysers ?", "Elle s'avance entre la mer d'Okhotsk et l'océan Pacifique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9069,
+      "roundAnswer": "ELBROUZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "BROUZ"}],
+      "roundTips": "Son sommet ouest, le plus haut, ne fut atteint qu'en 1874.",
+      "roundListIndices": ["Quel volcan endormi du Caucase, aux deux sommets couverts de glaciers, est le plus haut sommet de Russie ?", "Son sommet est, le plus bas des deux, fut gravi dès 1829."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9070,
+      "roundAnswer": "ARARAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "RAT"}
+      ],
+      "roundTips": "Les Arméniens le voient depuis Erevan, de l'autre côté de la frontière.",
+      "roundListIndices": ["Sur quel mont, selon la tradition, l'arche de Noé s'échoua-t-elle après le déluge ?", "Il se dresse en Turquie, mais figure sur les armoiries de l'Arménie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9071,
+      "roundAnswer": "ACONCAGUA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "GUA"}
+      ],
+      "roundTips": "C'est aussi le plus haut sommet du monde hors de l'Asie.",
+      "roundListIndices": ["Quel est le plus haut sommet des Amériques, dans les Andes argentines ?", "Il culmine à près de 6 960 mètres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9072,
+      "roundAnswer": "NAZCA",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAZ"}, {"displayOrder": 1, "syllab": "CA"}],
+      "roundTips": "La mathématicienne allemande Maria Reiche consacra sa vie à leur étude et à leur protection.",
+      "roundListIndices": ["Dans quelle région désertique du Pérou d'immenses figures tracées au sol se voient surtout du ciel ?", "On y voit un colibri, un singe et une araignée de plusieurs dizaines de mètres."],
+      "difficulty": 4
+    },
+    {
+      "id": 9073,
+      "roundAnswer": "TEOTIHUACAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TE"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "HUA"},
+        {"displayOrder": 4, "syllab": "CAN"}
+      ],
+      "roundTips": "Sa pyramide du Soleil compte parmi les plus grandes du monde.",
+      "roundListIndices": ["Quelle cité précolombienne, près de Mexico, abrite les pyramides du Soleil et de la Lune ?", "Les Aztèques, qui la trouvèrent déjà en ruine, la nommèrent « le lieu où naissent les dieux »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9074,
+      "roundAnswer": "ULURU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "RU"}
+      ],
+      "roundTips": "Son ascension est interdite depuis 2019, par respect pour le peuple anangu.",
+      "roundListIndices": ["Quel immense monolithe de grès rouge, sacré pour les Aborigènes, se dresse au cœur de l'Australie ?", "Les colons anglais l'appelaient Ayers Rock."],
+      "difficulty": 4
+    },
+    {
+      "id": 9075,
+      "roundAnswer": "PÂQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÂ"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Le navigateur néerlandais Jacob Roggeveen y aborda le jour de la fête chrétienne qui lui donna son nom.",
+      "roundListIndices": ["Sur quelle île du Pacifique, atteinte par un Européen un dimanche de 1722, se dressent les moaïs ?", "Ses habitants l'appellent Rapa Nui."],
+      "difficulty": 4
+    },
+    {
+      "id": 9076,
+      "roundAnswer": "CATILINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "Il mourut l'année suivante, les armes à la main, à la bataille de Pistoia.",
+      "roundListIndices": ["Quel sénateur romain conspira contre la République et fut dénoncé par Cicéron, en 63 avant notre ère ?", "Cicéron l'apostropha : « Jusqu'à quand abuseras-tu de notre patience ? »"],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9077,
+      "roundAnswer": "THÉODORA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "RA"}
+      ],
+      "roundTips": "Elle inspira des lois qui protégeaient les femmes, notamment contre la prostitution forcée.",
+      "roundListIndices": ["Quelle impératrice byzantine aurait déclaré, pendant la sédition Nika de 532, que « la pourpre est un beau linceul » ?", "Elle convainquit ainsi son époux de ne pas fuir Constantinople."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9078,
+      "roundAnswer": "ODOACRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "A"},
+        {"displayOrder": 3, "syllab": "CRE"}
+      ],
+      "roundTips": "Il fut tué en 493 par Théodoric, roi des Ostrogoths, au cours d'un banquet.",
+      "roundListIndices": ["Quel chef germanique déposa en 476 Romulus Augustule, le dernier empereur romain d'Occident ?", "Il renvoya les insignes impériaux à Constantinople."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9079,
+      "roundAnswer": "TAMERLAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "MER"},
+        {"displayOrder": 2, "syllab": "LAN"}
+      ],
+      "roundTips": "Il repose à Samarcande, dans le mausolée du Gour-Emir.",
+      "roundListIndices": ["Quel conquérant turco-mongol vainquit le sultan ottoman Bayezid Ier à Ankara, en 1402 ?", "Son nom persan signifie « Timour le Boiteux »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9080,
+      "roundAnswer": "XERXÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "XER"}, {"displayOrder": 1, "syllab": "XÈS"}],
+      "roundTips": "Selon Hérodote, il fit fouetter la mer après qu'une tempête eut détruit son premier pont.",
+      "roundListIndices": ["Quel roi perse franchit l'Hellespont sur un pont de bateaux pour envahir la Grèce, en 480 avant notre ère ?", "Il affronta Léonidas aux Thermopyles."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9081,
+      "roundAnswer": "ALCIBIADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "BIA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Platon le met en scène, ivre, dans « Le Banquet ».",
+      "roundListIndices": ["Quel général athénien, élève de Socrate, changea plusieurs fois de camp pendant la guerre du Péloponnèse ?", "Il passa d'Athènes à Sparte, puis chez les Perses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9082,
+      "roundAnswer": "BUCÉPHALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "PHA"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "À sa mort, en Inde, Alexandre fonda une ville qu'il appela Bucéphalie.",
+      "roundListIndices": ["Quel cheval indomptable le jeune Alexandre le Grand sut-il dresser en le tournant face au soleil ?", "Le cheval avait peur de sa propre ombre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9083,
+      "roundAnswer": "GAUGAMÈLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAU"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "LES"}
+      ],
+      "roundTips": "Darius s'enfuit du champ de bataille et fut assassiné l'année suivante par l'un de ses satrapes.",
+      "roundListIndices": ["Dans quelle bataille de 331 avant notre ère Alexandre le Grand vainquit-il définitivement Darius III ?", "Elle eut lieu au nord de la Mésopotamie, près de l'actuelle Mossoul."],
+      "difficulty": 4
+    },
+    {
+      "id": 9084,
+      "roundAnswer": "SAPPHO",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAP"}, {"displayOrder": 1, "syllab": "PHO"}],
+      "roundTips": "De ses neuf livres de poèmes ne subsistent qu'un poème complet et des fragments.",
+      "roundListIndices": ["Quelle poétesse grecque de l'île de Lesbos chantait l'amour au VIIe siècle avant notre ère ?", "Platon l'aurait appelée la dixième Muse."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9085,
+      "roundAnswer": "THUCYDIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THU"},
+        {"displayOrder": 1, "syllab": "CY"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Il voulait que son œuvre soit « une acquisition pour toujours ».",
+      "roundListIndices": ["Quel historien athénien a raconté la guerre du Péloponnèse, qu'il avait faite comme stratège ?", "Exilé après une défaite, il eut le temps d'écrire."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9086,
+      "roundAnswer": "ACTIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AC"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "Cette victoire fit d'Octave le seul maître de Rome, qui prit le nom d'Auguste quatre ans plus tard.",
+      "roundListIndices": ["Près de quel promontoire grec la flotte d'Octave vainquit-elle celle d'Antoine et de Cléopâtre, en 31 avant notre ère ?", "Agrippa commandait la flotte victorieuse."],
+      "difficulty": 4
     }
   ],
   "clueQuestions": [
