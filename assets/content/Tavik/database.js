@@ -14068,6 +14068,1136 @@
       "roundTips": "Cette victoire fit d'Octave le seul maître de Rome, qui prit le nom d'Auguste quatre ans plus tard.",
       "roundListIndices": ["Près de quel promontoire grec la flotte d'Octave vainquit-elle celle d'Antoine et de Cléopâtre, en 31 avant notre ère ?", "Agrippa commandait la flotte victorieuse."],
       "difficulty": 4
+    },
+    {
+      "id": 9087,
+      "roundAnswer": "NÉON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NÉ"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Georges Claude présenta les premières enseignes de ce type à Paris, en 1910.",
+      "roundListIndices": ["Quel gaz rare, enfermé dans des tubes, brille d'une lumière rouge orangé dans les enseignes lumineuses ?", "Son nom grec signifie « nouveau »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9088,
+      "roundAnswer": "OZONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "ZO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le protocole de Montréal, signé en 1987, a banni la plupart des gaz qui le détruisaient.",
+      "roundListIndices": ["Quel gaz formé de trois atomes d'oxygène filtre, dans la haute atmosphère, les rayons ultraviolets du Soleil ?", "Un « trou » s'y ouvre chaque printemps au-dessus de l'Antarctique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9089,
+      "roundAnswer": "SONAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "NAR"}],
+      "roundTips": "Son nom est l'abréviation de l'anglais « sound navigation and ranging ».",
+      "roundListIndices": ["Quel appareil repère les objets sous l'eau grâce à l'écho des ondes sonores qu'il émet ?", "Les sous-marins et les pêcheurs s'en servent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9090,
+      "roundAnswer": "GRANIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRA"}, {"displayOrder": 1, "syllab": "NIT"}],
+      "roundTips": "Il se forme lentement en profondeur, quand le magma refroidit.",
+      "roundListIndices": ["Quelle roche dure, faite de quartz, de feldspath et de mica, donne sa couleur rose à la côte de Ploumanac'h ?", "On en fait des bordures de trottoirs et des monuments."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9091,
+      "roundAnswer": "AMBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AM"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Les Grecs l'appelaient « elektron », d'où le mot électricité, car frotté il attire les poussières.",
+      "roundListIndices": ["Quelle résine fossile, jaune ou brune, emprisonne parfois des insectes vieux de millions d'années ?", "Les rivages de la Baltique en sont la grande source."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9092,
+      "roundAnswer": "TURQUOISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "QUOI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés ottomans.",
+      "roundListIndices": ["Quelle pierre fine d'un bleu-vert opaque doit son nom au pays par lequel elle arrivait en Europe ?", "Les Aztèques et les Perses l'appréciaient beaucoup."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9093,
+      "roundAnswer": "OPALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "La ville minière de Coober Pedy, où l'on vit sous terre pour fuir la chaleur, en fournit une grande part.",
+      "roundListIndices": ["Quelle pierre aux reflets changeants, faite de silice et d'eau, est surtout extraite en Australie ?", "Ses reflets multicolores changent avec l'angle de la lumière."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9094,
+      "roundAnswer": "LITHIUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "THIUM"}],
+      "roundTips": "Il est si léger qu'il flotte sur l'huile.",
+      "roundListIndices": ["Quel métal, le plus léger de tous, entre dans les batteries des téléphones et des voitures électriques ?", "Les salars de Bolivie, du Chili et d'Argentine en renferment de grandes réserves."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9095,
+      "roundAnswer": "CALORIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré.",
+      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on en compte souvent des milliers, notées « kcal »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9096,
+      "roundAnswer": "SALIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle contient une enzyme, l'amylase, qui transforme l'amidon en sucres.",
+      "roundListIndices": ["Quel liquide de la bouche commence la digestion de l'amidon ?", "Nous en produisons environ un litre par jour."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9097,
+      "roundAnswer": "CLAVICULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom latin signifie « petite clé ».",
+      "roundListIndices": ["Quel os long relie le sternum à l'omoplate ?", "C'est l'os que l'on se casse le plus souvent en tombant sur l'épaule."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9098,
+      "roundAnswer": "KÉRATINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KÉ"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est riche en soufre, d'où l'odeur des cheveux brûlés.",
+      "roundListIndices": ["Quelle protéine forme nos cheveux, nos ongles et la corne des animaux ?", "Les plumes des oiseaux en sont faites aussi."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9099,
+      "roundAnswer": "PLACENTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "CEN"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Son nom latin signifie « galette », à cause de sa forme.",
+      "roundListIndices": ["Quel organe relie la mère à l'enfant pendant la grossesse et le nourrit ?", "Il est expulsé après la naissance."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9100,
+      "roundAnswer": "CARILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Son clavier se joue avec les poings et les pieds.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble de cloches accordées dont un musicien joue depuis un clavier ?", "Les beffrois de Flandre en abritent de nombreux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9101,
+      "roundAnswer": "HARMONICA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAR"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "CA"}
+      ],
+      "roundTips": "Il fut fabriqué en série en Allemagne par Matthias Hohner à partir de 1857.",
+      "roundListIndices": ["Quel petit instrument à anches se joue en soufflant et en aspirant, souvent dans le blues ?", "Bob Dylan en jouait sur un support autour du cou."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9102,
+      "roundAnswer": "PICCOLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIC"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Il est l'instrument le plus aigu de l'orchestre.",
+      "roundListIndices": ["Quelle petite flûte joue une octave au-dessus de la flûte traversière ?", "Son nom italien veut dire « petit »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9103,
+      "roundAnswer": "TUBA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "BA"}],
+      "roundTips": "Le sousaphone, qui s'enroule autour du musicien, est son cousin des fanfares.",
+      "roundListIndices": ["Quel est le plus grave des cuivres de l'orchestre ?", "Ses tuyaux déroulés mesureraient plusieurs mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9104,
+      "roundAnswer": "CONCERTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CER"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "Sa cadence est le passage où le soliste joue seul, pour briller.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre où un soliste dialogue avec l'orchestre ?", "« Les Quatre Saisons » de Vivaldi en réunissent quatre pour violon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9105,
+      "roundAnswer": "SONATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de Vinteuil, imaginée par Proust, hante Swann dans « À la recherche du temps perdu ».",
+      "roundListIndices": ["Comment appelle-t-on une œuvre en plusieurs mouvements pour un ou deux instruments, comme « Au clair de lune » de Beethoven ?", "Son nom vient de l'italien « suonare », jouer d'un instrument."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9106,
+      "roundAnswer": "NOCTURNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOC"},
+        {"displayOrder": 1, "syllab": "TUR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom évoque la nuit.",
+      "roundListIndices": ["Comment appelle-t-on une pièce pour piano lente et rêveuse, dont Chopin écrivit vingt et une ?", "L'Irlandais John Field en inventa le genre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9107,
+      "roundAnswer": "POLKA",
+      "roundRings": [{"displayOrder": 0, "syllab": "POL"}, {"displayOrder": 1, "syllab": "KA"}],
+      "roundTips": "Elle arriva à Paris dans les années 1840 et y déclencha une véritable « polkamanie ».",
+      "roundListIndices": ["Quelle danse à deux temps, venue de Bohême, fit fureur dans les salons du XIXe siècle ?", "Johann Strauss fils en a écrit beaucoup."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9108,
+      "roundAnswer": "FARANDOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Elle serpente dans les rues lors des fêtes de village.",
+      "roundListIndices": ["Quelle danse provençale se danse en longue chaîne, main dans la main, au son du galoubet et du tambourin ?", "Bizet en a placé une célèbre dans « L'Arlésienne »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9109,
+      "roundAnswer": "CHARLESTON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAR"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "On y lance les jambes de côté, les genoux rentrés.",
+      "roundListIndices": ["Quelle danse endiablée des Années folles porte le nom d'une ville de Caroline du Sud ?", "Joséphine Baker la dansa à Paris dans la « Revue nègre », en 1925."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9110,
+      "roundAnswer": "SAMBA",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAM"}, {"displayOrder": 1, "syllab": "BA"}],
+      "roundTips": "Une de ses formes, la samba de roda, est inscrite au patrimoine culturel immatériel de l'humanité.",
+      "roundListIndices": ["Quelle danse brésilienne aux racines africaines rythme le carnaval de Rio ?", "Ses écoles défilent chaque année en chars et en costumes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9111,
+      "roundAnswer": "REGGAE",
+      "roundRings": [{"displayOrder": 0, "syllab": "REG"}, {"displayOrder": 1, "syllab": "GAE"}],
+      "roundTips": "Il a été inscrit au patrimoine culturel immatériel de l'humanité en 2018.",
+      "roundListIndices": ["Quel genre musical jamaïcain a été popularisé dans le monde par Bob Marley ?", "Son rythme accentue les temps faibles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9112,
+      "roundAnswer": "CHOPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHO"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "Son cœur repose à Varsovie, dans l'église Sainte-Croix.",
+      "roundListIndices": ["Quel compositeur polonais, compagnon de George Sand, écrivit surtout pour le piano ?", "Il mourut à Paris en 1849, à 39 ans."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9113,
+      "roundAnswer": "DELACROIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CROIX"}
+      ],
+      "roundTips": "Il décora la chapelle des Saints-Anges de l'église Saint-Sulpice, à Paris.",
+      "roundListIndices": ["Quel peintre romantique a peint « La Liberté guidant le peuple » ?", "Il y évoque les Trois Glorieuses de 1830."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9114,
+      "roundAnswer": "MAGRITTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GRIT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son tableau s'appelle « La Trahison des images ».",
+      "roundListIndices": ["Quel peintre surréaliste belge a écrit « Ceci n'est pas une pipe » sous une pipe peinte ?", "Ses hommes en chapeau melon pleuvent sur une ville dans « Golconde »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9115,
+      "roundAnswer": "DALI",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "LI"}],
+      "roundTips": "Il fit bâtir son propre musée à Figueras, sa ville natale.",
+      "roundListIndices": ["Quel peintre catalan aux moustaches pointues a peint des montres molles ?", "Son tableau s'appelle « La Persistance de la mémoire »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9116,
+      "roundAnswer": "ROSSINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Grand gourmand, il a donné son nom au tournedos garni de foie gras et de truffe.",
+      "roundListIndices": ["Quel compositeur italien a écrit « Le Barbier de Séville » et « Guillaume Tell » ?", "Il cessa presque de composer des opéras à 37 ans."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9117,
+      "roundAnswer": "PUCCINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PUC"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "À la création de « Turandot », Toscanini posa sa baguette là où le compositeur s'était arrêté.",
+      "roundListIndices": ["Quel compositeur italien a écrit « La Bohème », « Tosca » et « Madame Butterfly » ?", "Il laissa « Turandot » inachevé à sa mort, en 1924."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9118,
+      "roundAnswer": "XÉNON",
+      "roundRings": [{"displayOrder": 0, "syllab": "XÉ"}, {"displayOrder": 1, "syllab": "NON"}],
+      "roundTips": "On s'en sert aussi comme anesthésique et pour propulser des sondes spatiales.",
+      "roundListIndices": ["Quel gaz rare, dont le nom grec veut dire « étranger », éclaire certains phares d'automobile ?", "William Ramsay et Morris Travers le découvrirent en 1898."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9119,
+      "roundAnswer": "KRYPTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "KRYP"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "De 1960 à 1983, le mètre fut défini à partir de la lumière qu'il émet.",
+      "roundListIndices": ["Quel gaz rare, dont le nom grec signifie « caché », a donné son nom à la planète natale de Superman ?", "On l'isola en 1898 dans de l'air liquéfié."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9120,
+      "roundAnswer": "COBALT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "BALT"}],
+      "roundTips": "On l'extrait aujourd'hui surtout en république démocratique du Congo.",
+      "roundListIndices": ["Quel métal donne sa couleur bleu profond aux porcelaines de Chine et à certains vitraux ?", "Son nom vient d'un lutin des mines allemandes, le « kobold »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9121,
+      "roundAnswer": "SILICIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "UM"}
+      ],
+      "roundTips": "Le sable et le quartz sont faits de son oxyde.",
+      "roundListIndices": ["Quel élément, le plus abondant de la croûte terrestre après l'oxygène, est la matière des puces électroniques ?", "Une vallée de Californie lui doit son surnom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9122,
+      "roundAnswer": "GRAPHÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRA"},
+        {"displayOrder": 1, "syllab": "PHÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il est à la fois très léger, très solide et excellent conducteur.",
+      "roundListIndices": ["Quel matériau fait d'une seule couche d'atomes de carbone valut le prix Nobel de physique 2010 à deux chercheurs de Manchester ?", "On l'obtint d'abord en arrachant des couches de mine de crayon avec du ruban adhésif."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9123,
+      "roundAnswer": "FELDSPATH",
+      "roundRings": [{"displayOrder": 0, "syllab": "FELD"}, {"displayOrder": 1, "syllab": "SPATH"}],
+      "roundTips": "Son nom vient de l'allemand et signifie « spath des champs ».",
+      "roundListIndices": ["Quel minéral, le plus répandu de la croûte terrestre, donne sa couleur rose à certains granites ?", "Altéré, il donne le kaolin, l'argile de la porcelaine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9124,
+      "roundAnswer": "MALACHITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CHI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Une salle entière du palais d'Hiver en est ornée et porte son nom.",
+      "roundListIndices": ["Quel minéral vert à bandes concentriques, un carbonate de cuivre, orne les colonnes de l'Ermitage de Saint-Pétersbourg ?", "Réduite en poudre, elle servait de fard vert aux Égyptiens."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9125,
+      "roundAnswer": "PÉRIDOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "DOT"}
+      ],
+      "roundTips": "On en a aussi trouvé dans les poussières de comète rapportées par la sonde Stardust.",
+      "roundListIndices": ["Quelle pierre fine vert olive, une variété d'olivine, se trouve jusque dans certaines météorites ?", "Les Égyptiens l'extrayaient sur l'île de Zabargad, en mer Rouge."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9126,
+      "roundAnswer": "BOSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Peter Higgs et François Englert reçurent le prix Nobel de physique en 2013.",
+      "roundListIndices": ["Comment appelle-t-on la particule prédite en 1964 et découverte au CERN en 2012, qui donne leur masse aux autres ?", "Elle porte le nom du physicien britannique Peter Higgs."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9127,
+      "roundAnswer": "HYPOTHALAMUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "THA"},
+        {"displayOrder": 3, "syllab": "LA"},
+        {"displayOrder": 4, "syllab": "MUS"}
+      ],
+      "roundTips": "Il ne pèse qu'environ quatre grammes.",
+      "roundListIndices": ["Quelle petite région du cerveau règle la faim, la soif, la température du corps et le sommeil ?", "Elle commande l'hypophyse, la glande placée juste au-dessous."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9128,
+      "roundAnswer": "IONOSPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IO"},
+        {"displayOrder": 1, "syllab": "NOS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Grâce à elle, Marconi put envoyer un signal radio à travers l'Atlantique en 1901.",
+      "roundListIndices": ["Quelle couche électrisée de la haute atmosphère renvoie les ondes radio courtes vers le sol ?", "Les aurores polaires s'y allument."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9129,
+      "roundAnswer": "NEUTRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEU"}, {"displayOrder": 1, "syllab": "TRON"}],
+      "roundTips": "Une cuillerée d'étoile faite presque uniquement de ces particules pèserait des milliards de tonnes.",
+      "roundListIndices": ["Quelle particule sans charge électrique, découverte par James Chadwick en 1932, partage le noyau de l'atome avec le proton ?", "Libre, il se désintègre en un quart d'heure environ."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9130,
+      "roundAnswer": "RADIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "On en a peint des cadrans de montre lumineux, qui empoisonnèrent les ouvrières qui affinaient leurs pinceaux entre leurs lèvres.",
+      "roundListIndices": ["Quel élément Pierre et Marie Curie découvrirent-ils en 1898, quelques mois après le polonium ?", "Ses sels brillent d'une lueur bleutée dans le noir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9131,
+      "roundAnswer": "THÉRÉMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son inventeur, Léon Theremin, le présenta à Lénine en personne.",
+      "roundListIndices": ["Quel instrument électronique inventé vers 1920 par un Russe se joue sans le toucher, en approchant les mains de deux antennes ?", "Son chant étrange accompagne de nombreux films de science-fiction des années 1950."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9132,
+      "roundAnswer": "CÉLESTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Tchaïkovski le fit venir de Paris en secret, pour que ses rivaux ne s'en servent pas avant lui.",
+      "roundListIndices": ["Quel instrument à clavier, dont les marteaux frappent des lames d'acier, joue la « Danse de la fée Dragée » de Tchaïkovski ?", "Auguste Mustel l'inventa à Paris en 1886."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9133,
+      "roundAnswer": "MADRIGAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "DRI"},
+        {"displayOrder": 2, "syllab": "GAL"}
+      ],
+      "roundTips": "Le mot désignait d'abord un poème en langue maternelle, et non en latin.",
+      "roundListIndices": ["Comment appelle-t-on la pièce vocale profane à plusieurs voix de la Renaissance italienne, dont Monteverdi publia huit livres ?", "Il met en musique un court poème, souvent amoureux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9134,
+      "roundAnswer": "TOCCATA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOC"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "On doute aujourd'hui que la plus célèbre d'entre elles soit vraiment de Bach.",
+      "roundListIndices": ["Comment appelle-t-on une pièce virtuose pour clavier, comme celle « et fugue en ré mineur » attribuée à Bach ?", "Son nom italien évoque le toucher du clavier."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9135,
+      "roundAnswer": "SARABANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BAN"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Celle de Haendel accompagne les duels du film « Barry Lyndon ».",
+      "roundListIndices": ["Quelle danse lente à trois temps, venue d'Espagne, prend place au cœur des suites de Bach ?", "Jugée indécente, elle fut interdite en Espagne en 1583."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9136,
+      "roundAnswer": "GAVOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "VOT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom viendrait des « gavots », les montagnards des Alpes du Sud.",
+      "roundListIndices": ["Quelle danse française à deux temps, populaire en Bretagne, entra dans les suites baroques ?", "Lully et Rameau en écrivirent pour la cour."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9137,
+      "roundAnswer": "MAZURKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ZUR"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "On la danse en frappant du talon sur le deuxième ou le troisième temps.",
+      "roundListIndices": ["Quelle danse polonaise à trois temps Chopin porta-t-il au piano plus d'une cinquantaine de fois ?", "Elle vient de Mazovie, la région de Varsovie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9138,
+      "roundAnswer": "BOURRÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Son nom viendrait des fagots de branchages autour desquels on dansait.",
+      "roundListIndices": ["Quelle danse populaire d'Auvergne et du Berry se danse au son de la vielle et de la cabrette ?", "Bach en glissa dans ses suites pour violoncelle."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9139,
+      "roundAnswer": "RAGTIME",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAG"}, {"displayOrder": 1, "syllab": "TIME"}],
+      "roundTips": "Le film « L'Arnaque », en 1973, le remit à la mode.",
+      "roundListIndices": ["Quel style de piano syncopé, né aux États-Unis à la fin du XIXe siècle, eut pour roi Scott Joplin ?", "« The Entertainer » en est un morceau célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9140,
+      "roundAnswer": "CALYPSO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LYP"},
+        {"displayOrder": 2, "syllab": "SO"}
+      ],
+      "roundTips": "Le navire du commandant Cousteau portait le même nom, celui d'une nymphe de l'« Odyssée ».",
+      "roundListIndices": ["Quel genre musical de Trinité-et-Tobago, souvent chanté avec humour, accompagne le carnaval de Port-d'Espagne ?", "Harry Belafonte en fit un succès mondial avec « Banana Boat Song »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9141,
+      "roundAnswer": "BEBOP",
+      "roundRings": [{"displayOrder": 0, "syllab": "BE"}, {"displayOrder": 1, "syllab": "BOP"}],
+      "roundTips": "Il naquit dans les clubs de Harlem, comme le Minton's Playhouse.",
+      "roundListIndices": ["Quel style de jazz rapide et complexe, né dans les années 1940, eut pour maîtres Charlie Parker et Dizzy Gillespie ?", "Son nom imite une onomatopée de chant scat."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9142,
+      "roundAnswer": "BERLIOZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "LIOZ"}],
+      "roundTips": "Il composa cette symphonie par amour pour l'actrice irlandaise Harriet Smithson, qu'il finit par épouser.",
+      "roundListIndices": ["Quel compositeur romantique français a écrit la « Symphonie fantastique », en 1830 ?", "Il était né à La Côte-Saint-André, en Isère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9143,
+      "roundAnswer": "MESSIAEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MES"},
+        {"displayOrder": 1, "syllab": "SIA"},
+        {"displayOrder": 2, "syllab": "EN"}
+      ],
+      "roundTips": "Il fut pendant plus de soixante ans l'organiste de l'église de la Trinité, à Paris.",
+      "roundListIndices": ["Quel compositeur français a écrit le « Quatuor pour la fin du Temps » dans un camp de prisonniers, en 1941 ?", "Il notait les chants d'oiseaux pour les mettre dans sa musique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9144,
+      "roundAnswer": "VARÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son « Poème électronique » fut diffusé par des centaines de haut-parleurs dans le pavillon Philips de l'Exposition de Bruxelles, en 1958.",
+      "roundListIndices": ["Quel compositeur né à Paris, installé à New York, a écrit « Ionisation » pour percussions seules ?", "Il rêvait d'instruments électroniques bien avant qu'ils existent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9145,
+      "roundAnswer": "DUKAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "KAS"}],
+      "roundTips": "Il enseigna la composition à Olivier Messiaen, au Conservatoire de Paris.",
+      "roundListIndices": ["Quel compositeur français a écrit « L'Apprenti sorcier », repris par Walt Disney dans « Fantasia » ?", "Il détruisit une grande partie de ses œuvres, qu'il jugeait indignes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9146,
+      "roundAnswer": "CHABRIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "ER"}
+      ],
+      "roundTips": "Il était un ami de Manet, qui fit son portrait.",
+      "roundListIndices": ["Quel compositeur auvergnat a écrit la rhapsodie « España » après un voyage en Espagne ?", "Il fut longtemps fonctionnaire au ministère de l'Intérieur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9147,
+      "roundAnswer": "DELIBES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "BES"}
+      ],
+      "roundTips": "Le « duo des fleurs » est souvent repris dans des publicités.",
+      "roundListIndices": ["Quel compositeur français a écrit l'opéra « Lakmé » et son célèbre « duo des fleurs » ?", "Ses ballets « Coppélia » et « Sylvia » sont toujours dansés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9148,
+      "roundAnswer": "HONEGGER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "NEG"},
+        {"displayOrder": 2, "syllab": "GER"}
+      ],
+      "roundTips": "Son portrait figurait sur le billet suisse de vingt francs.",
+      "roundListIndices": ["Quel compositeur du groupe des Six a mis en musique une locomotive à vapeur dans « Pacific 231 » ?", "Il était suisse, né au Havre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9149,
+      "roundAnswer": "MILHAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "MIL"}, {"displayOrder": 1, "syllab": "HAUD"}],
+      "roundTips": "Le cabaret parisien « Le Bœuf sur le toit » prit le nom de son ballet.",
+      "roundListIndices": ["Quel compositeur aixois du groupe des Six a écrit « Le Bœuf sur le toit » ?", "Un séjour au Brésil lui inspira cette œuvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9150,
+      "roundAnswer": "ELGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Son portrait a figuré sur le billet de vingt livres.",
+      "roundListIndices": ["Quel compositeur anglais a écrit les marches « Pomp and Circumstance » ?", "Ses « Variations Enigma » font le portrait de ses amis."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9151,
+      "roundAnswer": "DVORAK",
+      "roundRings": [{"displayOrder": 0, "syllab": "DVO"}, {"displayOrder": 1, "syllab": "RAK"}],
+      "roundTips": "Passionné de locomotives, il connaissait par cœur les horaires des trains.",
+      "roundListIndices": ["Quel compositeur tchèque a écrit la « Symphonie du Nouveau Monde » pendant son séjour en Amérique ?", "Il dirigea un conservatoire à New York de 1892 à 1895."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9152,
+      "roundAnswer": "TCHAÏKOVSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TCHAÏ"},
+        {"displayOrder": 1, "syllab": "KOVS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il dirigea au concert d'inauguration du Carnegie Hall de New York, en 1891.",
+      "roundListIndices": ["Quel compositeur russe a écrit les ballets « Le Lac des cygnes » et « Casse-Noisette » ?", "Sa protectrice, Nadejda von Meck, le soutint treize ans sans jamais le rencontrer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9153,
+      "roundAnswer": "MOUSSORGSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "SORGS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il s'inspira des dessins de son ami Viktor Hartmann, mort l'année précédente.",
+      "roundListIndices": ["Quel compositeur russe a écrit « Tableaux d'une exposition » pour piano ?", "Ravel en fit une célèbre orchestration en 1922."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9154,
+      "roundAnswer": "CHOSTAKOVITCH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHOS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "KO"},
+        {"displayOrder": 3, "syllab": "VITCH"}
+      ],
+      "roundTips": "Il vécut dans la peur après qu'un article de la « Pravda » eut condamné son opéra « Lady Macbeth de Mtsensk », en 1936.",
+      "roundListIndices": ["Quel compositeur soviétique a dédié sa septième symphonie à Léningrad assiégée ?", "Elle fut jouée dans la ville en 1942 par un orchestre affamé."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9155,
+      "roundAnswer": "RUBENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "BENS"}],
+      "roundTips": "Il fut aussi diplomate et négocia la paix entre l'Espagne et l'Angleterre, en 1630.",
+      "roundListIndices": ["Quel peintre flamand baroque a peint pour Marie de Médicis un cycle de vingt-quatre toiles, aujourd'hui au Louvre ?", "Sa maison-atelier d'Anvers est devenue un musée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9156,
+      "roundAnswer": "HOLBEIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOL"}, {"displayOrder": 1, "syllab": "BEIN"}],
+      "roundTips": "Il mourut à Londres en 1543, sans doute de la peste.",
+      "roundListIndices": ["Quel peintre allemand, au service d'Henri VIII, a fait le portrait du roi et de plusieurs de ses épouses ?", "Il fit aussi le portrait de son ami Érasme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9157,
+      "roundAnswer": "GIOTTO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GIOT"}, {"displayOrder": 1, "syllab": "TO"}],
+      "roundTips": "La sonde européenne qui survola la comète de Halley en 1986 porte son nom.",
+      "roundListIndices": ["Quel peintre florentin a couvert de fresques la chapelle des Scrovegni, à Padoue ?", "Il dessina aussi le campanile de la cathédrale de Florence."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9158,
+      "roundAnswer": "TINTORET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TIN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "RET"}
+      ],
+      "roundTips": "Son « Paradis », au palais des Doges, compte parmi les plus grandes toiles du monde.",
+      "roundListIndices": ["Quel peintre vénitien doit son surnom au métier de teinturier de son père ?", "Il couvrit de toiles la Scuola Grande di San Rocco."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9159,
+      "roundAnswer": "VÉRONÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "NÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Plutôt que de le modifier, il rebaptisa ce tableau « Le Repas chez Lévi ».",
+      "roundListIndices": ["Quel peintre vénitien de la Renaissance a peint « Les Noces de Cana », la plus grande toile du Louvre ?", "L'Inquisition lui reprocha les bouffons et les chiens d'un de ses repas du Christ."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9160,
+      "roundAnswer": "ZURBARAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZUR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "RAN"}
+      ],
+      "roundTips": "Son « Agnus Dei » montre un agneau ligoté sur un fond noir.",
+      "roundListIndices": ["Quel peintre espagnol du Siècle d'or est célèbre pour ses moines en prière et ses natures mortes dépouillées ?", "On le surnomma le « Caravage espagnol »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9161,
+      "roundAnswer": "MURILLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Il mourut des suites d'une chute d'échafaudage, alors qu'il peignait un retable à Cadix.",
+      "roundListIndices": ["Quel peintre sévillan du XVIIe siècle est célèbre pour ses Immaculées Conceptions et ses enfants des rues ?", "Son « Jeune Mendiant » est au Louvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9162,
+      "roundAnswer": "LORRAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOR"}, {"displayOrder": 1, "syllab": "RAIN"}],
+      "roundTips": "Turner demanda que deux de ses propres toiles soient exposées à côté de celles de ce maître, à la National Gallery.",
+      "roundListIndices": ["Sous quel surnom connaît-on Claude Gellée, peintre des ports baignés de soleil couchant ?", "Il vécut et travailla presque toute sa vie à Rome."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9163,
+      "roundAnswer": "WATTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "WAT"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Son « Pierrot », dit aussi « Gilles », est au Louvre.",
+      "roundListIndices": ["Quel peintre né à Valenciennes a inventé la « fête galante » avec son « Pèlerinage à l'île de Cythère » ?", "Il mourut de la tuberculose à 36 ans, en 1721."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9164,
+      "roundAnswer": "FRAGONARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "NARD"}
+      ],
+      "roundTips": "Une parfumerie de sa ville natale porte son nom.",
+      "roundListIndices": ["Quel peintre né à Grasse a peint « Les Hasards heureux de l'escarpolette » ?", "« La Liseuse » et « Le Verrou » sont aussi de lui."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9165,
+      "roundAnswer": "CHARDIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "DIN"}],
+      "roundTips": "Proust admirait la façon dont il rendait la beauté des objets ordinaires.",
+      "roundListIndices": ["Quel peintre du XVIIIe siècle est célèbre pour ses natures mortes et pour « La Raie » ?", "Il peignit aussi des scènes de la vie domestique, comme « Le Bénédicité »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9166,
+      "roundAnswer": "GÉRICAULT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CAULT"}
+      ],
+      "roundTips": "Il mourut à 32 ans, après plusieurs chutes de cheval.",
+      "roundListIndices": ["Quel peintre romantique a peint « Le Radeau de la Méduse » ?", "Il se documenta en rencontrant des survivants du naufrage de 1816."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9167,
+      "roundAnswer": "COROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "On dit qu'il a peint trois mille tableaux, dont dix mille se trouvent en Amérique : les faux abondent.",
+      "roundListIndices": ["Quel paysagiste, précurseur de l'impressionnisme, peignit longuement les étangs de Ville-d'Avray ?", "Il fit trois longs séjours en Italie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9168,
+      "roundAnswer": "SISLEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "SIS"}, {"displayOrder": 1, "syllab": "LEY"}],
+      "roundTips": "Il mourut dans la pauvreté, sans avoir obtenu la nationalité française qu'il avait demandée.",
+      "roundListIndices": ["Quel peintre impressionniste, anglais né à Paris, peignit les inondations de Port-Marly ?", "Il passa ses dernières années à Moret-sur-Loing."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9169,
+      "roundAnswer": "SIGNAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "GNAC"}],
+      "roundTips": "Il présida pendant des années la Société des artistes indépendants.",
+      "roundListIndices": ["Quel peintre néo-impressionniste, ami de Seurat, fit connaître le port de Saint-Tropez aux artistes ?", "Il était aussi un passionné de voile."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9170,
+      "roundAnswer": "DERAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "RAIN"}],
+      "roundTips": "Ses vues de la Tamise, peintes à la demande du marchand Ambroise Vollard, répondaient à celles de Monet.",
+      "roundListIndices": ["Quel peintre fauve a peint les ponts de Londres et, avec Matisse, le port de Collioure ?", "Il était né à Chatou, où il partageait un atelier avec Vlaminck."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9171,
+      "roundAnswer": "MODIGLIANI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GLIA"},
+        {"displayOrder": 3, "syllab": "NI"}
+      ],
+      "roundTips": "Il mourut de méningite tuberculeuse en 1920, à 35 ans.",
+      "roundListIndices": ["Quel peintre italien de Montparnasse est célèbre pour ses portraits aux cous allongés ?", "Sa compagne, Jeanne Hébuterne, se donna la mort le lendemain de son décès."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9172,
+      "roundAnswer": "SOUTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il ranimait la couleur de la viande avec du sang frais.",
+      "roundListIndices": ["Quel peintre de l'école de Paris, né en Biélorussie, peignit des carcasses de bœuf à la manière de Rembrandt ?", "Ses voisins se plaignaient de l'odeur de la viande qu'il gardait dans son atelier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9173,
+      "roundAnswer": "KANDINSKY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAN"},
+        {"displayOrder": 1, "syllab": "DINS"},
+        {"displayOrder": 2, "syllab": "KY"}
+      ],
+      "roundTips": "Il disait entendre les couleurs comme des sons.",
+      "roundListIndices": ["Quel peintre russe passe pour l'auteur de la première aquarelle abstraite, vers 1910 ?", "Il enseigna au Bauhaus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9174,
+      "roundAnswer": "MONDRIAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "DRI"},
+        {"displayOrder": 2, "syllab": "AN"}
+      ],
+      "roundTips": "Yves Saint Laurent lui rendit hommage par une robe, en 1965.",
+      "roundListIndices": ["Quel peintre néerlandais est célèbre pour ses grilles de lignes noires et de carrés rouges, jaunes et bleus ?", "Son dernier tableau s'inspire du boogie-woogie de New York."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9175,
+      "roundAnswer": "DUCHAMP",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "CHAMP"}],
+      "roundTips": "Il délaissa presque l'art pour les échecs, qu'il joua en équipe de France.",
+      "roundListIndices": ["Quel artiste a exposé un urinoir renversé sous le titre « Fontaine », en 1917 ?", "Il a aussi ajouté une moustache à une reproduction de la Joconde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9176,
+      "roundAnswer": "POLLOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "POL"}, {"displayOrder": 1, "syllab": "LOCK"}],
+      "roundTips": "Il mourut dans un accident de voiture en 1956.",
+      "roundListIndices": ["Quel peintre américain projetait la peinture sur des toiles posées au sol ?", "Cette technique s'appelle le dripping."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9177,
+      "roundAnswer": "ROTHKO",
+      "roundRings": [{"displayOrder": 0, "syllab": "ROTH"}, {"displayOrder": 1, "syllab": "KO"}],
+      "roundTips": "Il s'était d'abord appelé Markus Rothkowitz.",
+      "roundListIndices": ["Quel peintre américain né en Lettonie peignait de grands rectangles de couleur aux bords flous ?", "Une chapelle de Houston abrite quatorze de ses toiles sombres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9178,
+      "roundAnswer": "SCHIELE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHIE"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Il mourut de la grippe espagnole en 1918, trois jours après sa femme.",
+      "roundListIndices": ["Quel peintre viennois, protégé de Klimt, dessinait des corps anguleux et tourmentés ?", "Il fut emprisonné en 1912 pour des dessins jugés indécents."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9179,
+      "roundAnswer": "CONSTABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CONS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "Delacroix aurait retouché le fond de ses « Massacres de Scio » après avoir vu cette toile.",
+      "roundListIndices": ["Quel peintre anglais a peint « La Charrette de foin », admirée au Salon de Paris de 1824 ?", "Il peignit sans relâche la campagne du Suffolk, sa région natale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9180,
+      "roundAnswer": "HOKUSAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "KU"},
+        {"displayOrder": 2, "syllab": "SAI"}
+      ],
+      "roundTips": "Il changea plus de trente fois de nom au cours de sa vie.",
+      "roundListIndices": ["Quel artiste japonais a gravé « La Grande Vague de Kanagawa » ?", "Elle fait partie de ses « Trente-six vues du mont Fuji »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9181,
+      "roundAnswer": "HIROSHIGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HI"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SHI"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Ses « Cent vues d'Edo » montrent la future Tokyo.",
+      "roundListIndices": ["Quel graveur japonais a réalisé « Les Cinquante-trois Relais du Tokaido » ?", "Van Gogh copia à l'huile deux de ses estampes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9182,
+      "roundAnswer": "BRANCUSI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRAN"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "SI"}
+      ],
+      "roundTips": "Les douanes américaines refusèrent de voir une œuvre d'art dans son « Oiseau », et un procès s'ensuivit en 1927.",
+      "roundListIndices": ["Quel sculpteur roumain installé à Paris a sculpté « La Colonne sans fin » et « L'Oiseau dans l'espace » ?", "Il vint de Roumanie à Paris en grande partie à pied."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9183,
+      "roundAnswer": "CALDER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAL"}, {"displayOrder": 1, "syllab": "DER"}],
+      "roundTips": "Il avait aussi fabriqué un cirque miniature en fil de fer, qu'il animait lui-même.",
+      "roundListIndices": ["Quel sculpteur américain a inventé les mobiles, des sculptures suspendues qui bougent au moindre souffle ?", "C'est Marcel Duchamp qui leur trouva ce nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9184,
+      "roundAnswer": "GIACOMETTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIA"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "MET"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Un exemplaire de « L'Homme qui marche I » fut vendu plus de 65 millions de livres en 2010, un record alors.",
+      "roundListIndices": ["Quel sculpteur suisse est célèbre pour ses silhouettes filiformes, comme « L'Homme qui marche » ?", "Son atelier de Montparnasse était minuscule et encombré."],
+      "answerGender": "m",
+      "difficulty": 4
     }
   ],
   "clueQuestions": [

@@ -522,210 +522,210 @@
     },
     {
       "numSequence": 40,
-      "quizzList": [21, 32, 34, 45, 42],
+      "quizzList": [21, 32, 34, 33, 45, 42, 41, 43],
       "clueList": [104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [340, 340, 340, 360, 360],
+        "quizzPoints": [340, 340, 340, 340, 360, 360, 360, 360],
         "cluePoints": [370, 370, 370],
         "secretPoints": 1100
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 41,
-      "quizzList": [22, 33, 35, 46, 43],
+      "quizzList": [22, 33, 35, 34, 46, 43, 42, 44],
       "clueList": [106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [345, 345, 345, 365, 365],
+        "quizzPoints": [345, 345, 345, 345, 365, 365, 365, 365],
         "cluePoints": [375, 375, 375],
         "secretPoints": 1120
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 42,
-      "quizzList": [23, 34, 31, 41, 44],
+      "quizzList": [23, 34, 31, 32, 41, 44, 45, 46],
       "clueList": [107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [350, 350, 350, 370, 370],
+        "quizzPoints": [350, 350, 350, 350, 370, 370, 370, 370],
         "cluePoints": [380, 380, 380],
         "secretPoints": 1140
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 43,
-      "quizzList": [24, 35, 32, 42, 45],
+      "quizzList": [24, 35, 32, 33, 42, 45, 46, 41],
       "clueList": [108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [355, 355, 355, 375, 375],
+        "quizzPoints": [355, 355, 355, 355, 375, 375, 375, 375],
         "cluePoints": [385, 385, 385],
         "secretPoints": 1160
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 44,
-      "quizzList": [21, 31, 33, 43, 46],
+      "quizzList": [21, 31, 33, 35, 43, 46, 41, 42],
       "clueList": [109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [360, 360, 360, 380, 380],
+        "quizzPoints": [360, 360, 360, 360, 380, 380, 380, 380],
         "cluePoints": [390, 390, 390],
         "secretPoints": 1180
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 45,
-      "quizzList": [22, 32, 34, 44, 41],
+      "quizzList": [22, 32, 34, 31, 44, 41, 43, 45],
       "clueList": [110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [365, 365, 365, 385, 385],
+        "quizzPoints": [365, 365, 365, 365, 385, 385, 385, 385],
         "cluePoints": [395, 395, 395],
         "secretPoints": 1200
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 46,
-      "quizzList": [23, 33, 35, 45, 42],
+      "quizzList": [23, 33, 35, 32, 45, 42, 44, 46],
       "clueList": [104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [370, 370, 370, 390, 390],
+        "quizzPoints": [370, 370, 370, 370, 390, 390, 390, 390],
         "cluePoints": [400, 400, 400],
         "secretPoints": 1220
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 47,
-      "quizzList": [24, 34, 31, 46, 43],
+      "quizzList": [24, 34, 31, 35, 46, 43, 45, 41],
       "clueList": [106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [375, 375, 375, 395, 395],
+        "quizzPoints": [375, 375, 375, 375, 395, 395, 395, 395],
         "cluePoints": [405, 405, 405],
         "secretPoints": 1240
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 48,
-      "quizzList": [21, 35, 32, 41, 44],
+      "quizzList": [21, 35, 32, 31, 41, 44, 42, 43],
       "clueList": [107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [380, 380, 380, 400, 400],
+        "quizzPoints": [380, 380, 380, 380, 400, 400, 400, 400],
         "cluePoints": [410, 410, 410],
         "secretPoints": 1260
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 49,
-      "quizzList": [22, 32, 34, 42, 44],
+      "quizzList": [22, 32, 34, 33, 42, 44, 43, 45],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [385, 385, 385, 405, 405],
+        "quizzPoints": [385, 385, 385, 385, 405, 405, 405, 405],
         "cluePoints": [415, 415, 415, 415],
         "secretPoints": 1280
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 50,
-      "quizzList": [23, 33, 35, 43, 45],
+      "quizzList": [23, 33, 35, 34, 43, 45, 44, 46],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [390, 390, 390, 410, 410],
+        "quizzPoints": [390, 390, 390, 390, 410, 410, 410, 410],
         "cluePoints": [420, 420, 420, 420],
         "secretPoints": 1300
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 51,
-      "quizzList": [24, 34, 31, 44, 46],
+      "quizzList": [24, 34, 31, 32, 44, 46, 45, 41],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [395, 395, 395, 415, 415],
+        "quizzPoints": [395, 395, 395, 395, 415, 415, 415, 415],
         "cluePoints": [425, 425, 425, 425],
         "secretPoints": 1320
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 52,
-      "quizzList": [21, 35, 32, 45, 41],
+      "quizzList": [21, 35, 32, 33, 45, 41, 42, 43],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [400, 400, 400, 420, 420],
+        "quizzPoints": [400, 400, 400, 400, 420, 420, 420, 420],
         "cluePoints": [430, 430, 430, 430],
         "secretPoints": 1340
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 53,
-      "quizzList": [22, 31, 33, 46, 42],
+      "quizzList": [22, 31, 33, 35, 46, 42, 43, 44],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [405, 405, 405, 425, 425],
+        "quizzPoints": [405, 405, 405, 405, 425, 425, 425, 425],
         "cluePoints": [435, 435, 435, 435],
         "secretPoints": 1360
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 54,
-      "quizzList": [23, 32, 34, 41, 43],
+      "quizzList": [23, 32, 34, 31, 41, 43, 45, 46],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [410, 410, 410, 430, 430],
+        "quizzPoints": [410, 410, 410, 410, 430, 430, 430, 430],
         "cluePoints": [440, 440, 440, 440],
         "secretPoints": 1380
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 55,
-      "quizzList": [24, 33, 35, 42, 44],
+      "quizzList": [24, 33, 35, 32, 42, 44, 46, 41],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [415, 415, 415, 435, 435],
+        "quizzPoints": [415, 415, 415, 415, 435, 435, 435, 435],
         "cluePoints": [445, 445, 445, 445],
         "secretPoints": 1400
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
