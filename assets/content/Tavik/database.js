@@ -15198,6 +15198,1198 @@
       "roundListIndices": ["Quel sculpteur suisse est célèbre pour ses silhouettes filiformes, comme « L'Homme qui marche » ?", "Son atelier de Montparnasse était minuscule et encombré."],
       "answerGender": "m",
       "difficulty": 4
+    },
+    {
+      "id": 9185,
+      "roundAnswer": "DROMADAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DRO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses larges pieds à coussinets l'empêchent de s'enfoncer dans le sable.",
+      "roundListIndices": ["Quel camélidé d'Arabie et d'Afrique du Nord, surnommé le « vaisseau du désert », ne porte qu'une bosse ?", "Ses narines se ferment pour le protéger du sable."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9186,
+      "roundAnswer": "PARESSEUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "SEUX"}
+      ],
+      "roundTips": "Des algues vertes poussent dans son pelage et le camouflent.",
+      "roundListIndices": ["Quel mammifère d'Amérique tropicale passe sa vie suspendu aux branches, la tête en bas, et bouge très lentement ?", "Il ne descend de son arbre qu'une fois par semaine environ, pour faire ses besoins."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9187,
+      "roundAnswer": "MANGOUSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "GOUS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle résiste en partie au venin des serpents grâce à une particularité de ses cellules.",
+      "roundListIndices": ["Quel petit carnivore agile est célèbre pour affronter les cobras ?", "Rikki-tikki-tavi, chez Kipling, en est une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9188,
+      "roundAnswer": "HYÈNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HYÈ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Elle chasse bien plus souvent qu'on ne le croit, et ne se contente pas de charognes.",
+      "roundListIndices": ["Quel carnassier d'Afrique, au ricanement célèbre, a des mâchoires capables de broyer les os ?", "Chez l'espèce tachetée, ce sont les femelles qui dominent le clan."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9189,
+      "roundAnswer": "BONOBO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "BO"}
+      ],
+      "roundTips": "Avec le chimpanzé, il est notre plus proche parent vivant.",
+      "roundListIndices": ["Quel grand singe du Congo, cousin du chimpanzé, apaise souvent ses conflits par des câlins ?", "Il ne vit qu'au sud du fleuve Congo."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9190,
+      "roundAnswer": "MACAREUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "REUX"}
+      ],
+      "roundTips": "Il peut tenir une dizaine de petits poissons en travers de son bec.",
+      "roundListIndices": ["Quel oiseau marin au gros bec coloré niche en Bretagne, dans l'archipel des Sept-Îles ?", "On le surnomme le « perroquet de mer »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9191,
+      "roundAnswer": "MÉSANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Un couple peut nourrir sa nichée de plusieurs centaines de chenilles par jour.",
+      "roundListIndices": ["Quel petit oiseau des jardins, dont on connaît les espèces bleue et charbonnière, raffole des boules de graisse l'hiver ?", "En Angleterre, elle avait appris à percer les capsules des bouteilles de lait."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9192,
+      "roundAnswer": "GECKO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEC"}, {"displayOrder": 1, "syllab": "KO"}],
+      "roundTips": "Des chercheurs imitent ses pattes pour inventer des adhésifs.",
+      "roundListIndices": ["Quel petit lézard grimpe aux murs et aux plafonds grâce aux millions de poils de ses doigts ?", "Il peut marcher sur une vitre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9193,
+      "roundAnswer": "SCARABÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BÉE"}
+      ],
+      "roundTips": "Les Égyptiens portaient des amulettes à son image.",
+      "roundListIndices": ["Quel insecte aux ailes protégées par des élytres était sacré pour les Égyptiens, qui y voyaient le soleil renaissant ?", "Le bousier roule des boules d'excréments."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9194,
+      "roundAnswer": "FRELON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRE"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Sa piqûre est douloureuse, mais son venin n'est pas plus toxique que celui d'une abeille.",
+      "roundListIndices": ["Quel grand insecte, cousin de la guêpe, a une espèce asiatique qui décime les abeilles en France ?", "Cette espèce arriva dans le Lot-et-Garonne vers 2004, dans des poteries venues de Chine."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9195,
+      "roundAnswer": "SANGSUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SANG"}, {"displayOrder": 1, "syllab": "SUE"}],
+      "roundTips": "On l'utilise encore en chirurgie réparatrice pour drainer le sang des tissus regreffés.",
+      "roundListIndices": ["Quel ver d'eau douce, qui se fixe à la peau par ses ventouses, servait autrefois aux médecins pour les saignées ?", "Elle injecte un anticoagulant, l'hirudine."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9196,
+      "roundAnswer": "EUCALYPTUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LYP"},
+        {"displayOrder": 3, "syllab": "TUS"}
+      ],
+      "roundTips": "Il pousse si vite qu'on l'a planté partout, jusqu'au Portugal.",
+      "roundListIndices": ["Quel arbre d'Australie, dont les feuilles nourrissent le koala, donne une huile qui dégage le nez ?", "Certaines espèces dépassent 90 mètres de haut."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9197,
+      "roundAnswer": "CACAOYER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "YER"}
+      ],
+      "roundTips": "Il ne pousse que dans la zone tropicale, souvent à l'ombre de plus grands arbres.",
+      "roundListIndices": ["Sur quel arbre tropical poussent les cabosses dont les fèves donnent le chocolat ?", "Ses fleurs et ses fruits poussent directement sur le tronc."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9198,
+      "roundAnswer": "BASILIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LIC"}
+      ],
+      "roundTips": "Un lézard d'Amérique qui court sur l'eau porte le même nom.",
+      "roundListIndices": ["Quelle herbe aromatique est l'ingrédient principal du pesto génois ?", "Son nom vient du grec et signifie « royal »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9199,
+      "roundAnswer": "CAMOMILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "MIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Dans « Pierre Lapin », la mère du héros lui en sert une tasse.",
+      "roundListIndices": ["Quelle petite fleur blanche à cœur jaune, semblable à une marguerite, s'infuse pour apaiser et faire dormir ?", "Les Égyptiens l'offraient au dieu du Soleil."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9200,
+      "roundAnswer": "FENOUIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "FE"}, {"displayOrder": 1, "syllab": "NOUIL"}],
+      "roundTips": "En grec, « marathon » veut dire fenouil : la plaine de la célèbre bataille en était couverte.",
+      "roundListIndices": ["Quel légume au goût anisé forme un bulbe blanc surmonté de feuilles plumeuses ?", "Ses graines parfument certaines liqueurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9201,
+      "roundAnswer": "BETTERAVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BET"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "VE"}
+      ],
+      "roundTips": "Le chimiste allemand Marggraf y découvrit du sucre en 1747.",
+      "roundListIndices": ["Quelle racine, rouge en salade, donne aussi du sucre dans le nord de la France ?", "Napoléon en développa la culture sucrière contre le blocus anglais."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9202,
+      "roundAnswer": "QUINOA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "A"}
+      ],
+      "roundTips": "Botaniquement, ce n'est pas une céréale : la plante est cousine de l'épinard et de la betterave.",
+      "roundListIndices": ["Quelle graine des Andes, cultivée par les Incas, se cuisine souvent comme une céréale ?", "L'ONU fit de 2013 son année internationale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9203,
+      "roundAnswer": "MANIOC",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "NIOC"}],
+      "roundTips": "Il nourrit des centaines de millions de personnes en Afrique.",
+      "roundListIndices": ["Quelle racine tropicale, toxique crue, donne le tapioca et le gari ?", "Il faut la râper et la cuire pour en chasser un poison cyanuré."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9204,
+      "roundAnswer": "GOYAVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Au Brésil, sa pâte de fruit se mange avec du fromage.",
+      "roundListIndices": ["Quel fruit tropical à chair rose et parfumée, très riche en vitamine C, se boit en jus aux Antilles ?", "Elle vient d'Amérique tropicale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9205,
+      "roundAnswer": "KUMQUAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "KUM"}, {"displayOrder": 1, "syllab": "QUAT"}],
+      "roundTips": "Sa peau est plus douce que sa pulpe, qui est acide.",
+      "roundListIndices": ["Quel petit agrume ovale se mange entier, avec sa peau sucrée ?", "Son nom vient du cantonais et signifie « orange d'or »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9206,
+      "roundAnswer": "RISOTTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "SOT"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "On le prépare avec des riz ronds comme l'arborio ou le carnaroli.",
+      "roundListIndices": ["Quel plat italien de riz cuit lentement dans du bouillon se parfume au safran à Milan ?", "On l'enrichit à la fin de beurre et de parmesan."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9207,
+      "roundAnswer": "TIRAMISU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "SU"}
+      ],
+      "roundTips": "La Vénétie et le Frioul se disputent son invention.",
+      "roundListIndices": ["Quel dessert italien superpose des biscuits trempés dans le café et une crème au mascarpone ?", "Son nom signifie « tire-moi vers le haut »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9208,
+      "roundAnswer": "COUSCOUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COUS"}, {"displayOrder": 1, "syllab": "COUS"}],
+      "roundTips": "Il est inscrit au patrimoine culturel immatériel de l'humanité depuis 2020.",
+      "roundListIndices": ["Quel plat d'Afrique du Nord se prépare avec de la semoule de blé cuite à la vapeur ?", "Sa semoule cuit au-dessus du bouillon, dans un récipient percé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9209,
+      "roundAnswer": "FALAFEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "FEL"}
+      ],
+      "roundTips": "Les chrétiens coptes d'Égypte en mangeaient pendant le carême, faute de viande.",
+      "roundListIndices": ["Comment appelle-t-on la boulette frite de pois chiches que l'on mange dans un pain pita au Proche-Orient ?", "En Égypte, on la fait avec des fèves et on l'appelle taamiya."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9210,
+      "roundAnswer": "BAKLAVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "KLA"},
+        {"displayOrder": 2, "syllab": "VA"}
+      ],
+      "roundTips": "Les cuisines du palais de Topkapi en offraient aux soldats pendant le ramadan.",
+      "roundListIndices": ["Quelle pâtisserie de pâte feuilletée, de noix et de miel est une gourmandise de la Turquie et de la Grèce ?", "Elle est découpée en losanges."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9211,
+      "roundAnswer": "GOULASCH",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOU"}, {"displayOrder": 1, "syllab": "LASCH"}],
+      "roundTips": "En Hongrie, on le sert plutôt comme une soupe.",
+      "roundListIndices": ["Quel ragoût hongrois de bœuf est relevé au paprika ?", "Son nom vient des bouviers de la grande plaine hongroise."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9212,
+      "roundAnswer": "DAGOBERT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "BERT"}
+      ],
+      "roundTips": "Il fut le premier roi inhumé à Saint-Denis, en 639.",
+      "roundListIndices": ["Quel roi mérovingien, qu'une chanson montre en culotte à l'envers, enrichit l'abbaye de Saint-Denis ?", "Il eut pour conseiller saint Éloi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9213,
+      "roundAnswer": "DUGUESCLIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "GUES"},
+        {"displayOrder": 2, "syllab": "CLIN"}
+      ],
+      "roundTips": "Selon la légende, les fileuses de France payèrent sa rançon.",
+      "roundListIndices": ["Quel chevalier breton, connétable de Charles V, reprit aux Anglais une grande partie du royaume ?", "On le surnommait le « dogue noir de Brocéliande »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9214,
+      "roundAnswer": "TURENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TU"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Bonaparte fit transférer son tombeau de Saint-Denis aux Invalides.",
+      "roundListIndices": ["Quel maréchal de Louis XIV, tué par un boulet en 1675 à Sasbach, repose aux Invalides ?", "Il prit le parti des princes pendant la Fronde, avant de revenir au roi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9215,
+      "roundAnswer": "LOUVOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VOIS"}],
+      "roundTips": "Il fut le grand rival de Colbert à la cour.",
+      "roundListIndices": ["Quel ministre de la Guerre de Louis XIV réorganisa l'armée et fit bâtir l'hôtel des Invalides ?", "Il était le fils du chancelier Michel Le Tellier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9216,
+      "roundAnswer": "MIRABEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BEAU"}
+      ],
+      "roundTips": "Il en fut retiré en 1794, quand on découvrit ses liens secrets avec le roi.",
+      "roundListIndices": ["Quel tribun de la Révolution aurait lancé : « Nous sommes ici par la volonté du peuple » ?", "Il fut le premier à entrer au Panthéon, en 1791."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9217,
+      "roundAnswer": "GIRONDINS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "DINS"}
+      ],
+      "roundTips": "Leur nom vient du département dont plusieurs de leurs chefs étaient élus.",
+      "roundListIndices": ["Comment appelait-on les députés modérés de la Convention, dont beaucoup furent guillotinés en 1793 ?", "Brissot et Vergniaud en étaient des figures."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9218,
+      "roundAnswer": "BRUMAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "MAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Marx écrivit « Le 18 Brumaire de Louis Bonaparte » sur le coup d'État de Napoléon III.",
+      "roundListIndices": ["Sous quel nom de mois républicain connaît-on le coup d'État de Bonaparte, en novembre 1799 ?", "Le « 18 » de ce mois est resté célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9219,
+      "roundAnswer": "DIRECTOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "REC"},
+        {"displayOrder": 2, "syllab": "TOI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses « Incroyables » et ses « Merveilleuses » lancèrent des modes extravagantes.",
+      "roundListIndices": ["Quel régime, dirigé par cinq hommes, gouverna la France de 1795 à 1799 ?", "Barras en fut la figure la plus influente."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9220,
+      "roundAnswer": "WAGRAM",
+      "roundRings": [{"displayOrder": 0, "syllab": "WA"}, {"displayOrder": 1, "syllab": "GRAM"}],
+      "roundTips": "Le maréchal Berthier reçut le titre de prince de cette bataille.",
+      "roundListIndices": ["Quelle victoire de Napoléon sur l'Autriche, en juillet 1809, a donné son nom à une avenue partant de l'Étoile ?", "Elle fut livrée près de Vienne, au nord du Danube."],
+      "difficulty": 4
+    },
+    {
+      "id": 9221,
+      "roundAnswer": "BORODINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "NO"}
+      ],
+      "roundTips": "Koutouzov y commandait l'armée russe.",
+      "roundListIndices": ["Quelle bataille sanglante de 1812, livrée à l'ouest de Moscou, les Français appellent-ils la Moskova ?", "Tolstoï la raconte dans « Guerre et Paix »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9222,
+      "roundAnswer": "ABOUKIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "KIR"}
+      ],
+      "roundTips": "Bonaparte y battit les Turcs sur terre, l'année suivante.",
+      "roundListIndices": ["Dans quelle baie d'Égypte la flotte de Nelson détruisit-elle celle de Bonaparte, en 1798 ?", "Les Anglais appellent cette bataille celle du Nil."],
+      "difficulty": 4
+    },
+    {
+      "id": 9223,
+      "roundAnswer": "MARENGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "GO"}
+      ],
+      "roundTips": "Le cheval gris de Napoléon portait aussi ce nom.",
+      "roundListIndices": ["Quelle victoire de Bonaparte en Italie, en 1800, a donné son nom à un plat de poulet ?", "Le général Desaix y fut tué."],
+      "difficulty": 4
+    },
+    {
+      "id": 9224,
+      "roundAnswer": "FOUCHÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "CHÉ"}],
+      "roundTips": "Il avait voté la mort de Louis XVI.",
+      "roundListIndices": ["Quel ministre de la Police de Napoléon servit tous les régimes, de la Révolution à la Restauration ?", "Chateaubriand le vit entrer chez le roi au bras de Talleyrand : « le vice appuyé sur le bras du crime »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9225,
+      "roundAnswer": "DAVOUT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "VOUT"}],
+      "roundTips": "Il tint Hambourg jusqu'en mai 1814, après l'abdication de l'Empereur.",
+      "roundListIndices": ["Quel maréchal de Napoléon, jamais vaincu, remporta la bataille d'Auerstaedt en 1806 ?", "On le surnommait le « maréchal de fer »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9226,
+      "roundAnswer": "GAMBETTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAM"},
+        {"displayOrder": 1, "syllab": "BET"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Son cœur est conservé au Panthéon.",
+      "roundListIndices": ["Quel républicain quitta Paris assiégé en ballon, en 1870, pour organiser la résistance ?", "Il proclama la République le 4 septembre 1870."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9227,
+      "roundAnswer": "JAURÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAU"}, {"displayOrder": 1, "syllab": "RÈS"}],
+      "roundTips": "Il fut abattu au café du Croissant, à Paris, par Raoul Villain.",
+      "roundListIndices": ["Quel dirigeant socialiste, fondateur de « L'Humanité », fut assassiné le 31 juillet 1914 ?", "Il était député du Tarn."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9228,
+      "roundAnswer": "JOFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "JOF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Il était né à Rivesaltes, dans les Pyrénées-Orientales.",
+      "roundListIndices": ["Quel général commandait les armées françaises lors de la victoire de la Marne, en 1914 ?", "Ses soldats le surnommaient « Papa »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9229,
+      "roundAnswer": "POILU",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "LU"}],
+      "roundTips": "Lazare Ponticelli, le dernier d'entre eux, mourut en 2008.",
+      "roundListIndices": ["Quel surnom donnait-on au soldat français de la Grande Guerre ?", "Dans l'argot militaire, le mot désignait déjà un homme brave et viril."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9230,
+      "roundAnswer": "DUNKERQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DUN"},
+        {"displayOrder": 1, "syllab": "KER"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Christopher Nolan en a tiré un film en 2017.",
+      "roundListIndices": ["De quelle ville du Nord plus de 300 000 soldats alliés furent-ils évacués vers l'Angleterre, en 1940 ?", "Des centaines de petits bateaux civils y participèrent."],
+      "difficulty": 4
+    },
+    {
+      "id": 9231,
+      "roundAnswer": "YALTA",
+      "roundRings": [{"displayOrder": 0, "syllab": "YAL"}, {"displayOrder": 1, "syllab": "TA"}],
+      "roundTips": "La conférence se tint au palais de Livadia, ancienne résidence d'été des tsars.",
+      "roundListIndices": ["Dans quelle station de Crimée Churchill, Roosevelt et Staline se réunirent-ils en février 1945 ?", "Ils y discutèrent du partage de l'Europe d'après-guerre."],
+      "difficulty": 4
+    },
+    {
+      "id": 9232,
+      "roundAnswer": "NUREMBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NU"},
+        {"displayOrder": 1, "syllab": "REM"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Ce procès fit entrer la notion de crime contre l'humanité dans le droit international.",
+      "roundListIndices": ["Dans quelle ville allemande furent jugés les grands criminels nazis, en 1945 et 1946 ?", "Le parti nazi y tenait ses grands congrès."],
+      "difficulty": 4
+    },
+    {
+      "id": 9233,
+      "roundAnswer": "SPARTACUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPAR"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CUS"}
+      ],
+      "roundTips": "Stanley Kubrick en fit un film avec Kirk Douglas, en 1960.",
+      "roundListIndices": ["Quel gladiateur thrace mena une grande révolte d'esclaves contre Rome, de 73 à 71 avant notre ère ?", "Crassus finit par l'écraser."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9234,
+      "roundAnswer": "CICÉRON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Ses lettres à son ami Atticus sont une source précieuse sur la fin de la République.",
+      "roundListIndices": ["Quel orateur et homme d'État romain fut assassiné en 43 avant notre ère sur l'ordre de Marc Antoine ?", "Sa tête et ses mains furent exposées sur les rostres du Forum."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9235,
+      "roundAnswer": "CALIGULA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GU"},
+        {"displayOrder": 3, "syllab": "LA"}
+      ],
+      "roundTips": "Camus lui a consacré une pièce de théâtre.",
+      "roundListIndices": ["Quel empereur romain, dont le surnom signifie « petite sandale », aurait voulu faire consul son cheval ?", "Il fut assassiné en 41 par des officiers de sa garde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9236,
+      "roundAnswer": "VESPASIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VES"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "SIEN"}
+      ],
+      "roundTips": "Son nom désigna longtemps les urinoirs publics de Paris, les « vespasiennes ».",
+      "roundListIndices": ["Quel empereur romain lança la construction du Colisée ?", "Il fit taxer l'urine recueillie dans les latrines publiques."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9237,
+      "roundAnswer": "HADRIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "DRIEN"}],
+      "roundTips": "Son mausolée, à Rome, est devenu le château Saint-Ange.",
+      "roundListIndices": ["Quel empereur romain fit bâtir un mur au nord de la Bretagne romaine ?", "Marguerite Yourcenar lui a prêté des « Mémoires »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9238,
+      "roundAnswer": "DIOCLÉTIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "CLÉ"},
+        {"displayOrder": 3, "syllab": "TIEN"}
+      ],
+      "roundTips": "Il mena la dernière grande persécution contre les chrétiens.",
+      "roundListIndices": ["Quel empereur romain partagea le pouvoir entre quatre souverains et abdiqua en 305 pour cultiver ses choux ?", "Son palais forme le cœur de la ville de Split, en Croatie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9239,
+      "roundAnswer": "ALARIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "RIC"}
+      ],
+      "roundTips": "Selon la légende, il fut enterré avec son trésor dans le lit d'une rivière détournée.",
+      "roundListIndices": ["Quel roi wisigoth mit Rome à sac en 410 ?", "Il mourut peu après, en Calabre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9240,
+      "roundAnswer": "BÉLISAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Jacques-Louis David l'a peint demandant l'aumône.",
+      "roundListIndices": ["Quel général de Justinien reprit l'Afrique aux Vandales et l'Italie aux Ostrogoths ?", "Une légende le dit mort aveugle et mendiant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9241,
+      "roundAnswer": "RONCEVAUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RON"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "VAUX"}
+      ],
+      "roundTips": "Les assaillants étaient en réalité des Basques, et non des Sarrasins comme le dit la chanson.",
+      "roundListIndices": ["Dans quel col des Pyrénées l'arrière-garde de Charlemagne fut-elle massacrée, en 778 ?", "« La Chanson de Roland » raconte ce combat."],
+      "difficulty": 4
+    },
+    {
+      "id": 9242,
+      "roundAnswer": "SALADIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "DIN"}
+      ],
+      "roundTips": "Richard Cœur de Lion le combattit lors de la troisième croisade.",
+      "roundListIndices": ["Quel sultan reprit Jérusalem aux croisés, en 1187 ?", "Il était d'origine kurde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9243,
+      "roundAnswer": "BARBEROUSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "ROUS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son surnom italien évoque la couleur de sa barbe.",
+      "roundListIndices": ["Quel empereur germanique du XIIe siècle se noya en Anatolie pendant la troisième croisade ?", "Selon la légende, il dort dans une montagne de Thuringe en attendant de revenir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9244,
+      "roundAnswer": "KUBILAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KU"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "LAI"}
+      ],
+      "roundTips": "Ses deux flottes d'invasion du Japon furent détruites par des typhons, les « vents divins ».",
+      "roundListIndices": ["Quel petit-fils de Gengis Khan fonda la dynastie Yuan et reçut Marco Polo ?", "Il fit de Pékin sa capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9245,
+      "roundAnswer": "SONGHAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "SON"}, {"displayOrder": 1, "syllab": "GHAÏ"}],
+      "roundTips": "Il s'effondra après la bataille de Tondibi, en 1591, face à une armée marocaine armée de mousquets.",
+      "roundListIndices": ["Quel empire d'Afrique de l'Ouest, centré sur Gao, domina la boucle du Niger aux XVe et XVIe siècles ?", "Son souverain le plus célèbre fut l'askia Mohammed."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9246,
+      "roundAnswer": "NABUCHODONOSOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "CHO"},
+        {"displayOrder": 3, "syllab": "DO"},
+        {"displayOrder": 4, "syllab": "NO"},
+        {"displayOrder": 5, "syllab": "SOR"}
+      ],
+      "roundTips": "Une bouteille de champagne de quinze litres porte son nom.",
+      "roundListIndices": ["Quel roi de Babylone détruisit Jérusalem en 587 avant notre ère et en déporta les habitants ?", "Verdi en a fait le héros de « Nabucco »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9247,
+      "roundAnswer": "SARGON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAR"}, {"displayOrder": 1, "syllab": "GON"}],
+      "roundTips": "Son nom signifie « le roi légitime ».",
+      "roundListIndices": ["Quel roi d'Akkad fonda vers 2300 avant notre ère le premier empire connu de Mésopotamie ?", "Selon sa légende, il fut abandonné bébé dans un panier sur l'Euphrate."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9248,
+      "roundAnswer": "CYRUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CY"}, {"displayOrder": 1, "syllab": "RUS"}],
+      "roundTips": "Son tombeau se dresse toujours à Pasargades, en Iran.",
+      "roundListIndices": ["Quel roi perse conquit Babylone en 539 avant notre ère et laissa les Juifs rentrer à Jérusalem ?", "Son cylindre d'argile est parfois présenté comme une charte des droits de l'homme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9249,
+      "roundAnswer": "SALAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Eschyle, qui y combattit sans doute, la raconte dans « Les Perses ».",
+      "roundListIndices": ["Près de quelle île grecque la flotte athénienne de Thémistocle écrasa-t-elle celle de Xerxès, en 480 avant notre ère ?", "Les navires grecs attirèrent les Perses dans un détroit étroit."],
+      "difficulty": 4
+    },
+    {
+      "id": 9250,
+      "roundAnswer": "ÉPICURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Il vivait très sobrement, de pain et d'eau, avec un peu de fromage les jours de fête.",
+      "roundListIndices": ["Quel philosophe grec écrivait que « la mort n'est rien pour nous », puisque, quand elle est là, nous ne sommes plus ?", "Sa « Lettre à Ménécée » résume sa sagesse."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9251,
+      "roundAnswer": "THALÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "THA"}, {"displayOrder": 1, "syllab": "LÈS"}],
+      "roundTips": "Il pensait que l'eau était le principe de toute chose.",
+      "roundListIndices": ["Quel savant grec de Milet aurait prédit une éclipse de Soleil en 585 avant notre ère ?", "Un théorème sur les droites parallèles porte son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9252,
+      "roundAnswer": "EUCLIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "CLI"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son livre fut l'un des plus copiés et imprimés de l'histoire.",
+      "roundListIndices": ["Quel mathématicien grec d'Alexandrie a rassemblé la géométrie de son temps dans les « Éléments » ?", "Il aurait dit au roi Ptolémée qu'il n'existe pas de « voie royale » en géométrie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9253,
+      "roundAnswer": "HÉRODOTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Cicéron lui donna ce surnom.",
+      "roundListIndices": ["Quel Grec d'Halicarnasse, surnommé le « père de l'histoire », a raconté les guerres médiques ?", "Il voyagea en Égypte et décrivit la crue du Nil."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9254,
+      "roundAnswer": "ESCHYLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CHY"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Selon la légende, il mourut en recevant sur la tête une tortue lâchée par un aigle.",
+      "roundListIndices": ["Quel tragédien grec a écrit « L'Orestie » ?", "Il combattit à Marathon contre les Perses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9255,
+      "roundAnswer": "ARISTOPHANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "PHA"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Dans « Lysistrata », les femmes font la grève de l'amour pour arrêter la guerre.",
+      "roundListIndices": ["Quel auteur comique athénien a écrit « Les Grenouilles », « Les Guêpes » et « Lysistrata » ?", "Il se moquait de Socrate dans « Les Nuées »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9256,
+      "roundAnswer": "ISSOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IS"}, {"displayOrder": 1, "syllab": "SOS"}],
+      "roundTips": "Darius s'enfuit en laissant sa mère, sa femme et ses filles aux mains d'Alexandre.",
+      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi montre cette bataille."],
+      "difficulty": 4
+    },
+    {
+      "id": 9257,
+      "roundAnswer": "HÉSIODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "SIO"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Il raconte le mythe de Pandore et de sa jarre.",
+      "roundListIndices": ["Quel poète grec, berger de Béotie, a écrit « Les Travaux et les Jours » et la « Théogonie » ?", "Les Muses lui seraient apparues sur l'Hélicon."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9258,
+      "roundAnswer": "IGUAÇU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "ÇU"}
+      ],
+      "roundTips": "La plus impressionnante s'appelle la « Gorge du Diable ».",
+      "roundListIndices": ["Quelles chutes spectaculaires, à la frontière de l'Argentine et du Brésil, comptent près de 275 cascades ?", "Leur nom guarani signifie « grande eau »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9259,
+      "roundAnswer": "PANTANAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NAL"}
+      ],
+      "roundTips": "C'est la plus grande zone humide tropicale du monde.",
+      "roundListIndices": ["Quelle immense zone humide du Brésil est l'un des meilleurs endroits pour observer le jaguar ?", "Elle déborde à la saison des pluies."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9260,
+      "roundAnswer": "CUZCO",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUZ"}, {"displayOrder": 1, "syllab": "CO"}],
+      "roundTips": "Les Espagnols bâtirent leurs églises sur les fondations des temples incas.",
+      "roundListIndices": ["Quelle ville des Andes, à plus de 3 400 mètres, garde des murs incas aux pierres ajustées sans mortier ?", "Une pierre à douze angles y attire les visiteurs."],
+      "difficulty": 4
+    },
+    {
+      "id": 9261,
+      "roundAnswer": "MARQUISES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "SES"}
+      ],
+      "roundTips": "Ces îles très montagneuses n'ont presque pas de lagon.",
+      "roundListIndices": ["Dans quel archipel de Polynésie reposent Gauguin et Jacques Brel ?", "Ils sont enterrés à Atuona, sur l'île d'Hiva Oa."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9262,
+      "roundAnswer": "MÉLANÉSIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "NÉ"},
+        {"displayOrder": 3, "syllab": "SIE"}
+      ],
+      "roundTips": "La Papouasie-Nouvelle-Guinée en est le pays le plus peuplé.",
+      "roundListIndices": ["Quelle région d'Océanie, dont le nom évoque la peau sombre de ses habitants, regroupe la Nouvelle-Calédonie et les Fidji ?", "Dumont d'Urville lui donna son nom en 1832."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9263,
+      "roundAnswer": "HOGGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOG"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Les Touaregs appellent la région l'Ahaggar.",
+      "roundListIndices": ["Quel massif volcanique du Sahara algérien abrite l'ermitage de Charles de Foucauld, à l'Assekrem ?", "Son point culminant, le mont Tahat, dépasse 2 900 mètres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9264,
+      "roundAnswer": "TIBESTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "BES"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "L'Emi Koussi, haut de plus de 3 400 mètres, est le plus haut sommet du Sahara.",
+      "roundListIndices": ["Quel massif volcanique du Sahara, au nord du Tchad, culmine à l'Emi Koussi ?", "Ses habitants, les Toubous, sont d'habiles chameliers."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9265,
+      "roundAnswer": "DJENNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "DJEN"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Elle fut avec Tombouctou un grand centre de commerce et de savoir.",
+      "roundListIndices": ["Quelle ville du Mali possède la plus grande mosquée de terre crue du monde ?", "Chaque année, les habitants recrépissent ses murs de banco."],
+      "difficulty": 4
+    },
+    {
+      "id": 9266,
+      "roundAnswer": "CASAMANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Ziguinchor en est la principale ville.",
+      "roundListIndices": ["Quelle région verdoyante du sud du Sénégal, traversée par un fleuve du même nom, est célèbre pour ses rizières ?", "Elle est séparée du reste du pays par la Gambie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9267,
+      "roundAnswer": "YAMOUSSOUKRO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "YA"},
+        {"displayOrder": 1, "syllab": "MOUS"},
+        {"displayOrder": 2, "syllab": "SOU"},
+        {"displayOrder": 3, "syllab": "KRO"}
+      ],
+      "roundTips": "Sa basilique Notre-Dame-de-la-Paix passe pour la plus grande église du monde.",
+      "roundListIndices": ["Quelle ville, capitale politique de la Côte d'Ivoire, possède une basilique inspirée de Saint-Pierre de Rome ?", "Elle était le village natal du président Félix Houphouët-Boigny."],
+      "difficulty": 4
+    },
+    {
+      "id": 9268,
+      "roundAnswer": "TANGANYIKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAN"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "NYI"},
+        {"displayOrder": 3, "syllab": "KA"}
+      ],
+      "roundTips": "C'est le deuxième lac le plus profond du monde, après le Baïkal.",
+      "roundListIndices": ["Quel lac d'Afrique de l'Est, très long et très profond, est bordé par quatre pays dont la Tanzanie ?", "Stanley y retrouva Livingstone, à Ujiji, en 1871."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9269,
+      "roundAnswer": "NGORONGORO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NGO"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "RO"}
+      ],
+      "roundTips": "Il est né de l'effondrement d'un volcan, il y a environ deux millions et demi d'années.",
+      "roundListIndices": ["Quel immense cratère volcanique de Tanzanie abrite des lions, des rhinocéros et des milliers de gnous ?", "Ses parois hautes de 600 mètres enferment une faune presque captive."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9270,
+      "roundAnswer": "KALAHARI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "HA"},
+        {"displayOrder": 3, "syllab": "RI"}
+      ],
+      "roundTips": "Ce n'est pas un désert absolu : il y pousse des herbes et des acacias.",
+      "roundListIndices": ["Quel désert d'Afrique australe est la terre des Bochimans San ?", "Il s'étend surtout sur le Botswana."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9271,
+      "roundAnswer": "TANANARIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom malgache signifie « la ville des mille », en souvenir des guerriers qui la gardaient.",
+      "roundListIndices": ["Quelle capitale, bâtie sur douze collines, est celle de Madagascar ?", "Le palais de la Reine la domine."],
+      "difficulty": 4
+    },
+    {
+      "id": 9272,
+      "roundAnswer": "SEYCHELLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEY"},
+        {"displayOrder": 1, "syllab": "CHEL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "L'archipel doit son nom à Jean Moreau de Séchelles, contrôleur général des finances de Louis XV.",
+      "roundListIndices": ["Quel archipel de l'océan Indien abrite le cocotier de mer, aux noix en forme de fesses ?", "Sa capitale, Victoria, compte parmi les plus petites du monde."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9273,
+      "roundAnswer": "COMORES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "RES"}
+      ],
+      "roundTips": "Le cœlacanthe, poisson qu'on croyait disparu, vit encore dans ses eaux.",
+      "roundListIndices": ["Quel archipel de l'océan Indien, entre Madagascar et le Mozambique, est un grand producteur d'ylang-ylang ?", "Mayotte, l'une de ses îles, est restée française."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9274,
+      "roundAnswer": "KRAKATOA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KRA"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "TOA"}
+      ],
+      "roundTips": "Un nouveau volcan, « l'enfant du Krakatoa », est né à sa place en 1927.",
+      "roundListIndices": ["Quel volcan indonésien, entre Java et Sumatra, fut anéanti par une explosion colossale en 1883 ?", "Ses cendres rougirent les couchers de soleil du monde entier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9275,
+      "roundAnswer": "HOKKAIDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HOK"},
+        {"displayOrder": 1, "syllab": "KAI"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Elle est reliée à Honshu par un tunnel ferroviaire sous-marin de 54 kilomètres.",
+      "roundListIndices": ["Quelle grande île du nord du Japon est célèbre pour sa neige et le festival de glace de Sapporo ?", "Le peuple aïnou en est originaire."],
+      "difficulty": 4
+    },
+    {
+      "id": 9276,
+      "roundAnswer": "NARA",
+      "roundRings": [{"displayOrder": 0, "syllab": "NA"}, {"displayOrder": 1, "syllab": "RA"}],
+      "roundTips": "Elle fut la capitale du pays au VIIIe siècle, avant Kyoto.",
+      "roundListIndices": ["Quelle ancienne capitale du Japon abrite un Grand Bouddha de bronze et des daims en liberté ?", "Ses daims saluent les visiteurs en baissant la tête pour obtenir des biscuits."],
+      "difficulty": 4
+    },
+    {
+      "id": 9277,
+      "roundAnswer": "BÉNARÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RÈS"}
+      ],
+      "roundTips": "Elle compterait parmi les plus anciennes villes habitées du monde.",
+      "roundListIndices": ["Quelle ville sainte de l'Inde, au bord du Gange, voit les hindous venir mourir et être incinérés sur ses ghats ?", "On l'appelle aujourd'hui Varanasi."],
+      "difficulty": 4
+    },
+    {
+      "id": 9278,
+      "roundAnswer": "CACHEMIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les jardins moghols de Srinagar, au bord du lac Dal, en sont un joyau.",
+      "roundListIndices": ["Quelle région de l'Himalaya, disputée par l'Inde et le Pakistan, a donné son nom à une laine très fine ?", "Cette laine vient du duvet de chèvres des hauts plateaux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9279,
+      "roundAnswer": "MALDIVES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAL"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VES"}
+      ],
+      "roundTips": "En 2009, son gouvernement tint un conseil des ministres sous l'eau pour alerter sur la montée des océans.",
+      "roundListIndices": ["Quel pays de l'océan Indien, fait de plus d'un millier d'îles coralliennes, est le plus bas du monde ?", "Son point culminant ne dépasse guère deux mètres."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9280,
+      "roundAnswer": "SUMATRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "TRA"}
+      ],
+      "roundTips": "Le volcan Toba, qui y explosa il y a environ 74 000 ans, a laissé le plus grand lac volcanique du monde.",
+      "roundListIndices": ["Quelle grande île d'Indonésie abrite des orangs-outans et des tigres, et fut frappée par le tsunami de 2004 ?", "Le détroit de Malacca la sépare de la Malaisie."],
+      "difficulty": 4
+    },
+    {
+      "id": 9281,
+      "roundAnswer": "MOLUQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Le voyage de Magellan avait pour but de les atteindre par l'ouest.",
+      "roundListIndices": ["Quel archipel indonésien, surnommé les « îles aux épices », produisait autrefois seul le girofle et la muscade ?", "Portugais et Hollandais se disputèrent ces îles aux XVIe et XVIIe siècles."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9282,
+      "roundAnswer": "OKINAWA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "WA"}
+      ],
+      "roundTips": "Le karaté y est né.",
+      "roundListIndices": ["Quelle île japonaise, célèbre pour la longévité de ses habitants, fut le théâtre d'une des plus sanglantes batailles de 1945 ?", "Elle fut le cœur de l'ancien royaume des Ryukyu."],
+      "difficulty": 4
+    },
+    {
+      "id": 9283,
+      "roundAnswer": "CEYLAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEY"}, {"displayOrder": 1, "syllab": "LAN"}],
+      "roundTips": "Sirimavo Bandaranaike y devint en 1960 la première femme au monde à diriger un gouvernement.",
+      "roundListIndices": ["Sous quel nom connaissait-on le Sri Lanka avant 1972 ?", "Son thé est réputé dans le monde entier."],
+      "difficulty": 4
+    },
+    {
+      "id": 9284,
+      "roundAnswer": "LHASSA",
+      "roundRings": [{"displayOrder": 0, "syllab": "LHAS"}, {"displayOrder": 1, "syllab": "SA"}],
+      "roundTips": "Les voyageurs européens l'appelaient la « ville interdite ».",
+      "roundListIndices": ["Quelle ville du Tibet, à plus de 3 600 mètres d'altitude, est dominée par le palais du Potala ?", "Le dalaï-lama y résidait jusqu'en 1959."],
+      "difficulty": 4
     }
   ],
   "clueQuestions": [

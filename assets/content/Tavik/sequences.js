@@ -730,223 +730,223 @@
     },
     {
       "numSequence": 56,
-      "quizzList": [21, 34, 31, 43, 45],
+      "quizzList": [21, 34, 31, 35, 43, 45, 41, 42],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [420, 420, 420, 440, 440],
+        "quizzPoints": [420, 420, 420, 420, 440, 440, 440, 440],
         "cluePoints": [450, 450, 450, 450],
         "secretPoints": 1420
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 57,
-      "quizzList": [22, 35, 32, 44, 46],
+      "quizzList": [22, 35, 32, 31, 44, 46, 42, 43],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [425, 425, 425, 445, 445],
+        "quizzPoints": [425, 425, 425, 425, 445, 445, 445, 445],
         "cluePoints": [455, 455, 455, 455],
         "secretPoints": 1440
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 58,
-      "quizzList": [23, 31, 33, 45, 41],
+      "quizzList": [23, 31, 33, 34, 45, 41, 44, 46],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [430, 430, 430, 450, 450],
+        "quizzPoints": [430, 430, 430, 430, 450, 450, 450, 450],
         "cluePoints": [460, 460, 460, 460],
         "secretPoints": 1460
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 59,
-      "quizzList": [24, 32, 34, 46, 42],
+      "quizzList": [24, 32, 34, 35, 46, 42, 45, 41],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [435, 435, 435, 455, 455],
+        "quizzPoints": [435, 435, 435, 435, 455, 455, 455, 455],
         "cluePoints": [465, 465, 465, 465],
         "secretPoints": 1480
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 60,
-      "quizzList": [21, 33, 35, 41, 43],
+      "quizzList": [21, 33, 35, 31, 41, 43, 42, 44],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [440, 440, 440, 460, 460],
+        "quizzPoints": [440, 440, 440, 440, 460, 460, 460, 460],
         "cluePoints": [470, 470, 470, 470],
         "secretPoints": 1500
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 61,
-      "quizzList": [22, 34, 31, 42, 44],
+      "quizzList": [22, 34, 31, 33, 42, 44, 43, 45],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [445, 445, 445, 465, 465],
+        "quizzPoints": [445, 445, 445, 445, 465, 465, 465, 465],
         "cluePoints": [475, 475, 475, 475],
         "secretPoints": 1520
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 62,
-      "quizzList": [23, 35, 32, 43, 45],
+      "quizzList": [23, 35, 32, 34, 43, 45, 44, 46],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [450, 450, 450, 470, 470],
+        "quizzPoints": [450, 450, 450, 450, 470, 470, 470, 470],
         "cluePoints": [480, 480, 480, 480],
         "secretPoints": 1540
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 63,
-      "quizzList": [24, 31, 33, 44, 46],
+      "quizzList": [24, 31, 33, 32, 44, 46, 45, 41],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [455, 455, 455, 475, 475],
+        "quizzPoints": [455, 455, 455, 455, 475, 475, 475, 475],
         "cluePoints": [485, 485, 485, 485],
         "secretPoints": 1560
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 64,
-      "quizzList": [21, 32, 34, 45, 41],
+      "quizzList": [21, 32, 34, 33, 45, 41, 42, 43],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [460, 460, 460, 480, 480],
+        "quizzPoints": [460, 460, 460, 460, 480, 480, 480, 480],
         "cluePoints": [490, 490, 490, 490],
         "secretPoints": 1580
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 65,
-      "quizzList": [22, 33, 35, 46, 42],
+      "quizzList": [22, 33, 35, 34, 46, 42, 43, 44],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [465, 465, 465, 485, 485],
+        "quizzPoints": [465, 465, 465, 465, 485, 485, 485, 485],
         "cluePoints": [495, 495, 495, 495],
         "secretPoints": 1600
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 66,
-      "quizzList": [23, 34, 31, 41, 43],
+      "quizzList": [23, 34, 31, 32, 41, 43, 45, 46],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [470, 470, 470, 490, 490],
+        "quizzPoints": [470, 470, 470, 470, 490, 490, 490, 490],
         "cluePoints": [500, 500, 500, 500],
         "secretPoints": 1620
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 67,
-      "quizzList": [24, 35, 32, 42, 44],
+      "quizzList": [24, 35, 32, 33, 42, 44, 46, 41],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [475, 475, 475, 495, 495],
+        "quizzPoints": [475, 475, 475, 475, 495, 495, 495, 495],
         "cluePoints": [505, 505, 505, 505],
         "secretPoints": 1640
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 68,
-      "quizzList": [21, 31, 33, 43, 45],
+      "quizzList": [21, 31, 33, 35, 43, 45, 41, 42],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [480, 480, 480, 500, 500],
+        "quizzPoints": [480, 480, 480, 480, 500, 500, 500, 500],
         "cluePoints": [510, 510, 510, 510],
         "secretPoints": 1660
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 69,
-      "quizzList": [31, 32, 34, 44, 46],
+      "quizzList": [31, 32, 34, 44, 46, 42, 43, 45],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [485, 485, 485, 505, 505],
+        "quizzPoints": [485, 485, 485, 505, 505, 505, 505, 505],
         "cluePoints": [515, 515, 515, 515],
         "secretPoints": 1680
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 70,
-      "quizzList": [32, 33, 35, 45, 41],
+      "quizzList": [32, 33, 35, 45, 41, 44, 46, 42],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [490, 490, 490, 510, 510],
+        "quizzPoints": [490, 490, 490, 510, 510, 510, 510, 510],
         "cluePoints": [520, 520, 520, 520],
         "secretPoints": 1700
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 71,
-      "quizzList": [33, 34, 31, 46, 42],
+      "quizzList": [33, 34, 31, 46, 42, 45, 41, 43],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [495, 495, 495, 515, 515],
+        "quizzPoints": [495, 495, 495, 515, 515, 515, 515, 515],
         "cluePoints": [525, 525, 525, 525],
         "secretPoints": 1720
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 72,
-      "quizzList": [34, 35, 32, 41, 43],
+      "quizzList": [34, 35, 32, 41, 43, 42, 44, 45],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [500, 500, 500, 520, 520],
+        "quizzPoints": [500, 500, 500, 520, 520, 520, 520, 520],
         "cluePoints": [530, 530, 530, 530],
         "secretPoints": 1740
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
