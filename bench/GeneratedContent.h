@@ -1,17 +1,16 @@
 #pragma once
 
-// A content folder for benchmarks: the shipped documents with the level list cut or grown to a
-// given number of levels (later levels repeat the shipped ones in turn, renumbered).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace tavik::bench {
 
+// A content folder for benchmarks: the shipped documents with the level list cut or grown to a
+// given number of levels (later levels repeat the shipped ones in turn, renumbered).
 class GeneratedContent {
 public:
     GeneratedContent(const std::filesystem::path& shipped, int levels)
@@ -30,8 +29,8 @@ public:
         const nlohmann::ordered_json shippedLevels = document["sequences"];
         nlohmann::ordered_json grown = nlohmann::ordered_json::array();
         for (int i = 0; i < levels; ++i) {
-            nlohmann::ordered_json level = shippedLevels[static_cast<std::size_t>(i) %
-                                                         shippedLevels.size()];
+            nlohmann::ordered_json level =
+                shippedLevels[static_cast<std::size_t>(i) % shippedLevels.size()];
             level["numSequence"] = i;
             grown.push_back(std::move(level));
         }
