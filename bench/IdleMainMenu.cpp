@@ -55,6 +55,8 @@ public:
         std::filesystem::remove_all(dataDir, ignored);
     }
 
+    Scene& CurrentScene() const { return app->CurrentScene(); }
+
     bool Ready() const {
         return app->Running() && app->CurrentScreen() == "MainMenu" && app->TapBlocker().empty();
     }
@@ -90,9 +92,18 @@ void BM_IdleMainMenuFrame(benchmark::State& state) {
         state.SkipWithError("the main menu did not come up");
         return;
     }
+    const Scene& scene = menu.CurrentScene();
+    const std::uint64_t redrawnBefore = scene.RedrawnWidgetCount();
+    const std::uint64_t versionBefore = scene.DrawListVersion();
     for (auto _ : state) {
         menu.Frame();
     }
+    const auto frames = static_cast<double>(state.iterations());
+    // Both zero when nothing on the menu moves.
+    state.counters["redrawn_per_frame"] =
+        static_cast<double>(scene.RedrawnWidgetCount() - redrawnBefore) / frames;
+    state.counters["changed_frames"] =
+        static_cast<double>(scene.DrawListVersion() - versionBefore) / frames;
     state.counters["core_percent"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / (FRAMES_PER_SECOND * 100.0),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
