@@ -18,7 +18,6 @@
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/GamePlayBonusManager.h"
 #include "services/APIManager.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
@@ -29,6 +28,7 @@
 #include "shell/AlertManager.h"
 #include "shell/AnswerBox.h"
 #include "shell/AutoCorrect.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/LetterBoxesManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
@@ -186,10 +186,12 @@ void MIEndMenu::Initialize() {
 
     // Only a win shows the secret word: a loss has no word list nor keyboard to propose with.
     bool secretShown = hasWin;
+    // A highlight the tutorial left playing ends with the visit it was for.
+    secretBonusHighlight->SetEnabled(false);
     if (secretShown && stillInTuto) {
-        const int step = TutorialGuide::Current().CurrentStepIndex();
-        secretShown = step >= QuizzCount() + 4;
-        if (secretShown && step + 1 == TutorialGuide::Current().StepCount()) {
+        // The secret word is offered from the last clue round's end on.
+        secretShown = TutorialGuide::Current().CurrentStepIndex() >= QuizzCount() + 4;
+        if (secretShown) {
             TutorialGuide::Current().SecretWordOffered(*ButtonBonusSecret);
         }
     }
@@ -225,10 +227,24 @@ void MIEndMenu::SetSecretButtonState() {
     const bool allShown = std::all_of(letterBoxes->boxes.begin(), letterBoxes->boxes.end(),
                                       [](const Box& box) { return box.Enabled; });
     if (letterBoxes->boxes.empty() || !open || allShown) {
+        // A button that cannot be used is not made to stand out.
+        secretBonusHighlight->SetEnabled(false);
         NbLetterBonusButton->DisableBonus();
     } else {
         NbLetterBonusButton->EnableBonus();
     }
+}
+
+void MIEndMenu::UseBonus(int id, GamePlayBonusManager& button) {
+    const Bonus* bonus = LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindBonus(id) : nullptr;
+    if (bonus == nullptr || bonus->name != LetterBoxesManager::LETTER_BONUS) {
+        return;
+    }
+    if (letterBoxes->Reveal()) {
+        button.Spend();
+    }
+    Announce(LetterBoxesManager::LETTER_BONUS);
+    Announce(TranslationManager::NB_BONUS);
 }
 
 void MIEndMenu::InitializePrize() {
@@ -464,14 +480,18 @@ void MIEndMenu::InitializeButton() {
         }
         return;
     }
-    const int step = TutorialGuide::Current().CurrentStepIndex();
-    const int stepCount = TutorialGuide::Current().StepCount();
+    TutorialGuide& guide = TutorialGuide::Current();
+    const int step = guide.CurrentStepIndex();
+    const int stepCount = guide.StepCount();
+    // The first two clue rounds' ends show the way on with the hand.
+    const bool pointed = step == QuizzCount() || (!levelUp && step == QuizzCount() + 1);
     if (levelUp) {
         SetNextLabel(OPEN_GIFT, false);
         openGift(giftTable(), [next] {
             if (next != -1) {
                 TutorialGuide::Current().GoToNextStep();
             }
+            TutorialGuide::Current().HideHand();
         });
     } else if (step == stepCount - 2 && hasWin) {
         SetNextLabel(END_TUTORIAL, false);
@@ -484,19 +504,29 @@ void MIEndMenu::InitializeButton() {
     } else if (step == stepCount - 2) {
         SetNextLabel(REPLAY, false);
         const ParameterTable table{{params::INDEX, index}, {params::ROUND_TYPE, RoundType::CLUE}};
-        BindNext([this, table] { GoToNextLevel(table); });
+        BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
+            GoToNextLevel(table);
+        });
     } else if (hasWin) {
         SetNextLabel(NEXT_CLUE_WITH_KEY, true);
         const ParameterTable table{{params::INDEX, index + 1},
                                    {params::ROUND_TYPE, RoundType::CLUE}};
         BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
             TutorialGuide::Current().GoToNextStep();
             GoToNextLevel(table);
         });
     } else {
         SetNextLabel(REPLAY, false);
         const ParameterTable table{{params::INDEX, index}, {params::ROUND_TYPE, RoundType::CLUE}};
-        BindNext([this, table] { GoToNextLevel(table); });
+        BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
+            GoToNextLevel(table);
+        });
+    }
+    if (pointed && step != stepCount - 2) {
+        guide.PointHandAt(*nextButton);
     }
 }
 

@@ -9,10 +9,10 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
-#include "round/GamePlayBonusManager.h"
 #include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ConsumeFeedback.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
@@ -146,9 +146,16 @@ void MIEndMenu::BuildSecretWord() {
     bonus.SetLocalPosition({390, SECRET_BUTTONS_Y});
     bonus.SetColorTarget(nullptr);
     bonus.SetDepth(6);
-    NbLetterBonusButton = &bonus.AddComponent<GamePlayBonusManager>(bonus, bonus);
-    // Once every letter is shown the bonus has nothing left to give.
+    BonusSpender& spender = *this;
+    NbLetterBonusButton = &bonus.AddComponent<GamePlayBonusManager>(bonus, bonus, spender);
+    auto& highlight = bonus.AddComponent<ColorTween>(Color::White(), Color::White(), 0.6);
+    highlight.SetStyle(TweenStyle::PingPong);
+    highlight.SetCurve(AnimationCurve::EaseInOut());
+    secretBonusHighlight = &highlight;
+    // Once every letter is shown the bonus has nothing left to give; a highlight has done its
+    // work once the bonus is used.
     bonus.OnPress().Add(this, [this] {
+        secretBonusHighlight->SetEnabled(false);
         SetSecretButtonState();
         UpdateSecretHint();
     });
