@@ -29,7 +29,8 @@ namespace {
 constexpr float TITLE_Y = 650;
 constexpr float WORDS_Y = 250;
 constexpr float WORDS_HEIGHT = 420;
-constexpr float WORD_STEP = 96;
+// Four words fit the card, the last one clear of its bottom edge.
+constexpr float WORD_STEP = 80;
 constexpr float SECRET_TITLE_Y = -10;
 constexpr float BOXES_Y = -92;
 constexpr float SECRET_BUTTONS_Y = -225;
@@ -79,9 +80,9 @@ void MIEndMenu::BuildWinPanel() {
                   {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
     TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
     for (int k = 0; k < WORD_SLOTS; ++k) {
-        const float y = WORDS_HEIGHT / 2 - 130 - static_cast<float>(k) * WORD_STEP;
+        const float y = WORDS_HEIGHT / 2 - 120 - static_cast<float>(k) * WORD_STEP;
         auto& word =
-            AddLabel(card, "Word" + std::to_string(k), "", 62, NIGHT, {820, 84}, {0, y}, 5);
+            AddLabel(card, "Word" + std::to_string(k), "", 62, NIGHT, {820, 76}, {0, y}, 5);
         words.push_back(&word);
         separators.push_back(&AddSprite(card, "Separator" + std::to_string(k), {}, {560, 4},
                                         {0, y - WORD_STEP / 2}, ACCENT.WithAlpha(0.25f), 5));

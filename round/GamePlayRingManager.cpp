@@ -124,6 +124,15 @@ void GamePlayRingManager::FitLabels() {
         label->SetSize(box.x, box.y);
         label->SetFontSize(std::max(fontSize, smallest));
         label->SetMinFontSize(smallest);
+        // Over the rim the text would stand on the sky: a plate of the ring's white keeps it
+        // readable.
+        if (auto* plate = label->FindAs<Sprite>("Plate")) {
+            const Vec2 printed = label->PrintedSize();
+            const float face = RingSpriteObject != nullptr ? RingSpriteObject->Width() * 0.7f : 0;
+            const float pad = printed.y * 0.3f;
+            plate->SetSize(printed.x + 2 * pad, printed.y + pad);
+            plate->SetActive(printed.x > face);
+        }
     }
 }
 

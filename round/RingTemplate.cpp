@@ -22,6 +22,12 @@ Label& AddRingLabel(Node& parent, const char* name, float fontSize, Color color)
     label.SetColor(color);
     label.SetOverflow(LabelOverflow::ShrinkContent);
     label.SetDepth(3);
+    // Shown behind a syllable too long for its ring, where the text runs over the rim.
+    auto& plate = label.AddChild<Sprite>("Plate");
+    plate.SetSpriteName("card");
+    plate.SetType(SpriteType::Sliced);
+    plate.SetDepth(2);
+    plate.SetActive(false);
     return label;
 }
 
