@@ -123,6 +123,9 @@ int RunWindow(const CommandLine& line, const path& assets) {
     options.wallClock = &wallClock;
     options.realTimeFrames = true;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
+    options.warmRasters = [&window](const Scene& scene, const Node& root) {
+        window.WarmRasters(scene, root);
+    };
     std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
     options.keepAwake = &WindowBackend::KeepAwake;
     // The content is read behind the loading screen; when it cannot be, the game stops there.
