@@ -24379,6 +24379,1882 @@
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 149
+    },
+    {
+      "id": 9648,
+      "roundAnswer": "TAHITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "HI"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Son point culminant, l'Orohena, dépasse 2 200 mètres.",
+      "roundListIndices": ["Plus grande île de l'archipel de la Société, où se trouve Papeete.", "Gauguin y peignit des femmes en paréo."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 74
+    },
+    {
+      "id": 9649,
+      "roundAnswer": "CALAME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Il précéda la plume d'oie dans bien des pays.",
+      "roundListIndices": ["Roseau taillé en pointe qui servait à écrire dans l'Antiquité.", "Les scribes arabes le préfèrent encore pour les lettres amples."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 75
+    },
+    {
+      "id": 9650,
+      "roundAnswer": "ONCIALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ON"},
+        {"displayOrder": 1, "syllab": "CIA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle a précédé la minuscule caroline, adoptée sous Charlemagne.",
+      "roundListIndices": ["Écriture en capitales arrondies des manuscrits de la fin de l'Antiquité.", "Les moines copistes l'employaient pour les Évangiles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 75
+    },
+    {
+      "id": 9651,
+      "roundAnswer": "VERMEIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "MEIL"}],
+      "roundTips": "Beaucoup de pièces de vaisselle royale étaient faites dans ce métal doré.",
+      "roundListIndices": ["Argent recouvert d'une fine couche d'or.", "Son nom dit aussi un rouge vif et éclatant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 76
+    },
+    {
+      "id": 9652,
+      "roundAnswer": "CHRISTOFLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRIS"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "FLE"}
+      ],
+      "roundTips": "Elle popularisa en France l'argenture par électrolyse.",
+      "roundListIndices": ["Maison française d'arts de la table fondée en 1830, célèbre pour ses couverts argentés.", "Elle a fourni l'argenterie du paquebot Normandie."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 76
+    },
+    {
+      "id": 9653,
+      "roundAnswer": "AÉRODROME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "É"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "DRO"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Il devient aéroport quand il accueille des lignes commerciales régulières.",
+      "roundListIndices": ["Terrain aménagé pour le décollage et l'atterrissage des appareils.", "Celui du Bourget vit arriver Lindbergh en 1927."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 77
+    },
+    {
+      "id": 9654,
+      "roundAnswer": "TURBULENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "LEN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Elle est souvent invisible, même par ciel clair.",
+      "roundListIndices": ["Secousses que subit l'appareil quand l'air est agité.", "Le commandant demande alors d'attacher sa ceinture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 77
+    },
+    {
+      "id": 9655,
+      "roundAnswer": "VENDANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VEN"},
+        {"displayOrder": 1, "syllab": "DAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Elle se fait à la main ou à la machine selon les vignobles.",
+      "roundListIndices": ["Récolte du raisin, souvent en septembre.", "Le ban en fixait autrefois la date d'ouverture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 78
+    },
+    {
+      "id": 9656,
+      "roundAnswer": "VIGNERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "GNE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Il peut vendre son raisin à une coopérative ou faire son vin lui-même.",
+      "roundListIndices": ["Celui qui cultive les ceps et fait son vin.", "Il taille ses pieds en hiver."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 78
+    },
+    {
+      "id": 9657,
+      "roundAnswer": "NAVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La navette volante de John Kay, en 1733, accéléra beaucoup le travail.",
+      "roundListIndices": ["Pièce qui porte le fil de trame d'un bord à l'autre du métier.", "Celle d'un bus fait des allers-retours réguliers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 79
+    },
+    {
+      "id": 9658,
+      "roundAnswer": "TRAME",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRA"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Elle croise les fils de chaîne à angle droit.",
+      "roundListIndices": ["Ensemble des fils passés en travers de la chaîne.", "Au figuré, c'est aussi le fil conducteur d'un récit."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 79
+    },
+    {
+      "id": 9659,
+      "roundAnswer": "CARBONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La méthode, mise au point par Willard Libby, lui valut le prix Nobel de chimie en 1960.",
+      "roundListIndices": ["Élément dont une forme radioactive, le 14, permet de dater les restes vivants.", "Sa moitié disparaît en un peu plus de 5 700 ans."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 80
+    },
+    {
+      "id": 9660,
+      "roundAnswer": "CARROYAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "YA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Chaque trouvaille est notée avec son carré et sa profondeur.",
+      "roundListIndices": ["Quadrillage du chantier de fouilles en carrés réguliers pour repérer chaque objet.", "Des cordeaux tendus entre des piquets le matérialisent au sol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 80
+    },
+    {
+      "id": 9661,
+      "roundAnswer": "OCRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "O"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "Elle doit sa couleur aux oxydes de fer.",
+      "roundListIndices": ["Terre colorée, jaune ou rouge, dont se servaient les premiers peintres des grottes.", "Roussillon, dans le Vaucluse, en a tiré ses carrières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 81
+    },
+    {
+      "id": 9662,
+      "roundAnswer": "HARPON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "PON"}],
+      "roundTips": "Les baleiniers en firent plus tard une arme munie d'une corde.",
+      "roundListIndices": ["Pointe en bois de renne à barbelures, lancée sur les poissons et le gibier.", "Les Magdaléniens en sculptaient de très fins."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 81
+    },
+    {
+      "id": 9663,
+      "roundAnswer": "CONCRÉTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CRÉ"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Sa croissance, très lente, se compte en millénaires.",
+      "roundListIndices": ["Dépôt de calcaire formé goutte à goutte dans une grotte.", "Draperies, colonnes et fistuleuses en sont des formes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 82
+    },
+    {
+      "id": 9664,
+      "roundAnswer": "MARTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAR"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Édouard-Alfred de son prénom, il explora aussi le gouffre de Gaping Gill, en Angleterre.",
+      "roundListIndices": ["Explorateur français du monde souterrain, né en 1859, père de la discipline moderne.", "Il descendit dans le gouffre de Padirac en 1889."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 82
+    },
+    {
+      "id": 9665,
+      "roundAnswer": "COMMODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son nom vient de l'adjectif qui veut dire pratique.",
+      "roundListIndices": ["Meuble bas à tiroirs où l'on range le linge.", "Louis XV en fit faire de ventrues, galbées sur toutes leurs faces."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 83
+    },
+    {
+      "id": 9666,
+      "roundAnswer": "PLACAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il permet d'employer peu de bois rare pour couvrir un grand meuble.",
+      "roundListIndices": ["Mince feuille de bois précieux collée sur un bois plus ordinaire.", "Au rugby, c'est aussi l'action de faire tomber l'adversaire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 83
+    },
+    {
+      "id": 9667,
+      "roundAnswer": "EXOPLANÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "PLA"},
+        {"displayOrder": 3, "syllab": "NÈ"},
+        {"displayOrder": 4, "syllab": "TE"}
+      ],
+      "roundTips": "Ses découvreurs ont reçu le prix Nobel de physique en 2019.",
+      "roundListIndices": ["Planète qui tourne autour d'une autre étoile que le Soleil.", "La première autour d'une étoile comme le Soleil a été découverte en 1995 par deux Suisses."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 84
+    },
+    {
+      "id": 9668,
+      "roundAnswer": "NEUTRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEU"}, {"displayOrder": 1, "syllab": "TRON"}],
+      "roundTips": "Il a été découvert par James Chadwick en 1932.",
+      "roundListIndices": ["Particule sans charge du noyau de l'atome.", "Une étoile faite de ces particules tasse la masse du Soleil dans une boule d'une vingtaine de kilomètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 84
+    },
+    {
+      "id": 9669,
+      "roundAnswer": "LINNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIN"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Sa classification date du milieu du XVIIIe siècle.",
+      "roundListIndices": ["Naturaliste suédois qui donna à chaque espèce un double nom latin.", "Il a nommé l'être humain Homo sapiens."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 85
+    },
+    {
+      "id": 9670,
+      "roundAnswer": "HERBIVORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HER"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "VO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Il a souvent de larges molaires plates pour broyer les végétaux.",
+      "roundListIndices": ["Animal qui se nourrit de plantes.", "La vache, le lapin et l'éléphant en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 85
+    },
+    {
+      "id": 9671,
+      "roundAnswer": "RUISSELLEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RUIS"},
+        {"displayOrder": 1, "syllab": "SEL"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Il emporte la terre des champs en pente mal protégés.",
+      "roundListIndices": ["Écoulement de la pluie à la surface du sol, avant qu'elle ne rejoigne un cours d'eau.", "Il augmente quand le sol est bétonné ou gorgé d'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 86
+    },
+    {
+      "id": 9672,
+      "roundAnswer": "ÉTIAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TIA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il s'oppose à la crue.",
+      "roundListIndices": ["Niveau le plus bas d'un cours d'eau.", "Il survient souvent à la fin de l'été."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 86
+    },
+    {
+      "id": 9673,
+      "roundAnswer": "LAMINOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NOIR"}
+      ],
+      "roundTips": "Il peut travailler à chaud comme à froid.",
+      "roundListIndices": ["Machine à gros cylindres qui écrase le métal en tôles ou en barres.", "Le métal chauffé y passe plusieurs fois en s'amincissant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 87
+    },
+    {
+      "id": 9674,
+      "roundAnswer": "LORRAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LOR"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ses derniers hauts fourneaux se sont éteints au début des années 2010.",
+      "roundListIndices": ["Région de l'Est dont le minerai de fer, la minette, fit la puissance industrielle.", "Hayange et Longwy en furent des hauts lieux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 87
+    },
+    {
+      "id": 9675,
+      "roundAnswer": "UNESCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "NES"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "La France compte plus de cinquante biens inscrits sur sa liste.",
+      "roundListIndices": ["Organisation des Nations unies qui tient une liste des sites d'intérêt mondial.", "Son siège est place de Fontenoy, à Paris."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 88
+    },
+    {
+      "id": 9676,
+      "roundAnswer": "MÉRIMÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "MÉE"}
+      ],
+      "roundTips": "Une base de données officielle des monuments porte son nom.",
+      "roundListIndices": ["Écrivain de « Carmen » qui fut aussi inspecteur général des monuments historiques.", "Il sauva Vézelay de la ruine en y envoyant Viollet-le-Duc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 88
+    },
+    {
+      "id": 9677,
+      "roundAnswer": "ARGENTEUIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "TEUIL"}
+      ],
+      "roundTips": "Il y avait aménagé un bateau-atelier pour peindre au fil de l'eau.",
+      "roundListIndices": ["Ville du bord de Seine où Monet et ses amis peignirent les voiliers des régates.", "Monet y vécut de 1871 à 1878."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 89
+    },
+    {
+      "id": 9678,
+      "roundAnswer": "CAILLEBOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "BOT"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son legs de 1894 fait aujourd'hui la richesse du musée d'Orsay.",
+      "roundListIndices": ["Peintre des « Raboteurs de parquet » et mécène de ses amis.", "Gustave de son prénom, il légua sa collection à l'État."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 89
+    },
+    {
+      "id": 9679,
+      "roundAnswer": "SONDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SON"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Autrefois, c'était un simple plomb au bout d'une ligne graduée.",
+      "roundListIndices": ["Appareil que l'on descend pour mesurer la profondeur ou prélever de l'eau.", "L'écho de celle à ultrasons dessine le relief du fond."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 90
+    },
+    {
+      "id": 9680,
+      "roundAnswer": "HOULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Elle peut parcourir des milliers de kilomètres avant de se briser sur une côte.",
+      "roundListIndices": ["Mouvement régulier de la mer, né d'un vent lointain.", "Elle continue de soulever les bateaux bien après la tempête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 90
+    },
+    {
+      "id": 9681,
+      "roundAnswer": "SÉMAPHORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom grec veut dire « qui porte des signes ».",
+      "roundListIndices": ["Poste côtier qui communique avec les navires par signaux visuels.", "Ses bras articulés formaient des lettres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 91
+    },
+    {
+      "id": 9682,
+      "roundAnswer": "TÉLEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "LEX"}],
+      "roundTips": "Son nom est formé de l'anglais « teleprinter exchange ».",
+      "roundListIndices": ["Réseau de machines à écrire reliées qui s'échangeaient des messages imprimés.", "Les rédactions l'ont utilisé jusqu'à l'arrivée du fax et du courriel."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 91
+    },
+    {
+      "id": 9683,
+      "roundAnswer": "FLAMEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "MEL"}],
+      "roundTips": "Sa maison, rue de Montmorency, passe pour l'une des plus vieilles de Paris.",
+      "roundListIndices": ["Écrivain public parisien du XIVe siècle que la légende dit faiseur d'or.", "Une rue du quartier de Beaubourg porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 92
+    },
+    {
+      "id": 9684,
+      "roundAnswer": "SOUFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Avec le mercure et le sel, il formait les trois principes de Paracelse.",
+      "roundListIndices": ["Corps jaune qui, pour les adeptes, représentait le principe du feu.", "Il brûle avec une flamme bleue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 92
+    },
+    {
+      "id": 9685,
+      "roundAnswer": "CAVALIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Lui faire passer une fois sur chaque case du plateau est un vieux casse-tête.",
+      "roundListIndices": ["Pièce qui saute en L par-dessus les autres.", "Il est la seule pièce à pouvoir sauter."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 93
+    },
+    {
+      "id": 9686,
+      "roundAnswer": "KASPAROV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAS"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "ROV"}
+      ],
+      "roundTips": "Il avait remporté le premier match contre la machine, en 1996.",
+      "roundListIndices": ["Champion du monde russe battu par l'ordinateur Deep Blue en 1997.", "Garry de son prénom, il fut champion de 1985 à 2000."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 93
+    },
+    {
+      "id": 9687,
+      "roundAnswer": "TÉLÉCOMMANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "COM"},
+        {"displayOrder": 3, "syllab": "MAN"},
+        {"displayOrder": 4, "syllab": "DE"}
+      ],
+      "roundTips": "Elle envoie ses ordres par des éclairs de lumière infrarouge invisibles.",
+      "roundListIndices": ["Petit boîtier à boutons avec lequel on change de chaîne sans se lever.", "On la cherche souvent entre les coussins du canapé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 94
+    },
+    {
+      "id": 9688,
+      "roundAnswer": "ZAPPING",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZAP"}, {"displayOrder": 1, "syllab": "PING"}],
+      "roundTips": "Le mot est emprunté à l'anglais « to zap ».",
+      "roundListIndices": ["Fait de passer sans cesse d'une chaîne à l'autre.", "Une émission de Canal+ en a fait un florilège."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 94
+    },
+    {
+      "id": 9689,
+      "roundAnswer": "SÈVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÈ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Elle monte des racines vers les feuilles au printemps.",
+      "roundListIndices": ["Liquide qui circule dans les vaisseaux des plantes.", "Celle de l'érable donne un sirop au Canada."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 95
+    },
+    {
+      "id": 9690,
+      "roundAnswer": "PISTIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TIL"}],
+      "roundTips": "Il comprend l'ovaire, le style et le stigmate.",
+      "roundListIndices": ["Organe femelle de la fleur, au centre de la corolle.", "Le pollen s'y dépose pour la féconder."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 95
+    },
+    {
+      "id": 9691,
+      "roundAnswer": "SOLFATARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOL"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle marque un volcan qui dort sans être éteint.",
+      "roundListIndices": ["Terrain d'où s'échappent des vapeurs chargées de soufre, près d'un cratère endormi.", "Celle de Pouzzoles, près de Naples, a donné son nom au phénomène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 96
+    },
+    {
+      "id": 9692,
+      "roundAnswer": "CORVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les navires de ce type escortaient les convois pendant la Seconde Guerre mondiale.",
+      "roundListIndices": ["Petit bâtiment de guerre rapide, chargé d'escorte.", "Un modèle de voiture de sport américain porte son nom."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 97
+    },
+    {
+      "id": 9693,
+      "roundAnswer": "TOULON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Bonaparte s'y illustra en 1793 en reprenant la ville aux Anglais.",
+      "roundListIndices": ["Premier port militaire de France, sur la Méditerranée.", "Le porte-avions Charles-de-Gaulle y a son port d'attache."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 97
+    },
+    {
+      "id": 9694,
+      "roundAnswer": "DAKAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "KAR"}],
+      "roundTips": "Le rallye qui a longtemps fini là y doit son nom.",
+      "roundListIndices": ["Escale d'Afrique de l'Ouest d'où les hydravions partaient traverser l'Atlantique Sud.", "C'est aujourd'hui la capitale du Sénégal."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 98
+    },
+    {
+      "id": 9695,
+      "roundAnswer": "ANDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "Saint-Exupéry a raconté cette marche dans « Terre des hommes ».",
+      "roundListIndices": ["Cordillère qu'un pilote perdu dans la neige traversa à pied en 1930, après s'être écrasé.", "Leur passage reliait Santiago du Chili à Mendoza."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 98
+    },
+    {
+      "id": 9696,
+      "roundAnswer": "AMIENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "MIENS"}],
+      "roundTips": "Notre-Dame de Paris tiendrait deux fois dans sa nef, dit-on.",
+      "roundListIndices": ["Ville picarde dont la cathédrale est la plus vaste de France par son volume intérieur.", "Elle a été bâtie pour l'essentiel entre 1220 et 1288."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 99
+    },
+    {
+      "id": 9697,
+      "roundAnswer": "SUGER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "GER"}],
+      "roundTips": "Il voulait une église inondée de lumière par de grands vitraux.",
+      "roundListIndices": ["Abbé de Saint-Denis qui fit reconstruire son église dans un style nouveau au XIIe siècle.", "Conseiller de Louis VI et de Louis VII, il gouverna le royaume pendant la croisade."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 99
+    },
+    {
+      "id": 9698,
+      "roundAnswer": "PAILLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAIL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il nourrit aussi le sol en se décomposant.",
+      "roundListIndices": ["Couche de chaume, de copeaux ou de feuilles étalée au pied des plantes.", "Il garde la terre humide et étouffe les mauvaises herbes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 100
+    },
+    {
+      "id": 9699,
+      "roundAnswer": "RÂTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÂ"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Marcher sur ses dents fait se relever le manche d'un coup.",
+      "roundListIndices": ["Outil à dents qui ramasse les feuilles et égalise la terre.", "Prendre celui-là, c'est essuyer un refus amoureux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 100
+    },
+    {
+      "id": 9700,
+      "roundAnswer": "ALVÉOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "VÉO"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne les petits sacs des poumons où l'air passe dans le sang.",
+      "roundListIndices": ["Petite cellule à six côtés où l'on stocke le miel ou élève le couvain.", "Ses six côtés logent le plus de réserves avec le moins de matière."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 101
+    },
+    {
+      "id": 9701,
+      "roundAnswer": "BUTINEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle ne vit que quelques semaines en été, usée par le travail.",
+      "roundListIndices": ["Ouvrière qui récolte nectar et pollen dans les fleurs.", "Elle indique aux autres la direction des fleurs par une danse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 101
+    },
+    {
+      "id": 9702,
+      "roundAnswer": "REVERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "VERS"}],
+      "roundTips": "Au figuré, c'est un échec ou un coup du sort.",
+      "roundListIndices": ["Côté d'une pièce opposé à la face principale.", "C'est le côté pile, en langage courant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 102
+    },
+    {
+      "id": 9703,
+      "roundAnswer": "DUCAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "CAT"}],
+      "roundTips": "Sa valeur stable en fit une monnaie de référence dans toute l'Europe.",
+      "roundListIndices": ["Pièce d'or de Venise, frappée à partir de 1284.", "Son nom rappelle le doge, le duc de la cité des lagunes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 102
+    },
+    {
+      "id": 9704,
+      "roundAnswer": "RUBIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "BIS"}],
+      "roundTips": "Il est fait du même minéral que le saphir : le corindon.",
+      "roundListIndices": ["Pierre précieuse d'un rouge profond.", "Payer avec lui sur l'ongle, c'est régler ce que l'on doit jusqu'au dernier sou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 103
+    },
+    {
+      "id": 9705,
+      "roundAnswer": "SERTISSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Il travaille à la loupe avec de minuscules outils.",
+      "roundListIndices": ["Artisan qui fixe les pierres dans leur monture.", "Il rabat les griffes de métal sur la gemme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 103
+    },
+    {
+      "id": 9706,
+      "roundAnswer": "VITTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIT"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Sa station a été lancée par la famille Bouloumié à partir de 1854.",
+      "roundListIndices": ["Station des Vosges dont l'eau minérale se boit en cure depuis le XIXe siècle.", "Son nom est aussi celui d'une eau en bouteille bien connue."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 104
+    },
+    {
+      "id": 9707,
+      "roundAnswer": "ÉVIAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "VIAN"}],
+      "roundTips": "Sa source Cachat fut remarquée à la fin du XVIIIe siècle par un marquis qui s'y disait guéri.",
+      "roundListIndices": ["Station du bord du Léman dont l'eau minérale se vend dans le monde entier.", "Elle accueille un grand tournoi de golf féminin."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 104
+    },
+    {
+      "id": 9708,
+      "roundAnswer": "GALÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les postes à ce cristal ne demandaient aucune pile.",
+      "roundListIndices": ["Cristal de plomb qui servait à capter les ondes dans les premiers récepteurs.", "On y cherchait le bon point avec une fine pointe de métal."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 105
+    },
+    {
+      "id": 9709,
+      "roundAnswer": "FRÉQUENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRÉ"},
+        {"displayOrder": 1, "syllab": "QUEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Chaque station dispose de la sienne pour ne pas brouiller les autres.",
+      "roundListIndices": ["Nombre de vibrations par seconde d'une onde, qu'on règle pour capter une station.", "On l'exprime en mégahertz sur le cadran de la FM."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 105
+    },
+    {
+      "id": 9710,
+      "roundAnswer": "AZUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "ZUR"}],
+      "roundTips": "Les armes des rois de France montraient trois fleurs de lys d'or sur ce fond.",
+      "roundListIndices": ["Nom du bleu dans le vocabulaire des armoiries.", "Une côte de la Méditerranée porte ce nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 106
+    },
+    {
+      "id": 9711,
+      "roundAnswer": "PRIORITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le losange jaune signale une route qui l'a toujours.",
+      "roundListIndices": ["Droit de passer avant les autres à un croisement.", "À droite, elle s'impose en l'absence de panneau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 107
+    },
+    {
+      "id": 9712,
+      "roundAnswer": "AUTOROUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "ROU"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La première de France a été ouverte en 1946 dans l'ouest de Paris.",
+      "roundListIndices": ["Grande voie rapide à chaussées séparées, souvent payante.", "La vitesse y est limitée à 130 km/h par temps sec."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 107
+    },
+    {
+      "id": 9713,
+      "roundAnswer": "ESTIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom vient de l'été, la saison où l'on y séjourne.",
+      "roundListIndices": ["Herbage de montagne où les troupeaux passent l'été dans les Pyrénées.", "Les vaches y montent au début de l'été et en redescendent à l'automne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 108
+    },
+    {
+      "id": 9714,
+      "roundAnswer": "TROUPEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROU"}, {"displayOrder": 1, "syllab": "PEAU"}],
+      "roundTips": "Il se déplace souvent en suivant une bête meneuse.",
+      "roundListIndices": ["Groupe d'animaux qui paissent ensemble sous bonne garde.", "Le chien le rassemble et le ramène à l'enclos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 108
+    },
+    {
+      "id": 9715,
+      "roundAnswer": "MORDANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "DANT"}],
+      "roundTips": "Sans lui, beaucoup de couleurs végétales partiraient au premier lavage.",
+      "roundListIndices": ["Sel métallique qui fixe la couleur sur la fibre.", "L'alun en est le plus ancien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 109
+    },
+    {
+      "id": 9716,
+      "roundAnswer": "ALIZARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "ZA"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Elle fut l'un des premiers colorants naturels reproduits par la chimie.",
+      "roundListIndices": ["Colorant rouge naturel fabriqué en laboratoire dès 1869.", "Sa synthèse ruina les cultures de la plante tinctoriale du Vaucluse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 109
+    },
+    {
+      "id": 9717,
+      "roundAnswer": "MURANO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Ses lustres de verre aux mille couleurs ornent les palais.",
+      "roundListIndices": ["Île de la lagune vénitienne célèbre pour son verre coloré.", "Les fours y furent regroupés en 1291 par crainte des incendies."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 110
+    },
+    {
+      "id": 9718,
+      "roundAnswer": "MASTIC",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAS"}, {"displayOrder": 1, "syllab": "TIC"}],
+      "roundTips": "On l'appelle aussi pâte de vitrier.",
+      "roundListIndices": ["Pâte qui fixe le verre dans le cadre de la fenêtre.", "Il durcit en séchant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 110
+    },
+    {
+      "id": 9719,
+      "roundAnswer": "EMPATTEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PAT"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Les polices qui en sont dépourvues sont dites « sans serif ».",
+      "roundListIndices": ["Petit trait qui termine les jambages de certaines lettres.", "L'Helvetica n'en a pas, le Times en a."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 111
+    },
+    {
+      "id": 9720,
+      "roundAnswer": "CASSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Les minuscules étaient dans le bas, d'où le « bas de casse ».",
+      "roundListIndices": ["Casier à compartiments où l'imprimeur rangeait ses lettres de plomb.", "Le haut de celle-ci a donné le nom des majuscules en anglais."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 111
+    },
+    {
+      "id": 9721,
+      "roundAnswer": "BÊTISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÊ"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle est striée d'un filet de sucre caramélisé.",
+      "roundListIndices": ["Petit bonbon à la menthe rayé de sucre, spécialité de Cambrai.", "Son nom viendrait d'une erreur d'apprenti."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 112
+    },
+    {
+      "id": 9722,
+      "roundAnswer": "SUCETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "CET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle se décline en boule, en disque ou en spirale.",
+      "roundListIndices": ["Bonbon fixé au bout d'un bâtonnet.", "Une chanson de Gainsbourg pour France Gall en parle à l'anis."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 112
+    },
+    {
+      "id": 9723,
+      "roundAnswer": "STÉGANOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "GRA"},
+        {"displayOrder": 4, "syllab": "PHIE"}
+      ],
+      "roundTips": "Elle cache l'existence même du message, quand le chiffre n'en cache que le sens.",
+      "roundListIndices": ["Art de dissimuler un message à l'intérieur d'un autre, par exemple une image.", "L'encre invisible au jus de citron en est une forme."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 113
+    },
+    {
+      "id": 9724,
+      "roundAnswer": "SCYTALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCY"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle est l'un des plus anciens procédés connus pour cacher un message.",
+      "roundListIndices": ["Bâton autour duquel les Spartiates enroulaient une bande de cuir pour lire un message.", "Sans un bâton du même diamètre, les lettres restaient en désordre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 113
+    },
+    {
+      "id": 9725,
+      "roundAnswer": "PYRITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PY"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle est faite de fer et de soufre.",
+      "roundListIndices": ["Cristal doré que l'on surnomme l'or des fous.", "Frappée contre un silex, elle produit des étincelles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 114
+    },
+    {
+      "id": 9726,
+      "roundAnswer": "FELDSPATH",
+      "roundRings": [{"displayOrder": 0, "syllab": "FELD"}, {"displayOrder": 1, "syllab": "SPATH"}],
+      "roundTips": "Il entre, avec le quartz et le mica, dans la composition du granite.",
+      "roundListIndices": ["Famille de cristaux clairs, la plus répandue de l'écorce terrestre.", "Son altération donne le kaolin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 114
+    },
+    {
+      "id": 9727,
+      "roundAnswer": "MAGNÉSIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNÉ"},
+        {"displayOrder": 2, "syllab": "SIE"}
+      ],
+      "roundTips": "Elle absorbe la transpiration des doigts.",
+      "roundListIndices": ["Poudre blanche dont le grimpeur s'enduit les mains pour ne pas glisser.", "On la garde dans un petit sac accroché à la ceinture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 115
+    },
+    {
+      "id": 9728,
+      "roundAnswer": "FONTAINEBLEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "NE"},
+        {"displayOrder": 3, "syllab": "BLEAU"}
+      ],
+      "roundTips": "Son château fut la demeure favorite de nombreux rois.",
+      "roundListIndices": ["Forêt au sud de Paris célèbre pour ses blocs de grès.", "Les grimpeurs du monde entier viennent y faire du bloc."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 115
+    },
+    {
+      "id": 9729,
+      "roundAnswer": "AIGUILLÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LÉE"}
+      ],
+      "roundTips": "On la coupe à peu près de la longueur d'un bras.",
+      "roundListIndices": ["Longueur de fil que l'on enfile en une fois.", "Trop longue, elle fait des nœuds."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 116
+    },
+    {
+      "id": 9730,
+      "roundAnswer": "MOULINÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NÉ"}
+      ],
+      "roundTips": "On n'en garde souvent que deux ou trois brins pour un point fin.",
+      "roundListIndices": ["Fil de coton brillant fait de six brins que l'on sépare.", "On le vend en petites torsades de toutes les couleurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 116
+    },
+    {
+      "id": 9731,
+      "roundAnswer": "CLAUDEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLAU"}, {"displayOrder": 1, "syllab": "DEL"}],
+      "roundTips": "Un musée lui est consacré à Nogent-sur-Seine depuis 2017.",
+      "roundListIndices": ["Artiste de « La Valse » et de « L'Âge mûr », élève et compagne de Rodin.", "Camille de son prénom, elle était la sœur de l'écrivain Paul."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 117
+    },
+    {
+      "id": 9732,
+      "roundAnswer": "BUSTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BUS"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Celui de Marianne trône dans toutes les mairies.",
+      "roundListIndices": ["Œuvre qui représente la tête et le haut du torse.", "Celui de Néfertiti est à Berlin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 117
+    },
+    {
+      "id": 9733,
+      "roundAnswer": "TOPOGUIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TO"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "GUI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Il indique les durées de marche et les dénivelés.",
+      "roundListIndices": ["Petit livre qui décrit un itinéraire pas à pas avec sa carte.", "La Fédération française en édite pour chaque grand chemin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 118
+    },
+    {
+      "id": 9734,
+      "roundAnswer": "DÉNIVELÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "LÉ"}
+      ],
+      "roundTips": "Il compte souvent plus que la distance pour savoir la durée de marche.",
+      "roundListIndices": ["Différence d'altitude entre le départ et le point le plus haut de l'itinéraire.", "On le compte en mètres positifs et négatifs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 118
+    },
+    {
+      "id": 9735,
+      "roundAnswer": "KAOLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "KAO"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "Son nom vient d'une colline chinoise.",
+      "roundListIndices": ["Terre blanche et pure qui sert à fabriquer la porcelaine.", "Son gisement de Saint-Yrieix fit la fortune de Limoges."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 119
+    },
+    {
+      "id": 9736,
+      "roundAnswer": "CUISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Une première, le biscuit, précède souvent la pose de l'émail.",
+      "roundListIndices": ["Passage au four qui durcit la terre façonnée.", "Le grès la demande à plus de 1 200 degrés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 119
+    },
+    {
+      "id": 9737,
+      "roundAnswer": "DÉCANTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il convient surtout aux vieux vins rouges.",
+      "roundListIndices": ["Transvasement d'un vin pour le séparer de son dépôt et l'aérer.", "On le fait dans une carafe à large fond."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 120
+    },
+    {
+      "id": 9738,
+      "roundAnswer": "ARÔME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RÔ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le nez en perçoit bien plus que la langue.",
+      "roundListIndices": ["Odeur d'un vin, que l'on sent en faisant tourner le verre.", "Fruits rouges, vanille ou sous-bois en sont des exemples."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 120
+    },
+    {
+      "id": 9739,
+      "roundAnswer": "FORGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOR"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "C'est en y battant le fer qu'on devient forgeron, dit le proverbe.",
+      "roundListIndices": ["Atelier où l'on chauffe le métal pour le travailler au marteau.", "Celle de Vulcain se cachait sous l'Etna."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 121
+    },
+    {
+      "id": 9740,
+      "roundAnswer": "RAMPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAM"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Elle doit être solide pour retenir une personne qui tombe.",
+      "roundListIndices": ["Main courante ouvragée qui borde un escalier.", "Les feux de celle-ci éclairent le bord de la scène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 121
+    },
+    {
+      "id": 9741,
+      "roundAnswer": "MINOTERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Ses cylindres d'acier ont remplacé les meules de pierre.",
+      "roundListIndices": ["Grande usine qui transforme le blé en poudre blanche.", "Son nom vient d'une ancienne mesure de grain."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 122
+    },
+    {
+      "id": 9742,
+      "roundAnswer": "FROMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRO"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Il est le blé le plus cultivé en France.",
+      "roundListIndices": ["Autre nom du blé tendre, le meilleur pour le pain.", "En Bretagne, les crêpes sucrées en sont faites, les galettes de sarrasin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 122
+    },
+    {
+      "id": 9743,
+      "roundAnswer": "ROBIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "BIN"}],
+      "roundTips": "Son ennemi juré était le shérif de Nottingham.",
+      "roundListIndices": ["Hors-la-loi de la forêt de Sherwood qui volait aux riches pour donner aux pauvres.", "Il était accompagné de Petit Jean et de frère Tuck."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 123
+    },
+    {
+      "id": 9744,
+      "roundAnswer": "CRÉCY",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "CY"}],
+      "roundTips": "Les arbalétriers génois au service du roi de France y furent balayés.",
+      "roundListIndices": ["Bataille de 1346 où les tireurs anglais à grand arc écrasèrent la chevalerie française.", "Elle eut lieu dans la Somme, au début de la guerre de Cent Ans."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 123
+    },
+    {
+      "id": 9745,
+      "roundAnswer": "COUVEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "VEU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle garde les œufs vers 37 degrés pendant trois semaines pour les poussins.",
+      "roundListIndices": ["Appareil chauffé qui fait éclore des œufs sans poule.", "En maternité, on y place les prématurés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 124
+    },
+    {
+      "id": 9746,
+      "roundAnswer": "VACHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "VA"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Il menait autrefois le troupeau à l'estive pour l'été.",
+      "roundListIndices": ["Celui qui garde et soigne le bétail à cornes.", "Dans l'Aubrac, il fabriquait aussi la tome au buron."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 124
+    },
+    {
+      "id": 9747,
+      "roundAnswer": "CORBUSIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "SIER"}
+      ],
+      "roundTips": "Dix-sept de ses réalisations sont inscrites au patrimoine mondial depuis 2016.",
+      "roundListIndices": ["Maître suisse de la Cité radieuse de Marseille et de la chapelle de Ronchamp.", "Charles-Édouard Jeanneret signait sous ce pseudonyme, précédé de « Le »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 150
+    },
+    {
+      "id": 9748,
+      "roundAnswer": "ESQUISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "QUIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Le même mot désigne l'ébauche d'un tableau ou d'un sourire.",
+      "roundListIndices": ["Premier dessin rapide qui fixe l'idée d'un projet.", "Elle précède les plans détaillés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 150
+    },
+    {
+      "id": 9749,
+      "roundAnswer": "BÉDIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "DIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son lit de glace change de tracé d'une année à l'autre.",
+      "roundListIndices": ["Petit torrent qui coule à la surface d'un glacier en été.", "Elle finit souvent engloutie dans un puits de glace."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 151
+    },
+    {
+      "id": 9750,
+      "roundAnswer": "CALOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LOT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Si elle fondait en entier, celle du Groenland élèverait les mers d'environ sept mètres.",
+      "roundListIndices": ["Immense couche de glace qui recouvre tout un territoire, comme le Groenland.", "Celle de l'Antarctique atteint par endroits plus de 4 000 mètres d'épaisseur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 151
+    },
+    {
+      "id": 9751,
+      "roundAnswer": "CONSERVATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il veille à l'étude, à l'enrichissement et à la présentation des œuvres.",
+      "roundListIndices": ["Responsable scientifique des œuvres d'un établissement d'art.", "Il est recruté en France par un concours de l'Institut national du patrimoine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 152
+    },
+    {
+      "id": 9752,
+      "roundAnswer": "SCÉNOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCÉ"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHIE"}
+      ],
+      "roundTips": "Le mot vient du théâtre, où l'on parle ainsi de l'art du décor.",
+      "roundListIndices": ["Art d'aménager l'espace d'une exposition et le parcours du visiteur.", "Lumières, couleurs des murs et mobilier en font partie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 152
+    },
+    {
+      "id": 9753,
+      "roundAnswer": "TOULOUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOU"},
+        {"displayOrder": 1, "syllab": "LOU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "La Cité de l'espace y attire aussi les curieux.",
+      "roundListIndices": ["Ville rose où sont assemblés de nombreux avions de ligne européens.", "Le Concorde y fit son premier vol en 1969."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 153
+    },
+    {
+      "id": 9754,
+      "roundAnswer": "SOUFFLERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOUF"},
+        {"displayOrder": 1, "syllab": "FLE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle permet d'étudier la résistance de l'air avant de construire un appareil.",
+      "roundListIndices": ["Installation où un vent artificiel est lancé sur des maquettes.", "Celle d'Eiffel, à Auteuil, fonctionne encore."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 153
+    },
+    {
+      "id": 9755,
+      "roundAnswer": "CABINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle était autrefois isolée par peur des incendies de pellicule.",
+      "roundListIndices": ["Petite pièce en haut de la salle d'où l'opérateur lance le film.", "Un rayon de lumière en sort par une petite fenêtre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 154
+    },
+    {
+      "id": 9756,
+      "roundAnswer": "TOILE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOI"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Elle est percée de petits trous qui laissent passer le son des haut-parleurs.",
+      "roundListIndices": ["Grand écran blanc tendu au fond de la salle.", "Se faire cette chose-là, c'est aller voir un film."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 154
+    },
+    {
+      "id": 9757,
+      "roundAnswer": "MARCOTTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "COT"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le fraisier le pratique tout seul avec ses stolons.",
+      "roundListIndices": ["Multiplication d'une plante en enterrant une branche encore attachée au pied mère.", "La branche prend racine avant d'être coupée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 155
+    },
+    {
+      "id": 9758,
+      "roundAnswer": "ROSIÉRISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SIÉ"},
+        {"displayOrder": 2, "syllab": "RIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La rose « Madame A. Meilland », dite Peace, est née dans leurs jardins.",
+      "roundListIndices": ["Obtenteur spécialisé dans la création de nouvelles variétés de roses.", "Les Meilland, en France, en sont une célèbre dynastie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 155
+    },
+    {
+      "id": 9759,
+      "roundAnswer": "AUDUBON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "BON"}
+      ],
+      "roundTips": "Il était né en 1785 à Saint-Domingue, l'actuelle Haïti.",
+      "roundListIndices": ["Peintre américain d'origine française des « Oiseaux d'Amérique ».", "Il peignit ses modèles grandeur nature."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 156
+    },
+    {
+      "id": 9760,
+      "roundAnswer": "PLUMAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Beaucoup d'oiseaux le renouvellent par la mue une fois l'an.",
+      "roundListIndices": ["Couverture d'un oiseau, dont les couleurs varient selon le sexe et la saison.", "Si votre ramage s'y rapporte, vous êtes le phénix des hôtes de ces bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 156
+    },
+    {
+      "id": 9761,
+      "roundAnswer": "CANADAIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DAIR"}
+      ],
+      "roundTips": "Il remplit ses soutes en une dizaine de secondes.",
+      "roundListIndices": ["Avion bombardier d'eau qui écope en rasant la mer.", "Sa silhouette jaune et rouge survole les forêts du Midi l'été."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 157
+    },
+    {
+      "id": 9762,
+      "roundAnswer": "DÉTECTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "TEC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il faut tester sa pile régulièrement.",
+      "roundListIndices": ["Petit boîtier au plafond qui sonne à la moindre odeur de brûlé.", "Il est obligatoire dans les logements français depuis 2015."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 157
+    },
+    {
+      "id": 9763,
+      "roundAnswer": "COMPOSTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le contrôleur peut verbaliser un voyageur qui l'a oublié.",
+      "roundListIndices": ["Borne jaune où l'on valide son titre de transport avant de monter.", "Son coup de tampon date le voyage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 158
+    },
+    {
+      "id": 9764,
+      "roundAnswer": "CONSIGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Le mot désigne aussi une instruction à respecter.",
+      "roundListIndices": ["Local ou casier où l'on dépose ses bagages pour quelques heures.", "Les casiers automatiques l'ont souvent remplacée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 158
+    },
+    {
+      "id": 9765,
+      "roundAnswer": "ACTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AC"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Celui dit authentique a une force probante très grande.",
+      "roundListIndices": ["Écrit officiel qui constate une vente, une donation ou un mariage.", "Celui de vente transfère la propriété d'une maison."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 159
+    },
+    {
+      "id": 9766,
+      "roundAnswer": "SUCCESSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUC"},
+        {"displayOrder": 1, "syllab": "CES"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Un délai de six mois est prévu pour la déclarer.",
+      "roundListIndices": ["Transmission des biens d'une personne décédée à ses proches.", "Les droits qu'elle entraîne sont versés à l'État."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 159
+    },
+    {
+      "id": 9767,
+      "roundAnswer": "HUISSIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUIS"}, {"displayOrder": 1, "syllab": "SIER"}],
+      "roundTips": "Celui de justice est devenu commissaire de justice en 2022.",
+      "roundListIndices": ["Officier qui annonce l'entrée de la cour et fait respecter l'ordre de l'audience.", "Il gardait autrefois la porte de la salle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 160
+    },
+    {
+      "id": 9768,
+      "roundAnswer": "GREFFIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "GREF"}, {"displayOrder": 1, "syllab": "FIER"}],
+      "roundTips": "Le mot vient du grec « graphein », écrire.",
+      "roundListIndices": ["Agent qui tient les actes et note les débats d'une audience.", "Il authentifie les décisions rendues."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 160
+    },
+    {
+      "id": 9769,
+      "roundAnswer": "SOBRIÉTÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "É"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Elle complète l'efficacité, qui consomme mieux pour le même usage.",
+      "roundListIndices": ["Fait de consommer moins d'énergie et de ressources par choix.", "Baisser le chauffage d'un degré en est un geste."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 161
+    },
+    {
+      "id": 9770,
+      "roundAnswer": "EMPREINTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PREIN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle d'un Français moyen dépasse largement ce que la Terre peut absorber.",
+      "roundListIndices": ["Trace qu'une activité laisse sur la planète, mesurée par exemple en carbone.", "Celle d'un doigt sert aussi à identifier quelqu'un."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 161
+    },
+    {
+      "id": 9771,
+      "roundAnswer": "BOGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Le mot anglais « bug » désigne un insecte : un papillon de nuit fut trouvé dans un relais en 1947.",
+      "roundListIndices": ["Erreur dans un programme qui le fait mal fonctionner.", "Celui de l'an 2000 fit craindre une panne générale."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 162
+    },
+    {
+      "id": 9772,
+      "roundAnswer": "OCTET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OC"}, {"displayOrder": 1, "syllab": "TET"}],
+      "roundTips": "Il permet de représenter 256 valeurs.",
+      "roundListIndices": ["Groupe de huit bits.", "Mille de ces unités font un kilo."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 162
+    },
+    {
+      "id": 9773,
+      "roundAnswer": "DRAISIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DRAI"},
+        {"displayOrder": 1, "syllab": "SIEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les enfants apprennent encore l'équilibre sur des modèles de ce genre.",
+      "roundListIndices": ["Ancêtre sans pédales que l'on poussait avec les pieds, inventé en 1817.", "Un baron allemand de Mannheim l'inventa et lui donna son nom."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 163
+    },
+    {
+      "id": 9774,
+      "roundAnswer": "RUSTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RUS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le mot, d'abord un nom de marque, est entré dans le dictionnaire.",
+      "roundListIndices": ["Petite pastille de caoutchouc que l'on colle sur une chambre à air percée.", "On l'accompagne d'un tube de dissolution dans la trousse de réparation."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 163
+    },
+    {
+      "id": 9775,
+      "roundAnswer": "TENON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TE"}, {"displayOrder": 1, "syllab": "NON"}],
+      "roundTips": "Cet assemblage tient sans clou ni vis.",
+      "roundListIndices": ["Bout de pièce de bois aminci pour s'emboîter dans une autre.", "Il est souvent bloqué par une cheville de bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 164
+    },
+    {
+      "id": 9776,
+      "roundAnswer": "COMPAGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Ses savoir-faire sont inscrits au patrimoine immatériel de l'Unesco depuis 2010.",
+      "roundListIndices": ["Artisan qui se forme en faisant le tour de France des ateliers.", "Il présente un chef-d'œuvre pour être reçu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 164
+    },
+    {
+      "id": 9777,
+      "roundAnswer": "NIVEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "NI"}, {"displayOrder": 1, "syllab": "VEAU"}],
+      "roundTips": "Celui à laser projette une ligne parfaitement droite.",
+      "roundListIndices": ["Outil à bulle qui vérifie qu'un mur ou une rangée est bien horizontal.", "La bulle doit rester entre les deux traits."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 165
+    },
+    {
+      "id": 9778,
+      "roundAnswer": "ENDUIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "DUIT"}],
+      "roundTips": "Il se pose en plusieurs passes, de la plus grossière à la plus fine.",
+      "roundListIndices": ["Couche étalée sur un mur pour le protéger et le lisser.", "Celui à la chaux laisse respirer les vieilles pierres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 165
+    },
+    {
+      "id": 9779,
+      "roundAnswer": "CUIVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUI"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "Il tue de nombreuses bactéries à son contact.",
+      "roundListIndices": ["Métal rougeâtre des tuyaux que l'on soude au chalumeau.", "Il verdit avec le temps à l'air humide."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 166
+    },
+    {
+      "id": 9780,
+      "roundAnswer": "MITIGEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GEUR"}
+      ],
+      "roundTips": "Il a remplacé peu à peu les modèles à deux têtes.",
+      "roundListIndices": ["Appareil à une seule manette qui règle le débit et la température.", "Le thermostatique garde l'eau à la chaleur choisie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 166
+    },
+    {
+      "id": 9781,
+      "roundAnswer": "DIFFÉRENTIEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIF"},
+        {"displayOrder": 1, "syllab": "FÉ"},
+        {"displayOrder": 2, "syllab": "REN"},
+        {"displayOrder": 3, "syllab": "TIEL"}
+      ],
+      "roundTips": "Un bouton de test permet de vérifier qu'il fonctionne.",
+      "roundListIndices": ["Appareil qui coupe le courant dès qu'une fuite vers la terre est détectée.", "Sa sensibilité de 30 milliampères protège les personnes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 167
+    },
+    {
+      "id": 9782,
+      "roundAnswer": "DOMINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DO"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "On lui préfère aujourd'hui les bornes à levier.",
+      "roundListIndices": ["Petit bornier en plastique qui raccorde deux fils.", "Il porte le nom d'un jeu de petites plaques à points."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 167
+    },
+    {
+      "id": 9783,
+      "roundAnswer": "FAUFILURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FAU"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle permet d'essayer le vêtement avant de le coudre pour de bon.",
+      "roundListIndices": ["Points longs et provisoires qui maintiennent le tissu avant la piqûre définitive.", "On la retire une fois l'ouvrage terminé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 168
+    },
+    {
+      "id": 9784,
+      "roundAnswer": "PINCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIN"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Elle donne du galbe au tissu.",
+      "roundListIndices": ["Pli cousu qui ajuste un vêtement à la taille ou à la poitrine.", "Le crabe en a deux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 168
+    },
+    {
+      "id": 9785,
+      "roundAnswer": "VÉTIVER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VER"}
+      ],
+      "roundTips": "Il entre dans de nombreuses eaux pour hommes.",
+      "roundListIndices": ["Racine d'une herbe tropicale à l'odeur boisée et terreuse.", "Haïti en est le premier producteur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 169
+    },
+    {
+      "id": 9786,
+      "roundAnswer": "ENFLEURAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "FLEU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "La graisse parfumée était ensuite lavée à l'alcool.",
+      "roundListIndices": ["Ancien procédé où l'on pose des pétales sur de la graisse pour qu'elle en prenne l'odeur.", "On l'employait pour les fleurs trop fragiles à chauffer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 169
+    },
+    {
+      "id": 9787,
+      "roundAnswer": "ARTHUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "THUR"}],
+      "roundTips": "Sa légende fut largement répandue par Geoffroy de Monmouth au XIIe siècle.",
+      "roundListIndices": ["Roi légendaire de Bretagne qui tira l'épée du rocher.", "Il tenait sa cour avec ses chevaliers autour d'une table ronde."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 170
+    },
+    {
+      "id": 9788,
+      "roundAnswer": "GUENIÈVRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUE"},
+        {"displayOrder": 1, "syllab": "NIÈ"},
+        {"displayOrder": 2, "syllab": "VRE"}
+      ],
+      "roundTips": "Chrétien de Troyes a raconté ses amours dans « Le Chevalier de la charrette ».",
+      "roundListIndices": ["Reine de la Table ronde, aimée d'un chevalier du Lac.", "Son amour interdit causa la chute du royaume."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 170
+    },
+    {
+      "id": 9789,
+      "roundAnswer": "BOUGAINVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "GAIN"},
+        {"displayOrder": 2, "syllab": "VIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son récit de voyage inspira à Diderot un « Supplément ».",
+      "roundListIndices": ["Navigateur français qui fit le tour du monde de 1766 à 1769.", "Une plante grimpante aux fleurs vives porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 171
+    },
+    {
+      "id": 9790,
+      "roundAnswer": "LIVINGSTONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "VING"},
+        {"displayOrder": 2, "syllab": "STONE"}
+      ],
+      "roundTips": "« Docteur Livingstone, je présume ? » lui aurait dit Stanley.",
+      "roundListIndices": ["Missionnaire écossais qui parcourut l'Afrique australe et vit les chutes Victoria.", "Stanley le retrouva en 1871 au bord du lac Tanganyika."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 171
+    },
+    {
+      "id": 9791,
+      "roundAnswer": "SERMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SER"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Les juges et les entraîneurs en prononcent aussi un depuis.",
+      "roundListIndices": ["Promesse solennelle prononcée par un concurrent au nom de tous à l'ouverture des Jeux.", "Le premier fut prononcé par l'escrimeur belge Victor Boin en 1920."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 172
+    },
+    {
+      "id": 9792,
+      "roundAnswer": "TRÊVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÊ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Elle permettait aux athlètes et aux spectateurs de voyager en sécurité.",
+      "roundListIndices": ["Arrêt des combats que les cités grecques respectaient pendant les Jeux.", "L'ONU invite encore les pays à la respecter pendant les Jeux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 172
+    },
+    {
+      "id": 9793,
+      "roundAnswer": "INERTIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "NER"},
+        {"displayOrder": 2, "syllab": "TIE"}
+      ],
+      "roundTips": "Galilée et Newton en ont énoncé le principe.",
+      "roundListIndices": ["Tendance d'un corps à garder son mouvement ou son repos.", "Elle vous pousse vers l'avant quand le bus freine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 173
+    },
+    {
+      "id": 9794,
+      "roundAnswer": "LASER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "SER"}],
+      "roundTips": "Le premier a été mis au point par Theodore Maiman en 1960.",
+      "roundListIndices": ["Faisceau de lumière très fin et très intense.", "Son nom est un sigle anglais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 173
+    },
+    {
+      "id": 9795,
+      "roundAnswer": "VALENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "LEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "C'est aussi le nom d'une ville de la Drôme et d'une autre en Espagne.",
+      "roundListIndices": ["Nombre de liaisons qu'un atome peut former avec d'autres.", "Celle du carbone vaut quatre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 174
+    },
+    {
+      "id": 9796,
+      "roundAnswer": "BÉCHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Il est en verre résistant à la chaleur.",
+      "roundListIndices": ["Verre cylindrique à bec verseur du laboratoire.", "Il porte souvent des graduations approximatives."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 174
     }
   ],
   "secretQuestions": [
