@@ -26255,6 +26255,643 @@
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 174
+    },
+    {
+      "id": 9797,
+      "roundAnswer": "PARALLÈLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RAL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Sur un globe, celle de l'équateur est la plus longue.",
+      "roundListIndices": ["Droite qui ne croise jamais une autre, dans le même plan.", "Euclide en a fait l'objet de son célèbre cinquième postulat."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 175
+    },
+    {
+      "id": 9798,
+      "roundAnswer": "BISSECTRICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIS"},
+        {"displayOrder": 1, "syllab": "SEC"},
+        {"displayOrder": 2, "syllab": "TRI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "On la trace au compas et à la règle.",
+      "roundListIndices": ["Droite qui coupe un angle en deux angles égaux.", "Celles d'un triangle se croisent au centre du cercle inscrit."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 175
+    },
+    {
+      "id": 9799,
+      "roundAnswer": "QUOTIENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUO"}, {"displayOrder": 1, "syllab": "TIENT"}],
+      "roundTips": "Ce qui reste quand il n'est pas entier s'appelle le reste.",
+      "roundListIndices": ["Résultat obtenu quand on partage un nombre par un autre.", "Celui de 12 par 3 vaut 4."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 176
+    },
+    {
+      "id": 9800,
+      "roundAnswer": "PREMIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRE"}, {"displayOrder": 1, "syllab": "MIER"}],
+      "roundTips": "Euclide a montré qu'il en existe une infinité.",
+      "roundListIndices": ["Se dit d'un nombre qui n'a que deux diviseurs : 1 et lui-même.", "2, 3, 5, 7 et 11 le sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 176
+    },
+    {
+      "id": 9801,
+      "roundAnswer": "LUNAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "NAI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Douze d'entre elles font environ 354 jours, onze de moins qu'une année solaire.",
+      "roundListIndices": ["Temps qui sépare deux nouvelles lunes, un peu plus de 29 jours et demi.", "Les mois musulmans suivent son rythme."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 177
+    },
+    {
+      "id": 9802,
+      "roundAnswer": "JULIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "LIEN"}],
+      "roundTips": "Il compte une année bissextile tous les quatre ans, sans exception.",
+      "roundListIndices": ["Système des mois établi par Jules César en 46 avant notre ère.", "Les Églises orthodoxes le suivent encore pour leurs fêtes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 177
+    },
+    {
+      "id": 9803,
+      "roundAnswer": "PAPYRUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PY"},
+        {"displayOrder": 2, "syllab": "RUS"}
+      ],
+      "roundTips": "La plante pousse au bord du Nil.",
+      "roundListIndices": ["Support fait de tiges de roseau pressées, sur lequel on traçait les textes en Égypte.", "Il a donné son nom au papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 178
+    },
+    {
+      "id": 9804,
+      "roundAnswer": "PARAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec « paragraphos », signe tracé à côté.",
+      "roundListIndices": ["Trait de plume enjolivé qui accompagne une signature.", "On l'appose aussi en bas de chaque page d'un contrat."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 178
+    },
+    {
+      "id": 9805,
+      "roundAnswer": "DIÈSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIÈ"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Son contraire, qui baisse la note, est le bémol.",
+      "roundListIndices": ["Signe qui hausse une note d'un demi-ton.", "Il ressemble au signe des mots-clés des réseaux sociaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 179
+    },
+    {
+      "id": 9806,
+      "roundAnswer": "NOIRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOI"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Sa tête est pleine, à la différence de la blanche.",
+      "roundListIndices": ["Note qui vaut un temps dans une mesure à quatre temps.", "Deux d'entre elles font une blanche."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 179
+    },
+    {
+      "id": 9807,
+      "roundAnswer": "GECKO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEC"}, {"displayOrder": 1, "syllab": "KO"}],
+      "roundTips": "Des millions de poils microscopiques collent ses doigts aux surfaces.",
+      "roundListIndices": ["Petit reptile qui court au plafond grâce à ses doigts adhésifs.", "La tarente de Méditerranée en est un."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 180
+    },
+    {
+      "id": 9808,
+      "roundAnswer": "ORVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Il perd sa queue pour échapper à un prédateur.",
+      "roundListIndices": ["Reptile sans pattes qui ressemble à un serpent.", "Contrairement aux serpents, il cligne des paupières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 180
+    },
+    {
+      "id": 9809,
+      "roundAnswer": "NYMPHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NYM"}, {"displayOrder": 1, "syllab": "PHE"}],
+      "roundTips": "Dans la mythologie, c'est aussi une divinité des eaux et des bois.",
+      "roundListIndices": ["Stade immobile entre la larve et l'adulte chez certains insectes.", "Chez le papillon, on l'appelle chrysalide."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 181
+    },
+    {
+      "id": 9810,
+      "roundAnswer": "MANTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "On l'appelle religieuse pour sa posture.",
+      "roundListIndices": ["Insecte aux pattes avant repliées comme en prière.", "La femelle dévore parfois le mâle après l'accouplement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 181
+    },
+    {
+      "id": 9811,
+      "roundAnswer": "MYCÉLIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MY"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "LIUM"}
+      ],
+      "roundTips": "Il échange souvent des sucres avec les racines des arbres.",
+      "roundListIndices": ["Réseau de fins filaments souterrains, partie vivante cachée du champignon.", "Il peut s'étendre sur des hectares dans un sol forestier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 182
+    },
+    {
+      "id": 9812,
+      "roundAnswer": "CHANTERELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAN"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "REL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne la corde la plus aiguë du violon.",
+      "roundListIndices": ["Petit champignon jaune en entonnoir, aux plis sous le chapeau.", "Celle en tube pousse en automne dans les mousses."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 182
+    },
+    {
+      "id": 9813,
+      "roundAnswer": "KIPLING",
+      "roundRings": [{"displayOrder": 0, "syllab": "KI"}, {"displayOrder": 1, "syllab": "PLING"}],
+      "roundTips": "Il était né à Bombay en 1865.",
+      "roundListIndices": ["Écrivain anglais qui inventa Mowgli, Baloo et Bagheera.", "Il reçut le prix Nobel de littérature en 1907."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 183
+    },
+    {
+      "id": 9814,
+      "roundAnswer": "PARESSEUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "SEUX"}
+      ],
+      "roundTips": "Des algues vertes poussent parfois dans son pelage.",
+      "roundListIndices": ["Mammifère d'Amérique du Sud qui vit pendu aux branches, très lentement.", "Il ne descend au sol qu'environ une fois par semaine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 183
+    },
+    {
+      "id": 9815,
+      "roundAnswer": "CORDILLÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "DIL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'espagnol « cordillera », la corde.",
+      "roundListIndices": ["Longue chaîne de reliefs, comme celle des Andes.", "Celle de l'Himalaya compte les plus hauts pics du monde."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 184
+    },
+    {
+      "id": 9816,
+      "roundAnswer": "ISARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "I"}, {"displayOrder": 1, "syllab": "SARD"}],
+      "roundTips": "Son pelage roux l'été devient brun foncé l'hiver.",
+      "roundListIndices": ["Caprin agile des Pyrénées, cousin du chamois.", "On le croise bondissant sur les éboulis, au-dessus des lacs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 184
+    },
+    {
+      "id": 9817,
+      "roundAnswer": "CHAUMIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAU"},
+        {"displayOrder": 1, "syllab": "MIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son toit de roseau ou de paille peut durer plus de trente ans.",
+      "roundListIndices": ["Petite maison au toit de paille.", "On dit qu'un cœur y suffit pour être heureux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 185
+    },
+    {
+      "id": 9818,
+      "roundAnswer": "HAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Il n'a en général ni église ni mairie.",
+      "roundListIndices": ["Petit groupe de maisons à l'écart du bourg.", "Marie-Antoinette en fit construire un à Versailles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 185
+    },
+    {
+      "id": 9819,
+      "roundAnswer": "PRIMEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRI"}, {"displayOrder": 1, "syllab": "MEUR"}],
+      "roundTips": "Le mot désignait d'abord les premiers fruits de la saison.",
+      "roundListIndices": ["Commerçant qui vend fruits et légumes.", "Le vin de l'année, vendu dès novembre, porte aussi ce nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 186
+    },
+    {
+      "id": 9820,
+      "roundAnswer": "HALLES",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAL"}, {"displayOrder": 1, "syllab": "LES"}],
+      "roundTips": "Zola les a décrites dans « Le Ventre de Paris ».",
+      "roundListIndices": ["Grand bâtiment couvert où se tiennent les étals de produits frais.", "Celles de Paris, le « ventre de Paris », ont été démolies en 1971."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 186
+    },
+    {
+      "id": 9821,
+      "roundAnswer": "CRÉDIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "DIT"}],
+      "roundTips": "Celui immobilier dure souvent vingt ans ou plus.",
+      "roundListIndices": ["Somme avancée à un client, à rembourser peu à peu.", "Avoir celui de quelqu'un, c'est avoir sa confiance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 187
+    },
+    {
+      "id": 9822,
+      "roundAnswer": "DISTRIBUTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIS"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "BU"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "On l'appelle aussi guichet automatique.",
+      "roundListIndices": ["Appareil dans le mur qui délivre des billets avec une carte.", "Le premier fut installé à Londres en 1967."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 187
+    },
+    {
+      "id": 9823,
+      "roundAnswer": "COLIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "LIS"}],
+      "roundTips": "Les fêtes de fin d'année en font décoller le nombre.",
+      "roundListIndices": ["Paquet envoyé par la voie du courrier.", "On le suit grâce à son numéro de suivi."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 188
+    },
+    {
+      "id": 9824,
+      "roundAnswer": "OBLITÉRATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "BLI"},
+        {"displayOrder": 2, "syllab": "TÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Elle indique aussi le lieu et la date du dépôt.",
+      "roundListIndices": ["Marque apposée sur une vignette collée pour qu'elle ne serve pas deux fois.", "Les collectionneurs recherchent celles du premier jour."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 188
+    },
+    {
+      "id": 9825,
+      "roundAnswer": "BAGAGISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "GIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il est souvent en livrée à la porte d'entrée.",
+      "roundListIndices": ["Employé qui porte les valises des clients jusqu'à leur chambre.", "On lui laisse souvent un pourboire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 189
+    },
+    {
+      "id": 9826,
+      "roundAnswer": "SUITE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SUI"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Le mot désigne aussi ce qui vient après.",
+      "roundListIndices": ["Appartement de plusieurs pièces, le plus luxueux de l'établissement.", "Celle dite présidentielle est la plus chère."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 189
+    },
+    {
+      "id": 9827,
+      "roundAnswer": "TERMINAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NAL"}
+      ],
+      "roundTips": "Des navettes sans conducteur relient souvent les différents bâtiments.",
+      "roundListIndices": ["Bâtiment où les passagers attendent leur vol.", "Le premier de Roissy a une forme ronde surnommée le camembert."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 190
+    },
+    {
+      "id": 9828,
+      "roundAnswer": "PASSERELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "REL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un petit pont pour piétons.",
+      "roundListIndices": ["Couloir mobile qui relie la salle d'attente à la porte de l'appareil.", "Elle évite de marcher sur le tarmac par mauvais temps."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 190
+    },
+    {
+      "id": 9829,
+      "roundAnswer": "CONGÉS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "GÉS"}],
+      "roundTips": "Le Front populaire en accorda deux semaines.",
+      "roundListIndices": ["Jours payés sans travailler, accordés chaque année aux salariés.", "Ils sont devenus « payés » en France en 1936."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 191
+    },
+    {
+      "id": 9830,
+      "roundAnswer": "ESTIVANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VANT"}
+      ],
+      "roundTips": "Son cousin de l'hiver est l'hivernant.",
+      "roundListIndices": ["Personne qui passe l'été dans une station balnéaire.", "Les plages en sont couvertes au mois d'août."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 191
+    },
+    {
+      "id": 9831,
+      "roundAnswer": "MANDRAGORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DRA"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle est réellement toxique et hallucinogène.",
+      "roundListIndices": ["Plante à racine d'allure humaine, dont le cri aurait tué qui l'arrachait.", "Les élèves de Poudlard la rempotent avec des cache-oreilles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 192
+    },
+    {
+      "id": 9832,
+      "roundAnswer": "SABBAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAB"}, {"displayOrder": 1, "syllab": "BAT"}],
+      "roundTips": "Le mot vient de l'hébreu « shabbat », le repos.",
+      "roundListIndices": ["Assemblée nocturne où les sorcières, dit la légende, retrouvaient le diable.", "Goya en a peint un avec un grand bouc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 192
+    },
+    {
+      "id": 9833,
+      "roundAnswer": "VOILE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOI"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Sa longue traîne est portée par des enfants d'honneur.",
+      "roundListIndices": ["Tissu léger qui couvre la tête de la future épouse.", "On le relève pour le premier baiser."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 193
+    },
+    {
+      "id": 9834,
+      "roundAnswer": "CROQUEMBOUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRO"},
+        {"displayOrder": 1, "syllab": "QUEM"},
+        {"displayOrder": 2, "syllab": "BOU"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Son nom dit qu'il craque sous la dent.",
+      "roundListIndices": ["Pyramide de choux caramélisés servie au dessert de la fête.", "On l'appelle aussi pièce montée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 193
+    },
+    {
+      "id": 9835,
+      "roundAnswer": "MATERNITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Celle de Port-Royal, à Paris, est l'une des plus anciennes de France.",
+      "roundListIndices": ["Service de l'hôpital où les mères mettent leur enfant au monde.", "On y reste en général quelques jours après l'accouchement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 194
+    },
+    {
+      "id": 9836,
+      "roundAnswer": "PRÉNOM",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRÉ"}, {"displayOrder": 1, "syllab": "NOM"}],
+      "roundTips": "Gabriel et Jade ont été parmi les plus donnés en France au début des années 2020.",
+      "roundListIndices": ["Nom que les parents choisissent pour leur enfant.", "On le déclare à la mairie dans les cinq jours."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 194
+    },
+    {
+      "id": 9837,
+      "roundAnswer": "MOUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Sa pêche, lancée d'un long geste, se pratique dans les rivières à truites.",
+      "roundListIndices": ["Leurre de plumes et de poils que l'on lance pour imiter un insecte.", "Celle de mai imite l'éphémère."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 195
+    },
+    {
+      "id": 9838,
+      "roundAnswer": "ASTICOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "COT"}
+      ],
+      "roundTips": "Il sert aussi à nettoyer certaines plaies à l'hôpital.",
+      "roundListIndices": ["Petite larve blanche de mouche que l'on accroche pour attirer le poisson.", "On l'achète vivant dans une petite boîte."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 195
+    },
+    {
+      "id": 9839,
+      "roundAnswer": "DÉMARREUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "REUR"}
+      ],
+      "roundTips": "Il tire son énergie de la batterie.",
+      "roundListIndices": ["Petit organe électrique qui lance la mécanique au tour de clé.", "Il a remplacé la manivelle qu'on tournait à l'avant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 196
+    },
+    {
+      "id": 9840,
+      "roundAnswer": "ALLUMAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Un mauvais réglage fait tousser la mécanique.",
+      "roundListIndices": ["Étincelle qui enflamme le mélange dans les cylindres.", "La bougie en est la pièce maîtresse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 196
+    },
+    {
+      "id": 9841,
+      "roundAnswer": "BÂILLEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÂIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Même les fœtus le font dans le ventre de leur mère.",
+      "roundListIndices": ["Grande ouverture de la bouche quand on a envie de dormir.", "Il est contagieux : le voir suffit à le déclencher."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 197
+    },
+    {
+      "id": 9842,
+      "roundAnswer": "MORPHÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "PHÉE"}],
+      "roundTips": "La morphine lui doit son nom.",
+      "roundListIndices": ["Dieu grec des songes, fils d'Hypnos.", "On tombe dans ses bras quand on s'endort."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 197
+    },
+    {
+      "id": 9843,
+      "roundAnswer": "PÂQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÂ"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Elle tombe entre le 22 mars et le 25 avril.",
+      "roundListIndices": ["Fête chrétienne fixée au dimanche qui suit la première pleine lune de la saison.", "Les cloches, dit-on, reviennent de Rome ce jour-là avec des œufs."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 198
+    },
+    {
+      "id": 9844,
+      "roundAnswer": "PRIMEVÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRI"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "VÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du latin « prima vera », début de la belle saison.",
+      "roundListIndices": ["Petite fleur jaune parmi les toutes premières de l'année dans les prés.", "On l'appelle aussi coucou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 198
+    },
+    {
+      "id": 9845,
+      "roundAnswer": "TABARLY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "BAR"},
+        {"displayOrder": 2, "syllab": "LY"}
+      ],
+      "roundTips": "Il disparut en mer d'Irlande en 1998.",
+      "roundListIndices": ["Marin français qui gagna la Transat anglaise en solitaire en 1964.", "Ses bateaux s'appelaient tous Pen Duick."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 199
+    },
+    {
+      "id": 9846,
+      "roundAnswer": "DRISSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DRIS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle se distingue de l'écoute, qui règle l'angle de la toile.",
+      "roundListIndices": ["Cordage qui sert à hisser la toile le long du mât.", "On la reprend au winch pour bien tendre la toile."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 199
+    },
+    {
+      "id": 9847,
+      "roundAnswer": "CAHIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "HIER"}],
+      "roundTips": "Ses grands carreaux Seyès guident l'écriture des petits.",
+      "roundListIndices": ["Feuilles reliées où l'écolier écrit ses leçons.", "Celui de textes note les devoirs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 200
+    },
+    {
+      "id": 9848,
+      "roundAnswer": "SEPTEMBRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEP"},
+        {"displayOrder": 1, "syllab": "TEM"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "Il compte trente jours.",
+      "roundListIndices": ["Mois où les écoliers reprennent le chemin de la classe.", "Son nom dit qu'il était le septième de l'année romaine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 200
     }
   ],
   "secretQuestions": [
