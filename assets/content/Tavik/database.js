@@ -27353,15 +27353,11 @@
     },
     {
       "id": 9613,
-      "roundAnswer": "REBLOCHON",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "RE"},
-        {"displayOrder": 1, "syllab": "BLO"},
-        {"displayOrder": 2, "syllab": "CHON"}
-      ],
-      "roundTips": "Son nom viendrait de « reblocher », traire une seconde fois en cachette du propriétaire.",
-      "roundListIndices": ["Pâte pressée non cuite de Haute-Savoie, à croûte safranée.", "Il fond dans la tartiflette."],
-      "answerGender": "m",
+      "roundAnswer": "TOMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Chaque vallée des Alpes et des Pyrénées a la sienne.",
+      "roundListIndices": ["Pâte pressée de montagne, souvent faite avec le lait écrémé qui reste après le beurre.", "Celle de Savoie a une croûte grise épaisse."],
+      "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 138
     },
@@ -27401,10 +27397,14 @@
     },
     {
       "id": 9617,
-      "roundAnswer": "SANGSUE",
-      "roundRings": [{"displayOrder": 0, "syllab": "SANG"}, {"displayOrder": 1, "syllab": "SUE"}],
-      "roundTips": "Elle est encore utilisée en chirurgie réparatrice.",
-      "roundListIndices": ["Ver des eaux calmes qui se fixe sur la peau pour se nourrir.", "Les médecins d'autrefois s'en servaient pour les saignées."],
+      "roundAnswer": "RAINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RAI"},
+        {"displayOrder": 1, "syllab": "NET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle change un peu de teinte selon son support.",
+      "roundListIndices": ["Petite grenouille verte qui grimpe aux roseaux grâce à ses ventouses.", "Son chant puissant résonne les soirs de printemps."],
       "answerGender": "f",
       "clueQuestionNumber": 5,
       "secretWordId": 139
@@ -27705,15 +27705,10 @@
     },
     {
       "id": 9642,
-      "roundAnswer": "MIRABELLE",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "MI"},
-        {"displayOrder": 1, "syllab": "RA"},
-        {"displayOrder": 2, "syllab": "BEL"},
-        {"displayOrder": 3, "syllab": "LE"}
-      ],
-      "roundTips": "La Lorraine en produit l'essentiel de la récolte mondiale.",
-      "roundListIndices": ["Petite prune jaune et sucrée, fierté de la Lorraine.", "Elle se récolte à la fin de l'été, en quelques semaines à peine."],
+      "roundAnswer": "QUETSCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUET"}, {"displayOrder": 1, "syllab": "SCHE"}],
+      "roundTips": "On en tire aussi une eau-de-vie blanche.",
+      "roundListIndices": ["Prune violette et allongée d'Alsace, idéale pour les tartes.", "Sa chair se détache bien du noyau."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 147
@@ -28046,11 +28041,17 @@
     },
     {
       "id": 9668,
-      "roundAnswer": "NEUTRON",
-      "roundRings": [{"displayOrder": 0, "syllab": "NEU"}, {"displayOrder": 1, "syllab": "TRON"}],
-      "roundTips": "Il a été découvert par James Chadwick en 1932.",
-      "roundListIndices": ["Particule sans charge du noyau de l'atome.", "Une étoile faite de ces particules tasse la masse du Soleil dans une boule d'une vingtaine de kilomètres."],
-      "answerGender": "m",
+      "roundAnswer": "RELATIVITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "VI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Elle explique la légère avance de l'orbite de Mercure que Newton ne prévoyait pas.",
+      "roundListIndices": ["Théorie d'Einstein selon laquelle la masse courbe l'espace et le temps.", "Sa version dite générale date de 1915."],
+      "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 84
     },
@@ -28762,11 +28763,15 @@
     },
     {
       "id": 9726,
-      "roundAnswer": "FELDSPATH",
-      "roundRings": [{"displayOrder": 0, "syllab": "FELD"}, {"displayOrder": 1, "syllab": "SPATH"}],
-      "roundTips": "Il entre, avec le quartz et le mica, dans la composition du granite.",
-      "roundListIndices": ["Famille de cristaux clairs, la plus répandue de l'écorce terrestre.", "Son altération donne le kaolin."],
-      "answerGender": "m",
+      "roundAnswer": "DURETÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le talc, tout en bas de l'échelle, se raye à l'ongle.",
+      "roundListIndices": ["Résistance d'une pierre à la rayure, notée de 1 à 10 sur l'échelle de Mohs.", "Le diamant y atteint la note la plus haute."],
+      "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 114
     },
@@ -28981,10 +28986,11 @@
     },
     {
       "id": 9744,
-      "roundAnswer": "CRÉCY",
-      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "CY"}],
-      "roundTips": "Les arbalétriers génois au service du roi de France y furent balayés.",
-      "roundListIndices": ["Bataille de 1346 où les tireurs anglais à grand arc écrasèrent la chevalerie française.", "Elle eut lieu dans la Somme, au début de la guerre de Cent Ans."],
+      "roundAnswer": "COMPOUND",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "POUND"}],
+      "roundTips": "Un Américain, Holless Wilbur Allen, en déposa le brevet en 1969.",
+      "roundListIndices": ["Arc moderne à poulies qui réduit l'effort pour tenir la corde tendue.", "Ses cames démultiplient la force du tireur."],
+      "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 123
     },
@@ -29732,14 +29738,10 @@
     },
     {
       "id": 9803,
-      "roundAnswer": "PAPYRUS",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "PA"},
-        {"displayOrder": 1, "syllab": "PY"},
-        {"displayOrder": 2, "syllab": "RUS"}
-      ],
-      "roundTips": "La plante pousse au bord du Nil.",
-      "roundListIndices": ["Support fait de tiges de roseau pressées, sur lequel on traçait les textes en Égypte.", "Il a donné son nom au papier."],
+      "roundAnswer": "STYLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Le mot « style », la manière de tourner ses phrases, en vient.",
+      "roundListIndices": ["Pointe de métal ou d'os qui traçait les lettres sur des tablettes de cire.", "Son autre bout, aplati, servait à effacer."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
       "secretWordId": 178
@@ -29780,10 +29782,14 @@
     },
     {
       "id": 9807,
-      "roundAnswer": "GECKO",
-      "roundRings": [{"displayOrder": 0, "syllab": "GEC"}, {"displayOrder": 1, "syllab": "KO"}],
-      "roundTips": "Des millions de poils microscopiques collent ses doigts aux surfaces.",
-      "roundListIndices": ["Petit reptile qui court au plafond grâce à ses doigts adhésifs.", "La tarente de Méditerranée en est un."],
+      "roundAnswer": "IGUANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il se chauffe au soleil pour régler la température de son corps.",
+      "roundListIndices": ["Grand reptile vert d'Amérique tropicale, à crête dorsale épineuse.", "Celui des Galápagos plonge pour brouter les algues."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
       "secretWordId": 180
@@ -29859,15 +29865,15 @@
     },
     {
       "id": 9814,
-      "roundAnswer": "PARESSEUX",
+      "roundAnswer": "MACHETTE",
       "roundRings": [
-        {"displayOrder": 0, "syllab": "PA"},
-        {"displayOrder": 1, "syllab": "RES"},
-        {"displayOrder": 2, "syllab": "SEUX"}
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "CHET"},
+        {"displayOrder": 2, "syllab": "TE"}
       ],
-      "roundTips": "Des algues vertes poussent parfois dans son pelage.",
-      "roundListIndices": ["Mammifère d'Amérique du Sud qui vit pendu aux branches, très lentement.", "Il ne descend au sol qu'environ une fois par semaine."],
-      "answerGender": "m",
+      "roundTips": "Elle est l'outil de base des paysans des pays tropicaux.",
+      "roundListIndices": ["Grand couteau à lame large qui ouvre un passage dans la végétation.", "On s'en sert aussi pour couper la canne à sucre."],
+      "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 183
     },
