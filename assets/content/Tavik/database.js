@@ -28988,7 +28988,7 @@
       "id": 9744,
       "roundAnswer": "COMPOUND",
       "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "POUND"}],
-      "roundTips": "Un Américain, Holless Wilbur Allen, en déposa le brevet en 1969.",
+      "roundTips": "Son brevet, demandé par l'Américain Holless Wilbur Allen, fut accordé en 1969.",
       "roundListIndices": ["Arc moderne à poulies qui réduit l'effort pour tenir la corde tendue.", "Ses cames démultiplient la force du tireur."],
       "answerGender": "m",
       "clueQuestionNumber": 6,
