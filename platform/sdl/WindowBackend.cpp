@@ -263,6 +263,11 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
 }
 
 void WindowBackend::Draw(Scene& scene) {
+    const std::uint64_t version = scene.DrawListVersion();
+    if (!needsRedraw && version == drawnVersion) {
+        return;
+    }
+    drawnVersion = version;
     DrawList list = scene.BuildDrawList();
     if (needsRedraw) {
         drawer->Invalidate();

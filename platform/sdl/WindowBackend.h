@@ -10,6 +10,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/WindowPlacement.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -106,6 +107,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;
     bool needsRedraw = true;
+    // The scene's draw list version on the window; an equal one needs no drawing at all.
+    std::uint64_t drawnVersion = 0;
     bool paused = false;
     bool quitRequested = false;
     bool fullscreen = false;
