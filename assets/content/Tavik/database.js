@@ -31066,7 +31066,7 @@
       "roundAnswer": "KIPLING",
       "roundRings": [{"displayOrder": 0, "syllab": "KI"}, {"displayOrder": 1, "syllab": "PLING"}],
       "roundTips": "Il était né à Bombay en 1865.",
-      "roundListIndices": ["Écrivain anglais qui inventa Mowgli, Baloo et Bagheera.", "Il reçut le prix Nobel de littérature en 1907."],
+      "roundListIndices": ["Écrivain anglais qui inventa Mowgli, Baloo et Bagheera.", "Son ours enseigne la loi de la forêt au petit d'homme."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
       "secretWordId": 183
