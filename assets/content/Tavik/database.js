@@ -17656,7 +17656,7 @@
         {"displayOrder": 2, "syllab": "SE"}
       ],
       "roundTips": "Maître et maîtresse viennent du latin « magister », celui qui dirige et enseigne.",
-      "roundListIndices": ["Celle qui fait la classe aux jeunes enfants.", "Les écoliers l'appellent ainsi, même si son titre officiel est différent."],
+      "roundListIndices": ["Celle qui fait la classe aux jeunes enfants.", "Les enfants l'appellent ainsi, même si son titre officiel est différent."],
       "clueQuestionNumber": 2,
       "secretWordId": 2
     },
@@ -18145,7 +18145,7 @@
       "roundAnswer": "CONCERT",
       "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "CERT"}],
       "roundTips": "Le rappel est le morceau supplémentaire que les artistes jouent quand le public les rappelle sur scène.",
-      "roundListIndices": ["Spectacle où des musiciens jouent devant un public.", "À la fin, le public applaudit et réclame souvent un rappel."],
+      "roundListIndices": ["Spectacle où des artistes jouent devant un public.", "À la fin, le public applaudit et réclame souvent un rappel."],
       "clueQuestionNumber": 2,
       "secretWordId": 16
     },
@@ -18489,7 +18489,7 @@
       "roundAnswer": "TABLEAU",
       "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BLEAU"}],
       "roundTips": "« La Joconde », exposée au Louvre, est peut-être le tableau le plus célèbre du monde.",
-      "roundListIndices": ["Œuvre peinte, souvent encadrée et accrochée au mur.", "À l'école, le maître écrit dessus à la craie."],
+      "roundListIndices": ["Œuvre à l'huile ou à l'aquarelle, souvent encadrée et accrochée au mur.", "À l'école, le maître écrit dessus à la craie."],
       "clueQuestionNumber": 4,
       "secretWordId": 23
     },
@@ -20236,7 +20236,7 @@
       "roundAnswer": "PIOLET",
       "roundRings": [{"displayOrder": 0, "syllab": "PIO"}, {"displayOrder": 1, "syllab": "LET"}],
       "roundTips": "Les grimpeurs de cascades de glace en utilisent deux à la fois.",
-      "roundListIndices": ["Outil à pointe et à lame que l'alpiniste plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
+      "roundListIndices": ["Outil à pointe et à lame que le grimpeur plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 51
@@ -20299,7 +20299,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Sa pâte, pliée et repliée, compte en réalité plus de sept cents couches de beurre et de farine.",
-      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème pâtissière et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
+      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 53
@@ -20338,7 +20338,7 @@
         {"displayOrder": 3, "syllab": "MENT"}
       ],
       "roundTips": "Il se terminait souvent par la colée, un coup de la paume sur la nuque.",
-      "roundListIndices": ["Cérémonie où un jeune noble devenait chevalier.", "Il recevait alors son épée et ses éperons."],
+      "roundListIndices": ["Cérémonie où un jeune noble recevait ses armes et devenait guerrier d'élite.", "Il recevait alors son épée et ses éperons."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 54
@@ -20348,7 +20348,7 @@
       "roundAnswer": "TOURNOI",
       "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "NOI"}],
       "roundTips": "Les premiers étaient de vraies mêlées, où l'on capturait des adversaires contre rançon.",
-      "roundListIndices": ["Combat d'entraînement entre chevaliers, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
+      "roundListIndices": ["Combat d'entraînement entre cavaliers en armure, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 54
@@ -20373,7 +20373,7 @@
         {"displayOrder": 3, "syllab": "PE"}
       ],
       "roundTips": "Laennec l'imagina pour ne pas coller son oreille contre la poitrine d'une jeune patiente.",
-      "roundListIndices": ["Instrument du médecin pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
+      "roundListIndices": ["Instrument du docteur pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 55
@@ -20388,7 +20388,7 @@
         {"displayOrder": 3, "syllab": "CE"}
       ],
       "roundTips": "Le même mot désigne un texte pris par le gouvernement à la place d'une loi.",
-      "roundListIndices": ["Papier sur lequel le médecin note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
+      "roundListIndices": ["Papier sur lequel le docteur note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 55
@@ -20493,7 +20493,7 @@
         {"displayOrder": 2, "syllab": "TION"}
       ],
       "roundTips": "Son chef décide chaque jour des sujets qui feront la une.",
-      "roundListIndices": ["Ensemble des journalistes d'un journal.", "C'est aussi un devoir d'écriture à l'école."],
+      "roundListIndices": ["Ensemble des reporters et des plumes d'un quotidien.", "C'est aussi un devoir d'écriture à l'école."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 58
@@ -20507,7 +20507,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Au volley-ball, c'est le geste de frapper le ballon avec les avant-bras joints.",
-      "roundListIndices": ["Gros titre en haut de la première page d'un journal.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
+      "roundListIndices": ["Gros titre en haut de la première page d'un quotidien.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 58
@@ -20546,7 +20546,7 @@
         {"displayOrder": 2, "syllab": "LOIR"}
       ],
       "roundTips": "Il est obligatoire en France depuis 1913.",
-      "roundListIndices": ["Cabine où l'électeur glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
+      "roundListIndices": ["Cabine où le votant glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 59
@@ -20604,7 +20604,7 @@
         {"displayOrder": 2, "syllab": "CIER"}
       ],
       "roundTips": "Christian Huygens construisit en 1656 la première horloge réglée par lui.",
-      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une horloge.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
+      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une pendule.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 61
@@ -20614,7 +20614,7 @@
       "roundAnswer": "CADRAN",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "DRAN"}],
       "roundTips": "Sur beaucoup d'horloges en chiffres romains, le quatre s'écrit IIII et non IV.",
-      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur une horloge solaire, c'est une ombre qui y tourne."],
+      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur celui d'un instrument solaire, c'est une ombre qui tourne."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 61
@@ -20680,7 +20680,7 @@
         {"displayOrder": 2, "syllab": "LOT"}
       ],
       "roundTips": "Son centre de gravité a été avancé en 1986, car les lancers risquaient de sortir du stade.",
-      "roundListIndices": ["Longue lance que l'athlète projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
+      "roundListIndices": ["Longue lance que le lanceur projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 63
@@ -21076,7 +21076,7 @@
         {"displayOrder": 2, "syllab": "LE"}
       ],
       "roundTips": "Elle se protège de la chaleur du retour grâce à un bouclier qui brûle lentement.",
-      "roundListIndices": ["Petit habitacle où voyagent les astronautes.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
+      "roundListIndices": ["Petit habitacle où voyagent les équipages de l'espace.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 73
@@ -21096,7 +21096,7 @@
       "roundAnswer": "ATOLL",
       "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "TOLL"}],
       "roundTips": "Darwin expliqua sa formation par l'enfoncement lent d'une île volcanique entourée de récifs.",
-      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, en Polynésie, en est un."],
+      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, dans le Pacifique Sud, en est un."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 74
@@ -21336,7 +21336,7 @@
       "roundAnswer": "MÉTIER",
       "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "TIER"}],
       "roundTips": "« Vingt fois sur le … remettez votre ouvrage », conseillait Boileau.",
-      "roundListIndices": ["Machine sur laquelle on tisse.", "Celui de Jacquard fut commandé par des cartes perforées."],
+      "roundListIndices": ["Machine à fils tendus sur laquelle on fait une étoffe.", "Celui de Jacquard fut commandé par des cartes perforées."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 79
@@ -21397,7 +21397,7 @@
       "roundAnswer": "TESSON",
       "roundRings": [{"displayOrder": 0, "syllab": "TES"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "À Athènes, on gravait sur l'un d'eux le nom de celui qu'on voulait exiler.",
-      "roundListIndices": ["Fragment de poterie cassée.", "Les archéologues en retrouvent par milliers sur les sites antiques."],
+      "roundListIndices": ["Fragment de poterie cassée.", "Les fouilleurs en retrouvent par milliers sur les sites antiques."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 80
@@ -21509,7 +21509,7 @@
       "roundAnswer": "LAMPE",
       "roundRings": [{"displayOrder": 0, "syllab": "LAM"}, {"displayOrder": 1, "syllab": "PE"}],
       "roundTips": "Les mineurs, eux, se méfiaient du grisou, qui explose au contact d'une flamme.",
-      "roundListIndices": ["Ce que le spéléologue porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
+      "roundListIndices": ["Ce que l'explorateur de grottes porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 82
@@ -21957,7 +21957,7 @@
       "roundAnswer": "CHAPPE",
       "roundRings": [{"displayOrder": 0, "syllab": "CHAP"}, {"displayOrder": 1, "syllab": "PE"}],
       "roundTips": "La première ligne reliait Paris à Lille et annonça la reprise du Quesnoy.",
-      "roundListIndices": ["Nom de l'inventeur du télégraphe optique à bras articulés, en 1794.", "Ses tours relayaient les messages de colline en colline."],
+      "roundListIndices": ["Nom de l'inventeur des tours à bras articulés qui transmettaient des messages, en 1794.", "Ses tours relayaient les messages de colline en colline."],
       "clueQuestionNumber": 2,
       "secretWordId": 91
     },
@@ -22008,7 +22008,7 @@
         {"displayOrder": 2, "syllab": "XIR"}
       ],
       "roundTips": "Le mot vient de l'arabe « al-iksir », une poudre qui devait changer les métaux en or.",
-      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les alchimistes cherchaient celui de longue vie."],
+      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les chercheurs de la pierre philosophale cherchaient aussi celui de longue vie."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 92
@@ -22131,7 +22131,7 @@
       "roundAnswer": "ÉCRAN",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRAN"}],
       "roundTips": "Longtemps, ce fut celui d'un tube cathodique, bombé et très profond.",
-      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne la télévision, le « grand » le cinéma."],
+      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne le poste de télé, le « grand » le cinéma."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 94
@@ -22195,7 +22195,7 @@
       "roundAnswer": "LAVE",
       "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VE"}],
       "roundTips": "En refroidissant vite dans la mer, elle forme des coussins arrondis.",
-      "roundListIndices": ["Roche fondue qui s'écoule d'un volcan.", "Elle peut dépasser 1 100 °C."],
+      "roundListIndices": ["Roche fondue qui s'écoule d'un cratère.", "Elle peut dépasser 1 100 °C."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 96
@@ -22224,7 +22224,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Le volcan de la Solfatare, près de Naples, en est couvert.",
-      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol d'un volcan.", "Elle dépose parfois des cristaux jaunes de soufre."],
+      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol près d'un cratère.", "Elle dépose parfois des cristaux jaunes de soufre."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 96
@@ -22234,7 +22234,7 @@
       "roundAnswer": "PONCE",
       "roundRings": [{"displayOrder": 0, "syllab": "PON"}, {"displayOrder": 1, "syllab": "CE"}],
       "roundTips": "Après l'éruption du Krakatoa en 1883, des radeaux de cette roche dérivèrent pendant des mois.",
-      "roundListIndices": ["Roche volcanique si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
+      "roundListIndices": ["Roche née d'une éruption, si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 96
@@ -22244,7 +22244,7 @@
       "roundAnswer": "TAZIEFF",
       "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ZIEFF"}],
       "roundTips": "Il fut secrétaire d'État chargé des Risques naturels dans les années 1980.",
-      "roundListIndices": ["Volcanologue célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
+      "roundListIndices": ["Savant célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
       "clueQuestionNumber": 5,
       "secretWordId": 96
     },
@@ -22281,7 +22281,7 @@
       "roundAnswer": "MOUSSE",
       "roundRings": [{"displayOrder": 0, "syllab": "MOUS"}, {"displayOrder": 1, "syllab": "SE"}],
       "roundTips": "Il commençait parfois à dix ou douze ans sur les bateaux de pêche.",
-      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de marin.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
+      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de matelot.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 97
@@ -22448,7 +22448,7 @@
       "roundAnswer": "RUCHER",
       "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "CHER"}],
       "roundTips": "Certains sont installés sur les toits de l'Opéra Garnier, à Paris.",
-      "roundListIndices": ["Endroit où l'apiculteur installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
+      "roundListIndices": ["Endroit où l'on installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 101
@@ -22575,7 +22575,7 @@
       "roundAnswer": "ÉCRIN",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRIN"}],
       "roundTips": "Les grands joailliers de la place Vendôme en font des objets de luxe.",
-      "roundListIndices": ["Petite boîte garnie de velours où l'on range un bijou.", "Au figuré, c'est un cadre qui met en valeur."],
+      "roundListIndices": ["Petite boîte garnie de velours où l'on range une bague ou un collier.", "Au figuré, c'est un cadre qui met en valeur."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 103
@@ -22623,7 +22623,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Celle de la source Célestins, à Vichy, attire chaque jour des curistes gobelet à la main.",
-      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station thermale.", "C'est aussi un comptoir où l'on sert des boissons."],
+      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station de cure.", "C'est aussi un comptoir où l'on sert des boissons."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 104
@@ -22840,7 +22840,7 @@
         {"displayOrder": 2, "syllab": "GO"}
       ],
       "roundTips": "Adolf von Baeyer réussit sa synthèse en 1880 ; le colorant chimique remplaça bientôt celui des plantations.",
-      "roundListIndices": ["Teinture bleue tirée d'une plante, avec laquelle on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
+      "roundListIndices": ["Colorant bleu tiré d'une plante, avec lequel on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 109
@@ -22864,7 +22864,7 @@
       "roundAnswer": "POURPRE",
       "roundRings": [{"displayOrder": 0, "syllab": "POUR"}, {"displayOrder": 1, "syllab": "PRE"}],
       "roundTips": "Il fallait des milliers de coquillages pour teindre un seul vêtement.",
-      "roundListIndices": ["Teinture rouge violacé tirée d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
+      "roundListIndices": ["Colorant rouge violacé tiré d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 109
@@ -22923,7 +22923,7 @@
         {"displayOrder": 2, "syllab": "RE"}
       ],
       "roundTips": "Sa charpente de fer et d'acier pèse environ 8 500 tonnes.",
-      "roundListIndices": ["Grande paroi ou toit vitré.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
+      "roundListIndices": ["Grande paroi ou toit fait de carreaux transparents.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 110
@@ -23009,7 +23009,7 @@
         {"displayOrder": 2, "syllab": "SON"}
       ],
       "roundTips": "On dit qu'il fut servi au mariage du roi René avec Jeanne de Laval, en 1454.",
-      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon confit.", "Il est recouvert d'un glaçage blanc."],
+      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon.", "Il est recouvert d'un glaçage blanc."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 112
@@ -23143,7 +23143,7 @@
       "roundAnswer": "MICA",
       "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CA"}],
       "roundTips": "Transparent, il servait autrefois de vitre aux poêles.",
-      "roundListIndices": ["Minéral qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
+      "roundListIndices": ["Cristal qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 114
@@ -23205,7 +23205,7 @@
         {"displayOrder": 2, "syllab": "VAS"}
       ],
       "roundTips": "Le point de croix s'y brode très facilement.",
-      "roundListIndices": ["Toile à trous réguliers sur laquelle on brode.", "Au figuré, c'est le plan d'un récit."],
+      "roundListIndices": ["Toile à trous réguliers sur laquelle on fait des points à l'aiguille.", "Au figuré, c'est le plan d'un récit."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 116
@@ -23215,7 +23215,7 @@
       "roundAnswer": "TAMBOUR",
       "roundRings": [{"displayOrder": 0, "syllab": "TAM"}, {"displayOrder": 1, "syllab": "BOUR"}],
       "roundTips": "On le resserre avec une vis pour que le tissu reste bien tendu.",
-      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on le brode.", "C'est aussi un instrument à percussion."],
+      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on y fait des points.", "C'est aussi un instrument à percussion."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 116
@@ -23302,7 +23302,7 @@
         {"displayOrder": 3, "syllab": "GE"}
       ],
       "roundTips": "En France, des bénévoles entretiennent des dizaines de milliers de kilomètres de sentiers.",
-      "roundListIndices": ["Marques peintes qui indiquent le chemin au randonneur.", "Celui des GR est blanc et rouge."],
+      "roundListIndices": ["Marques peintes qui indiquent le chemin au marcheur.", "Celui des GR est blanc et rouge."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 118
@@ -23527,7 +23527,7 @@
       "roundAnswer": "CARQUOIS",
       "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "QUOIS"}],
       "roundTips": "Le mot viendrait du persan « terkech ».",
-      "roundListIndices": ["Étui où l'archer range ses flèches.", "On le porte sur le dos ou à la ceinture."],
+      "roundListIndices": ["Étui où le tireur range ses flèches.", "On le porte sur le dos ou à la ceinture."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 123
@@ -23609,7 +23609,7 @@
         {"displayOrder": 2, "syllab": "RIE"}
       ],
       "roundTips": "Contrairement à sa réputation, le cochon reste propre quand on lui laisse assez de place.",
-      "roundListIndices": ["Bâtiment où l'on élève les cochons.", "Au figuré, c'est un endroit très sale."],
+      "roundListIndices": ["Bâtiment où l'on garde les cochons.", "Au figuré, c'est un endroit très sale."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 124
@@ -23619,7 +23619,7 @@
       "roundAnswer": "CLAPIER",
       "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "PIER"}],
       "roundTips": "Leurs cousins de garenne, eux, vivent en liberté dans des terriers.",
-      "roundListIndices": ["Cage ou cabane où l'on élève des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
+      "roundListIndices": ["Cage ou cabane où vivent des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 124
@@ -23672,7 +23672,7 @@
       "roundAnswer": "CACAO",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "CAO"}],
       "roundTips": "La Côte d'Ivoire en est le premier producteur mondial.",
-      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire le chocolat.", "Les Aztèques s'en servaient aussi comme monnaie."],
+      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire les tablettes et les bonbons bruns.", "Les Aztèques s'en servaient aussi comme monnaie."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 126
@@ -23700,7 +23700,7 @@
         {"displayOrder": 2, "syllab": "CHE"}
       ],
       "roundTips": "Le mot désignait autrefois la mâchoire du cheval, puis un imbécile.",
-      "roundListIndices": ["Crème de chocolat et de crème fraîche qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
+      "roundListIndices": ["Mélange de cacao fondu et de crème qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 126
@@ -23797,7 +23797,7 @@
         {"displayOrder": 2, "syllab": "DEUR"}
       ],
       "roundTips": "Sans lui, l'air comprimé de la bouteille serait impossible à respirer.",
-      "roundListIndices": ["Appareil qui donne au plongeur l'air de sa bouteille à la bonne pression.", "Cousteau et Gagnan le mirent au point en 1943."],
+      "roundListIndices": ["Appareil qui donne l'air de la bouteille à la bonne pression sous l'eau.", "Cousteau et Gagnan le mirent au point en 1943."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 129
@@ -23812,7 +23812,7 @@
         {"displayOrder": 3, "syllab": "SON"}
       ],
       "roundTips": "L'eau emprisonnée sous elle se réchauffe au contact du corps.",
-      "roundListIndices": ["Vêtement de néoprène qui garde le plongeur au chaud.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
+      "roundListIndices": ["Vêtement de néoprène qui garde au chaud sous l'eau.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 129
@@ -23904,7 +23904,7 @@
       "roundAnswer": "POISSON",
       "roundRings": [{"displayOrder": 0, "syllab": "POIS"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "Le 1er avril, on en accroche un en papier dans le dos des passants.",
-      "roundListIndices": ["Animal aquatique qui respire par des branchies.", "Le rouge tourne dans son bocal."],
+      "roundListIndices": ["Animal à nageoires qui respire par des branchies.", "Le rouge tourne dans son bocal."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 132
@@ -23974,7 +23974,7 @@
       "roundAnswer": "ORGE",
       "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "GE"}],
       "roundTips": "Elle fut l'une des premières céréales cultivées au Proche-Orient.",
-      "roundListIndices": ["Céréale que l'on fait germer pour brasser la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
+      "roundListIndices": ["Céréale que l'on fait germer pour faire la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 134
@@ -24009,7 +24009,7 @@
       "roundAnswer": "HOMARD",
       "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "MARD"}],
       "roundTips": "Il peut vivre plus de cinquante ans.",
-      "roundListIndices": ["Gros crustacé marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
+      "roundListIndices": ["Gros animal marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 135
@@ -24023,7 +24023,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Son cœur est situé dans sa tête.",
-      "roundListIndices": ["Petit crustacé gris ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
+      "roundListIndices": ["Petite bête marine grise ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 135
@@ -24033,7 +24033,7 @@
       "roundAnswer": "CRABE",
       "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "BE"}],
       "roundTips": "Le crabe violoniste agite une pince géante pour séduire.",
-      "roundListIndices": ["Crustacé qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
+      "roundListIndices": ["Animal à carapace qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 135
@@ -24071,7 +24071,7 @@
       "roundAnswer": "PATRON",
       "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "TRON"}],
       "roundTips": "Les magazines de couture en offraient autrefois chaque semaine.",
-      "roundListIndices": ["Modèle en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
+      "roundListIndices": ["Gabarit en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 136
@@ -24130,7 +24130,7 @@
       "roundAnswer": "CAILLÉ",
       "roundRings": [{"displayOrder": 0, "syllab": "CAIL"}, {"displayOrder": 1, "syllab": "LÉ"}],
       "roundTips": "On le moule, on le sale, puis on le laisse s'affiner.",
-      "roundListIndices": ["Lait devenu solide, première étape du fromage.", "Le petit-lait s'en écoule."],
+      "roundListIndices": ["Lait devenu solide, première étape du camembert comme du comté.", "Le petit-lait s'en écoule."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 138
@@ -24144,7 +24144,7 @@
         {"displayOrder": 2, "syllab": "NEUR"}
       ],
       "roundTips": "Les caves de Roquefort sont creusées dans l'éboulis d'une montagne, le Combalou.",
-      "roundListIndices": ["Artisan qui soigne les fromages en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
+      "roundListIndices": ["Artisan qui soigne les meules et les tommes en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 138
@@ -24236,7 +24236,7 @@
       "roundAnswer": "JACQUARD",
       "roundRings": [{"displayOrder": 0, "syllab": "JAC"}, {"displayOrder": 1, "syllab": "QUARD"}],
       "roundTips": "Les pulls de Fair Isle, en Écosse, en sont un exemple célèbre.",
-      "roundListIndices": ["Motif tricoté en plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
+      "roundListIndices": ["Motif à mailles de plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 141
@@ -24260,7 +24260,7 @@
       "roundAnswer": "BOCAL",
       "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "CAL"}],
       "roundTips": "Nicolas Appert inventa la conserve en chauffant des aliments dans des bocaux fermés.",
-      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les épiciers y rangeaient les bonbons."],
+      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les marchands de denrées y rangeaient les bonbons."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 142
@@ -24367,7 +24367,7 @@
       "roundAnswer": "PANIER",
       "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "NIER"}],
       "roundTips": "Au basket, c'est aussi le cercle où l'on marque.",
-      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits cueillis.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
+      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits ramassés.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 145
@@ -24377,7 +24377,7 @@
       "roundAnswer": "MÛRE",
       "roundRings": [{"displayOrder": 0, "syllab": "MÛ"}, {"displayOrder": 1, "syllab": "RE"}],
       "roundTips": "Le fruit du mûrier, qui nourrit les vers à soie, porte le même nom.",
-      "roundListIndices": ["Petit fruit noir des ronces, cueilli en fin d'été.", "On en fait une confiture qui tache les doigts."],
+      "roundListIndices": ["Petit fruit noir des ronces, ramassé en fin d'été.", "On en fait une confiture qui tache les doigts."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 145
@@ -24412,7 +24412,7 @@
       "roundAnswer": "LAME",
       "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Sa gorge creuse forme deux carres qui mordent dans la glace.",
-      "roundListIndices": ["Fine bande d'acier sous la chaussure du patineur.", "Elle doit être affûtée régulièrement."],
+      "roundListIndices": ["Fine bande d'acier sous la chaussure de celui qui glisse sur la glace.", "Elle doit être affûtée régulièrement."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 146
@@ -24500,7 +24500,7 @@
         {"displayOrder": 3, "syllab": "RIUS"}
       ],
       "roundTips": "Leur secret tiendrait au bois, au vernis, et au climat froid de l'époque, selon des hypothèses.",
-      "roundListIndices": ["Violon fabriqué par le plus célèbre luthier de Crémone.", "Certains se vendent plusieurs millions d'euros."],
+      "roundListIndices": ["Violon fabriqué par le plus célèbre maître de Crémone.", "Certains se vendent plusieurs millions d'euros."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 148
@@ -25462,7 +25462,7 @@
       "roundAnswer": "COMPTEUR",
       "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TEUR"}],
       "roundTips": "On trouve aussi ceux d'eau et de gaz à l'entrée des maisons.",
-      "roundListIndices": ["Appareil qui mesure l'électricité consommée.", "Le modèle Linky le transmet à distance."],
+      "roundListIndices": ["Appareil qui mesure le courant consommé.", "Le modèle Linky le transmet à distance."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 167
@@ -25501,7 +25501,7 @@
         {"displayOrder": 2, "syllab": "QUIN"}
       ],
       "roundTips": "Le mot vient du néerlandais « manneken », le petit homme.",
-      "roundListIndices": ["Buste sur lequel la couturière essaie un vêtement.", "C'est aussi la personne qui défile."],
+      "roundListIndices": ["Buste sur lequel on essaie un vêtement en cours de façon.", "C'est aussi la personne qui défile."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 168
@@ -25525,7 +25525,7 @@
       "roundAnswer": "FLACON",
       "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "CON"}],
       "roundTips": "Celui du N° 5 de Chanel s'inspire d'une carafe de whisky.",
-      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient le parfum.", "Lalique en dessina de célèbres."],
+      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient une eau de toilette.", "Lalique en dessina de célèbres."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 169
@@ -25539,7 +25539,7 @@
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "Le même mot désigne le carburant des voitures.",
-      "roundListIndices": ["Huile parfumée tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
+      "roundListIndices": ["Huile odorante tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 169
@@ -25549,7 +25549,7 @@
       "roundAnswer": "GRASSE",
       "roundRings": [{"displayOrder": 0, "syllab": "GRAS"}, {"displayOrder": 1, "syllab": "SE"}],
       "roundTips": "Ses savoir-faire du parfum sont inscrits à l'UNESCO depuis 2018.",
-      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale du parfum.", "On y cultive le jasmin et la rose centifolia."],
+      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale des senteurs.", "On y cultive le jasmin et la rose centifolia."],
       "clueQuestionNumber": 3,
       "secretWordId": 169
     },
@@ -25558,7 +25558,7 @@
       "roundAnswer": "JASMIN",
       "roundRings": [{"displayOrder": 0, "syllab": "JAS"}, {"displayOrder": 1, "syllab": "MIN"}],
       "roundTips": "Il entre dans la composition de nombreux grands parfums.",
-      "roundListIndices": ["Fleur blanche très parfumée, cueillie à l'aube.", "Sa récolte à Grasse se fait à la main."],
+      "roundListIndices": ["Fleur blanche très odorante, ramassée à l'aube.", "Sa récolte à Grasse se fait à la main."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 169
@@ -25640,7 +25640,7 @@
         {"displayOrder": 3, "syllab": "TION"}
       ],
       "roundTips": "Paul-Émile Victor en dirigea de nombreuses au Groenland et en Antarctique.",
-      "roundListIndices": ["Voyage organisé pour explorer une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
+      "roundListIndices": ["Voyage organisé pour découvrir une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 171
@@ -25679,7 +25679,7 @@
       "roundAnswer": "FLAMME",
       "roundRings": [{"displayOrder": 0, "syllab": "FLAM"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Le relais de la torche fut introduit aux Jeux de Berlin, en 1936.",
-      "roundListIndices": ["Feu allumé à Olympie et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
+      "roundListIndices": ["Feu allumé dans le Péloponnèse et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 172
@@ -25717,7 +25717,7 @@
       "roundAnswer": "ANNEAUX",
       "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "NEAUX"}],
       "roundTips": "Pierre de Coubertin les dessina en 1913.",
-      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux olympiques.", "Ils sont bleu, jaune, noir, vert et rouge."],
+      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux.", "Ils sont bleu, jaune, noir, vert et rouge."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 172
@@ -25991,7 +25991,7 @@
       "roundAnswer": "STYLO",
       "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LO"}],
       "roundTips": "Marcel Bich en fit un objet jetable et bon marché en 1950.",
-      "roundListIndices": ["Instrument muni d'une réserve d'encre pour écrire.", "Celui à bille fut breveté par László Bíró en 1938."],
+      "roundListIndices": ["Instrument muni d'une réserve d'encre pour tracer des lettres.", "Celui à bille fut breveté par László Bíró en 1938."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 178
@@ -26168,7 +26168,7 @@
       "roundAnswer": "FABRE",
       "roundRings": [{"displayOrder": 0, "syllab": "FA"}, {"displayOrder": 1, "syllab": "BRE"}],
       "roundTips": "Ses « Souvenirs entomologiques » lui valurent le surnom d'« Homère des insectes ».",
-      "roundListIndices": ["Entomologiste provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
+      "roundListIndices": ["Savant provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
       "clueQuestionNumber": 4,
       "secretWordId": 181
     },
@@ -26363,7 +26363,7 @@
       "roundAnswer": "ÉTAL",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TAL"}],
       "roundTips": "Le mot a donné « étalage ».",
-      "roundListIndices": ["Table où le marchand présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
+      "roundListIndices": ["Table où le commerçant présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 186
@@ -26377,7 +26377,7 @@
         {"displayOrder": 2, "syllab": "CHER"}
       ],
       "roundTips": "Son nom vient des marais, où l'on cultivait autrefois les légumes autour des villes.",
-      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les marchés."],
+      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les places de la ville, le dimanche matin."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 186
@@ -26387,7 +26387,7 @@
       "roundAnswer": "CABAS",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "BAS"}],
       "roundTips": "Il était autrefois tressé de feuilles de palmier.",
-      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes au marché."],
+      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes chez les maraîchers."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 186
@@ -26417,7 +26417,7 @@
       "roundAnswer": "COFFRE",
       "roundRings": [{"displayOrder": 0, "syllab": "COF"}, {"displayOrder": 1, "syllab": "FRE"}],
       "roundTips": "Ses réserves, la « Souterraine », sont à plus de vingt mètres sous Paris.",
-      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une banque, il se trouve souvent au sous-sol, derrière une lourde porte."],
+      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une agence, il se trouve souvent au sous-sol, derrière une lourde porte."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 187
@@ -26505,7 +26505,7 @@
         {"displayOrder": 2, "syllab": "TION"}
       ],
       "roundTips": "Le même mot désigne une fête donnée en l'honneur d'invités.",
-      "roundListIndices": ["Comptoir d'accueil d'un hôtel.", "On y reçoit la clé de sa chambre."],
+      "roundListIndices": ["Comptoir d'accueil d'un palace ou d'une auberge.", "On y reçoit la clé de sa chambre."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 189
@@ -26519,7 +26519,7 @@
         {"displayOrder": 2, "syllab": "GE"}
       ],
       "roundTips": "À Paris, le mot désigne aussi le gardien d'un immeuble.",
-      "roundListIndices": ["Employé d'un grand hôtel qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
+      "roundListIndices": ["Employé d'un grand établissement qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 189
@@ -26533,7 +26533,7 @@
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "En France, cette distinction officielle n'est accordée qu'à quelques dizaines d'hôtels.",
-      "roundListIndices": ["Hôtel de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
+      "roundListIndices": ["Établissement d'hébergement de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 189
@@ -26547,7 +26547,7 @@
         {"displayOrder": 2, "syllab": "RIER"}
       ],
       "roundTips": "Au Moyen Âge, le mot désignait celui qui transportait des marchandises par charrette.",
-      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant la porte de l'hôtel."],
+      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant l'entrée du palace."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 189
@@ -26716,7 +26716,7 @@
       "roundAnswer": "TÉMOIN",
       "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "MOIN"}],
       "roundTips": "Au relais, c'est aussi le bâton que se passent les coureurs.",
-      "roundListIndices": ["Personne qui assiste les mariés et signe le registre.", "On en choisit au moins deux."],
+      "roundListIndices": ["Personne qui assiste les époux et signe le registre.", "On en choisit au moins deux."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 193
@@ -27006,7 +27006,7 @@
         {"displayOrder": 2, "syllab": "KER"}
       ],
       "roundTips": "Il se gonfle comme un parachute.",
-      "roundListIndices": ["Grande voile ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
+      "roundListIndices": ["Grande toile en ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 199
@@ -27016,7 +27016,7 @@
       "roundAnswer": "BÔME",
       "roundRings": [{"displayOrder": 0, "syllab": "BÔ"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Il faut baisser la tête quand elle passe.",
-      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la grand-voile.", "Elle balaie le pont quand on change de bord."],
+      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la toile du grand mât.", "Elle balaie le pont quand on change de bord."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 199
@@ -27030,7 +27030,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Le même mot désigne l'attention que l'on prête à quelqu'un.",
-      "roundListIndices": ["Cordage qui règle l'angle d'une voile.", "On la borde ou on la choque."],
+      "roundListIndices": ["Cordage qui règle l'angle de la toile.", "On la borde ou on la choque."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 199
@@ -27044,7 +27044,7 @@
         {"displayOrder": 2, "syllab": "VEUR"}
       ],
       "roundTips": "On peut remonter sa dérive pour s'échouer sur une plage.",
-      "roundListIndices": ["Petit bateau à voile muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
+      "roundListIndices": ["Petit bateau léger muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 199
@@ -27083,7 +27083,7 @@
         {"displayOrder": 3, "syllab": "RES"}
       ],
       "roundTips": "Une allocation aide chaque année les familles modestes à les acheter.",
-      "roundListIndices": ["Ensemble des objets scolaires achetés à la rentrée.", "La liste en est donnée par l'école."],
+      "roundListIndices": ["Ensemble des objets scolaires achetés avant septembre.", "La liste en est donnée par l'école."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 200
