@@ -23,7 +23,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
            SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
            a.source == b.source && a.text == b.text && a.fontSize == b.fontSize &&
-           a.fillsLetterbox == b.fillsLetterbox;
+           a.face == b.face && a.fillsLetterbox == b.fillsLetterbox;
 }
 
 // Fills the parts of `region` outside `inside` (which lies within it, or is empty).
@@ -198,7 +198,7 @@ SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
     if (command.kind == DrawCommand::Kind::Text) {
         // The drawn run can be larger than the measured box.
         const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
-        if (const MaskImage* mask = texts.Get(command.text, pixelSize)) {
+        if (const MaskImage* mask = texts.Get(command.text, pixelSize, command.face)) {
             area.w = std::max(area.w, static_cast<float>(mask->width));
             area.h = std::max(area.h, static_cast<float>(mask->height));
         }
@@ -373,7 +373,7 @@ void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& com
 
 void DrawListRenderer::DrawText(SoftwareCanvas& canvas, const DrawCommand& command) {
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
-    const MaskImage* mask = texts.Get(command.text, pixelSize);
+    const MaskImage* mask = texts.Get(command.text, pixelSize, command.face);
     if (mask == nullptr) {
         return;
     }

@@ -10,12 +10,13 @@ namespace tavik {
 namespace {
 
 constexpr int MAX_PIXEL_SIZE = 1024;
-// Sizes kept open at once; the game uses a handful, a tween on a label's scale may ask for more.
-constexpr std::size_t MAX_OPEN_SIZES = 48;
+// Faces and sizes kept open at once; the game uses a handful of each, a tween on a label's scale
+// may ask for more.
+constexpr std::size_t MAX_OPEN_SIZES = 64;
 
 } // namespace
 
-FontLibrary::FontLibrary(std::string file) : file(std::move(file)) {
+FontLibrary::FontLibrary(FontFiles files) : files(std::move(files)) {
     ready = TTF_Init() == 0;
     if (!ready) {
         Log::Error(std::string("[Font] SDL_ttf could not start: ") + TTF_GetError());
@@ -29,7 +30,8 @@ FontLibrary::~FontLibrary() {
     }
 }
 
-TTF_Font* FontLibrary::At(int pixelSize) {
+TTF_Font* FontLibrary::At(FontFace face, int pixelSize) {
+    const std::string& file = files.Of(face);
     if (!ready || file.empty()) {
         if (!reported) {
             reported = true;
@@ -38,7 +40,8 @@ TTF_Font* FontLibrary::At(int pixelSize) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    if (const auto found = fonts.find(pixelSize); found != fonts.end()) {
+    const std::pair key{face.Index(), pixelSize};
+    if (const auto found = fonts.find(key); found != fonts.end()) {
         return found->second.get();
     }
     FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
@@ -53,11 +56,11 @@ TTF_Font* FontLibrary::At(int pixelSize) {
     if (fonts.size() >= MAX_OPEN_SIZES) {
         // Sizes far from this one are the least likely to come back.
         const auto farthest = std::max_element(fonts.begin(), fonts.end(), [&](auto& a, auto& b) {
-            return std::abs(a.first - pixelSize) < std::abs(b.first - pixelSize);
+            return std::abs(a.first.second - pixelSize) < std::abs(b.first.second - pixelSize);
         });
         fonts.erase(farthest);
     }
-    return fonts.emplace(pixelSize, std::move(font)).first->second.get();
+    return fonts.emplace(key, std::move(font)).first->second.get();
 }
 
 } // namespace tavik

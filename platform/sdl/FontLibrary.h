@@ -1,32 +1,41 @@
 #pragma once
 
+#include "platform/engine/FontFace.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace tavik {
 
-// One font file opened at the pixel sizes asked for (SDL2_ttf), each size opened once.
+// The font files of the game's faces opened at the pixel sizes asked for (SDL2_ttf), each face
+// and size opened once.
 class FontLibrary {
 public:
-    // The file is usually FindFontFile(); an empty or unreadable one gives a library that draws
-    // and measures no text (reported once).
-    explicit FontLibrary(std::string file);
+    // The files are usually FindFaceFiles(); a face whose file is empty or unreadable draws and
+    // measures no text (reported once).
+    explicit FontLibrary(FontFiles files);
+    // Every face drawn from one file (usually FindFontFile()).
+    explicit FontLibrary(const std::string& file) : FontLibrary(FontFiles::Single(file)) {}
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at that many pixels (clamped to 1..1024), or nullptr when the file cannot be read.
-    TTF_Font* At(int pixelSize);
+    // The face's font at that many pixels (clamped to 1..1024), or nullptr when its file cannot
+    // be read.
+    TTF_Font* At(FontFace face, int pixelSize);
+    TTF_Font* At(int pixelSize) { return At(FontFace{}, pixelSize); }
 
-    const std::string& File() const { return file; }
+    const FontFiles& Files() const { return files; }
 
 private:
-    std::string file;
+    FontFiles files;
     bool ready = false;
     bool reported = false;
-    std::map<int, FontPtr> fonts;
+    // By face index and pixel size.
+    std::map<std::pair<std::size_t, int>, FontPtr> fonts;
 };
 
 } // namespace tavik

@@ -8,17 +8,18 @@ namespace tavik {
 TextRasterCache::TextRasterCache(FontLibrary& fonts, std::size_t byteBudget)
     : fonts(fonts), runs(byteBudget) {}
 
-const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize) {
+const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize, FontFace face) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
     std::string key = std::to_string(pixelSize);
+    key += static_cast<char>('0' + face.Index());
     key += '\x1f';
     key += text;
     if (const MaskImage* cached = runs.Find(key)) {
         return cached;
     }
-    TTF_Font* font = fonts.At(pixelSize);
+    TTF_Font* font = fonts.At(face, pixelSize);
     if (font == nullptr) {
         return nullptr;
     }

@@ -8,7 +8,7 @@
 
 namespace tavik {
 
-// Coverage masks of text runs (drawn in any colour), cached by text and pixel size in a
+// Coverage masks of text runs (drawn in any colour), cached by text, face and pixel size in a
 // least-recently-used cache bounded in bytes, so unchanged labels cost one copy a frame.
 class TextRasterCache {
 public:
@@ -17,7 +17,7 @@ public:
     explicit TextRasterCache(FontLibrary& fonts, std::size_t byteBudget = DEFAULT_BUDGET);
 
     // The run's mask, valid until the next Get; nullptr for empty text or when no font is usable.
-    const MaskImage* Get(const std::string& text, int pixelSize);
+    const MaskImage* Get(const std::string& text, int pixelSize, FontFace face = {});
 
     std::size_t CachedCount() const { return runs.Size(); }
 

@@ -13,11 +13,11 @@ constexpr float FALLBACK_LINE = 1.2f;
 
 } // namespace
 
-float TtfTextMeasurer::Width(std::string_view utf8, float fontSize) const {
+float TtfTextMeasurer::Width(std::string_view utf8, float fontSize, FontFace face) const {
     if (utf8.empty() || !(fontSize > 0)) {
         return 0;
     }
-    TTF_Font* font = fonts.At(REFERENCE_SIZE);
+    TTF_Font* font = fonts.At(face, REFERENCE_SIZE);
     int width = 0;
     if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, nullptr) != 0) {
         return static_cast<float>(utf8.size()) * fontSize * FALLBACK_ADVANCE;
@@ -25,11 +25,11 @@ float TtfTextMeasurer::Width(std::string_view utf8, float fontSize) const {
     return static_cast<float>(width) * fontSize / REFERENCE_SIZE;
 }
 
-float TtfTextMeasurer::LineHeight(float fontSize) const {
+float TtfTextMeasurer::LineHeight(float fontSize, FontFace face) const {
     if (!(fontSize > 0)) {
         return 0;
     }
-    TTF_Font* font = fonts.At(REFERENCE_SIZE);
+    TTF_Font* font = fonts.At(face, REFERENCE_SIZE);
     const int skip = font != nullptr ? TTF_FontLineSkip(font) : 0;
     return skip > 0 ? static_cast<float>(skip) * fontSize / REFERENCE_SIZE
                     : fontSize * FALLBACK_LINE;

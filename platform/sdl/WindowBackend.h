@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -40,6 +41,9 @@ public:
         std::filesystem::path iconFile;
         bool audio = true;
         double framesPerSecond = 60;
+        // The letters the game's texts use, checked in its faces at start (the French ones when
+        // empty).
+        std::vector<char32_t> letters;
     };
 
     explicit WindowBackend(Options options);
