@@ -77,6 +77,7 @@ void MIEndMenu::BuildWinPanel() {
     AddTranslated(card, "WordListTitle", kit, terms::MI_END_MENU_WORD_LIST_TITLE, 40, INK_SOFT,
                   {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
     TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
+    TipsLabel->SetFace(TEXT_FACE);
     for (int k = 0; k < WORD_SLOTS; ++k) {
         const float y = WORDS_HEIGHT / 2 - 130 - static_cast<float>(k) * WORD_STEP;
         auto& word =

@@ -32,7 +32,7 @@ public:
     // The text as parsed: runs of plain and superscript text.
     const std::vector<TextRun>& Runs() const { return runs; }
 
-    // The face set-up chose for the text (display by default).
+    // The face set-up chose for the text: the display face in bold unless it says otherwise.
     FontFace Face() const { return face; }
     void SetFace(FontFace value);
 
@@ -68,7 +68,7 @@ private:
 
     std::string text;
     std::vector<TextRun> runs;
-    FontFace face;
+    FontFace face = DISPLAY_BOLD_FACE;
     float fontSize = 40;
     float minFontSize = 1;
     TextAlignment alignment = TextAlignment::Center;

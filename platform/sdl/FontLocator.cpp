@@ -4,7 +4,9 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
 #include <fontconfig/fontconfig.h>
@@ -171,17 +173,32 @@ std::vector<char32_t> FrenchLetters() {
 
 std::vector<char32_t> LettersOf(std::string_view utf8) {
     // A content document holds a million letters and a few hundred distinct ones: marking them
-    // is far cheaper than sorting them all.
-    std::vector<bool> seen(LAST_CODE_POINT + 1);
-    for (const char32_t letter : text::CodePoints(utf8)) {
+    // in a bit set is far cheaper than sorting them all.
+    constexpr std::size_t WORD_BITS = 64;
+    std::vector<std::uint64_t> seen(LAST_CODE_POINT / WORD_BITS + 1);
+    const auto mark = [&seen](char32_t letter) {
         if (letter >= 0x20 && letter != 0x7f && letter <= LAST_CODE_POINT) {
-            seen[letter] = true;
+            seen[letter / WORD_BITS] |= std::uint64_t{1} << (letter % WORD_BITS);
         }
+    };
+    // French text is mostly ASCII, and an ASCII byte is never part of a longer UTF-8 sequence:
+    // only the stretches between ASCII bytes need decoding.
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (auto at = utf8.begin(); at != utf8.end();) {
+        if (isAscii(*at)) {
+            mark(static_cast<char32_t>(*at++));
+            continue;
+        }
+        const auto end = std::find_if(at, utf8.end(), isAscii);
+        for (const char32_t letter : text::CodePoints(std::string_view(at, end))) {
+            mark(letter);
+        }
+        at = end;
     }
     std::vector<char32_t> letters;
-    for (char32_t letter = 0; letter <= LAST_CODE_POINT; ++letter) {
-        if (seen[letter]) {
-            letters.push_back(letter);
+    for (std::size_t word = 0; word < seen.size(); ++word) {
+        for (std::uint64_t bits = seen[word]; bits != 0; bits &= bits - 1) {
+            letters.push_back(static_cast<char32_t>(word * WORD_BITS + std::countr_zero(bits)));
         }
     }
     return letters;

@@ -21,12 +21,14 @@ const std::filesystem::path ASSETS = std::filesystem::path(TAVIK_SOURCE_DIR) / "
 const std::filesystem::path CONTENT = ASSETS / "content";
 
 // A label box of a screen: its width, its font size and the smallest size it shrinks to (the
-// text is laid out at both and between, whatever the box's height makes it choose).
+// text is laid out at both and between, whatever the box's height makes it choose), in the face
+// its screen gives it.
 struct Box {
     const char* where;
     float width;
     float fontSize;
     float minFontSize;
+    FontFace face = TEXT_FACE;
 };
 
 constexpr Box QUESTION_CARD{"the round's question card", 938, 50, 28};
@@ -88,14 +90,15 @@ constexpr std::array<std::string_view, 5> NEVER_FIRST = {":", ";", "?", "!", "»
 constexpr std::string_view NEVER_LAST = "«";
 
 TEST(FrenchLineBreaks, NoLineOfTheGameStartsWithAMarkOrEndsWithAnOpeningQuote) {
-    FontLibrary fonts(FindFontFile());
+    FontLibrary fonts(FindFaceFiles(FrenchLetters()));
     const TtfTextMeasurer measurer(fonts);
     std::size_t linesEndingWithAMark = 0;
     for (const Text& text : GameTexts()) {
         const Box& box = *text.box;
         const float middle = std::round((box.fontSize + box.minFontSize) / 2);
         for (const float size : {box.fontSize, middle, box.minFontSize}) {
-            const TextLayout layout = LayOutText(ParseMarkup(text.text), measurer, size, box.width);
+            const TextLayout layout =
+                LayOutText(ParseMarkup(text.text), measurer, size, box.width, box.face);
             for (std::size_t i = 0; i < layout.lines.size(); ++i) {
                 const std::string line = LineText(layout.lines[i]);
                 for (std::string_view mark : NEVER_FIRST) {
