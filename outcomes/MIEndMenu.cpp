@@ -18,7 +18,6 @@
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
-#include "round/GamePlayBonusManager.h"
 #include "services/APIManager.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
@@ -29,6 +28,7 @@
 #include "shell/AlertManager.h"
 #include "shell/AnswerBox.h"
 #include "shell/AutoCorrect.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/LetterBoxesManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
@@ -229,6 +229,18 @@ void MIEndMenu::SetSecretButtonState() {
     } else {
         NbLetterBonusButton->EnableBonus();
     }
+}
+
+void MIEndMenu::UseBonus(int id, GamePlayBonusManager& button) {
+    const Bonus* bonus = LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindBonus(id) : nullptr;
+    if (bonus == nullptr || bonus->name != LetterBoxesManager::LETTER_BONUS) {
+        return;
+    }
+    if (letterBoxes->Reveal()) {
+        button.Spend();
+    }
+    Announce(LetterBoxesManager::LETTER_BONUS);
+    Announce(TranslationManager::NB_BONUS);
 }
 
 void MIEndMenu::InitializePrize() {

@@ -3,6 +3,7 @@
 #include "outcomes/EndScreenParts.h"
 #include "platform/engine/NodeRef.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "shell/BonusSpender.h"
 #include "shell/Menu.h"
 
 #include <array>
@@ -29,8 +30,8 @@ class Widget;
 // the clue words found so far in the order found, the secret word's letter boxes with the
 // letters already won, the reward gauge, the next level's unlock at the second clue found, one
 // next button whose way out depends on the result and the clue rounds left, and the keyboard
-// that takes a proposal and judges it.
-class MIEndMenu : public Menu {
+// that takes a proposal and judges it. Its letter bonus reveals a letter of the secret word.
+class MIEndMenu : public Menu, private BonusSpender {
 public:
     static constexpr const char* OPEN_GIFT = "OUVRIR LE CADEAU";
     static constexpr const char* BACK_TO_LEVELS = "RETOUR À LA LISTE DES NIVEAUX";
@@ -130,6 +131,9 @@ public:
     const ParameterTable& LastGiftTable() const { return lastGiftTable; }
 
 private:
+    // The letter bonus: one more letter of the secret word, spent when one was left to show.
+    void UseBonus(int id, GamePlayBonusManager& button) override;
+
     // The secret word's tutorial panel, once the step has moved on for this visit.
     void ShowSecretWordPanel();
     bool tutorialStepTaken = false;

@@ -9,10 +9,10 @@
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/Tools.h"
-#include "round/GamePlayBonusManager.h"
 #include "services/LocalizedLabel.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/ConsumeFeedback.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/KeyboardLayout.h"
 #include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
@@ -146,7 +146,8 @@ void MIEndMenu::BuildSecretWord() {
     bonus.SetLocalPosition({390, SECRET_BUTTONS_Y});
     bonus.SetColorTarget(nullptr);
     bonus.SetDepth(6);
-    NbLetterBonusButton = &bonus.AddComponent<GamePlayBonusManager>(bonus, bonus);
+    BonusSpender& spender = *this;
+    NbLetterBonusButton = &bonus.AddComponent<GamePlayBonusManager>(bonus, bonus, spender);
     // Once every letter is shown the bonus has nothing left to give.
     bonus.OnPress().Add(this, [this] {
         SetSecretButtonState();

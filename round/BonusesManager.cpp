@@ -1,12 +1,10 @@
 #include "round/BonusesManager.h"
 
 #include "content/LevelsLoader.h"
-#include "presentation/AudioManager.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
-#include "services/APIManager.h"
 #include "services/TranslationManager.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/LetterBoxesManager.h"
 
 namespace tavik {
@@ -30,18 +28,22 @@ BonusesManager::~BonusesManager() {
     }
 }
 
-void BonusesManager::ConsumeBonus(int id) {
-    if (ProgressionDatas* record = LevelsLoader::ProgressionSave()) {
-        record->RemoveBonusAmount(id, 1);
-    }
+void BonusesManager::Spend(GamePlayBonusManager& context) {
+    context.Spend();
+    BonusUsedDuringGameplay += 1;
 }
 
-void BonusesManager::Spend(int id, const std::string& name, GamePlayBonusManager& context) {
-    context.DisplayFeedback();
-    AudioManager::PlaySound(SoundID::OS_01_BONUS_USE);
-    ConsumeBonus(id);
-    BonusUsedDuringGameplay += 1;
-    APIManager::UseBonusEvent(name);
+void BonusesManager::HoldClock(bool held) {
+    GamePlayRewardsManager* gauge =
+        GameplayMenu::instance != nullptr ? GameplayMenu::instance->RewardsManager : nullptr;
+    if (gauge == nullptr) {
+        return;
+    }
+    if (!held) {
+        gauge->pauseTimer = false;
+    } else if (gauge->runningTime) {
+        gauge->pauseTimer = true;
+    }
 }
 
 void BonusesManager::UseBonus(int id, GamePlayBonusManager& context) {
@@ -56,28 +58,28 @@ void BonusesManager::UseBonus(int id, GamePlayBonusManager& context) {
     const std::string& name = bonus->name;
     if (name == "BonusRing") {
         if (round != nullptr && round->AskForARingBonus()) {
-            Spend(id, name, context);
+            Spend(context);
         }
     } else if (name == "BonusTime") {
         if (gauge != nullptr && !gauge->isBonusInCooldown && gauge->PauseTimer()) {
-            Spend(id, name, context);
+            Spend(context);
         }
     } else if (name == "RefillGauge") {
         if (gauge != nullptr && !gauge->isBonusInCooldown && gauge->RefillGauge()) {
-            Spend(id, name, context);
+            Spend(context);
         }
     } else if (name == "BonusLetter") {
         if (LetterBoxesManager::instance != nullptr && LetterBoxesManager::instance->Reveal()) {
-            Spend(id, name, context);
+            Spend(context);
         }
     } else if (name == "BonusClue") {
         if (round != nullptr && round->DisplayClue()) {
             DisableBonus("BonusClue");
-            Spend(id, name, context);
+            Spend(context);
         }
     } else if (name == "BonusSyllab") {
         if (round != nullptr && round->DisplayOrder()) {
-            Spend(id, name, context);
+            Spend(context);
             if (const ClueQuestion* question = LevelsLoader::CurrentClueQuestion()) {
                 LevelsLoader::ProgressionSave()->UsedSyllabBonus(question->id);
             }

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "shell/BonusSpender.h"
+
 #include <string>
 #include <vector>
 
 namespace tavik {
 
-class GamePlayBonusManager;
-
-// The round's bonus buttons as one: how many bonuses the round has spent, and switching off
-// every button of a kind once that kind is exhausted for the round.
-class BonusesManager {
+// The round's bonus buttons as one: what each kind of bonus does in the round, how many bonuses
+// the round has spent, and switching off every button of a kind once that kind is exhausted for
+// the round.
+class BonusesManager final : public BonusSpender {
 public:
     static inline BonusesManager* instance = nullptr;
 
     BonusesManager();
-    ~BonusesManager();
-    BonusesManager(const BonusesManager&) = delete;
-    BonusesManager& operator=(const BonusesManager&) = delete;
+    ~BonusesManager() override;
 
     // Bonuses spent since the round started.
     int BonusUsedDuringGameplay = 0;
@@ -28,11 +27,12 @@ public:
     // Applies the bonus `id` for the button `context`; when it has an effect, one bonus is taken
     // from the stock, the button shows -1 and the use is counted and reported. A bonus without
     // effect costs nothing.
-    void UseBonus(int id, GamePlayBonusManager& context);
-    static void ConsumeBonus(int id);
+    void UseBonus(int id, GamePlayBonusManager& context) override;
+    // The round's timer waits while the empty stock's alerts are up.
+    void HoldClock(bool held) override;
 
 private:
-    void Spend(int id, const std::string& name, GamePlayBonusManager& context);
+    void Spend(GamePlayBonusManager& context);
 };
 
 } // namespace tavik

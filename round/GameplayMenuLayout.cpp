@@ -6,13 +6,13 @@
 #include "platform/engine/ScaleTween.h"
 #include "platform/engine/Sprite.h"
 #include "round/BonusesManager.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GameplayMenu.h"
 #include "round/GaugeLayout.h"
 #include "round/HintAnimationHandler.h"
 #include "round/SyllabBoxesManager.h"
 #include "shell/ConsumeFeedback.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/GradientBackground.h"
 #include "shell/GridAccess.h"
 #include "shell/KeyboardLayout.h"
@@ -222,7 +222,8 @@ void BuildBonusBar(GameplayMenu& menu) {
         button.SetSize(GamePlayBonusManager::ICON_HEIGHT, GamePlayBonusManager::ICON_HEIGHT);
         button.SetColorTarget(nullptr);
         button.SetDepth(6);
-        auto& bonus = button.AddComponent<GamePlayBonusManager>(button, button);
+        auto& bonus =
+            button.AddComponent<GamePlayBonusManager>(button, button, *menu.bonusesManager);
         auto& feedback = slot.AddChild<ConsumeFeedback>("ConsumeFeedback");
         feedback.SetLocalPosition({0, 40});
         feedback.FeedbackSprite->SetDepth(30);
@@ -256,9 +257,9 @@ void GameplayMenuLayout::Build(GameplayMenu& menu) {
     BuildGauge(menu);
     BuildRingArea(menu);
     BuildAnswerRow(menu);
+    menu.bonusesManager = std::make_unique<BonusesManager>();
     BuildBonusBar(menu);
     BuildKeyboard(menu);
-    menu.bonusesManager = std::make_unique<BonusesManager>();
     for (GamePlayBonusManager* bonus : menu.bonuses) {
         menu.bonusesManager->GPBonusManager.push_back(bonus);
     }

@@ -1,10 +1,10 @@
 // The round screen as the tutorial leads it.
 
 #include "platform/engine/Button.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
+#include "shell/GamePlayBonusManager.h"
 
 namespace tavik {
 

@@ -1,13 +1,13 @@
 #include "round/BonusesManager.h"
 
 #include "platform/ads/LocalRewardedVideo.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/HintAnimationHandler.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
 #include "shell/AlertManager.h"
+#include "shell/GamePlayBonusManager.h"
 #include "shell/LetterBoxesManager.h"
 #include "tests/round/RoundScreenFixture.h"
 

@@ -8,8 +8,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "round/BonusesManager.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/GaugeLayout.h"
+#include "shell/GamePlayBonusManager.h"
 #include "tests/round/RoundTestContent.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +273,7 @@ TEST_F(GaugeTest, TheTimeBonusGivesTheFullTimeUpToTheRoundsLimit) {
     BonusesManager bonuses;
     Button& button = scene.Root().AddChild<Button>("BonusTime");
     Sprite& picture = button.AddChild<Sprite>("Icon");
-    auto& bonus = button.AddComponent<GamePlayBonusManager>(button, picture);
+    auto& bonus = button.AddComponent<GamePlayBonusManager>(button, picture, bonuses);
     bonus.SetBonus({1, 0});
     bonuses.GPBonusManager.push_back(&bonus);
 

@@ -1,9 +1,9 @@
 #include "platform/engine/ScaleTween.h"
 #include "round/BonusesManager.h"
-#include "round/GamePlayBonusManager.h"
 #include "round/HintAnimationHandler.h"
 #include "services/APIManager.h"
 #include "services/GameInfo.h"
+#include "shell/GamePlayBonusManager.h"
 #include "tests/round/RoundScreenFixture.h"
 #include "tests/shell/RecordingTutorialGuide.h"
 

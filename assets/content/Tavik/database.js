@@ -22494,6 +22494,1891 @@
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 200
+    },
+    {
+      "id": 9500,
+      "roundAnswer": "PLANÉTARIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "RIUM"}
+      ],
+      "roundTips": "Les premiers projecteurs de ce genre ont été construits par la firme allemande Zeiss dans les années 1920.",
+      "roundListIndices": ["Salle à coupole où l'on projette le ciel étoilé.", "Celui de la Cité des sciences, à Paris, accueille les écoliers sous son dôme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 49
+    },
+    {
+      "id": 9501,
+      "roundAnswer": "LUNETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "NET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "À la différence du télescope, elle n'utilise pas de miroir.",
+      "roundListIndices": ["Instrument à lentilles qui grossit les objets lointains du ciel.", "Galilée en pointa une vers Jupiter en 1610."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 49
+    },
+    {
+      "id": 9502,
+      "roundAnswer": "ZÉNITH",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZÉ"}, {"displayOrder": 1, "syllab": "NITH"}],
+      "roundTips": "Au figuré, c'est le sommet d'une carrière ou d'une gloire.",
+      "roundListIndices": ["Point du ciel situé juste au-dessus de la tête de l'observateur.", "Son opposé, sous nos pieds, est le nadir."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 49
+    },
+    {
+      "id": 9503,
+      "roundAnswer": "ANÉMOMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "MÈ"},
+        {"displayOrder": 4, "syllab": "TRE"}
+      ],
+      "roundTips": "Le modèle à coupelles a été mis au point par l'Irlandais Thomas Romney Robinson en 1846.",
+      "roundListIndices": ["Instrument qui mesure la vitesse du vent.", "Ses coupelles tournent d'autant plus vite que l'air souffle fort."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 50
+    },
+    {
+      "id": 9504,
+      "roundAnswer": "PLUVIOMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLU"},
+        {"displayOrder": 1, "syllab": "VIO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Il est placé loin des arbres et des murs, qui fausseraient la mesure.",
+      "roundListIndices": ["Récipient gradué qui recueille la pluie tombée pour en mesurer la hauteur.", "Un millimètre lu sur sa graduation vaut un litre d'eau par mètre carré."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 50
+    },
+    {
+      "id": 9505,
+      "roundAnswer": "DÉPRESSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "PRES"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Dans l'hémisphère Nord, les vents tournent autour d'elle dans le sens inverse des aiguilles d'une montre.",
+      "roundListIndices": ["Zone de basse pression qui amène souvent nuages et pluie.", "C'est le contraire d'un anticyclone."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 50
+    },
+    {
+      "id": 9506,
+      "roundAnswer": "ALTIMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "Comme la pression baisse quand on monte, il se dérègle quand le temps change.",
+      "roundListIndices": ["Instrument qui indique la hauteur à laquelle on se trouve.", "Celui d'une montre de sommet se règle sur la pression de l'air."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 51
+    },
+    {
+      "id": 9507,
+      "roundAnswer": "RAPPEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAP"}, {"displayOrder": 1, "syllab": "PEL"}],
+      "roundTips": "La corde est ensuite récupérée en tirant sur l'un de ses brins.",
+      "roundListIndices": ["Descente le long d'une corde doublée, freinée par un descendeur.", "On le fait à la fin d'une course, pour redescendre une paroi."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 51
+    },
+    {
+      "id": 9508,
+      "roundAnswer": "SHERPA",
+      "roundRings": [{"displayOrder": 0, "syllab": "SHER"}, {"displayOrder": 1, "syllab": "PA"}],
+      "roundTips": "Leur nom est devenu celui des porteurs des expéditions himalayennes.",
+      "roundListIndices": ["Peuple de l'Himalaya réputé pour ses guides de haute montagne.", "Tenzing Norgay, l'un d'eux, atteignit le toit du monde en 1953 avec Edmund Hillary."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 51
+    },
+    {
+      "id": 9509,
+      "roundAnswer": "BÂBORD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÂ"}, {"displayOrder": 1, "syllab": "BORD"}],
+      "roundTips": "On s'en souvient avec le mot « batterie » : bâ à gauche, tri à droite.",
+      "roundListIndices": ["Côté gauche d'un bateau quand on regarde vers l'avant.", "Son feu de nuit est rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 52
+    },
+    {
+      "id": 9510,
+      "roundAnswer": "CABOTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Autrefois, il assurait une grande part du transport des marchandises entre ports français.",
+      "roundListIndices": ["Voyage de port en port, sans trop s'éloigner des côtes.", "Il s'oppose au long cours, qui traverse les océans."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 52
+    },
+    {
+      "id": 9511,
+      "roundAnswer": "BALISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Dans les eaux d'Europe, on laisse les rouges à bâbord en entrant au port.",
+      "roundListIndices": ["Repère flottant ou fixe qui signale un danger ou un chenal.", "Rouges d'un côté, vertes de l'autre, elles marquent le passage à l'entrée d'un port."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 52
+    },
+    {
+      "id": 9512,
+      "roundAnswer": "RELIGIEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GIEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "On la garnit le plus souvent de crème au café ou au chocolat.",
+      "roundListIndices": ["Deux choux superposés garnis de crème, un petit posé sur un grand.", "Son glaçage et sa collerette rappellent l'habit d'une sœur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 53
+    },
+    {
+      "id": 9513,
+      "roundAnswer": "CHOUQUETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHOU"},
+        {"displayOrder": 1, "syllab": "QUET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle n'a pas de garniture : sa pâte reste creuse à l'intérieur.",
+      "roundListIndices": ["Petite boule de pâte à choux parsemée de grains de sucre.", "Elle se vend au poids ou à la dizaine dans un sachet de papier."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 53
+    },
+    {
+      "id": 9514,
+      "roundAnswer": "GÉNOISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "NOI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle sert de base à la forêt-noire et au fraisier.",
+      "roundListIndices": ["Pâte légère à base d'œufs battus, de sucre et de farine, base de nombreux gâteaux.", "Son nom évoque un grand port d'Italie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 53
+    },
+    {
+      "id": 9515,
+      "roundAnswer": "ARMURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Une armure de plates complète pesait souvent de 20 à 25 kilos, répartis sur tout le corps.",
+      "roundListIndices": ["Ensemble de plaques de métal qui protégeait le combattant du Moyen Âge.", "Le heaume en couvrait la tête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 54
+    },
+    {
+      "id": 9516,
+      "roundAnswer": "ÉCUYER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "YER"}
+      ],
+      "roundTips": "Vers vingt ans, il pouvait être adoubé à son tour.",
+      "roundListIndices": ["Jeune noble qui servait un seigneur et portait son bouclier.", "Son nom vient de l'écu qu'il portait pour son maître."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 54
+    },
+    {
+      "id": 9517,
+      "roundAnswer": "LANCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "LAN"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Le roi Henri II mourut en 1559 après qu'un éclat de celle de Montgomery l'eut blessé à l'œil lors d'une joute.",
+      "roundListIndices": ["Longue arme de bois à pointe de fer, tenue sous le bras au galop.", "Dans la joute, on la brisait sur l'écu de l'adversaire."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 54
+    },
+    {
+      "id": 9518,
+      "roundAnswer": "DIAGNOSTIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIAG"},
+        {"displayOrder": 1, "syllab": "NOS"},
+        {"displayOrder": 2, "syllab": "TIC"}
+      ],
+      "roundTips": "Le mot vient du grec « diagnôsis », qui signifie connaissance, discernement.",
+      "roundListIndices": ["Ce que l'on conclut d'une maladie après l'examen des symptômes.", "Le docteur le pose avant de prescrire un traitement."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 55
+    },
+    {
+      "id": 9519,
+      "roundAnswer": "HIPPOCRATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HIP"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "CRA"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il est né sur l'île de Cos vers 460 avant notre ère.",
+      "roundListIndices": ["Savant grec de l'Antiquité tenu pour le père de l'art de soigner.", "Les nouveaux docteurs prêtent encore un serment qui porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 55
+    },
+    {
+      "id": 9520,
+      "roundAnswer": "SERINGUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "RIN"},
+        {"displayOrder": 2, "syllab": "GUE"}
+      ],
+      "roundTips": "Jetable, elle a remplacé les modèles en verre qu'on stérilisait à chaque usage.",
+      "roundListIndices": ["Petit tube à piston muni d'une aiguille pour injecter un liquide.", "Les infirmières s'en servent pour les piqûres."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 55
+    },
+    {
+      "id": 9521,
+      "roundAnswer": "FRONTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRON"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "Au Pays basque, c'est aussi le mur contre lequel on joue à la pelote.",
+      "roundListIndices": ["Ornement triangulaire qui couronne l'entrée d'un temple grec.", "Celui du Panthéon de Paris porte : « Aux grands hommes la patrie reconnaissante »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 56
+    },
+    {
+      "id": 9522,
+      "roundAnswer": "ARCADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle protégeait marchands et passants de la pluie dans les bastides du Sud-Ouest.",
+      "roundListIndices": ["Ouverture en arc, souvent répétée en rangée le long d'une galerie.", "La place des Vosges, à Paris, en est bordée sur ses quatre côtés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 56
+    },
+    {
+      "id": 9523,
+      "roundAnswer": "PILASTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "LAS"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Il sert surtout d'ornement et rythme les façades classiques.",
+      "roundListIndices": ["Pilier plat engagé dans un mur, dont il ne dépasse que légèrement.", "Il imite une colonne sans en avoir le volume."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 56
+    },
+    {
+      "id": 9524,
+      "roundAnswer": "GÉNÉRIQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Saul Bass en a fait un art pour les films d'Alfred Hitchcock.",
+      "roundListIndices": ["Liste des noms de l'équipe qui défile au début ou à la fin d'un film.", "Il défile souvent sur une musique, pendant que la salle se vide."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 57
+    },
+    {
+      "id": 9525,
+      "roundAnswer": "TRAVELLING",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRA"},
+        {"displayOrder": 1, "syllab": "VEL"},
+        {"displayOrder": 2, "syllab": "LING"}
+      ],
+      "roundTips": "Le mot est emprunté à l'anglais, où il signifie « voyage ».",
+      "roundListIndices": ["Mouvement de la caméra qui se déplace, souvent sur des rails.", "On le tourne parfois depuis un chariot poussé par un machiniste."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 57
+    },
+    {
+      "id": 9526,
+      "roundAnswer": "CÉSAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "CÉ"}, {"displayOrder": 1, "syllab": "SAR"}],
+      "roundTips": "Il est souvent présenté comme l'équivalent français des Oscars.",
+      "roundListIndices": ["Récompense du septième art français remise chaque année depuis 1976.", "Sa statuette compressée est l'œuvre du sculpteur qui lui a donné son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 57
+    },
+    {
+      "id": 9527,
+      "roundAnswer": "INTERVIEW",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "VIEW"}
+      ],
+      "roundTips": "Elle peut paraître sous forme de questions et réponses ou être racontée en article.",
+      "roundListIndices": ["Entretien où l'on pose des questions à une personnalité pour le publier.", "Le micro tendu, le reporter la mène en face à face."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 58
+    },
+    {
+      "id": 9528,
+      "roundAnswer": "CORRESPONDANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "PON"},
+        {"displayOrder": 3, "syllab": "DANT"}
+      ],
+      "roundTips": "Il envoie ses papiers à la rédaction depuis son lieu de poste.",
+      "roundListIndices": ["Reporter installé à l'étranger ou en province pour suivre l'actualité sur place.", "Celui de guerre couvre les conflits au plus près du front."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 58
+    },
+    {
+      "id": 9529,
+      "roundAnswer": "PIGISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PI"},
+        {"displayOrder": 1, "syllab": "GIS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Il peut proposer ses sujets à plusieurs titres à la fois.",
+      "roundListIndices": ["Collaborateur payé à l'article plutôt qu'au mois.", "On dit qu'il travaille à la pige."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 58
+    },
+    {
+      "id": 9530,
+      "roundAnswer": "URNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "UR"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Elle est transparente en France depuis 1988, pour que chacun voie qu'elle était vide au départ.",
+      "roundListIndices": ["Boîte transparente où l'on glisse son enveloppe le jour du vote.", "« A voté ! » annonce le président du bureau quand l'enveloppe y tombe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 59
+    },
+    {
+      "id": 9531,
+      "roundAnswer": "CANDIDAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "DAT"}
+      ],
+      "roundTips": "Le mot vient du latin « candidus », blanc éclatant.",
+      "roundListIndices": ["Personne qui se présente au suffrage pour être élue.", "À Rome, il portait une toge blanchie, d'où son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 59
+    },
+    {
+      "id": 9532,
+      "roundAnswer": "ABSTENTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ABS"},
+        {"displayOrder": 1, "syllab": "TEN"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Elle n'est pas comptée comme un vote blanc, qui suppose de se rendre au bureau de vote.",
+      "roundListIndices": ["Fait de ne pas aller voter alors qu'on le peut.", "Son taux se compte le soir du scrutin, parmi les inscrits."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 59
+    },
+    {
+      "id": 9533,
+      "roundAnswer": "ENSILAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le fourrage y fermente légèrement, ce qui le garde pour l'hiver.",
+      "roundListIndices": ["Conservation du fourrage vert tassé dans un silo, à l'abri de l'air.", "Le maïs est souvent récolté entier pour cela à la fin de l'été."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 60
+    },
+    {
+      "id": 9534,
+      "roundAnswer": "SEMENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "MEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Elle doit être triée et parfois traitée avant d'être semée.",
+      "roundListIndices": ["Graines que l'on met en terre pour obtenir une nouvelle récolte.", "Le paysan en gardait une part de sa récolte pour l'année suivante."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 60
+    },
+    {
+      "id": 9535,
+      "roundAnswer": "JACHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "CHÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Elle permet au sol de reconstituer sa fertilité.",
+      "roundListIndices": ["Terre laissée sans culture pendant un temps pour qu'elle se repose.", "L'assolement triennal du Moyen Âge en laissait une parcelle sur trois chaque année."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 60
+    },
+    {
+      "id": 9536,
+      "roundAnswer": "RESSORT",
+      "roundRings": [{"displayOrder": 0, "syllab": "RES"}, {"displayOrder": 1, "syllab": "SORT"}],
+      "roundTips": "Le spiral réglant, inventé par Huygens en 1675, a rendu les montres bien plus précises.",
+      "roundListIndices": ["Lame d'acier enroulée qui emmagasine l'énergie d'une montre mécanique.", "On le remonte en tournant la couronne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 61
+    },
+    {
+      "id": 9537,
+      "roundAnswer": "ÉCHAPPEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHAP"},
+        {"displayOrder": 2, "syllab": "PE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "L'ancre suisse en est la forme la plus répandue dans les montres mécaniques.",
+      "roundListIndices": ["Mécanisme qui libère l'énergie d'une montre par petits coups réguliers.", "Son tic-tac est le bruit que l'on entend."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 61
+    },
+    {
+      "id": 9538,
+      "roundAnswer": "CHRONOMÈTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "TRE"}
+      ],
+      "roundTips": "En Suisse, ce titre est réservé aux montres certifiées après des essais officiels de précision.",
+      "roundListIndices": ["Montre de grande précision, qui sert aussi à mesurer une durée.", "Les arbitres de course l'ont longtemps déclenché à la main."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 61
+    },
+    {
+      "id": 9539,
+      "roundAnswer": "DÉGUISEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "GUI"},
+        {"displayOrder": 2, "syllab": "SE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "À Dunkerque, beaucoup d'hommes se travestissent en femme le temps des festivités.",
+      "roundListIndices": ["Costume qui permet de prendre l'apparence d'un autre.", "Pirates, princesses et clowns en sont des classiques."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 62
+    },
+    {
+      "id": 9540,
+      "roundAnswer": "BINCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BIN"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Ses festivités sont inscrites au patrimoine immatériel de l'Unesco depuis 2003.",
+      "roundListIndices": ["Ville belge du Hainaut dont les Gilles coiffés de plumes d'autruche défilent le Mardi gras.", "Ces personnages lancent des oranges à la foule."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 62
+    },
+    {
+      "id": 9541,
+      "roundAnswer": "SERPENTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "PEN"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Il s'accroche aux cheveux et aux épaules des passants.",
+      "roundListIndices": ["Long ruban de papier enroulé que l'on lance et qui se déroule en l'air.", "On le jette avec des poignées de petites rondelles de papier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 62
+    },
+    {
+      "id": 9542,
+      "roundAnswer": "CENDRÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEN"}, {"displayOrder": 1, "syllab": "DRÉE"}],
+      "roundTips": "Elle devenait lourde et boueuse par temps de pluie.",
+      "roundListIndices": ["Ancien revêtement des pistes de course, fait de mâchefer tassé.", "Le tartan synthétique l'a remplacée dans les stades."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 63
+    },
+    {
+      "id": 9543,
+      "roundAnswer": "MARTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAR"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "L'engin pèse 7,26 kilos chez les hommes et 4 kilos chez les femmes.",
+      "roundListIndices": ["Boule de métal reliée à une poignée par un câble, que l'on lance en tournant.", "Le lanceur tourne trois ou quatre fois sur lui-même avant de le lâcher."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 63
+    },
+    {
+      "id": 9544,
+      "roundAnswer": "SPRINTEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SPRIN"}, {"displayOrder": 1, "syllab": "TEUR"}],
+      "roundTips": "Il part accroupi, les pieds calés dans des blocs de départ.",
+      "roundListIndices": ["Coureur des courtes distances, du 60 au 400 mètres.", "Usain Bolt fut le plus rapide d'entre eux sur 100 mètres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 63
+    },
+    {
+      "id": 9545,
+      "roundAnswer": "CERBÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CER"},
+        {"displayOrder": 1, "syllab": "BÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom désigne aujourd'hui un gardien intraitable.",
+      "roundListIndices": ["Chien à trois têtes qui gardait l'entrée des Enfers.", "Orphée l'endormit avec sa lyre pour passer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 64
+    },
+    {
+      "id": 9546,
+      "roundAnswer": "ARGONAUTES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "NAU"},
+        {"displayOrder": 3, "syllab": "TES"}
+      ],
+      "roundTips": "Héraclès et Orphée faisaient partie de l'expédition.",
+      "roundListIndices": ["Héros partis avec Jason à la conquête de la Toison d'or.", "Leur navire s'appelait l'Argo."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 64
+    },
+    {
+      "id": 9547,
+      "roundAnswer": "ICARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La mer où il tomba, près de Samos, porte son nom.",
+      "roundListIndices": ["Fils de l'inventeur du labyrinthe, il s'envola avec des ailes de plumes et de cire.", "Trop près du soleil, il tomba dans la mer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 64
+    },
+    {
+      "id": 9548,
+      "roundAnswer": "GÉLULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son enveloppe fond dans l'estomac et libère le remède.",
+      "roundListIndices": ["Petite capsule de gélatine qui renferme un médicament en poudre.", "Elle s'ouvre en deux moitiés emboîtées l'une dans l'autre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 65
+    },
+    {
+      "id": 9549,
+      "roundAnswer": "CADUCÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "CÉE"}
+      ],
+      "roundTips": "Celui des officines françaises montre un seul serpent enroulé autour d'une coupe, celle d'Hygie.",
+      "roundListIndices": ["Bâton entouré de serpents, emblème des professions de santé.", "Celui d'Hermès porte deux serpents et deux ailes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 65
+    },
+    {
+      "id": 9550,
+      "roundAnswer": "POSOLOGIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "GIE"}
+      ],
+      "roundTips": "Elle dépend souvent de l'âge et du poids du malade.",
+      "roundListIndices": ["Dose d'un médicament et rythme des prises, indiqués sur la notice.", "« Deux fois par jour, pendant les repas » en est un exemple."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 65
+    },
+    {
+      "id": 9551,
+      "roundAnswer": "MICHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Plus elle est grosse, plus sa mie reste longtemps fraîche.",
+      "roundListIndices": ["Gros pain rond à la croûte épaisse.", "On la coupait autrefois en tranches pour toute la famille, et elle tenait plusieurs jours."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 66
+    },
+    {
+      "id": 9552,
+      "roundAnswer": "BÂTARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÂ"}, {"displayOrder": 1, "syllab": "TARD"}],
+      "roundTips": "Il pèse en général 250 grammes, comme la baguette.",
+      "roundListIndices": ["Pain plus court et plus épais que la baguette, de poids égal.", "Son nom dit qu'il est entre deux formes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 66
+    },
+    {
+      "id": 9553,
+      "roundAnswer": "FOURNIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOUR"}, {"displayOrder": 1, "syllab": "NIL"}],
+      "roundTips": "Il est souvent à l'arrière de la boutique, derrière le comptoir.",
+      "roundListIndices": ["Pièce où l'on pétrit la pâte et où l'on cuit les pains.", "L'artisan y travaille dès le milieu de la nuit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 66
+    },
+    {
+      "id": 9554,
+      "roundAnswer": "IMMUNITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IM"},
+        {"displayOrder": 1, "syllab": "MU"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Elle protège aussi les locaux et la valise des missions étrangères.",
+      "roundListIndices": ["Protection qui empêche de poursuivre un représentant étranger devant les tribunaux.", "La convention de Vienne de 1961 la garantit aux représentants étrangers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 67
+    },
+    {
+      "id": 9555,
+      "roundAnswer": "NÉGOCIATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "CIA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle précède la signature d'un traité.",
+      "roundListIndices": ["Discussion menée pour parvenir à un accord entre deux parties.", "On s'assoit autour d'une table pour la mener."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 67
+    },
+    {
+      "id": 9556,
+      "roundAnswer": "PROTOCOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRO"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le service qui s'en charge au Quai d'Orsay règle les visites des chefs d'État.",
+      "roundListIndices": ["Ensemble des règles d'étiquette des cérémonies officielles.", "Il fixe qui s'assoit à côté de qui lors d'un dîner d'État."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 67
+    },
+    {
+      "id": 9557,
+      "roundAnswer": "CALCAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAL"},
+        {"displayOrder": 1, "syllab": "CAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "La craie des falaises d'Étretat en est une variété.",
+      "roundListIndices": ["Roche sédimentaire souvent née de l'accumulation de coquilles.", "Une goutte de vinaigre le fait mousser."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 68
+    },
+    {
+      "id": 9558,
+      "roundAnswer": "STRATE",
+      "roundRings": [{"displayOrder": 0, "syllab": "STRA"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Elle raconte un moment de l'histoire de la Terre, comme une page d'archives.",
+      "roundListIndices": ["Couche de roche déposée au fil du temps, empilée sur les autres.", "Les plus anciennes se trouvent en principe tout en bas."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 68
+    },
+    {
+      "id": 9559,
+      "roundAnswer": "GRANITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRA"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "On l'écrit aussi granit, sans e final.",
+      "roundListIndices": ["Roche dure à grains de quartz, de feldspath et de mica.", "Les côtes bretonnes de Ploumanac'h en offrent des blocs roses spectaculaires."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 68
+    },
+    {
+      "id": 9560,
+      "roundAnswer": "DAGUERRÉOTYPE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "GUER"},
+        {"displayOrder": 2, "syllab": "RÉ"},
+        {"displayOrder": 3, "syllab": "O"},
+        {"displayOrder": 4, "syllab": "TY"},
+        {"displayOrder": 5, "syllab": "PE"}
+      ],
+      "roundTips": "L'État français en acheta le brevet pour l'offrir au monde entier.",
+      "roundListIndices": ["Image unique sur plaque de cuivre argentée, rendue publique en 1839.", "Son inventeur, associé un temps à Niépce, lui a donné son propre nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 69
+    },
+    {
+      "id": 9561,
+      "roundAnswer": "TRÉPIED",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÉ"}, {"displayOrder": 1, "syllab": "PIED"}],
+      "roundTips": "Sa tête se règle pour incliner ou tourner l'appareil.",
+      "roundListIndices": ["Support à trois pieds qui garde l'appareil immobile.", "Il est indispensable pour les longues poses de nuit."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 69
+    },
+    {
+      "id": 9562,
+      "roundAnswer": "PIXEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PI"}, {"displayOrder": 1, "syllab": "XEL"}],
+      "roundTips": "Son nom est une contraction de l'anglais « picture element ».",
+      "roundListIndices": ["Plus petit point d'une image numérique.", "On compte ces points par millions pour dire la finesse d'un capteur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 69
+    },
+    {
+      "id": 9563,
+      "roundAnswer": "SELLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEL"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Elle est posée sur un tapis pour protéger le dos de l'animal.",
+      "roundListIndices": ["Siège de cuir posé sur le dos de la monture.", "On la fixe avec une sangle passée sous le ventre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 70
+    },
+    {
+      "id": 9564,
+      "roundAnswer": "HARAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "RAS"}],
+      "roundTips": "Colbert a fondé les haras royaux en 1665 pour améliorer les races de France.",
+      "roundListIndices": ["Établissement où l'on élève et fait reproduire des étalons.", "Celui du Pin, dans l'Orne, est surnommé le Versailles du cheval."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 70
+    },
+    {
+      "id": 9565,
+      "roundAnswer": "DRESSAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DRES"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Le Cadre noir de Saumur est célèbre pour cet art.",
+      "roundListIndices": ["Discipline olympique où la monture exécute des figures avec précision.", "Le piaffer et le passage en font partie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 70
+    },
+    {
+      "id": 9566,
+      "roundAnswer": "MERCATOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MER"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TOR"}
+      ],
+      "roundTips": "Sa projection conserve les angles, ce qui la rend précieuse aux marins.",
+      "roundListIndices": ["Géographe flamand dont la projection de 1569 grossit les terres proches des pôles.", "Sur ses planches, le Groenland paraît aussi grand que l'Afrique."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 71
+    },
+    {
+      "id": 9567,
+      "roundAnswer": "MAPPEMONDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAP"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "MON"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Le mot désigne aussi, par abus, le globe terrestre.",
+      "roundListIndices": ["Carte qui représente la Terre entière en deux hémisphères.", "On l'affichait au mur des salles de classe."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 71
+    },
+    {
+      "id": 9568,
+      "roundAnswer": "CARTOUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "TOU"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "En Égypte, c'est aussi l'ovale qui entoure le nom d'un pharaon.",
+      "roundListIndices": ["Encadré décoré d'une carte ancienne où figurent le titre et l'auteur.", "Il est souvent orné de volutes, d'anges ou de navires."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 71
+    },
+    {
+      "id": 9569,
+      "roundAnswer": "BOCUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son restaurant de Collonges-au-Mont-d'Or a gardé trois étoiles de 1965 à 2020.",
+      "roundListIndices": ["Chef lyonnais sacré « cuisinier du siècle ».", "Un concours mondial de cuisine porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 72
+    },
+    {
+      "id": 9570,
+      "roundAnswer": "MICHELIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "LIN"}
+      ],
+      "roundTips": "Les premières étoiles ont été attribuées en 1926.",
+      "roundListIndices": ["Guide rouge qui décerne des étoiles aux meilleures tables.", "Il est né en 1900 pour donner envie aux automobilistes de rouler."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 72
+    },
+    {
+      "id": 9571,
+      "roundAnswer": "TOQUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TO"}, {"displayOrder": 1, "syllab": "QUE"}],
+      "roundTips": "Sa forme actuelle aurait été popularisée par Marie-Antoine Carême.",
+      "roundListIndices": ["Haute coiffe blanche et plissée des chefs.", "Plus elle est haute, plus son porteur est gradé, dit la tradition."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 72
+    },
+    {
+      "id": 9572,
+      "roundAnswer": "ARIANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RIA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le premier vol de la série eut lieu le 24 décembre 1979.",
+      "roundListIndices": ["Famille de fusées européennes lancées depuis la Guyane.", "Elle porte le prénom de l'héroïne qui aida Thésée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 73
+    },
+    {
+      "id": 9573,
+      "roundAnswer": "SOYOUZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "YOUZ"}],
+      "roundTips": "Il décolle du cosmodrome de Baïkonour, au Kazakhstan.",
+      "roundListIndices": ["Vaisseau russe en service depuis 1967, qui emmène encore des équipages en orbite.", "Son nom signifie « union » en russe."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 73
+    },
+    {
+      "id": 9574,
+      "roundAnswer": "COSMONAUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COS"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NAU"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Les Chinois parlent de taïkonautes.",
+      "roundListIndices": ["Nom donné aux voyageurs de l'espace soviétiques puis russes.", "Valentina Terechkova fut la première femme à porter ce titre, en 1963."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 73
+    },
+    {
+      "id": 9575,
+      "roundAnswer": "FRONTISPICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRON"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "PI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Le mot désignait d'abord la façade principale d'un édifice.",
+      "roundListIndices": ["Illustration placée face à la page de titre d'un livre ancien.", "Il fait face au titre, à gauche quand on ouvre l'ouvrage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 125
+    },
+    {
+      "id": 9576,
+      "roundAnswer": "COLOPHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "PHON"}
+      ],
+      "roundTips": "Le mot vient du nom d'une ville grecque d'Ionie.",
+      "roundListIndices": ["Mention finale d'un livre ancien qui indique l'imprimeur, le lieu et la date.", "On le trouve à la dernière page, là où un livre moderne dit « achevé d'imprimer »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 125
+    },
+    {
+      "id": 9577,
+      "roundAnswer": "MAROQUIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "QUIN"}
+      ],
+      "roundTips": "Il est souvent teint en rouge, en vert ou en bleu, puis doré au fer.",
+      "roundListIndices": ["Cuir de chèvre tanné, très prisé pour habiller les plus beaux volumes.", "Son nom rappelle le pays d'Afrique du Nord d'où il venait."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 125
+    },
+    {
+      "id": 9578,
+      "roundAnswer": "MENDIANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEN"}, {"displayOrder": 1, "syllab": "DIANT"}],
+      "roundTips": "Ces quatre ordres sont les dominicains, les franciscains, les carmes et les augustins.",
+      "roundListIndices": ["Palet couvert de fruits secs : amande, noisette, figue et raisin.", "Ses quatre fruits rappellent les couleurs des robes de quatre ordres religieux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 126
+    },
+    {
+      "id": 9579,
+      "roundAnswer": "TEMPÉRAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TEM"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il fixe le beurre de cacao dans une forme cristalline stable.",
+      "roundListIndices": ["Suite de chauffes et de refroidissements qui donne à la couverture son brillant et son craquant.", "Mal mené, il laisse des traces blanches à la surface."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 126
+    },
+    {
+      "id": 9580,
+      "roundAnswer": "CABOSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "BOS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle renferme de vingt à soixante fèves selon les variétés.",
+      "roundListIndices": ["Gros fruit ovale du cacaoyer, qui pousse directement sur le tronc.", "On l'ouvre à la machette pour en sortir les fèves et leur pulpe blanche."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 126
+    },
+    {
+      "id": 9581,
+      "roundAnswer": "PLIÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "PLI"}, {"displayOrder": 1, "syllab": "É"}],
+      "roundTips": "Il prépare presque tous les sauts et les adoucit à la réception.",
+      "roundListIndices": ["Flexion des genoux, premier mouvement de l'exercice à la barre.", "On le fait grand ou demi selon la profondeur de la descente."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 127
+    },
+    {
+      "id": 9582,
+      "roundAnswer": "BARRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAR"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Elle sert d'appui pour travailler l'équilibre et l'en-dehors.",
+      "roundListIndices": ["Rampe de bois fixée au mur sur laquelle la danseuse s'appuie pour s'échauffer.", "La classe y commence chaque matin, face au miroir."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 127
+    },
+    {
+      "id": 9583,
+      "roundAnswer": "PETIPA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PE"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "PA"}
+      ],
+      "roundTips": "On lui doit aussi « La Belle au bois dormant », sur la musique de Tchaïkovski.",
+      "roundListIndices": ["Maître de danse marseillais qui régla « Le Lac des cygnes » à Saint-Pétersbourg.", "Marius de son prénom, il fit l'essentiel de sa carrière en Russie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 127
+    },
+    {
+      "id": 9584,
+      "roundAnswer": "MATELOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "On dit que toucher ce pompon porte bonheur.",
+      "roundListIndices": ["Marin de base qui manœuvre à bord.", "Son bonnet de la Marine nationale porte un pompon rouge."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 128
+    },
+    {
+      "id": 9585,
+      "roundAnswer": "MOUSSAILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "SAIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Il faisait ses débuts vers douze ans sur les navires d'autrefois.",
+      "roundListIndices": ["Très jeune apprenti marin, le plus petit du bord.", "On l'appelle aussi mousse, d'un mot espagnol qui désignait un garçon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 128
+    },
+    {
+      "id": 9586,
+      "roundAnswer": "BOSCO",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOS"}, {"displayOrder": 1, "syllab": "CO"}],
+      "roundTips": "Il fait le lien entre les officiers et les matelots.",
+      "roundListIndices": ["Maître de manœuvre chargé de l'entretien du pont.", "Il surveille cordages, ancres et voilures."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 128
+    },
+    {
+      "id": 9587,
+      "roundAnswer": "APNÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AP"}, {"displayOrder": 1, "syllab": "NÉE"}],
+      "roundTips": "Le film « Le Grand Bleu » a rendu célèbre cette discipline.",
+      "roundListIndices": ["Descente sous l'eau en retenant son souffle, sans bouteille.", "Jacques Mayol y franchit le premier les cent mètres de profondeur, en 1976."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 129
+    },
+    {
+      "id": 9588,
+      "roundAnswer": "COUSTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "COUS"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Avec Émile Gagnan, il mit au point en 1943 le détendeur qui permet de respirer sous l'eau.",
+      "roundListIndices": ["Commandant à bonnet rouge qui fit découvrir les fonds marins au monde entier.", "Il parcourut les océans à bord de la Calypso."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 129
+    },
+    {
+      "id": 9589,
+      "roundAnswer": "PALIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "LIER"}],
+      "roundTips": "Le sauter expose à un accident de décompression.",
+      "roundListIndices": ["Arrêt marqué pendant la remontée pour que le corps élimine l'azote.", "On l'observe souvent à trois mètres sous la surface."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 129
+    },
+    {
+      "id": 9590,
+      "roundAnswer": "MANTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Il est souvent bordé d'hermine blanche mouchetée de noir.",
+      "roundListIndices": ["Long vêtement d'apparat doublé de fourrure que le roi revêt le jour de son sacre.", "Celui des rois de France était semé de fleurs de lys d'or sur fond bleu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 130
+    },
+    {
+      "id": 9591,
+      "roundAnswer": "TRÔNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÔ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Monter sur lui, c'est devenir roi.",
+      "roundListIndices": ["Siège d'apparat du souverain.", "Le discours qu'y lit le monarque britannique ouvre chaque session du Parlement."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 130
+    },
+    {
+      "id": 9592,
+      "roundAnswer": "JACOBIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "JA"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "BIN"}
+      ],
+      "roundTips": "Le mot désigne aujourd'hui un partisan d'un État fortement centralisé.",
+      "roundListIndices": ["Membre d'un club politique qui se réunissait dans un ancien couvent de la rue Saint-Honoré.", "Robespierre en fut la grande figure."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 131
+    },
+    {
+      "id": 9593,
+      "roundAnswer": "GIRONDIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "DIN"}
+      ],
+      "roundTips": "Beaucoup furent guillotinés en octobre 1793.",
+      "roundListIndices": ["Député modéré de la Convention, souvent élu du Bordelais.", "Brissot et Vergniaud en étaient les chefs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 131
+    },
+    {
+      "id": 9594,
+      "roundAnswer": "VARENNES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "Louis XVI fut ramené à Paris sous bonne garde.",
+      "roundListIndices": ["Petite ville de la Meuse où la fuite du roi et de sa famille s'acheva en juin 1791.", "Le maître de poste Drouet avait reconnu le souverain."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 131
+    },
+    {
+      "id": 9595,
+      "roundAnswer": "ANÉMONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NÉ"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle porte le nom d'une fleur des jardins.",
+      "roundListIndices": ["Animal marin fixé, aux tentacules colorés, qui ressemble à une fleur.", "Le poisson-clown vit à l'abri de ses tentacules urticants."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 132
+    },
+    {
+      "id": 9596,
+      "roundAnswer": "FILTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FIL"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "On le rince dans l'eau du bac plutôt qu'au robinet, pour garder ses bactéries utiles.",
+      "roundListIndices": ["Appareil qui retient les saletés et assainit l'eau du bac.", "Sa mousse abrite des bactéries qui transforment les déchets."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 132
+    },
+    {
+      "id": 9597,
+      "roundAnswer": "GUPPY",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUP"}, {"displayOrder": 1, "syllab": "PY"}],
+      "roundTips": "Il vient d'Amérique du Sud et des Antilles.",
+      "roundListIndices": ["Petit poisson d'eau douce très coloré, facile à élever.", "La femelle met au monde des petits déjà formés."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 132
+    },
+    {
+      "id": 9598,
+      "roundAnswer": "SARDINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SAR"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "On l'enfonce en biais, tête tournée à l'opposé de la toile, pour qu'elle tienne mieux.",
+      "roundListIndices": ["Piquet de métal que l'on plante dans le sol pour tendre la toile.", "Elle porte le nom d'un petit poisson qu'on mange en boîte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 133
+    },
+    {
+      "id": 9599,
+      "roundAnswer": "GLACIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GLA"},
+        {"displayOrder": 1, "syllab": "CIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Autrefois, c'était un bâtiment enterré où l'on gardait la glace de l'hiver.",
+      "roundListIndices": ["Boîte isolée qui garde au frais les boissons et les provisions.", "On y glisse des blocs réfrigérants congelés la veille."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 133
+    },
+    {
+      "id": 9600,
+      "roundAnswer": "CARAVANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle demande un emplacement plus grand qu'une simple tente.",
+      "roundListIndices": ["Remorque aménagée où l'on dort, tirée par une voiture.", "Dans le désert, c'est une file de chameaux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 133
+    },
+    {
+      "id": 9601,
+      "roundAnswer": "TIREUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "REU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle pousse la boisson hors du fût grâce à un gaz.",
+      "roundListIndices": ["Robinet de comptoir qui sert la bière à la pression.", "On l'appelle aussi pompe à bière."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 134
+    },
+    {
+      "id": 9602,
+      "roundAnswer": "LEVURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LE"},
+        {"displayOrder": 1, "syllab": "VU"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Pasteur montra qu'elle était un être vivant.",
+      "roundListIndices": ["Champignon microscopique qui transforme le sucre en alcool.", "Celle de boulanger fait lever la pâte."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 134
+    },
+    {
+      "id": 9603,
+      "roundAnswer": "ABBAYE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AB"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "YE"}
+      ],
+      "roundTips": "Une bière trappiste doit être faite sous le contrôle des moines.",
+      "roundListIndices": ["Monastère dont les moines trappistes produisent une boisson renommée.", "Chimay et Orval, en Belgique, en sont des exemples."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 134
+    },
+    {
+      "id": 9604,
+      "roundAnswer": "TOURTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Il vit sur les fonds rocheux de l'Atlantique et de la Manche.",
+      "roundListIndices": ["Gros décapode à carapace ovale brune et aux pinces à pointes noires.", "On l'appelle aussi dormeur en Bretagne."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 135
+    },
+    {
+      "id": 9605,
+      "roundAnswer": "CLOPORTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLO"},
+        {"displayOrder": 1, "syllab": "POR"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Il est l'un des rares de sa classe à vivre entièrement sur la terre ferme.",
+      "roundListIndices": ["Petite bête grise qui se roule en boule sous les pierres humides.", "Il vit au jardin, loin de la mer, et respire pourtant par des branchies."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 135
+    },
+    {
+      "id": 9606,
+      "roundAnswer": "ÉCREVISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CRE"},
+        {"displayOrder": 2, "syllab": "VIS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Venue d'Amérique, celle de Louisiane menace les espèces locales.",
+      "roundListIndices": ["Petit animal d'eau douce à pinces, qui rougit à la cuisson.", "Elle vit dans les ruisseaux aux eaux claires."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 135
+    },
+    {
+      "id": 9607,
+      "roundAnswer": "CHANEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHA"}, {"displayOrder": 1, "syllab": "NEL"}],
+      "roundTips": "Son N° 5 est sorti en 1921.",
+      "roundListIndices": ["Couturière qui lança la petite robe noire et un célèbre parfum numéroté.", "On l'appelait Coco."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 136
+    },
+    {
+      "id": 9608,
+      "roundAnswer": "TENDANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TEN"},
+        {"displayOrder": 1, "syllab": "DAN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Elle revient parfois trente ans plus tard, comme le pantalon pattes d'éléphant.",
+      "roundListIndices": ["Ce qui est dans l'air du temps, ce que l'on porte cette saison.", "Les bureaux de style la prédisent des années à l'avance."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 136
+    },
+    {
+      "id": 9609,
+      "roundAnswer": "DIOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "DI"}, {"displayOrder": 1, "syllab": "OR"}],
+      "roundTips": "Ses jupes amples et ses tailles serrées tranchaient avec les restrictions de la guerre.",
+      "roundListIndices": ["Couturier qui lança le « New Look » en 1947.", "Christian de son prénom, il installa sa maison avenue Montaigne."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 136
+    },
+    {
+      "id": 9610,
+      "roundAnswer": "ADHÉSIF",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AD"},
+        {"displayOrder": 1, "syllab": "HÉ"},
+        {"displayOrder": 2, "syllab": "SIF"}
+      ],
+      "roundTips": "Il se déroule avec un bruit reconnaissable entre tous.",
+      "roundListIndices": ["Ruban collant qui ferme les boîtes avant le départ.", "Son dévidoir le coupe d'un coup sec."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 137
+    },
+    {
+      "id": 9611,
+      "roundAnswer": "INVENTAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "VEN"},
+        {"displayOrder": 2, "syllab": "TAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Il permet de vérifier, à l'arrivée, que rien ne manque.",
+      "roundListIndices": ["Liste détaillée des objets et meubles emportés.", "On le dresse pour l'assurance en cas de casse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 137
+    },
+    {
+      "id": 9612,
+      "roundAnswer": "DIABLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIA"}, {"displayOrder": 1, "syllab": "BLE"}],
+      "roundTips": "On bascule la charge sur ses roues pour la déplacer sans effort.",
+      "roundListIndices": ["Chariot à deux roues pour transporter des charges lourdes.", "Il porte le nom d'un démon."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 137
+    },
+    {
+      "id": 9613,
+      "roundAnswer": "REBLOCHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "BLO"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Son nom viendrait de « reblocher », traire une seconde fois en cachette du propriétaire.",
+      "roundListIndices": ["Pâte pressée non cuite de Haute-Savoie, à croûte safranée.", "Il fond dans la tartiflette."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 138
+    },
+    {
+      "id": 9614,
+      "roundAnswer": "FAISSELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FAIS"},
+        {"displayOrder": 1, "syllab": "SEL"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom vient du latin « fiscella », petit panier.",
+      "roundListIndices": ["Récipient percé de trous où le lait caillé s'égoutte.", "On y sert aussi un caillé frais qu'on mange à la cuillère."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 138
+    },
+    {
+      "id": 9615,
+      "roundAnswer": "COMTÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "TÉ"}],
+      "roundTips": "Il est affiné au moins quatre mois.",
+      "roundListIndices": ["Pâte pressée cuite du Jura, faite en grandes meules.", "Il faut environ 400 litres de lait pour une seule de ses meules."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 138
+    },
+    {
+      "id": 9616,
+      "roundAnswer": "BUTOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BU"}, {"displayOrder": 1, "syllab": "TOR"}],
+      "roundTips": "Le mot sert aussi d'insulte pour un homme grossier.",
+      "roundListIndices": ["Oiseau brun des roselières dont le chant grave ressemble à une corne de brume.", "Il se fige le bec pointé vers le ciel pour se confondre avec les tiges."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 139
+    },
+    {
+      "id": 9617,
+      "roundAnswer": "SANGSUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SANG"}, {"displayOrder": 1, "syllab": "SUE"}],
+      "roundTips": "Elle est encore utilisée en chirurgie réparatrice.",
+      "roundListIndices": ["Ver des eaux calmes qui se fixe sur la peau pour se nourrir.", "Les médecins d'autrefois s'en servaient pour les saignées."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 139
+    },
+    {
+      "id": 9618,
+      "roundAnswer": "BRIÈRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRIÈ"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Elle est le deuxième plus grand ensemble de zones humides de France après la Camargue.",
+      "roundListIndices": ["Grande zone humide de Loire-Atlantique, parcourue en barque à fond plat.", "Ses chaumières sont couvertes de roseaux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 139
+    },
+    {
+      "id": 9619,
+      "roundAnswer": "CACATOÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "ÈS"}
+      ],
+      "roundTips": "Certains vivent plus de soixante-dix ans.",
+      "roundListIndices": ["Grand oiseau d'Australie à huppe mobile, souvent blanc ou rose.", "Il dresse sa crête quand il s'excite."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 140
+    },
+    {
+      "id": 9620,
+      "roundAnswer": "PERCHOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "CHOIR"}],
+      "roundTips": "Mieux vaut en varier les diamètres pour ménager les pattes des oiseaux.",
+      "roundListIndices": ["Bâton horizontal sur lequel les oiseaux se posent.", "Le président de l'Assemblée nationale siège sur celui de l'hémicycle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 140
+    },
+    {
+      "id": 9621,
+      "roundAnswer": "INSÉPARABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "PA"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "BLE"}
+      ],
+      "roundTips": "On le nomme aussi agapornis.",
+      "roundListIndices": ["Petit oiseau africain qui vit en couple très uni et se blottit contre son compagnon.", "Son nom dit qu'on ne peut pas séparer les deux partenaires."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 140
+    },
+    {
+      "id": 9622,
+      "roundAnswer": "ENDROIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "DROIT"}],
+      "roundTips": "C'est aussi le nom de la maille de base, la première qu'on apprend.",
+      "roundListIndices": ["Côté de l'ouvrage que l'on montre, opposé à l'envers.", "Le point de jersey alterne un rang de celui-ci et un rang de l'autre."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 141
+    },
+    {
+      "id": 9623,
+      "roundAnswer": "MOHAIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "HAIR"}],
+      "roundTips": "Il ne faut pas le confondre avec l'angora, qui vient du lapin.",
+      "roundListIndices": ["Fibre douce et brillante tirée du poil de la chèvre angora.", "Ses pulls sont légers, chauds et un peu duveteux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 141
+    },
+    {
+      "id": 9624,
+      "roundAnswer": "CARDIGAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GAN"}
+      ],
+      "roundTips": "Il se porte ouvert ou fermé, sur une chemise.",
+      "roundListIndices": ["Gilet de laine boutonné sur le devant.", "Il tient son nom d'un comte anglais qui mena la charge de la brigade légère en Crimée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 141
+    },
+    {
+      "id": 9625,
+      "roundAnswer": "CONSERVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Appert chauffait les aliments dans des bocaux bien fermés, avant qu'on connaisse les microbes.",
+      "roundListIndices": ["Boîte de métal où les aliments se gardent longtemps.", "Nicolas Appert en inventa le principe au début du XIXe siècle."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 142
+    },
+    {
+      "id": 9626,
+      "roundAnswer": "CAISSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAIS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "La première enregistreuse a été inventée en 1879 par un cafetier américain.",
+      "roundListIndices": ["Tiroir à monnaie ou comptoir où l'on règle ses achats.", "Elle enregistre les prix et rend la monnaie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 142
+    },
+    {
+      "id": 9627,
+      "roundAnswer": "MOUTARDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOU"},
+        {"displayOrder": 1, "syllab": "TAR"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Elle est faite de graines broyées mêlées de vinaigre ou de verjus.",
+      "roundListIndices": ["Condiment jaune et piquant vendu en pot, fierté de Dijon.", "Quand elle monte au nez, on s'énerve."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 142
+    },
+    {
+      "id": 9628,
+      "roundAnswer": "CLASSEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLAS"}, {"displayOrder": 1, "syllab": "SEUR"}],
+      "roundTips": "Il en existe à deux ou à quatre anneaux.",
+      "roundListIndices": ["Reliure à anneaux où l'on range des feuilles perforées.", "Ses intercalaires séparent les matières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 143
+    },
+    {
+      "id": 9629,
+      "roundAnswer": "RÈGLE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÈ"}, {"displayOrder": 1, "syllab": "GLE"}],
+      "roundTips": "Le mot désigne aussi un principe que l'on doit suivre.",
+      "roundListIndices": ["Plaquette graduée pour tracer des traits droits.", "Celle de trente centimètres est la plus courante dans la trousse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 143
+    },
+    {
+      "id": 9630,
+      "roundAnswer": "SURLIGNEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUR"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GNEUR"}
+      ],
+      "roundTips": "Son encre transparente laisse lire le texte dessous.",
+      "roundListIndices": ["Feutre fluo qui met en valeur une ligne de texte.", "Le jaune est le plus vendu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 143
+    },
+    {
+      "id": 9631,
+      "roundAnswer": "ARCANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le treizième, souvent sans nom, représente la Mort.",
+      "roundListIndices": ["Chacune des grandes cartes symboliques du jeu divinatoire.", "Il y en a vingt-deux majeurs, du Bateleur au Monde."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 144
+    },
+    {
+      "id": 9632,
+      "roundAnswer": "DIVINATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "TION"}
+      ],
+      "roundTips": "Elle prend mille formes : cartes, marc de café, lignes de la main.",
+      "roundListIndices": ["Art de prédire l'avenir ou de découvrir ce qui est caché.", "Les augures romains la pratiquaient en observant le vol des oiseaux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 144
+    },
+    {
+      "id": 9633,
+      "roundAnswer": "CHIROMANCIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHI"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "CIE"}
+      ],
+      "roundTips": "Son nom vient du grec « kheir », la main.",
+      "roundListIndices": ["Lecture de l'avenir dans les lignes de la main.", "La ligne de vie y tient la première place."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 144
+    },
+    {
+      "id": 9634,
+      "roundAnswer": "FRAMBOISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRAM"},
+        {"displayOrder": 1, "syllab": "BOI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son arbuste s'appelle le framboisier.",
+      "roundListIndices": ["Petit fruit rouge et velouté qui se détache de son cône blanc.", "Sauvage, elle pousse dans les clairières des sous-bois."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 145
+    },
+    {
+      "id": 9635,
+      "roundAnswer": "ARBOUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle sert à faire des liqueurs en Corse et au Portugal.",
+      "roundListIndices": ["Fruit rouge et granuleux d'un arbuste méditerranéen, mûr en automne.", "L'arbre qui la porte fleurit et fructifie en même temps."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 145
+    },
+    {
+      "id": 9636,
+      "roundAnswer": "SUREAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "REAU"}],
+      "roundTips": "Ses tiges à moelle tendre servaient aux enfants à faire des sarbacanes.",
+      "roundListIndices": ["Arbuste dont on ramasse les fleurs blanches en juin pour faire un sirop.", "Ses baies noires se ramassent à la fin de l'été pour les confitures."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 145
+    },
+    {
+      "id": 9637,
+      "roundAnswer": "CROSSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CROS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle est le plus souvent en fibre de carbone aujourd'hui.",
+      "roundListIndices": ["Bâton à palette recourbée du joueur sur glace.", "Celle de l'évêque est aussi recourbée en spirale."],
+      "answerGender": "f",
+      "clueQuestionNumber": 4,
+      "secretWordId": 146
+    },
+    {
+      "id": 9638,
+      "roundAnswer": "PALET",
+      "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "On le garde au froid avant le match pour qu'il rebondisse moins.",
+      "roundListIndices": ["Disque de caoutchouc durci que l'on frappe sur la glace.", "Il dépasse 150 kilomètres à l'heure sur les tirs les plus puissants."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 146
+    },
+    {
+      "id": 9639,
+      "roundAnswer": "AXEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "XEL"}],
+      "roundTips": "Le triple compte trois tours et demi en l'air.",
+      "roundListIndices": ["Saut qui part en avant et compte un demi-tour de plus que les autres.", "Il porte le prénom du Norvégien Paulsen, qui l'exécuta le premier en 1882."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 146
+    },
+    {
+      "id": 9640,
+      "roundAnswer": "POIRIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "RIER"}],
+      "roundTips": "Son bois dur et rougeâtre est apprécié des ébénistes et des graveurs.",
+      "roundListIndices": ["Arbre fruitier qui donne la williams et la conférence.", "Faire cet arbre, c'est se tenir en équilibre sur la tête."],
+      "answerGender": "m",
+      "clueQuestionNumber": 4,
+      "secretWordId": 147
+    },
+    {
+      "id": 9641,
+      "roundAnswer": "ABRICOTIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "TIER"}
+      ],
+      "roundTips": "Ses fruits orangés se mangent frais ou en confiture.",
+      "roundListIndices": ["Arbre fruitier qui fleurit tôt et craint les gelées de printemps.", "Le Roussillon et la vallée du Rhône en sont couverts."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 147
+    },
+    {
+      "id": 9642,
+      "roundAnswer": "MIRABELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "La Lorraine en produit l'essentiel de la récolte mondiale.",
+      "roundListIndices": ["Petite prune jaune et sucrée, fierté de la Lorraine.", "Elle se récolte à la fin de l'été, en quelques semaines à peine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 147
+    },
+    {
+      "id": 9643,
+      "roundAnswer": "CRÉMONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRÉ"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son savoir-faire dans la fabrication des violons est inscrit au patrimoine immatériel de l'Unesco.",
+      "roundListIndices": ["Ville de Lombardie où œuvrèrent les Amati, les Guarneri et Stradivari.", "Elle abrite un musée du violon."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 148
+    },
+    {
+      "id": 9644,
+      "roundAnswer": "MIRECOURT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "COURT"}
+      ],
+      "roundTips": "On y fabrique des instruments à cordes depuis le XVIIe siècle.",
+      "roundListIndices": ["Petite ville des Vosges, capitale française des fabricants de violons.", "Une école nationale y forme encore les apprentis."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 148
+    },
+    {
+      "id": 9645,
+      "roundAnswer": "CANCALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAN"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Ses parcs se découvrent à marée basse dans la baie.",
+      "roundListIndices": ["Port breton face au mont Saint-Michel, réputé pour ses parcs à coquillages.", "On y déguste les plates sur le port, face aux parcs."],
+      "clueQuestionNumber": 4,
+      "secretWordId": 149
+    },
+    {
+      "id": 9646,
+      "roundAnswer": "MARENNES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "NES"}
+      ],
+      "roundTips": "L'affinage en claires donne aux coquillages un goût plus doux.",
+      "roundListIndices": ["Ville de Charente-Maritime qui a donné son nom, avec une île voisine, au premier bassin d'huîtres d'Europe.", "Ses claires verdissent les coquillages grâce à une algue microscopique."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 149
+    },
+    {
+      "id": 9647,
+      "roundAnswer": "NAISSAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAIS"}, {"displayOrder": 1, "syllab": "SAIN"}],
+      "roundTips": "Le bassin d'Arcachon en fournit une grande partie pour toute la France.",
+      "roundListIndices": ["Jeunes larves de coquillages qui se fixent sur des supports pour grandir.", "On le capte sur des tuiles chaulées ou des coupelles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 149
     }
   ],
   "secretQuestions": [

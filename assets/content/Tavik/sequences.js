@@ -315,326 +315,326 @@
     {
       "numSequence": 24,
       "quizzList": [21, 31, 33, 41, 44],
-      "clueList": [107, 109, 104],
+      "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [260, 260, 260, 280, 280],
-        "cluePoints": [290, 290, 290],
+        "cluePoints": [290, 290, 290, 290, 290, 290],
         "secretPoints": 780
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 25,
       "quizzList": [22, 32, 34, 42, 45],
-      "clueList": [108, 110, 106],
+      "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [265, 265, 265, 285, 285],
-        "cluePoints": [295, 295, 295],
+        "cluePoints": [295, 295, 295, 295, 295, 295],
         "secretPoints": 800
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 26,
       "quizzList": [23, 33, 35, 43, 46],
-      "clueList": [109, 104, 107],
+      "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [270, 270, 270, 290, 290],
-        "cluePoints": [300, 300, 300],
+        "cluePoints": [300, 300, 300, 300, 300, 300],
         "secretPoints": 820
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 27,
       "quizzList": [24, 34, 31, 44, 41],
-      "clueList": [110, 106, 108],
+      "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [275, 275, 275, 295, 295],
-        "cluePoints": [305, 305, 305],
+        "cluePoints": [305, 305, 305, 305, 305, 305],
         "secretPoints": 840
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 28,
       "quizzList": [21, 35, 32, 45, 42],
-      "clueList": [104, 107, 109],
+      "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [280, 280, 280, 300, 300],
-        "cluePoints": [310, 310, 310],
+        "cluePoints": [310, 310, 310, 310, 310, 310],
         "secretPoints": 860
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 29,
       "quizzList": [22, 31, 33, 46, 43],
-      "clueList": [106, 108, 110],
+      "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [285, 285, 285, 305, 305],
-        "cluePoints": [315, 315, 315],
+        "cluePoints": [315, 315, 315, 315, 315, 315],
         "secretPoints": 880
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 30,
       "quizzList": [23, 32, 34, 41, 44],
-      "clueList": [107, 109, 104],
+      "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [290, 290, 290, 310, 310],
-        "cluePoints": [320, 320, 320],
+        "cluePoints": [320, 320, 320, 320, 320, 320],
         "secretPoints": 900
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 31,
       "quizzList": [24, 33, 35, 42, 45],
-      "clueList": [108, 110, 106],
+      "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [295, 295, 295, 315, 315],
-        "cluePoints": [325, 325, 325],
+        "cluePoints": [325, 325, 325, 325, 325, 325],
         "secretPoints": 920
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 32,
       "quizzList": [21, 34, 31, 43, 46],
-      "clueList": [109, 104, 107],
+      "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [300, 300, 300, 320, 320],
-        "cluePoints": [330, 330, 330],
+        "cluePoints": [330, 330, 330, 330, 330, 330],
         "secretPoints": 940
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 33,
       "quizzList": [22, 35, 32, 44, 41],
-      "clueList": [110, 106, 108],
+      "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [305, 305, 305, 325, 325],
-        "cluePoints": [335, 335, 335],
+        "cluePoints": [335, 335, 335, 335, 335, 335],
         "secretPoints": 960
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 34,
       "quizzList": [23, 31, 33, 45, 42],
-      "clueList": [104, 107, 109],
+      "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [310, 310, 310, 330, 330],
-        "cluePoints": [340, 340, 340],
+        "cluePoints": [340, 340, 340, 340, 340, 340],
         "secretPoints": 980
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 35,
       "quizzList": [24, 32, 34, 46, 43],
-      "clueList": [106, 108, 110],
+      "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [315, 315, 315, 335, 335],
-        "cluePoints": [345, 345, 345],
+        "cluePoints": [345, 345, 345, 345, 345, 345],
         "secretPoints": 1000
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 36,
       "quizzList": [21, 33, 35, 41, 44],
-      "clueList": [107, 109, 104],
+      "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [320, 320, 320, 340, 340],
-        "cluePoints": [350, 350, 350],
+        "cluePoints": [350, 350, 350, 350, 350, 350],
         "secretPoints": 1020
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 37,
       "quizzList": [22, 34, 31, 42, 45],
-      "clueList": [108, 110, 106],
+      "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [325, 325, 325, 345, 345],
-        "cluePoints": [355, 355, 355],
+        "cluePoints": [355, 355, 355, 355, 355, 355],
         "secretPoints": 1040
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 38,
       "quizzList": [23, 35, 32, 43, 46],
-      "clueList": [109, 104, 107],
+      "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [330, 330, 330, 350, 350],
-        "cluePoints": [360, 360, 360],
+        "cluePoints": [360, 360, 360, 360, 360, 360],
         "secretPoints": 1060
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 39,
       "quizzList": [24, 31, 33, 44, 41],
-      "clueList": [110, 106, 108],
+      "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [335, 335, 335, 355, 355],
-        "cluePoints": [365, 365, 365],
+        "cluePoints": [365, 365, 365, 365, 365, 365],
         "secretPoints": 1080
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 40,
       "quizzList": [21, 32, 34, 45, 42],
-      "clueList": [104, 107, 109],
+      "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [340, 340, 340, 360, 360],
-        "cluePoints": [370, 370, 370],
+        "cluePoints": [370, 370, 370, 370, 370, 370],
         "secretPoints": 1100
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 41,
       "quizzList": [22, 33, 35, 46, 43],
-      "clueList": [106, 108, 110],
+      "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [345, 345, 345, 365, 365],
-        "cluePoints": [375, 375, 375],
+        "cluePoints": [375, 375, 375, 375, 375, 375],
         "secretPoints": 1120
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 42,
       "quizzList": [23, 34, 31, 41, 44],
-      "clueList": [107, 109, 104],
+      "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [350, 350, 350, 370, 370],
-        "cluePoints": [380, 380, 380],
+        "cluePoints": [380, 380, 380, 380, 380, 380],
         "secretPoints": 1140
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 43,
       "quizzList": [24, 35, 32, 42, 45],
-      "clueList": [108, 110, 106],
+      "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [355, 355, 355, 375, 375],
-        "cluePoints": [385, 385, 385],
+        "cluePoints": [385, 385, 385, 385, 385, 385],
         "secretPoints": 1160
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 44,
       "quizzList": [21, 31, 33, 43, 46],
-      "clueList": [109, 104, 107],
+      "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [360, 360, 360, 380, 380],
-        "cluePoints": [390, 390, 390],
+        "cluePoints": [390, 390, 390, 390, 390, 390],
         "secretPoints": 1180
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 45,
       "quizzList": [22, 32, 34, 44, 41],
-      "clueList": [110, 106, 108],
+      "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [365, 365, 365, 385, 385],
-        "cluePoints": [395, 395, 395],
+        "cluePoints": [395, 395, 395, 395, 395, 395],
         "secretPoints": 1200
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 46,
       "quizzList": [23, 33, 35, 45, 42],
-      "clueList": [104, 107, 109],
+      "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [370, 370, 370, 390, 390],
-        "cluePoints": [400, 400, 400],
+        "cluePoints": [400, 400, 400, 400, 400, 400],
         "secretPoints": 1220
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 47,
       "quizzList": [24, 34, 31, 46, 43],
-      "clueList": [106, 108, 110],
+      "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [375, 375, 375, 395, 395],
-        "cluePoints": [405, 405, 405],
+        "cluePoints": [405, 405, 405, 405, 405, 405],
         "secretPoints": 1240
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 48,
       "quizzList": [21, 35, 32, 41, 44],
-      "clueList": [107, 109, 104],
+      "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
         "quizzPoints": [380, 380, 380, 400, 400],
-        "cluePoints": [410, 410, 410],
+        "cluePoints": [410, 410, 410, 410, 410, 410],
         "secretPoints": 1260
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {

@@ -1,23 +1,23 @@
-#include "round/GamePlayBonusManager.h"
+#include "shell/GamePlayBonusManager.h"
 
 #include "content/LevelsLoader.h"
 #include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Sprite.h"
-#include "round/BonusesManager.h"
-#include "round/GamePlayRewardsManager.h"
-#include "round/GameplayMenu.h"
+#include "presentation/AudioManager.h"
 #include "services/APIManager.h"
 #include "services/AdsManager.h"
 #include "services/GameInfo.h"
 #include "services/TranslationManager.h"
 #include "shell/AlertManager.h"
+#include "shell/BonusSpender.h"
 #include "shell/ConsumeFeedback.h"
 
 namespace tavik {
 
-GamePlayBonusManager::GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite)
-    : Component(owner), BonusSprite(&bonusSprite), button(&button) {
+GamePlayBonusManager::GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite,
+                                           BonusSpender& spender)
+    : Component(owner), BonusSprite(&bonusSprite), button(&button), spender(&spender) {
     button.OnPress().Add(this, [this] { UseBonus(); });
 }
 
@@ -67,9 +67,7 @@ bool GamePlayBonusManager::IsBonusEnabled() const {
 void GamePlayBonusManager::UseBonus() {
     const ProgressionDatas* record = LevelsLoader::ProgressionSave();
     if (record != nullptr && record->bonusesTotalCount > 0) {
-        if (BonusesManager::instance != nullptr) {
-            BonusesManager::instance->UseBonus(myBonus.id, *this);
-        }
+        spender->UseBonus(myBonus.id, *this);
         return;
     }
     if (AlertManager::instance != nullptr) {
@@ -78,11 +76,7 @@ void GamePlayBonusManager::UseBonus() {
             ButtonAction([this] { WatchAdAndCloseAlert(BONUS_VIDEO); }, "+1 BONUS"),
             ButtonAction([this] { CloseShortageAndUnpauseTimer(); }, "FERMER"));
     }
-    GamePlayRewardsManager* gauge =
-        GameplayMenu::instance != nullptr ? GameplayMenu::instance->RewardsManager : nullptr;
-    if (gauge != nullptr && gauge->runningTime) {
-        gauge->pauseTimer = true;
-    }
+    spender->HoldClock(true);
 }
 
 void GamePlayBonusManager::DisplayFeedback() {
@@ -91,6 +85,18 @@ void GamePlayBonusManager::DisplayFeedback() {
     }
     const Bonus* bonus = LevelsLoader::LD->FindBonus(myBonus.id);
     ConsumeFeedback->ActivateFeedback(bonus != nullptr ? bonus->name : "", -1);
+}
+
+void GamePlayBonusManager::Spend() {
+    DisplayFeedback();
+    AudioManager::PlaySound(SoundID::OS_01_BONUS_USE);
+    ProgressionDatas* record = LevelsLoader::ProgressionSave();
+    if (record != nullptr) {
+        record->RemoveBonusAmount(myBonus.id, 1);
+    }
+    const Bonus* bonus =
+        LevelsLoader::LD != nullptr ? LevelsLoader::LD->FindBonus(myBonus.id) : nullptr;
+    APIManager::UseBonusEvent(bonus != nullptr ? bonus->name : "");
 }
 
 void GamePlayBonusManager::WatchAdAndCloseAlert(int type) {
@@ -118,14 +124,10 @@ void GamePlayBonusManager::OnVideoWatched() {
         record->AddBonusAmount(1);
     }
     APIManager::BonusEvent(1, "ads");
-    GamePlayRewardsManager* gauge =
-        GameplayMenu::instance != nullptr ? GameplayMenu::instance->RewardsManager : nullptr;
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->CloseShortageAlert(false);
     }
-    if (gauge != nullptr && gauge->runningTime) {
-        gauge->pauseTimer = true;
-    }
+    spender->HoldClock(true);
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->SingleAnswerAlertShiny(
             BONUS_WON, VideoClipHandler::Theme::JOYEUX,
@@ -138,18 +140,14 @@ void GamePlayBonusManager::CloseShortageAndUnpauseTimer() {
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->CloseShortageAlert(true);
     }
-    if (GameplayMenu::instance != nullptr && GameplayMenu::instance->RewardsManager != nullptr) {
-        GameplayMenu::instance->RewardsManager->pauseTimer = false;
-    }
+    spender->HoldClock(false);
 }
 
 void GamePlayBonusManager::ClosePopupAndUnpauseTimer() {
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->CloseAlertShiny();
     }
-    if (GameplayMenu::instance != nullptr && GameplayMenu::instance->RewardsManager != nullptr) {
-        GameplayMenu::instance->RewardsManager->pauseTimer = false;
-    }
+    spender->HoldClock(false);
 }
 
 } // namespace tavik

@@ -8,17 +8,20 @@
 
 namespace tavik {
 
+class BonusSpender;
 class Button;
 class ConsumeFeedback;
 class Sprite;
 
-// One bonus button of the round screen's bonus bar: the kind of bonus it spends, its picture,
-// and whether it can be used for the rest of the round.
+// One bonus button (the round screen's bonus bar, the clue end's letter bonus): the kind of bonus
+// it spends, its picture, whether it can be used, and the empty stock's alert with its video.
+// What the bonus does is the spender's, the screen that shows the button.
 class GamePlayBonusManager : public Component {
 public:
     static constexpr float ICON_HEIGHT = 145;
 
-    GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite);
+    // spender must outlive the button.
+    GamePlayBonusManager(Node& owner, Button& button, Sprite& bonusSprite, BonusSpender& spender);
     ~GamePlayBonusManager() override;
 
     // How the six kinds of bonus are shown: content name, picture (the button adds "_light")
@@ -45,6 +48,9 @@ public:
     // The button's tap: the bonus's effect when the stock has one, else the shortage alert.
     void UseBonus();
     void DisplayFeedback();
+    // The bonus had its effect: shows -1, plays the bonus sound, takes one bonus from the stock
+    // and reports the use.
+    void Spend();
 
     // The empty stock's alert buttons.
     void WatchAdAndCloseAlert(int type);
@@ -58,6 +64,7 @@ private:
     void OnVideoWatched();
 
     Button* button;
+    BonusSpender* spender;
 };
 
 } // namespace tavik
