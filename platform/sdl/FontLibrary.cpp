@@ -1,6 +1,7 @@
 #include "platform/sdl/FontLibrary.h"
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,7 +32,37 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::At(FontFace face, int pixelSize) {
-    const std::string& file = files.Of(face);
+    return Open(face.Index(), files.Of(face), pixelSize);
+}
+
+TTF_Font* FontLibrary::FallbackAt(FontFace face, int pixelSize) {
+    return Open(FONT_FACE_COUNT + face.Index(), files.FallbackOf(face), pixelSize);
+}
+
+std::vector<FontLibrary::Piece> FontLibrary::Pieces(FontFace face, std::string_view utf8) const {
+    const std::vector<char32_t>& missing = files.MissingIn(face);
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Broken UTF-8 stays whole: SDL_ttf draws its replacement marks.
+    if (missing.empty() || (ascii && missing.front() >= 0x80) || !text::IsValid(utf8)) {
+        return {{utf8, false}};
+    }
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    for (const std::string& letter : text::Characters(utf8)) {
+        const char32_t code = text::CodePoints(letter).front();
+        const bool fallback = std::binary_search(missing.begin(), missing.end(), code);
+        if (pieces.empty() || pieces.back().fallback != fallback) {
+            pieces.push_back({utf8.substr(at, 0), fallback});
+        }
+        Piece& last = pieces.back();
+        last.text = utf8.substr(at - (last.text.size()), last.text.size() + letter.size());
+        at += letter.size();
+    }
+    return pieces;
+}
+
+TTF_Font* FontLibrary::Open(std::size_t slot, const std::string& file, int pixelSize) {
     if (!ready || file.empty()) {
         if (!reported) {
             reported = true;
@@ -40,7 +71,7 @@ TTF_Font* FontLibrary::At(FontFace face, int pixelSize) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    const std::pair key{face.Index(), pixelSize};
+    const std::pair key{slot, pixelSize};
     if (const auto found = fonts.find(key); found != fonts.end()) {
         return found->second.get();
     }

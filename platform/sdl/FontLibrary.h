@@ -6,7 +6,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -27,14 +29,32 @@ public:
     // be read.
     TTF_Font* At(FontFace face, int pixelSize);
     TTF_Font* At(int pixelSize) { return At(FontFace{}, pixelSize); }
+    // The font that draws the letters the face's font lacks, at that many pixels.
+    TTF_Font* FallbackAt(FontFace face, int pixelSize);
+
+    // A stretch of text drawn with one font.
+    struct Piece {
+        std::string_view text;
+        bool fallback = false;
+    };
+    // The text cut where it passes between the face's font and its fallback: one piece when the
+    // text holds no letter the face's font lacks.
+    std::vector<Piece> Pieces(FontFace face, std::string_view utf8) const;
+    // The piece's font at that many pixels.
+    TTF_Font* FontOf(FontFace face, const Piece& piece, int pixelSize) {
+        return piece.fallback ? FallbackAt(face, pixelSize) : At(face, pixelSize);
+    }
 
     const FontFiles& Files() const { return files; }
 
 private:
+    // slot: the face's index, or FONT_FACE_COUNT more for its fallback.
+    TTF_Font* Open(std::size_t slot, const std::string& file, int pixelSize);
+
     FontFiles files;
     bool ready = false;
     bool reported = false;
-    // By face index and pixel size.
+    // By slot and pixel size.
     std::map<std::pair<std::size_t, int>, FontPtr> fonts;
 };
 

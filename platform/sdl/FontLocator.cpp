@@ -25,8 +25,10 @@ const std::array<FacePattern, FONT_FACE_COUNT> GAME_FACES = {{
 namespace {
 
 // Marks of French typography beyond FRENCH_LETTERS: no-break space, ellipsis, dashes, degree,
-// curly quotes.
-constexpr std::string_view FRENCH_MARKS = "\u00A0…–—°‘“”";
+// curly quotes, middle dot.
+constexpr std::string_view FRENCH_MARKS = "\u00A0…–—°‘“”·";
+// Signs the game's own texts draw: the keyboard's erase key, the replay arrow.
+constexpr std::string_view GAME_SIGNS = "⌫↺";
 
 constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
 
@@ -158,6 +160,7 @@ std::string FindFontFile(const std::string& family) {
 FontFiles FontFiles::Single(const std::string& file) {
     FontFiles single;
     single.files.fill(file);
+    single.fallbacks.fill(file);
     return single;
 }
 
@@ -168,6 +171,7 @@ std::vector<char32_t> FrenchLetters() {
     }
     all += FRENCH_LETTERS;
     all += FRENCH_MARKS;
+    all += GAME_SIGNS;
     return LettersOf(all);
 }
 
@@ -212,22 +216,22 @@ FontFiles FindFaceFiles(const std::vector<char32_t>& letters,
         return found;
     }
     for (const FacePattern& face : faces) {
-        std::string& file = found.files[face.face.Index()];
+        const std::size_t index = face.face.Index();
+        std::string& file = found.files[index];
+        found.fallbacks[index] = FallbackFile(face);
         const PatternPtr match = MatchFamily(face.pattern);
         if (!match) {
-            file = FallbackFile(face);
+            file = found.fallbacks[index];
             Log::Warning(std::string("[Font] ") + face.pattern + " is not installed: " + file +
                          " draws its texts");
             continue;
         }
-        const std::vector<char32_t> missing = Missing(*match, letters);
-        if (!missing.empty()) {
-            file = FallbackFile(face);
-            Log::Warning(std::string("[Font] ") + face.pattern + " lacks " + Listed(missing) +
-                         ": " + file + " draws its texts");
-            continue;
-        }
         file = FileOf(*match);
+        found.missing[index] = Missing(*match, letters);
+        if (!found.missing[index].empty()) {
+            Log::Info(std::string("[Font] ") + face.pattern + " lacks " +
+                      Listed(found.missing[index]) + ": " + found.fallbacks[index] + " draws them");
+        }
         Log::Debug(std::string("[Font] ") + face.pattern + ": " + file);
     }
     return found;

@@ -4,7 +4,9 @@
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PixelImage.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tavik {
 
@@ -22,6 +24,11 @@ public:
     std::size_t CachedCount() const { return runs.Size(); }
 
 private:
+    static std::optional<MaskImage> Draw(TTF_Font* font, const std::string& text);
+    // A run some of whose letters the face's font lacks, each piece in its own font.
+    std::optional<MaskImage>
+    DrawPieces(FontFace face, const std::vector<FontLibrary::Piece>& pieces, int pixelSize);
+
     FontLibrary& fonts;
     LruCache<std::string, MaskImage> runs;
 };

@@ -17,12 +17,17 @@ float TtfTextMeasurer::Width(std::string_view utf8, float fontSize, FontFace fac
     if (utf8.empty() || !(fontSize > 0)) {
         return 0;
     }
-    TTF_Font* font = fonts.At(face, REFERENCE_SIZE);
-    int width = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, nullptr) != 0) {
-        return static_cast<float>(utf8.size()) * fontSize * FALLBACK_ADVANCE;
+    int total = 0;
+    for (const FontLibrary::Piece& piece : fonts.Pieces(face, utf8)) {
+        TTF_Font* font = fonts.FontOf(face, piece, REFERENCE_SIZE);
+        int width = 0;
+        if (font == nullptr ||
+            TTF_SizeUTF8(font, std::string(piece.text).c_str(), &width, nullptr) != 0) {
+            return static_cast<float>(utf8.size()) * fontSize * FALLBACK_ADVANCE;
+        }
+        total += width;
     }
-    return static_cast<float>(width) * fontSize / REFERENCE_SIZE;
+    return static_cast<float>(total) * fontSize / REFERENCE_SIZE;
 }
 
 float TtfTextMeasurer::LineHeight(float fontSize, FontFace face) const {
