@@ -186,10 +186,12 @@ void MIEndMenu::Initialize() {
 
     // Only a win shows the secret word: a loss has no word list nor keyboard to propose with.
     bool secretShown = hasWin;
+    // A highlight the tutorial left playing ends with the visit it was for.
+    secretBonusHighlight->SetEnabled(false);
     if (secretShown && stillInTuto) {
-        const int step = TutorialGuide::Current().CurrentStepIndex();
-        secretShown = step >= QuizzCount() + 4;
-        if (secretShown && step + 1 == TutorialGuide::Current().StepCount()) {
+        // The secret word is offered from the last clue round's end on.
+        secretShown = TutorialGuide::Current().CurrentStepIndex() >= QuizzCount() + 4;
+        if (secretShown) {
             TutorialGuide::Current().SecretWordOffered(*ButtonBonusSecret);
         }
     }
@@ -225,6 +227,8 @@ void MIEndMenu::SetSecretButtonState() {
     const bool allShown = std::all_of(letterBoxes->boxes.begin(), letterBoxes->boxes.end(),
                                       [](const Box& box) { return box.Enabled; });
     if (letterBoxes->boxes.empty() || !open || allShown) {
+        // A button that cannot be used is not made to stand out.
+        secretBonusHighlight->SetEnabled(false);
         NbLetterBonusButton->DisableBonus();
     } else {
         NbLetterBonusButton->EnableBonus();
@@ -476,14 +480,18 @@ void MIEndMenu::InitializeButton() {
         }
         return;
     }
-    const int step = TutorialGuide::Current().CurrentStepIndex();
-    const int stepCount = TutorialGuide::Current().StepCount();
+    TutorialGuide& guide = TutorialGuide::Current();
+    const int step = guide.CurrentStepIndex();
+    const int stepCount = guide.StepCount();
+    // The first two clue rounds' ends show the way on with the hand.
+    const bool pointed = step == QuizzCount() || (!levelUp && step == QuizzCount() + 1);
     if (levelUp) {
         SetNextLabel(OPEN_GIFT, false);
         openGift(giftTable(), [next] {
             if (next != -1) {
                 TutorialGuide::Current().GoToNextStep();
             }
+            TutorialGuide::Current().HideHand();
         });
     } else if (step == stepCount - 2 && hasWin) {
         SetNextLabel(END_TUTORIAL, false);
@@ -496,19 +504,29 @@ void MIEndMenu::InitializeButton() {
     } else if (step == stepCount - 2) {
         SetNextLabel(REPLAY, false);
         const ParameterTable table{{params::INDEX, index}, {params::ROUND_TYPE, RoundType::CLUE}};
-        BindNext([this, table] { GoToNextLevel(table); });
+        BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
+            GoToNextLevel(table);
+        });
     } else if (hasWin) {
         SetNextLabel(NEXT_CLUE_WITH_KEY, true);
         const ParameterTable table{{params::INDEX, index + 1},
                                    {params::ROUND_TYPE, RoundType::CLUE}};
         BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
             TutorialGuide::Current().GoToNextStep();
             GoToNextLevel(table);
         });
     } else {
         SetNextLabel(REPLAY, false);
         const ParameterTable table{{params::INDEX, index}, {params::ROUND_TYPE, RoundType::CLUE}};
-        BindNext([this, table] { GoToNextLevel(table); });
+        BindNext([this, table] {
+            TutorialGuide::Current().HideHand();
+            GoToNextLevel(table);
+        });
+    }
+    if (pointed && step != stepCount - 2) {
+        guide.PointHandAt(*nextButton);
     }
 }
 

@@ -98,6 +98,8 @@ public:
     AlphaTween* screenFade = nullptr;
     AlphaTween* buttonFade = nullptr;
     ColorTween* buttonColorTween = nullptr;
+    // The secret bonus button's colour tween, which the tutorial plays to make it stand out.
+    ColorTween* secretBonusHighlight = nullptr;
     AlphaTween* leaveFade = nullptr;
 
     void Init(const OptionalParameters& hash) override;

@@ -148,8 +148,14 @@ void MIEndMenu::BuildSecretWord() {
     bonus.SetDepth(6);
     BonusSpender& spender = *this;
     NbLetterBonusButton = &bonus.AddComponent<GamePlayBonusManager>(bonus, bonus, spender);
-    // Once every letter is shown the bonus has nothing left to give.
+    auto& highlight = bonus.AddComponent<ColorTween>(Color::White(), Color::White(), 0.6);
+    highlight.SetStyle(TweenStyle::PingPong);
+    highlight.SetCurve(AnimationCurve::EaseInOut());
+    secretBonusHighlight = &highlight;
+    // Once every letter is shown the bonus has nothing left to give; a highlight has done its
+    // work once the bonus is used.
     bonus.OnPress().Add(this, [this] {
+        secretBonusHighlight->SetEnabled(false);
         SetSecretButtonState();
         UpdateSecretHint();
     });

@@ -76,8 +76,12 @@ public:
     // points at.
     virtual bool RingTapCounts(const Widget& /*ring*/) const { return true; }
 
-    // The secret word is offered at the tutorial's last step: its bonus button is made to stand
-    // out, on the screen that offers it.
+    // The end screen shown points the tutorial's hand at the button the step leads through,
+    // and puts the hand away once that button is tapped.
+    virtual void PointHandAt(Widget& /*button*/) {}
+    virtual void HideHand() {}
+    // The secret word is offered (from the tutorial's last clue round on): its bonus button, which
+    // carries a colour tween for it, is made to stand out on the screen that offers it.
     virtual void SecretWordOffered(Widget& /*bonusSecretButton*/) {}
     // The shiny alert that tells the tutorial is over; its "OK" ends it.
     virtual void ShowFinishedAlert() {}

@@ -7,6 +7,7 @@
 #include "tutorial/FTUEClue1.h"
 #include "tutorial/FTUEClue2.h"
 #include "tutorial/FTUEClue4.h"
+#include "tutorial/FTUEHand.h"
 #include "tutorial/FTUEManager.h"
 #include "tutorial/FTUEOverlayMenu.h"
 #include "tutorial/FTUEQuizz1.h"
@@ -177,8 +178,23 @@ void FTUEGuide::PreEndTutorial() {
     manager.PreEndTutorial();
 }
 
+void FTUEGuide::PointHandAt(Widget& button) {
+    if (!FTUEManager::Running()) {
+        return;
+    }
+    FTUEHand& hand = manager.EndScreenHand();
+    hand.Follow(&button);
+    hand.ActivateHand();
+}
+
+void FTUEGuide::HideHand() {
+    manager.EndScreenHand().DisableHand();
+}
+
 void FTUEGuide::SecretWordOffered(Widget& bonusSecretButton) {
-    if (manager.CurrentStepIndex() == manager.StepIndex().SecretStep()) {
+    // Offered at the last clue round's end, where the tutorial still counts that round's step.
+    if (FTUEManager::Running() &&
+        manager.CurrentStepIndex() >= manager.StepIndex().LastClueStep()) {
         manager.Secret().BonusSecretButton = dynamic_cast<Button*>(&bonusSecretButton);
         manager.Secret().GoToPhase15();
     }

@@ -43,6 +43,9 @@ public:
     void GoToNextRing() override;
     void EnableButtonsIfNot() override;
 
+    void PointHandAt(Widget& button) override;
+    void HideHand() override;
+
     void PreEndTutorial() override;
     void SecretWordOffered(Widget& bonusSecretButton) override;
     void ShowFinishedAlert() override;

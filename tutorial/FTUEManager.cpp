@@ -66,7 +66,8 @@ FTUEManager::FTUEManager(std::string name, FTUEOverlayMenu& overlay, TutorialRou
     auto& moreRingHand = overlay.AddHand("FTUEHandMoreRingTweenPos");
     auto& answerHand = overlay.AddHand("FTUEHandAnswerTweenPos");
     auto& bonusHand = overlay.AddHand("FTUEHandBonusTweenPos");
-    hands = {&moreRingHand, &answerHand, &bonusHand};
+    endScreenHand = &overlay.AddHand("FTUEHandNextButton");
+    hands = {&moreRingHand, &answerHand, &bonusHand, endScreenHand};
 
     quizz1 = &AddStep<FTUEQuizz1>("FTUEQuizz1", moreRingHand, answerHand);
     AddStep<FTUEQuizz2>("FTUEQuizz2");

@@ -78,6 +78,8 @@ public:
     FTUEClue4& Clue4() const { return *clue4; }
     FTUESecret& Secret() const { return *secret; }
     FTUEOverlayMenu& Overlay() const { return *context.overlay; }
+    // The hand the end screens point with, at their next button.
+    FTUEHand& EndScreenHand() const { return *endScreenHand; }
 
 private:
     template <typename Script, typename... Args>
@@ -102,6 +104,7 @@ private:
     FTUEClue2* clue2 = nullptr;
     FTUEClue4* clue4 = nullptr;
     FTUESecret* secret = nullptr;
+    FTUEHand* endScreenHand = nullptr;
     std::vector<FTUEHand*> hands;
 };
 

@@ -13,8 +13,8 @@ constexpr float DARKEN = -0.6f;
 } // namespace
 
 ColorTween* FTUESecret::HighlightTween() const {
-    // The second colour tween: the first is the button's own state change.
-    return BonusSecretButton != nullptr ? BonusSecretButton->GetComponent<ColorTween>(1) : nullptr;
+    // The button's state colours are not a tween: its one colour tween is the highlight.
+    return BonusSecretButton != nullptr ? BonusSecretButton->GetComponent<ColorTween>() : nullptr;
 }
 
 void FTUESecret::GoToPhase15() {

@@ -3,9 +3,9 @@
 # checks it as a user and a packager would: the moved game runs a driver script with the assets
 # beside it, the desktop entry and the metainfo validate, every icon size is there, and no
 # installed file names the source tree.
-# Usage: relocated_install.sh BUILD_DIR SOURCE_DIR APP_ID WORK_DIR
+# Usage: relocated_install.sh BUILD_DIR SOURCE_DIR APP_ID WORK_DIR [sanitized]
 set -euo pipefail
-build=$1 source=$2 app_id=$3 work=$4
+build=$1 source=$2 app_id=$3 work=$4 sanitized=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -38,8 +38,15 @@ for size in 16 24 32 48 64 128 256 512; do
   file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a $size × $size PNG"
 done
 
-# The source tree's path in a shipped file would tie the install to this machine.
-if grep -rlF "$source" "$tree"; then
+# The source tree's path in a shipped file would tie the install to this machine. GCC's
+# sanitizers write the compiler's input paths into their metadata whatever the prefix maps say,
+# so a sanitizer build (never shipped) has its program left out of this one check.
+skip=()
+if [ "$sanitized" = sanitized ]; then
+  skip=(--exclude=tavik)
+  echo "sanitizer build: bin/tavik is not searched for the source path"
+fi
+if grep -rlF "${skip[@]}" "$source" "$tree"; then
   fail "installed files above name the source tree $source"
 fi
 echo "installed tree in $tree: runs moved, validates, no source path"

@@ -1,6 +1,8 @@
 #include "outcomes/MIEndMenu.h"
 
+#include "platform/engine/ColorTween.h"
 #include "tests/outcomes/ClueEndScene.h"
+#include "tests/shell/RecordingTutorialGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,88 @@ INSTANTIATE_TEST_SUITE_P(Words, ProposalTest,
                                            ProposalCase{"OneLetterOff", "CARNAVAK", true},
                                            ProposalCase{"AnotherWord", "ROUGE", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The clue end during the tutorial, on a level of three quiz rounds and five clue rounds: the
+// first clue step is 3, the last clue step 7 and the secret word's step 8.
+struct TutorialCase {
+    const char* name;
+    int step;
+    bool win;
+    const char* label;
+    std::vector<std::string> hooks; // the tutorial's calls, up to and with the next button's tap
+};
+
+class TutorialClueEndTest : public ::testing::TestWithParam<TutorialCase> {};
+
+TEST_P(TutorialClueEndTest, TheHandAndTheSecretWordFollowTheStep) {
+    const TutorialCase& c = GetParam();
+    ClueEndScene game(2, 5);
+    game.world.services.store.SetInt(prefs::HAS_ENDED_TUTO, 0);
+    constexpr int quizzes = 3;
+    const int clue = c.step - quizzes;
+    std::vector<RoundState> states(5, S::LOCK);
+    std::vector<int> found;
+    for (int k = 0; k < clue + (c.win ? 1 : 0); ++k) {
+        states[static_cast<std::size_t>(k)] = S::DONE;
+        found.push_back(100 + k % 3);
+    }
+    game.Found(states, found);
+    game.world.gauge.rewardGaugeData = {0, 0, 304, 0};
+    RewardGaugeManager::SaveDatas();
+    RecordingTutorialGuide guide;
+    guide.step = c.step;
+    guide.stepCount = quizzes + 6;
+    if (c.win) {
+        game.Win(clue, 10);
+    } else {
+        game.Lose(clue);
+    }
+    game.Settle();
+    EXPECT_EQ(game.clueEnd->NextButtonLabel(), c.label);
+    game.TapNext();
+    EXPECT_EQ(guide.calls, c.hooks);
+}
+
+using V = std::vector<std::string>;
+const std::string POINT = "PointHandAt ButtonNextWord";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialClueEndTest,
+    ::testing::Values(
+        TutorialCase{"FirstClueWon", 3, true, MIEndMenu::NEXT_CLUE_WITH_KEY,
+                     V{POINT, "NextStepIndex", "HideHand", "GoToNextStep"}},
+        TutorialCase{"FirstClueLost", 3, false, MIEndMenu::REPLAY, V{POINT, "HideHand"}},
+        TutorialCase{"SecondClueWon", 4, true, MIEndMenu::NEXT_CLUE_WITH_KEY,
+                     V{POINT, "NextStepIndex", "HideHand", "GoToNextStep"}},
+        TutorialCase{"SecondClueLost", 4, false, MIEndMenu::REPLAY, V{POINT, "HideHand"}},
+        // From the third clue on the player knows the way: no hand.
+        TutorialCase{
+            "ThirdClueWon", 5, true, MIEndMenu::NEXT_CLUE_WITH_KEY,
+            V{"NextStepIndex", "ShowOverlay FTUEStepClueSecretWord", "HideHand", "GoToNextStep"}},
+        // The last clue won: the secret word is offered, its bonus made to stand out.
+        TutorialCase{"LastClueWon", 7, true, MIEndMenu::END_TUTORIAL,
+                     V{"SecretWordOffered", "PreEndTutorial"}},
+        TutorialCase{"LastClueLost", 7, false, MIEndMenu::REPLAY, V{"HideHand"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MIEndMenuTest, TheSecretBonusHighlightLeftPlayingStopsWhenTheScreenOpensAgain) {
+    ClueEndScene game(2, 5);
+    game.Found({S::DONE, S::DONE, S::LOCK}, {100, 101});
+    game.Win(1, 10);
+    auto* highlight = game.clueEnd->ButtonBonusSecret->GetComponent<ColorTween>();
+    ASSERT_NE(highlight, nullptr);
+    // As the tutorial plays it: from the button's own colour to a darker one, back and forth.
+    EXPECT_EQ(highlight->From(), Color::White());
+    highlight->SetTo(Color{0.4f, 0.4f, 0.4f, 1});
+    highlight->PlayForward();
+    game.Wait(0.3);
+    EXPECT_LT(game.clueEnd->ButtonBonusSecret->GetColor().r, 0.95f);
+
+    game.OpenFromLevels();
+    game.Wait(1);
+    EXPECT_FALSE(highlight->IsEnabled());
+    EXPECT_EQ(game.clueEnd->ButtonBonusSecret->GetColor(), Color::White());
+}
 
 } // namespace
 } // namespace tavik::testing

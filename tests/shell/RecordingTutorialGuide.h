@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Widget.h"
 #include "shell/TutorialGuide.h"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ public:
     bool RingTapCounts(const Widget& ring) const override {
         return std::find(pointedRings.begin(), pointedRings.end(), &ring) != pointedRings.end();
     }
+    void PointHandAt(Widget& button) override { calls.push_back("PointHandAt " + button.Name()); }
+    void HideHand() override { calls.push_back("HideHand"); }
     void SecretWordOffered(Widget& /*bonusSecretButton*/) override {
         calls.push_back("SecretWordOffered");
     }

@@ -4,6 +4,7 @@
 #include "content/LevelsLoader.h"
 #include "content/ProgressionSaver.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorTween.h"
 #include "platform/engine/Scene.h"
 #include "progression/PlayerManager.h"
 #include "progression/PreferenceKeys.h"
@@ -17,6 +18,7 @@
 #include "tutorial/FTUEManager.h"
 #include "tutorial/FTUEOverlayMenu.h"
 #include "tutorial/FTUEPanel.h"
+#include "tutorial/FTUESecret.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +355,65 @@ TEST_F(FTUEGuideTest, ATapInTheSecondClueRoundBeforeItsRingsAreListedIsReportedO
     }
     EXPECT_EQ(reported, 1);
 }
+
+TEST_F(FTUEGuideTest, AnEndScreensButtonIsPointedAtUntilTheHandIsPutAway) {
+    StoreRecordAt(N);
+    manager->StartTuto(false);
+    Frames(2);
+    auto& button = navigation->GetMenu(menus::GAMEPLAY_MENU)->AddChild<Button>("Next");
+    button.SetSize(400, 120);
+    button.SetLocalPosition({120, -700});
+    guide->PointHandAt(button);
+    Wait(0.5);
+    const FTUEHand* hand = nullptr;
+    for (Node* child : overlay->Children()) {
+        auto* candidate = dynamic_cast<const FTUEHand*>(child);
+        if (candidate != nullptr && candidate->Activated) {
+            ASSERT_EQ(hand, nullptr) << "one hand points";
+            hand = candidate;
+        }
+    }
+    ASSERT_NE(hand, nullptr);
+    const Vec2 spot = button.WorldBounds().Center();
+    EXPECT_NEAR(hand->WorldPosition().x, spot.x, 0.5f);
+    EXPECT_NEAR(hand->WorldPosition().y, spot.y, 0.5f);
+    guide->HideHand();
+    EXPECT_FALSE(hand->Activated);
+}
+
+struct HighlightCase {
+    int step;
+    bool played;
+};
+
+class FTUESecretHighlightTest : public FTUEGuideTest,
+                                public ::testing::WithParamInterface<HighlightCase> {};
+
+TEST_P(FTUESecretHighlightTest, TheSecretBonusStandsOutOnceTheSecretWordIsOffered) {
+    StoreRecordAt(GetParam().step);
+    manager->StartTuto(false);
+    Frames(2);
+    manager->CurrentStepIndex(GetParam().step);
+    auto& bonus = navigation->GetMenu(menus::GAMEPLAY_MENU)->AddChild<Button>("BonusSecret");
+    bonus.SetColorTarget(nullptr);
+    auto& tween = bonus.AddComponent<ColorTween>(Color::White(), Color::White(), 0.6);
+    tween.SetStyle(TweenStyle::PingPong);
+    guide->SecretWordOffered(bonus);
+    Wait(0.6);
+    EXPECT_EQ(tween.IsEnabled(), GetParam().played);
+    EXPECT_EQ(bonus.GetColor().r < 0.5f, GetParam().played) << bonus.GetColor().r;
+    if (GetParam().played) {
+        // The secret word's panel button gives the button its own colour back.
+        manager->Secret().EndPhase15();
+        EXPECT_FALSE(tween.IsEnabled());
+        EXPECT_EQ(bonus.GetColor(), Color::White());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FTUESecretHighlightTest,
+                         ::testing::Values(HighlightCase{N + 2, false}, HighlightCase{N + 4, true},
+                                           HighlightCase{N + 5, true}),
+                         [](const auto& info) { return "Step" + std::to_string(info.param.step); });
 
 TEST(FTUEHandTest, AHandWhoseObjectIsInactiveStaysAsItIs) {
     testing::TestServices services;

@@ -12990,6 +12990,3406 @@
       "roundListIndices": ["Quel tambour en forme de calice, venu d'Afrique de l'Ouest, se joue à mains nues ?", "Sa peau est souvent de chèvre."],
       "answerGender": "m",
       "difficulty": 3
+    },
+    {
+      "id": 9000,
+      "roundAnswer": "BOOMERANG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOO"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "RANG"}
+      ],
+      "roundTips": "Seuls les modèles légers, profilés comme une aile, reviennent : ceux de chasse, plus lourds, filent droit.",
+      "roundListIndices": ["Quelle arme de jet en bois courbé revient vers celui qui la lance ?", "Les Aborigènes d'Australie s'en servaient pour la chasse."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9001,
+      "roundAnswer": "ESPÉRANTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "PÉ"},
+        {"displayOrder": 2, "syllab": "RAN"},
+        {"displayOrder": 3, "syllab": "TO"}
+      ],
+      "roundTips": "Sa grammaire de base tient en seize règles, sans exception.",
+      "roundListIndices": ["Quelle langue construite fut publiée en 1887 par l'oculiste polonais Ludwik Zamenhof ?", "Zamenhof la voulait neutre et facile à apprendre, pour rapprocher les peuples."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9002,
+      "roundAnswer": "PAPYRUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "PY"},
+        {"displayOrder": 2, "syllab": "RUS"}
+      ],
+      "roundTips": "Son nom grec a donné le mot « papier ».",
+      "roundListIndices": ["Quelle plante des bords du Nil servait aux Égyptiens à fabriquer leurs feuilles d'écriture ?", "On en superposait des lamelles croisées, que l'on pressait et faisait sécher."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9003,
+      "roundAnswer": "CATAMARAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "RAN"}
+      ],
+      "roundTips": "Son nom vient du tamoul et désigne des troncs d'arbres liés ensemble.",
+      "roundListIndices": ["Comment appelle-t-on un bateau à deux coques parallèles ?", "Celui à trois coques est un trimaran."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9004,
+      "roundAnswer": "SUDOKU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "KU"}
+      ],
+      "roundTips": "Il est pourtant né aux États-Unis, à la fin des années 1970, sous le nom de « Number Place ».",
+      "roundListIndices": ["Quel jeu de logique consiste à remplir une grille de neuf sur neuf avec les chiffres de 1 à 9 ?", "Son nom est japonais."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9005,
+      "roundAnswer": "CITADELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "DEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Vauban surnommait celle de Lille la « reine des citadelles ».",
+      "roundListIndices": ["Comment appelle-t-on la forteresse qui commande une ville, comme celle de Besançon bâtie par Vauban ?", "Le mot, venu de l'italien, veut dire « petite cité »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9006,
+      "roundAnswer": "CACHALOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CHA"},
+        {"displayOrder": 2, "syllab": "LOT"}
+      ],
+      "roundTips": "Son cerveau est le plus lourd du règne animal : près de huit kilos.",
+      "roundListIndices": ["Quel grand cétacé à dents, à la tête énorme, est le héros blanc de « Moby Dick » ?", "Il plonge à plus de mille mètres pour chasser le calmar géant."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9007,
+      "roundAnswer": "LAMANTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MAN"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Il est le cousin du dugong, et tous deux sont apparentés aux éléphants.",
+      "roundListIndices": ["Quel gros mammifère marin herbivore broute les herbiers des côtes d'Amérique et d'Afrique ?", "Les marins de jadis l'auraient pris pour une sirène."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9008,
+      "roundAnswer": "FENNEC",
+      "roundRings": [{"displayOrder": 0, "syllab": "FEN"}, {"displayOrder": 1, "syllab": "NEC"}],
+      "roundTips": "Des poils sous ses pattes le protègent du sable brûlant.",
+      "roundListIndices": ["Quel petit renard du Sahara a des oreilles immenses qui l'aident à évacuer la chaleur ?", "Il chasse la nuit, quand le sable a refroidi."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9009,
+      "roundAnswer": "SURICATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La sentinelle pousse un cri différent selon que le danger vient du ciel ou du sol.",
+      "roundListIndices": ["Quel petit mammifère du Kalahari monte la garde dressé sur ses pattes arrière ?", "Il vit en colonies où chacun a son rôle."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9010,
+      "roundAnswer": "LUCIOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Chaque espèce a son propre rythme de clignotement, comme un code.",
+      "roundListIndices": ["Quel insecte produit de la lumière pour attirer un partenaire la nuit ?", "Sa lumière froide naît d'une réaction chimique, la bioluminescence."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9011,
+      "roundAnswer": "ANANAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NAS"}
+      ],
+      "roundTips": "Une fois cueilli, il ne mûrit plus : il faut le choisir à point.",
+      "roundListIndices": ["Quel fruit tropical à couronne de feuilles piquantes pousse au ras du sol, au cœur d'une rosette ?", "Christophe Colomb le découvrit en Guadeloupe, en 1493."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9012,
+      "roundAnswer": "CORIANDRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "AN"},
+        {"displayOrder": 3, "syllab": "DRE"}
+      ],
+      "roundTips": "Ce goût de savon viendrait d'une variante génétique qui rend sensible à certains aldéhydes.",
+      "roundListIndices": ["Quelle herbe aromatique divise les gourmets, certains lui trouvant un goût de savon ?", "Ses graines parfument le garam masala."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9013,
+      "roundAnswer": "MIRABELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Selon la tradition, elle aurait été apportée en Lorraine par le roi René d'Anjou, au XVe siècle.",
+      "roundListIndices": ["Quelle petite prune jaune est la grande spécialité de la Lorraine ?", "La région en fournit la plus grande partie de la récolte mondiale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9014,
+      "roundAnswer": "TAPENADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "PE"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Elle fut inventée à Marseille vers 1880 par le chef Meynier.",
+      "roundListIndices": ["Quelle purée provençale d'olives noires, de câpres et d'anchois se tartine à l'apéritif ?", "Elle tire son nom du mot provençal qui désigne la câpre."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9015,
+      "roundAnswer": "CANELÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "LÉ"}
+      ],
+      "roundTips": "Il utiliserait les jaunes d'œufs laissés par le collage des vins, qu'on clarifiait au blanc d'œuf.",
+      "roundListIndices": ["Quelle petite pâtisserie bordelaise, caramélisée dehors et moelleuse dedans, est parfumée au rhum et à la vanille ?", "Elle cuit dans un moule de cuivre strié."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9016,
+      "roundAnswer": "PAVLOVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "VLO"},
+        {"displayOrder": 2, "syllab": "VA"}
+      ],
+      "roundTips": "La danseuse Anna Pavlova avait fait une tournée dans les deux pays en 1926.",
+      "roundListIndices": ["Quel dessert de meringue garnie de crème et de fruits rouges porte le nom d'une danseuse étoile russe ?", "L'Australie et la Nouvelle-Zélande s'en disputent l'invention."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9017,
+      "roundAnswer": "GASPACHO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAS"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "CHO"}
+      ],
+      "roundTips": "Avant l'arrivée de la tomate d'Amérique, il se faisait avec du pain, de l'ail, de l'huile et du vinaigre.",
+      "roundListIndices": ["Quelle soupe andalouse de tomates, de poivrons et de concombre se sert glacée ?", "Elle vient de la région de Séville."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9018,
+      "roundAnswer": "REBLOCHON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "BLO"},
+        {"displayOrder": 2, "syllab": "CHON"}
+      ],
+      "roundTips": "Les paysans trayaient une seconde fois leurs vaches après le passage du propriétaire, qui prélevait sa part selon la quantité de lait.",
+      "roundListIndices": ["Quel fromage savoyard à croûte lavée doit son nom à une seconde traite faite en cachette ?", "Il est fabriqué dans le massif des Aravis, autour de Thônes et du Grand-Bornand."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9019,
+      "roundAnswer": "VIGOGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Elle fut au bord de l'extinction dans les années 1960 avant d'être protégée.",
+      "roundListIndices": ["Quel petit camélidé sauvage des Andes donne la laine la plus fine et la plus chère du monde ?", "Les Incas ne la tondaient que tous les trois ou quatre ans, lors d'une grande battue."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9020,
+      "roundAnswer": "AUTRUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TRU"},
+        {"displayOrder": 2, "syllab": "CHE"}
+      ],
+      "roundTips": "Elle ne cache pas la tête dans le sable : elle la baisse pour retourner ses œufs.",
+      "roundListIndices": ["Quel oiseau, le plus grand du monde, ne vole pas mais court à plus de 70 km/h ?", "Son œuf pèse environ un kilo et demi."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9021,
+      "roundAnswer": "DIOGÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "GÈ"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "On raconte qu'il jeta sa seule écuelle en voyant un enfant boire dans le creux de ses mains.",
+      "roundListIndices": ["Quel philosophe grec parcourait Athènes en plein jour, une lanterne à la main, en disant qu'il cherchait un homme ?", "Il était né à Sinope, au bord de la mer Noire."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9022,
+      "roundAnswer": "ASTROLABE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "LA"},
+        {"displayOrder": 3, "syllab": "BE"}
+      ],
+      "roundTips": "Les marins portugais en utilisaient une version simplifiée pour trouver leur latitude.",
+      "roundListIndices": ["Quel instrument ancien permettait de mesurer la hauteur des astres et de lire l'heure ?", "Les savants arabes du Moyen Âge l'ont perfectionné."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9023,
+      "roundAnswer": "MENDELEÏEV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MEN"},
+        {"displayOrder": 1, "syllab": "DE"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "ÏEV"}
+      ],
+      "roundTips": "L'élément 101, le mendélévium, porte son nom.",
+      "roundListIndices": ["Quel chimiste russe a classé les éléments chimiques dans un tableau, en 1869 ?", "Il y laissa des cases vides pour des éléments encore inconnus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9024,
+      "roundAnswer": "KOUROS",
+      "roundRings": [{"displayOrder": 0, "syllab": "KOU"}, {"displayOrder": 1, "syllab": "ROS"}],
+      "roundTips": "Son sourire figé est appelé le « sourire archaïque ».",
+      "roundListIndices": ["Comment appelle-t-on la statue grecque archaïque d'un jeune homme nu, debout, un pied en avant ?", "Son pendant féminin, vêtu, est la korê."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9025,
+      "roundAnswer": "CALDEIRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAL"},
+        {"displayOrder": 1, "syllab": "DEI"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Son nom vient du portugais et signifie « chaudron ».",
+      "roundListIndices": ["Comment appelle-t-on la vaste dépression qui se forme quand un volcan s'effondre sur sa chambre magmatique vidée ?", "Crater Lake, dans l'Oregon, en occupe une."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9026,
+      "roundAnswer": "LIPIZZAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "PIZ"},
+        {"displayOrder": 2, "syllab": "ZAN"}
+      ],
+      "roundTips": "Ce haras se trouve à Lipica, aujourd'hui en Slovénie.",
+      "roundListIndices": ["Quel cheval blanc est la race de l'École espagnole d'équitation de Vienne ?", "Son haras d'origine fut fondé en 1580 par un archiduc d'Autriche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9027,
+      "roundAnswer": "TARENTELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "TEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "On croyait que danser jusqu'à l'épuisement chassait le venin de la tarentule.",
+      "roundListIndices": ["Quelle danse rapide du sud de l'Italie passait pour guérir la morsure d'une araignée ?", "Elle est née dans les Pouilles, au talon de la botte."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9028,
+      "roundAnswer": "PÉTRARQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "TRAR"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Il fut couronné poète au Capitole de Rome, en 1341.",
+      "roundListIndices": ["Quel poète toscan du XIVe siècle chanta Laure dans son « Canzoniere » ?", "Il aurait vu Laure pour la première fois dans une église d'Avignon, en 1327."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9029,
+      "roundAnswer": "SFUMATO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SFU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "Son nom italien signifie « évanoui en fumée ».",
+      "roundListIndices": ["Comment appelle-t-on la technique de Léonard de Vinci qui estompe les contours par des voiles de couleur ?", "Le sourire de la Joconde lui doit son mystère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9030,
+      "roundAnswer": "ÉCHOLOCATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHO"},
+        {"displayOrder": 2, "syllab": "LO"},
+        {"displayOrder": 3, "syllab": "CA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Certaines personnes aveugles ont appris à l'utiliser en claquant la langue.",
+      "roundListIndices": ["Comment appelle-t-on la façon dont les chauves-souris repèrent les obstacles grâce au retour de leurs cris ?", "Les dauphins s'en servent aussi."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9031,
+      "roundAnswer": "GNOMON",
+      "roundRings": [{"displayOrder": 0, "syllab": "GNO"}, {"displayOrder": 1, "syllab": "MON"}],
+      "roundTips": "Le mot vient du grec et désigne « celui qui sait ».",
+      "roundListIndices": ["Comment appelle-t-on la tige dont l'ombre indique l'heure sur un cadran solaire ?", "Depuis 1999, l'obélisque de la Concorde en sert à un grand cadran tracé sur la place."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9032,
+      "roundAnswer": "NÉFERTITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NÉ"},
+        {"displayOrder": 1, "syllab": "FER"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Son buste fut découvert en 1912 à Amarna par une équipe allemande.",
+      "roundListIndices": ["Quelle reine d'Égypte, épouse d'Akhenaton, est connue par un célèbre buste peint conservé à Berlin ?", "Son nom signifie « la belle est venue »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9033,
+      "roundAnswer": "HANSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAN"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle tenait des comptoirs jusqu'à Londres, Bruges et Novgorod.",
+      "roundListIndices": ["Quelle ligue de villes marchandes, dont Lübeck était la tête, domina le commerce de la Baltique au Moyen Âge ?", "Hambourg et Brême en firent partie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9034,
+      "roundAnswer": "OCARINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "Son nom signifie « petite oie » dans le dialecte de Budrio, où il fut inventé vers 1853.",
+      "roundListIndices": ["Quel petit instrument à vent en terre cuite, en forme d'œuf, fut mis au point près de Bologne ?", "Un jeu vidéo de Zelda l'a rendu célèbre en 1998."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9035,
+      "roundAnswer": "THÉORBE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "OR"},
+        {"displayOrder": 2, "syllab": "BE"}
+      ],
+      "roundTips": "Robert de Visée en jouait à la cour de Louis XIV.",
+      "roundListIndices": ["Quel grand luth à long manche accompagnait les chanteurs à l'époque baroque ?", "Ses cordes graves s'accrochent à un second chevillier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9036,
+      "roundAnswer": "CASTRAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "TRAT"}],
+      "roundTips": "Alessandro Moreschi, mort en 1922, est le seul à avoir laissé des enregistrements.",
+      "roundListIndices": ["Comment appelait-on le chanteur opéré enfant pour garder une voix aiguë ?", "Farinelli fut le plus célèbre d'entre eux au XVIIIe siècle."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9037,
+      "roundAnswer": "OULIPO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "PO"}
+      ],
+      "roundTips": "Son nom est l'abréviation d'« Ouvroir de littérature potentielle ».",
+      "roundListIndices": ["Quel groupe d'écrivains, fondé par Raymond Queneau et François Le Lionnais, écrit sous contraintes ?", "Georges Perec y écrivit « La Disparition », un roman sans la lettre e."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9038,
+      "roundAnswer": "ROSSINANTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NAN"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom joue sur « rocín », la rosse, et « antes », auparavant.",
+      "roundListIndices": ["Comment s'appelle le cheval maigre de Don Quichotte ?", "Sancho Panza, lui, monte un âne."],
+      "difficulty": 4
+    },
+    {
+      "id": 9039,
+      "roundAnswer": "HORLA",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOR"}, {"displayOrder": 1, "syllab": "LA"}],
+      "roundTips": "Maupassant, lui-même tourmenté par la maladie, en écrivit deux versions.",
+      "roundListIndices": ["Quel être invisible hante le narrateur d'une nouvelle de Maupassant de 1887 ?", "Le narrateur croit qu'il boit son eau et son lait la nuit."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9040,
+      "roundAnswer": "JAVERT",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "VERT"}],
+      "roundTips": "Déchiré entre la loi et la grâce que lui a faite Valjean, il finit par se jeter dans la Seine.",
+      "roundListIndices": ["Quel inspecteur de police traque Jean Valjean tout au long des « Misérables » ?", "Il est né dans une prison."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9041,
+      "roundAnswer": "RASTIGNAC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RAS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GNAC"}
+      ],
+      "roundTips": "Son nom est devenu un nom commun pour désigner un arriviste.",
+      "roundListIndices": ["Quel jeune ambitieux de Balzac lance à Paris, du haut du Père-Lachaise : « À nous deux maintenant ! » ?", "Il apparaît dans « Le Père Goriot »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9042,
+      "roundAnswer": "TIRÉSIAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "AS"}
+      ],
+      "roundTips": "Héra l'aurait aveuglé pour avoir dit que la femme tire plus de plaisir de l'amour que l'homme.",
+      "roundListIndices": ["Quel devin aveugle de Thèbes révèle à Œdipe qu'il a tué son père ?", "Selon un mythe, il vécut sept ans en femme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9043,
+      "roundAnswer": "YGGDRASIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "YGG"},
+        {"displayOrder": 1, "syllab": "DRA"},
+        {"displayOrder": 2, "syllab": "SIL"}
+      ],
+      "roundTips": "Odin s'y pendit neuf jours pour découvrir le secret des runes.",
+      "roundListIndices": ["Comment s'appelle le frêne gigantesque qui relie les neuf mondes de la mythologie nordique ?", "Un écureuil, Ratatosk, court le long de son tronc."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9044,
+      "roundAnswer": "QUETZALCOATL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUET"},
+        {"displayOrder": 1, "syllab": "ZAL"},
+        {"displayOrder": 2, "syllab": "CO"},
+        {"displayOrder": 3, "syllab": "ATL"}
+      ],
+      "roundTips": "Son nom mêle celui de l'oiseau quetzal et « coatl », le serpent, en nahuatl.",
+      "roundListIndices": ["Quel dieu aztèque était représenté en serpent à plumes ?", "Les Mayas le vénéraient sous le nom de Kukulcán."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9045,
+      "roundAnswer": "GILGAMESH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIL"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MESH"}
+      ],
+      "roundTips": "Une tablette de son épopée raconte un déluge proche de celui de Noé.",
+      "roundListIndices": ["Quel roi d'Ourouk est le héros de la plus ancienne épopée connue, écrite en Mésopotamie ?", "Il part en quête de l'immortalité après la mort de son ami Enkidou."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9046,
+      "roundAnswer": "FALSTAFF",
+      "roundRings": [{"displayOrder": 0, "syllab": "FALS"}, {"displayOrder": 1, "syllab": "TAFF"}],
+      "roundTips": "L'opéra fut créé à la Scala de Milan en 1893, quand Verdi avait 79 ans.",
+      "roundListIndices": ["Quel chevalier gros et vantard de Shakespeare a inspiré le dernier opéra de Verdi ?", "Il apparaît dans « Les Joyeuses Commères de Windsor »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9047,
+      "roundAnswer": "GYMNOPÉDIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GYM"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "PÉ"},
+        {"displayOrder": 3, "syllab": "DIE"}
+      ],
+      "roundTips": "Debussy orchestra la première et la troisième.",
+      "roundListIndices": ["Comment s'appelle chacune des trois pièces lentes pour piano qu'Erik Satie composa en 1888 ?", "Leur nom évoque des danses de jeunes gens nus dans la Grèce antique."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9048,
+      "roundAnswer": "BAUHAUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAU"}, {"displayOrder": 1, "syllab": "HAUS"}],
+      "roundTips": "Les nazis la fermèrent en 1933.",
+      "roundListIndices": ["Quelle école allemande d'art et d'architecture fut fondée à Weimar par Walter Gropius en 1919 ?", "Elle s'installa ensuite à Dessau, puis à Berlin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9049,
+      "roundAnswer": "GUIMARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "GUI"}, {"displayOrder": 1, "syllab": "MARD"}],
+      "roundTips": "Certaines de ses entrées ont été offertes à Montréal, Moscou ou Lisbonne.",
+      "roundListIndices": ["Quel architecte a dessiné les entrées de métro parisiennes en fonte verte de style Art nouveau ?", "Il a aussi construit le Castel Béranger, dans le XVIe arrondissement."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9050,
+      "roundAnswer": "ARCIMBOLDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "CIM"},
+        {"displayOrder": 2, "syllab": "BOL"},
+        {"displayOrder": 3, "syllab": "DO"}
+      ],
+      "roundTips": "Son portrait de l'empereur Rodolphe II en Vertumne, dieu des saisons, est fait de fruits et de fleurs.",
+      "roundListIndices": ["Quel peintre milanais composait des portraits avec des fruits, des légumes ou des poissons ?", "Il travailla pour les Habsbourg, à Vienne et à Prague."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9051,
+      "roundAnswer": "TRIPTYQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TRIP"},
+        {"displayOrder": 1, "syllab": "TY"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Ses volets latéraux se referment souvent sur le panneau central.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre peinte sur trois panneaux, souvent articulés ?", "« Le Jardin des délices » de Jérôme Bosch en est un."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9052,
+      "roundAnswer": "CRÉCY",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "CY"}],
+      "roundTips": "On y aurait entendu l'un des premiers canons tirés sur un champ de bataille d'Europe.",
+      "roundListIndices": ["Dans quelle bataille de 1346 les archers anglais d'Édouard III écrasèrent-ils la chevalerie de Philippe VI ?", "Elle eut lieu en Picardie, dans l'actuel département de la Somme."],
+      "difficulty": 4
+    },
+    {
+      "id": 9053,
+      "roundAnswer": "CASTILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "TIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "L'artillerie des frères Bureau y joua un rôle décisif.",
+      "roundListIndices": ["Quelle bataille de 1453, près de Bordeaux, mit fin à la guerre de Cent Ans ?", "Le général anglais John Talbot y trouva la mort."],
+      "difficulty": 4
+    },
+    {
+      "id": 9054,
+      "roundAnswer": "FRONDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRON"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Son nom vient du jouet avec lequel les enfants de Paris lançaient des pierres, malgré les interdictions.",
+      "roundListIndices": ["Quelle révolte, de 1648 à 1653, obligea le jeune Louis XIV à fuir Paris une nuit de janvier 1649 ?", "Le cardinal de Retz et la Grande Mademoiselle y prirent part."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9055,
+      "roundAnswer": "THERMIDOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "DOR"}
+      ],
+      "roundTips": "Il suivait messidor et précédait fructidor.",
+      "roundListIndices": ["Quel mois d'été du calendrier républicain tirait son nom du mot grec qui désigne la chaleur ?", "Un homard gratiné à la moutarde et au cognac porte aussi son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9056,
+      "roundAnswer": "EYLAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "EY"}, {"displayOrder": 1, "syllab": "LAU"}],
+      "roundTips": "Le peintre Antoine-Jean Gros en représenta le champ de bataille couvert de morts, Napoléon au centre.",
+      "roundListIndices": ["Quelle bataille de février 1807, livrée dans la neige de Prusse-Orientale, fut l'une des plus sanglantes de Napoléon ?", "Murat y mena l'une des plus grandes charges de cavalerie de l'histoire."],
+      "difficulty": 4
+    },
+    {
+      "id": 9057,
+      "roundAnswer": "BERNADOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DOT"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La famille royale suédoise actuelle descend toujours de lui.",
+      "roundListIndices": ["Quel maréchal de Napoléon, né à Pau, devint roi de Suède ?", "Il régna sous le nom de Charles XIV Jean."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9058,
+      "roundAnswer": "GALLIENI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAL"},
+        {"displayOrder": 1, "syllab": "LIE"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Il fut fait maréchal à titre posthume, en 1921.",
+      "roundListIndices": ["Quel général réquisitionna les taxis parisiens pour envoyer des renforts sur la Marne, en 1914 ?", "Il était alors gouverneur militaire de Paris."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9059,
+      "roundAnswer": "LOCARNO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "CAR"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Les deux ministres reçurent le prix Nobel de la paix en 1926.",
+      "roundListIndices": ["Dans quelle ville suisse du lac Majeur des accords signés en 1925 garantirent-ils les frontières occidentales de l'Allemagne ?", "Aristide Briand et Gustav Stresemann en furent les artisans."],
+      "difficulty": 4
+    },
+    {
+      "id": 9060,
+      "roundAnswer": "GORÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "GO"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Elle est inscrite au patrimoine mondial de l'Unesco depuis 1978.",
+      "roundListIndices": ["Quelle petite île face à Dakar est devenue un lieu de mémoire de la traite des esclaves ?", "Sa Maison des esclaves ouvre sur la « porte du voyage sans retour »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9061,
+      "roundAnswer": "LALIBELA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "BE"},
+        {"displayOrder": 3, "syllab": "LA"}
+      ],
+      "roundTips": "L'église Saint-Georges y est creusée en forme de croix, à douze mètres de profondeur.",
+      "roundListIndices": ["Quelle ville d'Éthiopie est célèbre pour ses églises taillées d'un seul bloc dans la roche ?", "Le roi qui lui donna son nom voulait y bâtir une nouvelle Jérusalem."],
+      "difficulty": 4
+    },
+    {
+      "id": 9062,
+      "roundAnswer": "TOUAREG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOU"},
+        {"displayOrder": 1, "syllab": "A"},
+        {"displayOrder": 2, "syllab": "REG"}
+      ],
+      "roundTips": "La teinture indigo de leur chèche déteint sur la peau, d'où leur surnom d'« hommes bleus ».",
+      "roundListIndices": ["Comment appelle-t-on le peuple berbère nomade du Sahara dont les hommes portent un voile indigo ?", "Ils écrivent leur langue avec l'alphabet tifinagh."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9063,
+      "roundAnswer": "TASSILI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LI"}
+      ],
+      "roundTips": "Ses forêts de pierre, sculptées par l'érosion, abritent aussi des cyprès millénaires.",
+      "roundListIndices": ["Quel plateau du Sahara algérien abrite des milliers de peintures rupestres montrant un Sahara jadis vert ?", "On y voit des girafes, des éléphants et des troupeaux de bœufs peints sur la roche."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9064,
+      "roundAnswer": "OKAVANGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "VAN"},
+        {"displayOrder": 3, "syllab": "GO"}
+      ],
+      "roundTips": "Son delta fut le millième site inscrit au patrimoine mondial de l'Unesco, en 2014.",
+      "roundListIndices": ["Quel fleuve d'Afrique australe n'atteint jamais la mer et se perd en un immense delta au Botswana ?", "Son delta déborde en pleine saison sèche, grâce aux pluies tombées en Angola des mois plus tôt."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9065,
+      "roundAnswer": "SERENGETI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SE"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "GE"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Plus d'un million de gnous y suivent la pluie et franchissent la rivière Mara, infestée de crocodiles.",
+      "roundListIndices": ["Quel parc de Tanzanie est le théâtre de la grande migration annuelle des gnous ?", "Son nom masaï signifie « plaine sans fin »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9066,
+      "roundAnswer": "MOHENJODARO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "HEN"},
+        {"displayOrder": 2, "syllab": "JO"},
+        {"displayOrder": 3, "syllab": "DA"},
+        {"displayOrder": 4, "syllab": "RO"}
+      ],
+      "roundTips": "Son nom signifierait « la butte des morts » en sindhi.",
+      "roundListIndices": ["Quelle grande cité de la civilisation de l'Indus, bâtie vers 2500 avant notre ère, possédait un « grand bain » de briques étanches ?", "Elle se trouve au Pakistan, dans la province du Sind."],
+      "difficulty": 4
+    },
+    {
+      "id": 9067,
+      "roundAnswer": "BOUKHARA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "KHA"},
+        {"displayOrder": 2, "syllab": "RA"}
+      ],
+      "roundTips": "Son centre historique est inscrit au patrimoine mondial de l'Unesco depuis 1993.",
+      "roundListIndices": ["Quelle ville d'Ouzbékistan, étape de la route de la soie, est dominée par le minaret Kalon ?", "Gengis Khan aurait épargné ce minaret, saisi par sa hauteur."],
+      "difficulty": 4
+    },
+    {
+      "id": 9068,
+      "roundAnswer": "KAMTCHATKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAM"},
+        {"displayOrder": 1, "syllab": "TCHAT"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "Sa vallée des Geysers, découverte en 1941, compte parmi les plus grands champs de geysers au monde.",
+      "roundListIndices": ["Quelle péninsule volcanique de l'Extrême-Orient russe est peuplée d'ours bruns et de geysers ?", "Elle s'avance entre la mer d'Okhotsk et l'océan Pacifique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9069,
+      "roundAnswer": "ELBROUZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "BROUZ"}],
+      "roundTips": "Son sommet ouest, le plus haut, ne fut atteint qu'en 1874.",
+      "roundListIndices": ["Quel volcan endormi du Caucase, aux deux sommets couverts de glaciers, est le plus haut sommet de Russie ?", "Son sommet est, le plus bas des deux, fut gravi dès 1829."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9070,
+      "roundAnswer": "ARARAT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "RAT"}
+      ],
+      "roundTips": "Les Arméniens le voient depuis Erevan, de l'autre côté de la frontière.",
+      "roundListIndices": ["Sur quel mont, selon la tradition, l'arche de Noé s'échoua-t-elle après le déluge ?", "Il se dresse en Turquie, mais figure sur les armoiries de l'Arménie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9071,
+      "roundAnswer": "ACONCAGUA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "GUA"}
+      ],
+      "roundTips": "C'est aussi le plus haut sommet du monde hors de l'Asie.",
+      "roundListIndices": ["Quel est le plus haut sommet des Amériques, dans les Andes argentines ?", "Il culmine à près de 6 960 mètres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9072,
+      "roundAnswer": "NAZCA",
+      "roundRings": [{"displayOrder": 0, "syllab": "NAZ"}, {"displayOrder": 1, "syllab": "CA"}],
+      "roundTips": "La mathématicienne allemande Maria Reiche consacra sa vie à leur étude et à leur protection.",
+      "roundListIndices": ["Dans quelle région désertique du Pérou d'immenses figures tracées au sol se voient surtout du ciel ?", "On y voit un colibri, un singe et une araignée de plusieurs dizaines de mètres."],
+      "difficulty": 4
+    },
+    {
+      "id": 9073,
+      "roundAnswer": "TEOTIHUACAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TE"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "HUA"},
+        {"displayOrder": 4, "syllab": "CAN"}
+      ],
+      "roundTips": "Sa pyramide du Soleil compte parmi les plus grandes du monde.",
+      "roundListIndices": ["Quelle cité précolombienne, près de Mexico, abrite les pyramides du Soleil et de la Lune ?", "Les Aztèques, qui la trouvèrent déjà en ruine, la nommèrent « le lieu où naissent les dieux »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9074,
+      "roundAnswer": "ULURU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "RU"}
+      ],
+      "roundTips": "Son ascension est interdite depuis 2019, par respect pour le peuple anangu.",
+      "roundListIndices": ["Quel immense monolithe de grès rouge, sacré pour les Aborigènes, se dresse au cœur de l'Australie ?", "Les colons anglais l'appelaient Ayers Rock."],
+      "difficulty": 4
+    },
+    {
+      "id": 9075,
+      "roundAnswer": "PÂQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÂ"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Le navigateur néerlandais Jacob Roggeveen y aborda le jour de la fête chrétienne qui lui donna son nom.",
+      "roundListIndices": ["Sur quelle île du Pacifique, atteinte par un Européen un dimanche de 1722, se dressent les moaïs ?", "Ses habitants l'appellent Rapa Nui."],
+      "difficulty": 4
+    },
+    {
+      "id": 9076,
+      "roundAnswer": "CATILINA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NA"}
+      ],
+      "roundTips": "Il mourut l'année suivante, les armes à la main, à la bataille de Pistoia.",
+      "roundListIndices": ["Quel sénateur romain conspira contre la République et fut dénoncé par Cicéron, en 63 avant notre ère ?", "Cicéron l'apostropha : « Jusqu'à quand abuseras-tu de notre patience ? »"],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9077,
+      "roundAnswer": "THÉODORA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "RA"}
+      ],
+      "roundTips": "Elle inspira des lois qui protégeaient les femmes, notamment contre la prostitution forcée.",
+      "roundListIndices": ["Quelle impératrice byzantine aurait déclaré, pendant la sédition Nika de 532, que « la pourpre est un beau linceul » ?", "Elle convainquit ainsi son époux de ne pas fuir Constantinople."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9078,
+      "roundAnswer": "ODOACRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "DO"},
+        {"displayOrder": 2, "syllab": "A"},
+        {"displayOrder": 3, "syllab": "CRE"}
+      ],
+      "roundTips": "Il fut tué en 493 par Théodoric, roi des Ostrogoths, au cours d'un banquet.",
+      "roundListIndices": ["Quel chef germanique déposa en 476 Romulus Augustule, le dernier empereur romain d'Occident ?", "Il renvoya les insignes impériaux à Constantinople."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9079,
+      "roundAnswer": "TAMERLAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "MER"},
+        {"displayOrder": 2, "syllab": "LAN"}
+      ],
+      "roundTips": "Il repose à Samarcande, dans le mausolée du Gour-Emir.",
+      "roundListIndices": ["Quel conquérant turco-mongol vainquit le sultan ottoman Bayezid Ier à Ankara, en 1402 ?", "Son nom persan signifie « Timour le Boiteux »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9080,
+      "roundAnswer": "XERXÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "XER"}, {"displayOrder": 1, "syllab": "XÈS"}],
+      "roundTips": "Selon Hérodote, il fit fouetter la mer après qu'une tempête eut détruit son premier pont.",
+      "roundListIndices": ["Quel roi perse franchit l'Hellespont sur un pont de bateaux pour envahir la Grèce, en 480 avant notre ère ?", "Il affronta Léonidas aux Thermopyles."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9081,
+      "roundAnswer": "ALCIBIADE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "BIA"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Platon le met en scène, ivre, dans « Le Banquet ».",
+      "roundListIndices": ["Quel général athénien, élève de Socrate, changea plusieurs fois de camp pendant la guerre du Péloponnèse ?", "Il passa d'Athènes à Sparte, puis chez les Perses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9082,
+      "roundAnswer": "BUCÉPHALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "PHA"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "À sa mort, en Inde, Alexandre fonda une ville qu'il appela Bucéphalie.",
+      "roundListIndices": ["Quel cheval indomptable le jeune Alexandre le Grand sut-il dresser en le tournant face au soleil ?", "Le cheval avait peur de sa propre ombre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9083,
+      "roundAnswer": "GAUGAMÈLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAU"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "LES"}
+      ],
+      "roundTips": "Darius s'enfuit du champ de bataille et fut assassiné l'année suivante par l'un de ses satrapes.",
+      "roundListIndices": ["Dans quelle bataille de 331 avant notre ère Alexandre le Grand vainquit-il définitivement Darius III ?", "Elle eut lieu au nord de la Mésopotamie, près de l'actuelle Mossoul."],
+      "difficulty": 4
+    },
+    {
+      "id": 9084,
+      "roundAnswer": "SAPPHO",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAP"}, {"displayOrder": 1, "syllab": "PHO"}],
+      "roundTips": "De ses neuf livres de poèmes ne subsistent qu'un poème complet et des fragments.",
+      "roundListIndices": ["Quelle poétesse grecque de l'île de Lesbos chantait l'amour au VIIe siècle avant notre ère ?", "Platon l'aurait appelée la dixième Muse."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9085,
+      "roundAnswer": "THUCYDIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THU"},
+        {"displayOrder": 1, "syllab": "CY"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Il voulait que son œuvre soit « une acquisition pour toujours ».",
+      "roundListIndices": ["Quel historien athénien a raconté la guerre du Péloponnèse, qu'il avait faite comme stratège ?", "Exilé après une défaite, il eut le temps d'écrire."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9086,
+      "roundAnswer": "ACTIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AC"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "Cette victoire fit d'Octave le seul maître de Rome, qui prit le nom d'Auguste quatre ans plus tard.",
+      "roundListIndices": ["Près de quel promontoire grec la flotte d'Octave vainquit-elle celle d'Antoine et de Cléopâtre, en 31 avant notre ère ?", "Agrippa commandait la flotte victorieuse."],
+      "difficulty": 4
+    },
+    {
+      "id": 9087,
+      "roundAnswer": "NÉON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NÉ"}, {"displayOrder": 1, "syllab": "ON"}],
+      "roundTips": "Georges Claude présenta les premières enseignes de ce type à Paris, en 1910.",
+      "roundListIndices": ["Quel gaz rare, enfermé dans des tubes, brille d'une lumière rouge orangé dans les enseignes lumineuses ?", "Son nom grec signifie « nouveau »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9088,
+      "roundAnswer": "OZONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "ZO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le protocole de Montréal, signé en 1987, a banni la plupart des gaz qui le détruisaient.",
+      "roundListIndices": ["Quel gaz formé de trois atomes d'oxygène filtre, dans la haute atmosphère, les rayons ultraviolets du Soleil ?", "Un « trou » s'y ouvre chaque printemps au-dessus de l'Antarctique."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9089,
+      "roundAnswer": "SONAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "NAR"}],
+      "roundTips": "Son nom est l'abréviation de l'anglais « sound navigation and ranging ».",
+      "roundListIndices": ["Quel appareil repère les objets sous l'eau grâce à l'écho des ondes sonores qu'il émet ?", "Les sous-marins et les pêcheurs s'en servent."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9090,
+      "roundAnswer": "GRANIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRA"}, {"displayOrder": 1, "syllab": "NIT"}],
+      "roundTips": "Il se forme lentement en profondeur, quand le magma refroidit.",
+      "roundListIndices": ["Quelle roche dure, faite de quartz, de feldspath et de mica, donne sa couleur rose à la côte de Ploumanac'h ?", "On en fait des bordures de trottoirs et des monuments."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9091,
+      "roundAnswer": "AMBRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AM"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Les Grecs l'appelaient « elektron », d'où le mot électricité, car frotté il attire les poussières.",
+      "roundListIndices": ["Quelle résine fossile, jaune ou brune, emprisonne parfois des insectes vieux de millions d'années ?", "Les rivages de la Baltique en sont la grande source."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9092,
+      "roundAnswer": "TURQUOISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "QUOI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés ottomans.",
+      "roundListIndices": ["Quelle pierre fine d'un bleu-vert opaque doit son nom au pays par lequel elle arrivait en Europe ?", "Les Aztèques et les Perses l'appréciaient beaucoup."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9093,
+      "roundAnswer": "OPALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "La ville minière de Coober Pedy, où l'on vit sous terre pour fuir la chaleur, en fournit une grande part.",
+      "roundListIndices": ["Quelle pierre aux reflets changeants, faite de silice et d'eau, est surtout extraite en Australie ?", "Ses reflets multicolores changent avec l'angle de la lumière."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9094,
+      "roundAnswer": "LITHIUM",
+      "roundRings": [{"displayOrder": 0, "syllab": "LI"}, {"displayOrder": 1, "syllab": "THIUM"}],
+      "roundTips": "Il est si léger qu'il flotte sur l'huile.",
+      "roundListIndices": ["Quel métal, le plus léger de tous, entre dans les batteries des téléphones et des voitures électriques ?", "Les salars de Bolivie, du Chili et d'Argentine en renferment de grandes réserves."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9095,
+      "roundAnswer": "CALORIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LO"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré.",
+      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on en compte souvent des milliers, notées « kcal »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9096,
+      "roundAnswer": "SALIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Elle contient une enzyme, l'amylase, qui transforme l'amidon en sucres.",
+      "roundListIndices": ["Quel liquide de la bouche commence la digestion de l'amidon ?", "Nous en produisons environ un litre par jour."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9097,
+      "roundAnswer": "CLAVICULE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CLA"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom latin signifie « petite clé ».",
+      "roundListIndices": ["Quel os long relie le sternum à l'omoplate ?", "C'est l'os que l'on se casse le plus souvent en tombant sur l'épaule."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9098,
+      "roundAnswer": "KÉRATINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KÉ"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle est riche en soufre, d'où l'odeur des cheveux brûlés.",
+      "roundListIndices": ["Quelle protéine forme nos cheveux, nos ongles et la corne des animaux ?", "Les plumes des oiseaux en sont faites aussi."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9099,
+      "roundAnswer": "PLACENTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "CEN"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Son nom latin signifie « galette », à cause de sa forme.",
+      "roundListIndices": ["Quel organe relie la mère à l'enfant pendant la grossesse et le nourrit ?", "Il est expulsé après la naissance."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9100,
+      "roundAnswer": "CARILLON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Son clavier se joue avec les poings et les pieds.",
+      "roundListIndices": ["Comment appelle-t-on l'ensemble de cloches accordées dont un musicien joue depuis un clavier ?", "Les beffrois de Flandre en abritent de nombreux."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9101,
+      "roundAnswer": "HARMONICA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HAR"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "CA"}
+      ],
+      "roundTips": "Il fut fabriqué en série en Allemagne par Matthias Hohner à partir de 1857.",
+      "roundListIndices": ["Quel petit instrument à anches se joue en soufflant et en aspirant, souvent dans le blues ?", "Bob Dylan en jouait sur un support autour du cou."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9102,
+      "roundAnswer": "PICCOLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PIC"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Il est l'instrument le plus aigu de l'orchestre.",
+      "roundListIndices": ["Quelle petite flûte joue une octave au-dessus de la flûte traversière ?", "Son nom italien veut dire « petit »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9103,
+      "roundAnswer": "TUBA",
+      "roundRings": [{"displayOrder": 0, "syllab": "TU"}, {"displayOrder": 1, "syllab": "BA"}],
+      "roundTips": "Le sousaphone, qui s'enroule autour du musicien, est son cousin des fanfares.",
+      "roundListIndices": ["Quel est le plus grave des cuivres de l'orchestre ?", "Ses tuyaux déroulés mesureraient plusieurs mètres."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9104,
+      "roundAnswer": "CONCERTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CER"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "Sa cadence est le passage où le soliste joue seul, pour briller.",
+      "roundListIndices": ["Comment appelle-t-on une œuvre où un soliste dialogue avec l'orchestre ?", "« Les Quatre Saisons » de Vivaldi en réunissent quatre pour violon."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9105,
+      "roundAnswer": "SONATE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle de Vinteuil, imaginée par Proust, hante Swann dans « À la recherche du temps perdu ».",
+      "roundListIndices": ["Comment appelle-t-on une œuvre en plusieurs mouvements pour un ou deux instruments, comme « Au clair de lune » de Beethoven ?", "Son nom vient de l'italien « suonare », jouer d'un instrument."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9106,
+      "roundAnswer": "NOCTURNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NOC"},
+        {"displayOrder": 1, "syllab": "TUR"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Son nom évoque la nuit.",
+      "roundListIndices": ["Comment appelle-t-on une pièce pour piano lente et rêveuse, dont Chopin écrivit vingt et une ?", "L'Irlandais John Field en inventa le genre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9107,
+      "roundAnswer": "POLKA",
+      "roundRings": [{"displayOrder": 0, "syllab": "POL"}, {"displayOrder": 1, "syllab": "KA"}],
+      "roundTips": "Elle arriva à Paris dans les années 1840 et y déclencha une véritable « polkamanie ».",
+      "roundListIndices": ["Quelle danse à deux temps, venue de Bohême, fit fureur dans les salons du XIXe siècle ?", "Johann Strauss fils en a écrit beaucoup."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9108,
+      "roundAnswer": "FARANDOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "RAN"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Elle serpente dans les rues lors des fêtes de village.",
+      "roundListIndices": ["Quelle danse provençale se danse en longue chaîne, main dans la main, au son du galoubet et du tambourin ?", "Bizet en a placé une célèbre dans « L'Arlésienne »."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9109,
+      "roundAnswer": "CHARLESTON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAR"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TON"}
+      ],
+      "roundTips": "On y lance les jambes de côté, les genoux rentrés.",
+      "roundListIndices": ["Quelle danse endiablée des Années folles porte le nom d'une ville de Caroline du Sud ?", "Joséphine Baker la dansa à Paris dans la « Revue nègre », en 1925."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9110,
+      "roundAnswer": "SAMBA",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAM"}, {"displayOrder": 1, "syllab": "BA"}],
+      "roundTips": "Une de ses formes, la samba de roda, est inscrite au patrimoine culturel immatériel de l'humanité.",
+      "roundListIndices": ["Quelle danse brésilienne aux racines africaines rythme le carnaval de Rio ?", "Ses écoles défilent chaque année en chars et en costumes."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9111,
+      "roundAnswer": "REGGAE",
+      "roundRings": [{"displayOrder": 0, "syllab": "REG"}, {"displayOrder": 1, "syllab": "GAE"}],
+      "roundTips": "Il a été inscrit au patrimoine culturel immatériel de l'humanité en 2018.",
+      "roundListIndices": ["Quel genre musical jamaïcain a été popularisé dans le monde par Bob Marley ?", "Son rythme accentue les temps faibles."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9112,
+      "roundAnswer": "CHOPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHO"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "Son cœur repose à Varsovie, dans l'église Sainte-Croix.",
+      "roundListIndices": ["Quel compositeur polonais, compagnon de George Sand, écrivit surtout pour le piano ?", "Il mourut à Paris en 1849, à 39 ans."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9113,
+      "roundAnswer": "DELACROIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CROIX"}
+      ],
+      "roundTips": "Il décora la chapelle des Saints-Anges de l'église Saint-Sulpice, à Paris.",
+      "roundListIndices": ["Quel peintre romantique a peint « La Liberté guidant le peuple » ?", "Il y évoque les Trois Glorieuses de 1830."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9114,
+      "roundAnswer": "MAGRITTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GRIT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son tableau s'appelle « La Trahison des images ».",
+      "roundListIndices": ["Quel peintre surréaliste belge a écrit « Ceci n'est pas une pipe » sous une pipe peinte ?", "Ses hommes en chapeau melon pleuvent sur une ville dans « Golconde »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9115,
+      "roundAnswer": "DALI",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "LI"}],
+      "roundTips": "Il fit bâtir son propre musée à Figueras, sa ville natale.",
+      "roundListIndices": ["Quel peintre catalan aux moustaches pointues a peint des montres molles ?", "Son tableau s'appelle « La Persistance de la mémoire »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9116,
+      "roundAnswer": "ROSSINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ROS"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Grand gourmand, il a donné son nom au tournedos garni de foie gras et de truffe.",
+      "roundListIndices": ["Quel compositeur italien a écrit « Le Barbier de Séville » et « Guillaume Tell » ?", "Il cessa presque de composer des opéras à 37 ans."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9117,
+      "roundAnswer": "PUCCINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PUC"},
+        {"displayOrder": 1, "syllab": "CI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "À la création de « Turandot », Toscanini posa sa baguette là où le compositeur s'était arrêté.",
+      "roundListIndices": ["Quel compositeur italien a écrit « La Bohème », « Tosca » et « Madame Butterfly » ?", "Il laissa « Turandot » inachevé à sa mort, en 1924."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9118,
+      "roundAnswer": "XÉNON",
+      "roundRings": [{"displayOrder": 0, "syllab": "XÉ"}, {"displayOrder": 1, "syllab": "NON"}],
+      "roundTips": "On s'en sert aussi comme anesthésique et pour propulser des sondes spatiales.",
+      "roundListIndices": ["Quel gaz rare, dont le nom grec veut dire « étranger », éclaire certains phares d'automobile ?", "William Ramsay et Morris Travers le découvrirent en 1898."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9119,
+      "roundAnswer": "KRYPTON",
+      "roundRings": [{"displayOrder": 0, "syllab": "KRYP"}, {"displayOrder": 1, "syllab": "TON"}],
+      "roundTips": "De 1960 à 1983, le mètre fut défini à partir de la lumière qu'il émet.",
+      "roundListIndices": ["Quel gaz rare, dont le nom grec signifie « caché », a donné son nom à la planète natale de Superman ?", "On l'isola en 1898 dans de l'air liquéfié."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9120,
+      "roundAnswer": "COBALT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "BALT"}],
+      "roundTips": "On l'extrait aujourd'hui surtout en république démocratique du Congo.",
+      "roundListIndices": ["Quel métal donne sa couleur bleu profond aux porcelaines de Chine et à certains vitraux ?", "Son nom vient d'un lutin des mines allemandes, le « kobold »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9121,
+      "roundAnswer": "SILICIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "CI"},
+        {"displayOrder": 3, "syllab": "UM"}
+      ],
+      "roundTips": "Le sable et le quartz sont faits de son oxyde.",
+      "roundListIndices": ["Quel élément, le plus abondant de la croûte terrestre après l'oxygène, est la matière des puces électroniques ?", "Une vallée de Californie lui doit son surnom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9122,
+      "roundAnswer": "GRAPHÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GRA"},
+        {"displayOrder": 1, "syllab": "PHÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il est à la fois très léger, très solide et excellent conducteur.",
+      "roundListIndices": ["Quel matériau fait d'une seule couche d'atomes de carbone valut le prix Nobel de physique 2010 à deux chercheurs de Manchester ?", "On l'obtint d'abord en arrachant des couches de mine de crayon avec du ruban adhésif."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9123,
+      "roundAnswer": "FELDSPATH",
+      "roundRings": [{"displayOrder": 0, "syllab": "FELD"}, {"displayOrder": 1, "syllab": "SPATH"}],
+      "roundTips": "Son nom vient de l'allemand et signifie « spath des champs ».",
+      "roundListIndices": ["Quel minéral, le plus répandu de la croûte terrestre, donne sa couleur rose à certains granites ?", "Altéré, il donne le kaolin, l'argile de la porcelaine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9124,
+      "roundAnswer": "MALACHITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "CHI"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Une salle entière du palais d'Hiver en est ornée et porte son nom.",
+      "roundListIndices": ["Quel minéral vert à bandes concentriques, un carbonate de cuivre, orne les colonnes de l'Ermitage de Saint-Pétersbourg ?", "Réduite en poudre, elle servait de fard vert aux Égyptiens."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9125,
+      "roundAnswer": "PÉRIDOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "DOT"}
+      ],
+      "roundTips": "On en a aussi trouvé dans les poussières de comète rapportées par la sonde Stardust.",
+      "roundListIndices": ["Quelle pierre fine vert olive, une variété d'olivine, se trouve jusque dans certaines météorites ?", "Les Égyptiens l'extrayaient sur l'île de Zabargad, en mer Rouge."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9126,
+      "roundAnswer": "BOSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Peter Higgs et François Englert reçurent le prix Nobel de physique en 2013.",
+      "roundListIndices": ["Comment appelle-t-on la particule prédite en 1964 et découverte au CERN en 2012, qui donne leur masse aux autres ?", "Elle porte le nom du physicien britannique Peter Higgs."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9127,
+      "roundAnswer": "HYPOTHALAMUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HY"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "THA"},
+        {"displayOrder": 3, "syllab": "LA"},
+        {"displayOrder": 4, "syllab": "MUS"}
+      ],
+      "roundTips": "Il ne pèse qu'environ quatre grammes.",
+      "roundListIndices": ["Quelle petite région du cerveau règle la faim, la soif, la température du corps et le sommeil ?", "Elle commande l'hypophyse, la glande placée juste au-dessous."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9128,
+      "roundAnswer": "IONOSPHÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IO"},
+        {"displayOrder": 1, "syllab": "NOS"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Grâce à elle, Marconi put envoyer un signal radio à travers l'Atlantique en 1901.",
+      "roundListIndices": ["Quelle couche électrisée de la haute atmosphère renvoie les ondes radio courtes vers le sol ?", "Les aurores polaires s'y allument."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9129,
+      "roundAnswer": "NEUTRON",
+      "roundRings": [{"displayOrder": 0, "syllab": "NEU"}, {"displayOrder": 1, "syllab": "TRON"}],
+      "roundTips": "Une cuillerée d'étoile faite presque uniquement de ces particules pèserait des milliards de tonnes.",
+      "roundListIndices": ["Quelle particule sans charge électrique, découverte par James Chadwick en 1932, partage le noyau de l'atome avec le proton ?", "Libre, il se désintègre en un quart d'heure environ."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9130,
+      "roundAnswer": "RADIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RA"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "UM"}
+      ],
+      "roundTips": "On en a peint des cadrans de montre lumineux, qui empoisonnèrent les ouvrières qui affinaient leurs pinceaux entre leurs lèvres.",
+      "roundListIndices": ["Quel élément Pierre et Marie Curie découvrirent-ils en 1898, quelques mois après le polonium ?", "Ses sels brillent d'une lueur bleutée dans le noir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9131,
+      "roundAnswer": "THÉRÉMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son inventeur, Léon Theremin, le présenta à Lénine en personne.",
+      "roundListIndices": ["Quel instrument électronique inventé vers 1920 par un Russe se joue sans le toucher, en approchant les mains de deux antennes ?", "Son chant étrange accompagne de nombreux films de science-fiction des années 1950."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9132,
+      "roundAnswer": "CÉLESTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "LES"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Tchaïkovski le fit venir de Paris en secret, pour que ses rivaux ne s'en servent pas avant lui.",
+      "roundListIndices": ["Quel instrument à clavier, dont les marteaux frappent des lames d'acier, joue la « Danse de la fée Dragée » de Tchaïkovski ?", "Auguste Mustel l'inventa à Paris en 1886."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9133,
+      "roundAnswer": "MADRIGAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "DRI"},
+        {"displayOrder": 2, "syllab": "GAL"}
+      ],
+      "roundTips": "Le mot désignait d'abord un poème en langue maternelle, et non en latin.",
+      "roundListIndices": ["Comment appelle-t-on la pièce vocale profane à plusieurs voix de la Renaissance italienne, dont Monteverdi publia huit livres ?", "Il met en musique un court poème, souvent amoureux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9134,
+      "roundAnswer": "TOCCATA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOC"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "On doute aujourd'hui que la plus célèbre d'entre elles soit vraiment de Bach.",
+      "roundListIndices": ["Comment appelle-t-on une pièce virtuose pour clavier, comme celle « et fugue en ré mineur » attribuée à Bach ?", "Son nom italien évoque le toucher du clavier."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9135,
+      "roundAnswer": "SARABANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BAN"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Celle de Haendel accompagne les duels du film « Barry Lyndon ».",
+      "roundListIndices": ["Quelle danse lente à trois temps, venue d'Espagne, prend place au cœur des suites de Bach ?", "Jugée indécente, elle fut interdite en Espagne en 1583."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9136,
+      "roundAnswer": "GAVOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "VOT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Son nom viendrait des « gavots », les montagnards des Alpes du Sud.",
+      "roundListIndices": ["Quelle danse française à deux temps, populaire en Bretagne, entra dans les suites baroques ?", "Lully et Rameau en écrivirent pour la cour."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9137,
+      "roundAnswer": "MAZURKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "ZUR"},
+        {"displayOrder": 2, "syllab": "KA"}
+      ],
+      "roundTips": "On la danse en frappant du talon sur le deuxième ou le troisième temps.",
+      "roundListIndices": ["Quelle danse polonaise à trois temps Chopin porta-t-il au piano plus d'une cinquantaine de fois ?", "Elle vient de Mazovie, la région de Varsovie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9138,
+      "roundAnswer": "BOURRÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "RÉE"}],
+      "roundTips": "Son nom viendrait des fagots de branchages autour desquels on dansait.",
+      "roundListIndices": ["Quelle danse populaire d'Auvergne et du Berry se danse au son de la vielle et de la cabrette ?", "Bach en glissa dans ses suites pour violoncelle."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9139,
+      "roundAnswer": "RAGTIME",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAG"}, {"displayOrder": 1, "syllab": "TIME"}],
+      "roundTips": "Le film « L'Arnaque », en 1973, le remit à la mode.",
+      "roundListIndices": ["Quel style de piano syncopé, né aux États-Unis à la fin du XIXe siècle, eut pour roi Scott Joplin ?", "« The Entertainer » en est un morceau célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9140,
+      "roundAnswer": "CALYPSO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LYP"},
+        {"displayOrder": 2, "syllab": "SO"}
+      ],
+      "roundTips": "Le navire du commandant Cousteau portait le même nom, celui d'une nymphe de l'« Odyssée ».",
+      "roundListIndices": ["Quel genre musical de Trinité-et-Tobago, souvent chanté avec humour, accompagne le carnaval de Port-d'Espagne ?", "Harry Belafonte en fit un succès mondial avec « Banana Boat Song »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9141,
+      "roundAnswer": "BEBOP",
+      "roundRings": [{"displayOrder": 0, "syllab": "BE"}, {"displayOrder": 1, "syllab": "BOP"}],
+      "roundTips": "Il naquit dans les clubs de Harlem, comme le Minton's Playhouse.",
+      "roundListIndices": ["Quel style de jazz rapide et complexe, né dans les années 1940, eut pour maîtres Charlie Parker et Dizzy Gillespie ?", "Son nom imite une onomatopée de chant scat."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9142,
+      "roundAnswer": "BERLIOZ",
+      "roundRings": [{"displayOrder": 0, "syllab": "BER"}, {"displayOrder": 1, "syllab": "LIOZ"}],
+      "roundTips": "Il composa cette symphonie par amour pour l'actrice irlandaise Harriet Smithson, qu'il finit par épouser.",
+      "roundListIndices": ["Quel compositeur romantique français a écrit la « Symphonie fantastique », en 1830 ?", "Il était né à La Côte-Saint-André, en Isère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9143,
+      "roundAnswer": "MESSIAEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MES"},
+        {"displayOrder": 1, "syllab": "SIA"},
+        {"displayOrder": 2, "syllab": "EN"}
+      ],
+      "roundTips": "Il fut pendant plus de soixante ans l'organiste de l'église de la Trinité, à Paris.",
+      "roundListIndices": ["Quel compositeur français a écrit le « Quatuor pour la fin du Temps » dans un camp de prisonniers, en 1941 ?", "Il notait les chants d'oiseaux pour les mettre dans sa musique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9144,
+      "roundAnswer": "VARÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "RÈ"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son « Poème électronique » fut diffusé par des centaines de haut-parleurs dans le pavillon Philips de l'Exposition de Bruxelles, en 1958.",
+      "roundListIndices": ["Quel compositeur né à Paris, installé à New York, a écrit « Ionisation » pour percussions seules ?", "Il rêvait d'instruments électroniques bien avant qu'ils existent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9145,
+      "roundAnswer": "DUKAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "KAS"}],
+      "roundTips": "Il enseigna la composition à Olivier Messiaen, au Conservatoire de Paris.",
+      "roundListIndices": ["Quel compositeur français a écrit « L'Apprenti sorcier », repris par Walt Disney dans « Fantasia » ?", "Il détruisit une grande partie de ses œuvres, qu'il jugeait indignes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9146,
+      "roundAnswer": "CHABRIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHA"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "ER"}
+      ],
+      "roundTips": "Il était un ami de Manet, qui fit son portrait.",
+      "roundListIndices": ["Quel compositeur auvergnat a écrit la rhapsodie « España » après un voyage en Espagne ?", "Il fut longtemps fonctionnaire au ministère de l'Intérieur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9147,
+      "roundAnswer": "DELIBES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DE"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "BES"}
+      ],
+      "roundTips": "Le « duo des fleurs » est souvent repris dans des publicités.",
+      "roundListIndices": ["Quel compositeur français a écrit l'opéra « Lakmé » et son célèbre « duo des fleurs » ?", "Ses ballets « Coppélia » et « Sylvia » sont toujours dansés."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9148,
+      "roundAnswer": "HONEGGER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "NEG"},
+        {"displayOrder": 2, "syllab": "GER"}
+      ],
+      "roundTips": "Son portrait figurait sur le billet suisse de vingt francs.",
+      "roundListIndices": ["Quel compositeur du groupe des Six a mis en musique une locomotive à vapeur dans « Pacific 231 » ?", "Il était suisse, né au Havre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9149,
+      "roundAnswer": "MILHAUD",
+      "roundRings": [{"displayOrder": 0, "syllab": "MIL"}, {"displayOrder": 1, "syllab": "HAUD"}],
+      "roundTips": "Le cabaret parisien « Le Bœuf sur le toit » prit le nom de son ballet.",
+      "roundListIndices": ["Quel compositeur aixois du groupe des Six a écrit « Le Bœuf sur le toit » ?", "Un séjour au Brésil lui inspira cette œuvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9150,
+      "roundAnswer": "ELGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "EL"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Son portrait a figuré sur le billet de vingt livres.",
+      "roundListIndices": ["Quel compositeur anglais a écrit les marches « Pomp and Circumstance » ?", "Ses « Variations Enigma » font le portrait de ses amis."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9151,
+      "roundAnswer": "DVORAK",
+      "roundRings": [{"displayOrder": 0, "syllab": "DVO"}, {"displayOrder": 1, "syllab": "RAK"}],
+      "roundTips": "Passionné de locomotives, il connaissait par cœur les horaires des trains.",
+      "roundListIndices": ["Quel compositeur tchèque a écrit la « Symphonie du Nouveau Monde » pendant son séjour en Amérique ?", "Il dirigea un conservatoire à New York de 1892 à 1895."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9152,
+      "roundAnswer": "TCHAÏKOVSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TCHAÏ"},
+        {"displayOrder": 1, "syllab": "KOVS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il dirigea au concert d'inauguration du Carnegie Hall de New York, en 1891.",
+      "roundListIndices": ["Quel compositeur russe a écrit les ballets « Le Lac des cygnes » et « Casse-Noisette » ?", "Sa protectrice, Nadejda von Meck, le soutint treize ans sans jamais le rencontrer."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9153,
+      "roundAnswer": "MOUSSORGSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOUS"},
+        {"displayOrder": 1, "syllab": "SORGS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il s'inspira des dessins de son ami Viktor Hartmann, mort l'année précédente.",
+      "roundListIndices": ["Quel compositeur russe a écrit « Tableaux d'une exposition » pour piano ?", "Ravel en fit une célèbre orchestration en 1922."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9154,
+      "roundAnswer": "CHOSTAKOVITCH",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHOS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "KO"},
+        {"displayOrder": 3, "syllab": "VITCH"}
+      ],
+      "roundTips": "Il vécut dans la peur après qu'un article de la « Pravda » eut condamné son opéra « Lady Macbeth de Mtsensk », en 1936.",
+      "roundListIndices": ["Quel compositeur soviétique a dédié sa septième symphonie à Léningrad assiégée ?", "Elle fut jouée dans la ville en 1942 par un orchestre affamé."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9155,
+      "roundAnswer": "RUBENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "BENS"}],
+      "roundTips": "Il fut aussi diplomate et négocia la paix entre l'Espagne et l'Angleterre, en 1630.",
+      "roundListIndices": ["Quel peintre flamand baroque a peint pour Marie de Médicis un cycle de vingt-quatre toiles, aujourd'hui au Louvre ?", "Sa maison-atelier d'Anvers est devenue un musée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9156,
+      "roundAnswer": "HOLBEIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOL"}, {"displayOrder": 1, "syllab": "BEIN"}],
+      "roundTips": "Il mourut à Londres en 1543, sans doute de la peste.",
+      "roundListIndices": ["Quel peintre allemand, au service d'Henri VIII, a fait le portrait du roi et de plusieurs de ses épouses ?", "Il fit aussi le portrait de son ami Érasme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9157,
+      "roundAnswer": "GIOTTO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GIOT"}, {"displayOrder": 1, "syllab": "TO"}],
+      "roundTips": "La sonde européenne qui survola la comète de Halley en 1986 porte son nom.",
+      "roundListIndices": ["Quel peintre florentin a couvert de fresques la chapelle des Scrovegni, à Padoue ?", "Il dessina aussi le campanile de la cathédrale de Florence."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9158,
+      "roundAnswer": "TINTORET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TIN"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "RET"}
+      ],
+      "roundTips": "Son « Paradis », au palais des Doges, compte parmi les plus grandes toiles du monde.",
+      "roundListIndices": ["Quel peintre vénitien doit son surnom au métier de teinturier de son père ?", "Il couvrit de toiles la Scuola Grande di San Rocco."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9159,
+      "roundAnswer": "VÉRONÈSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "NÈ"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Plutôt que de le modifier, il rebaptisa ce tableau « Le Repas chez Lévi ».",
+      "roundListIndices": ["Quel peintre vénitien de la Renaissance a peint « Les Noces de Cana », la plus grande toile du Louvre ?", "L'Inquisition lui reprocha les bouffons et les chiens d'un de ses repas du Christ."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9160,
+      "roundAnswer": "ZURBARAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ZUR"},
+        {"displayOrder": 1, "syllab": "BA"},
+        {"displayOrder": 2, "syllab": "RAN"}
+      ],
+      "roundTips": "Son « Agnus Dei » montre un agneau ligoté sur un fond noir.",
+      "roundListIndices": ["Quel peintre espagnol du Siècle d'or est célèbre pour ses moines en prière et ses natures mortes dépouillées ?", "On le surnomma le « Caravage espagnol »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9161,
+      "roundAnswer": "MURILLO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RIL"},
+        {"displayOrder": 2, "syllab": "LO"}
+      ],
+      "roundTips": "Il mourut des suites d'une chute d'échafaudage, alors qu'il peignait un retable à Cadix.",
+      "roundListIndices": ["Quel peintre sévillan du XVIIe siècle est célèbre pour ses Immaculées Conceptions et ses enfants des rues ?", "Son « Jeune Mendiant » est au Louvre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9162,
+      "roundAnswer": "LORRAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOR"}, {"displayOrder": 1, "syllab": "RAIN"}],
+      "roundTips": "Turner demanda que deux de ses propres toiles soient exposées à côté de celles de ce maître, à la National Gallery.",
+      "roundListIndices": ["Sous quel surnom connaît-on Claude Gellée, peintre des ports baignés de soleil couchant ?", "Il vécut et travailla presque toute sa vie à Rome."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9163,
+      "roundAnswer": "WATTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "WAT"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Son « Pierrot », dit aussi « Gilles », est au Louvre.",
+      "roundListIndices": ["Quel peintre né à Valenciennes a inventé la « fête galante » avec son « Pèlerinage à l'île de Cythère » ?", "Il mourut de la tuberculose à 36 ans, en 1721."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9164,
+      "roundAnswer": "FRAGONARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "NARD"}
+      ],
+      "roundTips": "Une parfumerie de sa ville natale porte son nom.",
+      "roundListIndices": ["Quel peintre né à Grasse a peint « Les Hasards heureux de l'escarpolette » ?", "« La Liseuse » et « Le Verrou » sont aussi de lui."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9165,
+      "roundAnswer": "CHARDIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "DIN"}],
+      "roundTips": "Proust admirait la façon dont il rendait la beauté des objets ordinaires.",
+      "roundListIndices": ["Quel peintre du XVIIIe siècle est célèbre pour ses natures mortes et pour « La Raie » ?", "Il peignit aussi des scènes de la vie domestique, comme « Le Bénédicité »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9166,
+      "roundAnswer": "GÉRICAULT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "CAULT"}
+      ],
+      "roundTips": "Il mourut à 32 ans, après plusieurs chutes de cheval.",
+      "roundListIndices": ["Quel peintre romantique a peint « Le Radeau de la Méduse » ?", "Il se documenta en rencontrant des survivants du naufrage de 1816."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9167,
+      "roundAnswer": "COROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "On dit qu'il a peint trois mille tableaux, dont dix mille se trouvent en Amérique : les faux abondent.",
+      "roundListIndices": ["Quel paysagiste, précurseur de l'impressionnisme, peignit longuement les étangs de Ville-d'Avray ?", "Il fit trois longs séjours en Italie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9168,
+      "roundAnswer": "SISLEY",
+      "roundRings": [{"displayOrder": 0, "syllab": "SIS"}, {"displayOrder": 1, "syllab": "LEY"}],
+      "roundTips": "Il mourut dans la pauvreté, sans avoir obtenu la nationalité française qu'il avait demandée.",
+      "roundListIndices": ["Quel peintre impressionniste, anglais né à Paris, peignit les inondations de Port-Marly ?", "Il passa ses dernières années à Moret-sur-Loing."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9169,
+      "roundAnswer": "SIGNAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "SI"}, {"displayOrder": 1, "syllab": "GNAC"}],
+      "roundTips": "Il présida pendant des années la Société des artistes indépendants.",
+      "roundListIndices": ["Quel peintre néo-impressionniste, ami de Seurat, fit connaître le port de Saint-Tropez aux artistes ?", "Il était aussi un passionné de voile."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9170,
+      "roundAnswer": "DERAIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "RAIN"}],
+      "roundTips": "Ses vues de la Tamise, peintes à la demande du marchand Ambroise Vollard, répondaient à celles de Monet.",
+      "roundListIndices": ["Quel peintre fauve a peint les ponts de Londres et, avec Matisse, le port de Collioure ?", "Il était né à Chatou, où il partageait un atelier avec Vlaminck."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9171,
+      "roundAnswer": "MODIGLIANI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "GLIA"},
+        {"displayOrder": 3, "syllab": "NI"}
+      ],
+      "roundTips": "Il mourut de méningite tuberculeuse en 1920, à 35 ans.",
+      "roundListIndices": ["Quel peintre italien de Montparnasse est célèbre pour ses portraits aux cous allongés ?", "Sa compagne, Jeanne Hébuterne, se donna la mort le lendemain de son décès."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9172,
+      "roundAnswer": "SOUTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il ranimait la couleur de la viande avec du sang frais.",
+      "roundListIndices": ["Quel peintre de l'école de Paris, né en Biélorussie, peignit des carcasses de bœuf à la manière de Rembrandt ?", "Ses voisins se plaignaient de l'odeur de la viande qu'il gardait dans son atelier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9173,
+      "roundAnswer": "KANDINSKY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAN"},
+        {"displayOrder": 1, "syllab": "DINS"},
+        {"displayOrder": 2, "syllab": "KY"}
+      ],
+      "roundTips": "Il disait entendre les couleurs comme des sons.",
+      "roundListIndices": ["Quel peintre russe passe pour l'auteur de la première aquarelle abstraite, vers 1910 ?", "Il enseigna au Bauhaus."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9174,
+      "roundAnswer": "MONDRIAN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MON"},
+        {"displayOrder": 1, "syllab": "DRI"},
+        {"displayOrder": 2, "syllab": "AN"}
+      ],
+      "roundTips": "Yves Saint Laurent lui rendit hommage par une robe, en 1965.",
+      "roundListIndices": ["Quel peintre néerlandais est célèbre pour ses grilles de lignes noires et de carrés rouges, jaunes et bleus ?", "Son dernier tableau s'inspire du boogie-woogie de New York."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9175,
+      "roundAnswer": "DUCHAMP",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "CHAMP"}],
+      "roundTips": "Il délaissa presque l'art pour les échecs, qu'il joua en équipe de France.",
+      "roundListIndices": ["Quel artiste a exposé un urinoir renversé sous le titre « Fontaine », en 1917 ?", "Il a aussi ajouté une moustache à une reproduction de la Joconde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9176,
+      "roundAnswer": "POLLOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "POL"}, {"displayOrder": 1, "syllab": "LOCK"}],
+      "roundTips": "Il mourut dans un accident de voiture en 1956.",
+      "roundListIndices": ["Quel peintre américain projetait la peinture sur des toiles posées au sol ?", "Cette technique s'appelle le dripping."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9177,
+      "roundAnswer": "ROTHKO",
+      "roundRings": [{"displayOrder": 0, "syllab": "ROTH"}, {"displayOrder": 1, "syllab": "KO"}],
+      "roundTips": "Il s'était d'abord appelé Markus Rothkowitz.",
+      "roundListIndices": ["Quel peintre américain né en Lettonie peignait de grands rectangles de couleur aux bords flous ?", "Une chapelle de Houston abrite quatorze de ses toiles sombres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9178,
+      "roundAnswer": "SCHIELE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCHIE"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Il mourut de la grippe espagnole en 1918, trois jours après sa femme.",
+      "roundListIndices": ["Quel peintre viennois, protégé de Klimt, dessinait des corps anguleux et tourmentés ?", "Il fut emprisonné en 1912 pour des dessins jugés indécents."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9179,
+      "roundAnswer": "CONSTABLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CONS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "BLE"}
+      ],
+      "roundTips": "Delacroix aurait retouché le fond de ses « Massacres de Scio » après avoir vu cette toile.",
+      "roundListIndices": ["Quel peintre anglais a peint « La Charrette de foin », admirée au Salon de Paris de 1824 ?", "Il peignit sans relâche la campagne du Suffolk, sa région natale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9180,
+      "roundAnswer": "HOKUSAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HO"},
+        {"displayOrder": 1, "syllab": "KU"},
+        {"displayOrder": 2, "syllab": "SAI"}
+      ],
+      "roundTips": "Il changea plus de trente fois de nom au cours de sa vie.",
+      "roundListIndices": ["Quel artiste japonais a gravé « La Grande Vague de Kanagawa » ?", "Elle fait partie de ses « Trente-six vues du mont Fuji »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9181,
+      "roundAnswer": "HIROSHIGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HI"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "SHI"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Ses « Cent vues d'Edo » montrent la future Tokyo.",
+      "roundListIndices": ["Quel graveur japonais a réalisé « Les Cinquante-trois Relais du Tokaido » ?", "Van Gogh copia à l'huile deux de ses estampes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9182,
+      "roundAnswer": "BRANCUSI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRAN"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "SI"}
+      ],
+      "roundTips": "Les douanes américaines refusèrent de voir une œuvre d'art dans son « Oiseau », et un procès s'ensuivit en 1927.",
+      "roundListIndices": ["Quel sculpteur roumain installé à Paris a sculpté « La Colonne sans fin » et « L'Oiseau dans l'espace » ?", "Il vint de Roumanie à Paris en grande partie à pied."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9183,
+      "roundAnswer": "CALDER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAL"}, {"displayOrder": 1, "syllab": "DER"}],
+      "roundTips": "Il avait aussi fabriqué un cirque miniature en fil de fer, qu'il animait lui-même.",
+      "roundListIndices": ["Quel sculpteur américain a inventé les mobiles, des sculptures suspendues qui bougent au moindre souffle ?", "C'est Marcel Duchamp qui leur trouva ce nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9184,
+      "roundAnswer": "GIACOMETTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GIA"},
+        {"displayOrder": 1, "syllab": "CO"},
+        {"displayOrder": 2, "syllab": "MET"},
+        {"displayOrder": 3, "syllab": "TI"}
+      ],
+      "roundTips": "Un exemplaire de « L'Homme qui marche I » fut vendu plus de 65 millions de livres en 2010, un record alors.",
+      "roundListIndices": ["Quel sculpteur suisse est célèbre pour ses silhouettes filiformes, comme « L'Homme qui marche » ?", "Son atelier de Montparnasse était minuscule et encombré."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9185,
+      "roundAnswer": "DROMADAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DRO"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "DAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses larges pieds à coussinets l'empêchent de s'enfoncer dans le sable.",
+      "roundListIndices": ["Quel camélidé d'Arabie et d'Afrique du Nord, surnommé le « vaisseau du désert », ne porte qu'une bosse ?", "Ses narines se ferment pour le protéger du sable."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9186,
+      "roundAnswer": "PARESSEUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RES"},
+        {"displayOrder": 2, "syllab": "SEUX"}
+      ],
+      "roundTips": "Des algues vertes poussent dans son pelage et le camouflent.",
+      "roundListIndices": ["Quel mammifère d'Amérique tropicale passe sa vie suspendu aux branches, la tête en bas, et bouge très lentement ?", "Il ne descend de son arbre qu'une fois par semaine environ, pour faire ses besoins."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9187,
+      "roundAnswer": "MANGOUSTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "GOUS"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle résiste en partie au venin des serpents grâce à une particularité de ses cellules.",
+      "roundListIndices": ["Quel petit carnivore agile est célèbre pour affronter les cobras ?", "Rikki-tikki-tavi, chez Kipling, en est une."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9188,
+      "roundAnswer": "HYÈNE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HYÈ"}, {"displayOrder": 1, "syllab": "NE"}],
+      "roundTips": "Elle chasse bien plus souvent qu'on ne le croit, et ne se contente pas de charognes.",
+      "roundListIndices": ["Quel carnassier d'Afrique, au ricanement célèbre, a des mâchoires capables de broyer les os ?", "Chez l'espèce tachetée, ce sont les femelles qui dominent le clan."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9189,
+      "roundAnswer": "BONOBO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "BO"}
+      ],
+      "roundTips": "Avec le chimpanzé, il est notre plus proche parent vivant.",
+      "roundListIndices": ["Quel grand singe du Congo, cousin du chimpanzé, apaise souvent ses conflits par des câlins ?", "Il ne vit qu'au sud du fleuve Congo."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9190,
+      "roundAnswer": "MACAREUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "REUX"}
+      ],
+      "roundTips": "Il peut tenir une dizaine de petits poissons en travers de son bec.",
+      "roundListIndices": ["Quel oiseau marin au gros bec coloré niche en Bretagne, dans l'archipel des Sept-Îles ?", "On le surnomme le « perroquet de mer »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9191,
+      "roundAnswer": "MÉSANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "SAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Un couple peut nourrir sa nichée de plusieurs centaines de chenilles par jour.",
+      "roundListIndices": ["Quel petit oiseau des jardins, dont on connaît les espèces bleue et charbonnière, raffole des boules de graisse l'hiver ?", "En Angleterre, elle avait appris à percer les capsules des bouteilles de lait."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9192,
+      "roundAnswer": "GECKO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEC"}, {"displayOrder": 1, "syllab": "KO"}],
+      "roundTips": "Des chercheurs imitent ses pattes pour inventer des adhésifs.",
+      "roundListIndices": ["Quel petit lézard grimpe aux murs et aux plafonds grâce aux millions de poils de ses doigts ?", "Il peut marcher sur une vitre."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9193,
+      "roundAnswer": "SCARABÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BÉE"}
+      ],
+      "roundTips": "Les Égyptiens portaient des amulettes à son image.",
+      "roundListIndices": ["Quel insecte aux ailes protégées par des élytres était sacré pour les Égyptiens, qui y voyaient le soleil renaissant ?", "Le bousier roule des boules d'excréments."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9194,
+      "roundAnswer": "FRELON",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRE"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Sa piqûre est douloureuse, mais son venin n'est pas plus toxique que celui d'une abeille.",
+      "roundListIndices": ["Quel grand insecte, cousin de la guêpe, a une espèce asiatique qui décime les abeilles en France ?", "Cette espèce arriva dans le Lot-et-Garonne vers 2004, dans des poteries venues de Chine."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9195,
+      "roundAnswer": "SANGSUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SANG"}, {"displayOrder": 1, "syllab": "SUE"}],
+      "roundTips": "On l'utilise encore en chirurgie réparatrice pour drainer le sang des tissus regreffés.",
+      "roundListIndices": ["Quel ver d'eau douce, qui se fixe à la peau par ses ventouses, servait autrefois aux médecins pour les saignées ?", "Elle injecte un anticoagulant, l'hirudine."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9196,
+      "roundAnswer": "EUCALYPTUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "LYP"},
+        {"displayOrder": 3, "syllab": "TUS"}
+      ],
+      "roundTips": "Il pousse si vite qu'on l'a planté partout, jusqu'au Portugal.",
+      "roundListIndices": ["Quel arbre d'Australie, dont les feuilles nourrissent le koala, donne une huile qui dégage le nez ?", "Certaines espèces dépassent 90 mètres de haut."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9197,
+      "roundAnswer": "CACAOYER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "O"},
+        {"displayOrder": 3, "syllab": "YER"}
+      ],
+      "roundTips": "Il ne pousse que dans la zone tropicale, souvent à l'ombre de plus grands arbres.",
+      "roundListIndices": ["Sur quel arbre tropical poussent les cabosses dont les fèves donnent le chocolat ?", "Ses fleurs et ses fruits poussent directement sur le tronc."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9198,
+      "roundAnswer": "BASILIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "LIC"}
+      ],
+      "roundTips": "Un lézard d'Amérique qui court sur l'eau porte le même nom.",
+      "roundListIndices": ["Quelle herbe aromatique est l'ingrédient principal du pesto génois ?", "Son nom vient du grec et signifie « royal »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9199,
+      "roundAnswer": "CAMOMILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "MIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Dans « Pierre Lapin », la mère du héros lui en sert une tasse.",
+      "roundListIndices": ["Quelle petite fleur blanche à cœur jaune, semblable à une marguerite, s'infuse pour apaiser et faire dormir ?", "Les Égyptiens l'offraient au dieu du Soleil."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9200,
+      "roundAnswer": "FENOUIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "FE"}, {"displayOrder": 1, "syllab": "NOUIL"}],
+      "roundTips": "En grec, « marathon » veut dire fenouil : la plaine de la célèbre bataille en était couverte.",
+      "roundListIndices": ["Quel légume au goût anisé forme un bulbe blanc surmonté de feuilles plumeuses ?", "Ses graines parfument certaines liqueurs."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9201,
+      "roundAnswer": "BETTERAVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BET"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "VE"}
+      ],
+      "roundTips": "Le chimiste allemand Marggraf y découvrit du sucre en 1747.",
+      "roundListIndices": ["Quelle racine, rouge en salade, donne aussi du sucre dans le nord de la France ?", "Napoléon en développa la culture sucrière contre le blocus anglais."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9202,
+      "roundAnswer": "QUINOA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "A"}
+      ],
+      "roundTips": "Botaniquement, ce n'est pas une céréale : la plante est cousine de l'épinard et de la betterave.",
+      "roundListIndices": ["Quelle graine des Andes, cultivée par les Incas, se cuisine souvent comme une céréale ?", "L'ONU fit de 2013 son année internationale."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9203,
+      "roundAnswer": "MANIOC",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "NIOC"}],
+      "roundTips": "Il nourrit des centaines de millions de personnes en Afrique.",
+      "roundListIndices": ["Quelle racine tropicale, toxique crue, donne le tapioca et le gari ?", "Il faut la râper et la cuire pour en chasser un poison cyanuré."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9204,
+      "roundAnswer": "GOYAVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GO"},
+        {"displayOrder": 1, "syllab": "YA"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Au Brésil, sa pâte de fruit se mange avec du fromage.",
+      "roundListIndices": ["Quel fruit tropical à chair rose et parfumée, très riche en vitamine C, se boit en jus aux Antilles ?", "Elle vient d'Amérique tropicale."],
+      "answerGender": "f",
+      "difficulty": 3
+    },
+    {
+      "id": 9205,
+      "roundAnswer": "KUMQUAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "KUM"}, {"displayOrder": 1, "syllab": "QUAT"}],
+      "roundTips": "Sa peau est plus douce que sa pulpe, qui est acide.",
+      "roundListIndices": ["Quel petit agrume ovale se mange entier, avec sa peau sucrée ?", "Son nom vient du cantonais et signifie « orange d'or »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9206,
+      "roundAnswer": "RISOTTO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RI"},
+        {"displayOrder": 1, "syllab": "SOT"},
+        {"displayOrder": 2, "syllab": "TO"}
+      ],
+      "roundTips": "On le prépare avec des riz ronds comme l'arborio ou le carnaroli.",
+      "roundListIndices": ["Quel plat italien de riz cuit lentement dans du bouillon se parfume au safran à Milan ?", "On l'enrichit à la fin de beurre et de parmesan."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9207,
+      "roundAnswer": "TIRAMISU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "SU"}
+      ],
+      "roundTips": "La Vénétie et le Frioul se disputent son invention.",
+      "roundListIndices": ["Quel dessert italien superpose des biscuits trempés dans le café et une crème au mascarpone ?", "Son nom signifie « tire-moi vers le haut »."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9208,
+      "roundAnswer": "COUSCOUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "COUS"}, {"displayOrder": 1, "syllab": "COUS"}],
+      "roundTips": "Il est inscrit au patrimoine culturel immatériel de l'humanité depuis 2020.",
+      "roundListIndices": ["Quel plat d'Afrique du Nord se prépare avec de la semoule de blé cuite à la vapeur ?", "Sa semoule cuit au-dessus du bouillon, dans un récipient percé."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9209,
+      "roundAnswer": "FALAFEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "FEL"}
+      ],
+      "roundTips": "Les chrétiens coptes d'Égypte en mangeaient pendant le carême, faute de viande.",
+      "roundListIndices": ["Comment appelle-t-on la boulette frite de pois chiches que l'on mange dans un pain pita au Proche-Orient ?", "En Égypte, on la fait avec des fèves et on l'appelle taamiya."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9210,
+      "roundAnswer": "BAKLAVA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "KLA"},
+        {"displayOrder": 2, "syllab": "VA"}
+      ],
+      "roundTips": "Les cuisines du palais de Topkapi en offraient aux soldats pendant le ramadan.",
+      "roundListIndices": ["Quelle pâtisserie de pâte feuilletée, de noix et de miel est une gourmandise de la Turquie et de la Grèce ?", "Elle est découpée en losanges."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9211,
+      "roundAnswer": "GOULASCH",
+      "roundRings": [{"displayOrder": 0, "syllab": "GOU"}, {"displayOrder": 1, "syllab": "LASCH"}],
+      "roundTips": "En Hongrie, on le sert plutôt comme une soupe.",
+      "roundListIndices": ["Quel ragoût hongrois de bœuf est relevé au paprika ?", "Son nom vient des bouviers de la grande plaine hongroise."],
+      "answerGender": "m",
+      "difficulty": 3
+    },
+    {
+      "id": 9212,
+      "roundAnswer": "DAGOBERT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DA"},
+        {"displayOrder": 1, "syllab": "GO"},
+        {"displayOrder": 2, "syllab": "BERT"}
+      ],
+      "roundTips": "Il fut le premier roi inhumé à Saint-Denis, en 639.",
+      "roundListIndices": ["Quel roi mérovingien, qu'une chanson montre en culotte à l'envers, enrichit l'abbaye de Saint-Denis ?", "Il eut pour conseiller saint Éloi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9213,
+      "roundAnswer": "DUGUESCLIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "GUES"},
+        {"displayOrder": 2, "syllab": "CLIN"}
+      ],
+      "roundTips": "Selon la légende, les fileuses de France payèrent sa rançon.",
+      "roundListIndices": ["Quel chevalier breton, connétable de Charles V, reprit aux Anglais une grande partie du royaume ?", "On le surnommait le « dogue noir de Brocéliande »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9214,
+      "roundAnswer": "TURENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TU"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Bonaparte fit transférer son tombeau de Saint-Denis aux Invalides.",
+      "roundListIndices": ["Quel maréchal de Louis XIV, tué par un boulet en 1675 à Sasbach, repose aux Invalides ?", "Il prit le parti des princes pendant la Fronde, avant de revenir au roi."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9215,
+      "roundAnswer": "LOUVOIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LOU"}, {"displayOrder": 1, "syllab": "VOIS"}],
+      "roundTips": "Il fut le grand rival de Colbert à la cour.",
+      "roundListIndices": ["Quel ministre de la Guerre de Louis XIV réorganisa l'armée et fit bâtir l'hôtel des Invalides ?", "Il était le fils du chancelier Michel Le Tellier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9216,
+      "roundAnswer": "MIRABEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "BEAU"}
+      ],
+      "roundTips": "Il en fut retiré en 1794, quand on découvrit ses liens secrets avec le roi.",
+      "roundListIndices": ["Quel tribun de la Révolution aurait lancé : « Nous sommes ici par la volonté du peuple » ?", "Il fut le premier à entrer au Panthéon, en 1791."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9217,
+      "roundAnswer": "GIRONDINS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GI"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "DINS"}
+      ],
+      "roundTips": "Leur nom vient du département dont plusieurs de leurs chefs étaient élus.",
+      "roundListIndices": ["Comment appelait-on les députés modérés de la Convention, dont beaucoup furent guillotinés en 1793 ?", "Brissot et Vergniaud en étaient des figures."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9218,
+      "roundAnswer": "BRUMAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "MAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Marx écrivit « Le 18 Brumaire de Louis Bonaparte » sur le coup d'État de Napoléon III.",
+      "roundListIndices": ["Sous quel nom de mois républicain connaît-on le coup d'État de Bonaparte, en novembre 1799 ?", "Le « 18 » de ce mois est resté célèbre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9219,
+      "roundAnswer": "DIRECTOIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "REC"},
+        {"displayOrder": 2, "syllab": "TOI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Ses « Incroyables » et ses « Merveilleuses » lancèrent des modes extravagantes.",
+      "roundListIndices": ["Quel régime, dirigé par cinq hommes, gouverna la France de 1795 à 1799 ?", "Barras en fut la figure la plus influente."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9220,
+      "roundAnswer": "WAGRAM",
+      "roundRings": [{"displayOrder": 0, "syllab": "WA"}, {"displayOrder": 1, "syllab": "GRAM"}],
+      "roundTips": "Le maréchal Berthier reçut le titre de prince de cette bataille.",
+      "roundListIndices": ["Quelle victoire de Napoléon sur l'Autriche, en juillet 1809, a donné son nom à une avenue partant de l'Étoile ?", "Elle fut livrée près de Vienne, au nord du Danube."],
+      "difficulty": 4
+    },
+    {
+      "id": 9221,
+      "roundAnswer": "BORODINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "NO"}
+      ],
+      "roundTips": "Koutouzov y commandait l'armée russe.",
+      "roundListIndices": ["Quelle bataille sanglante de 1812, livrée à l'ouest de Moscou, les Français appellent-ils la Moskova ?", "Tolstoï la raconte dans « Guerre et Paix »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9222,
+      "roundAnswer": "ABOUKIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "KIR"}
+      ],
+      "roundTips": "Bonaparte y battit les Turcs sur terre, l'année suivante.",
+      "roundListIndices": ["Dans quelle baie d'Égypte la flotte de Nelson détruisit-elle celle de Bonaparte, en 1798 ?", "Les Anglais appellent cette bataille celle du Nil."],
+      "difficulty": 4
+    },
+    {
+      "id": 9223,
+      "roundAnswer": "MARENGO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "GO"}
+      ],
+      "roundTips": "Le cheval gris de Napoléon portait aussi ce nom.",
+      "roundListIndices": ["Quelle victoire de Bonaparte en Italie, en 1800, a donné son nom à un plat de poulet ?", "Le général Desaix y fut tué."],
+      "difficulty": 4
+    },
+    {
+      "id": 9224,
+      "roundAnswer": "FOUCHÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOU"}, {"displayOrder": 1, "syllab": "CHÉ"}],
+      "roundTips": "Il avait voté la mort de Louis XVI.",
+      "roundListIndices": ["Quel ministre de la Police de Napoléon servit tous les régimes, de la Révolution à la Restauration ?", "Chateaubriand le vit entrer chez le roi au bras de Talleyrand : « le vice appuyé sur le bras du crime »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9225,
+      "roundAnswer": "DAVOUT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "VOUT"}],
+      "roundTips": "Il tint Hambourg jusqu'en mai 1814, après l'abdication de l'Empereur.",
+      "roundListIndices": ["Quel maréchal de Napoléon, jamais vaincu, remporta la bataille d'Auerstaedt en 1806 ?", "On le surnommait le « maréchal de fer »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9226,
+      "roundAnswer": "GAMBETTA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAM"},
+        {"displayOrder": 1, "syllab": "BET"},
+        {"displayOrder": 2, "syllab": "TA"}
+      ],
+      "roundTips": "Son cœur est conservé au Panthéon.",
+      "roundListIndices": ["Quel républicain quitta Paris assiégé en ballon, en 1870, pour organiser la résistance ?", "Il proclama la République le 4 septembre 1870."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9227,
+      "roundAnswer": "JAURÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "JAU"}, {"displayOrder": 1, "syllab": "RÈS"}],
+      "roundTips": "Il fut abattu au café du Croissant, à Paris, par Raoul Villain.",
+      "roundListIndices": ["Quel dirigeant socialiste, fondateur de « L'Humanité », fut assassiné le 31 juillet 1914 ?", "Il était député du Tarn."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9228,
+      "roundAnswer": "JOFFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "JOF"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Il était né à Rivesaltes, dans les Pyrénées-Orientales.",
+      "roundListIndices": ["Quel général commandait les armées françaises lors de la victoire de la Marne, en 1914 ?", "Ses soldats le surnommaient « Papa »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9229,
+      "roundAnswer": "POILU",
+      "roundRings": [{"displayOrder": 0, "syllab": "POI"}, {"displayOrder": 1, "syllab": "LU"}],
+      "roundTips": "Lazare Ponticelli, le dernier d'entre eux, mourut en 2008.",
+      "roundListIndices": ["Quel surnom donnait-on au soldat français de la Grande Guerre ?", "Dans l'argot militaire, le mot désignait déjà un homme brave et viril."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9230,
+      "roundAnswer": "DUNKERQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DUN"},
+        {"displayOrder": 1, "syllab": "KER"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Christopher Nolan en a tiré un film en 2017.",
+      "roundListIndices": ["De quelle ville du Nord plus de 300 000 soldats alliés furent-ils évacués vers l'Angleterre, en 1940 ?", "Des centaines de petits bateaux civils y participèrent."],
+      "difficulty": 4
+    },
+    {
+      "id": 9231,
+      "roundAnswer": "YALTA",
+      "roundRings": [{"displayOrder": 0, "syllab": "YAL"}, {"displayOrder": 1, "syllab": "TA"}],
+      "roundTips": "La conférence se tint au palais de Livadia, ancienne résidence d'été des tsars.",
+      "roundListIndices": ["Dans quelle station de Crimée Churchill, Roosevelt et Staline se réunirent-ils en février 1945 ?", "Ils y discutèrent du partage de l'Europe d'après-guerre."],
+      "difficulty": 4
+    },
+    {
+      "id": 9232,
+      "roundAnswer": "NUREMBERG",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NU"},
+        {"displayOrder": 1, "syllab": "REM"},
+        {"displayOrder": 2, "syllab": "BERG"}
+      ],
+      "roundTips": "Ce procès fit entrer la notion de crime contre l'humanité dans le droit international.",
+      "roundListIndices": ["Dans quelle ville allemande furent jugés les grands criminels nazis, en 1945 et 1946 ?", "Le parti nazi y tenait ses grands congrès."],
+      "difficulty": 4
+    },
+    {
+      "id": 9233,
+      "roundAnswer": "SPARTACUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SPAR"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "CUS"}
+      ],
+      "roundTips": "Stanley Kubrick en fit un film avec Kirk Douglas, en 1960.",
+      "roundListIndices": ["Quel gladiateur thrace mena une grande révolte d'esclaves contre Rome, de 73 à 71 avant notre ère ?", "Crassus finit par l'écraser."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9234,
+      "roundAnswer": "CICÉRON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CI"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Ses lettres à son ami Atticus sont une source précieuse sur la fin de la République.",
+      "roundListIndices": ["Quel orateur et homme d'État romain fut assassiné en 43 avant notre ère sur l'ordre de Marc Antoine ?", "Sa tête et ses mains furent exposées sur les rostres du Forum."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9235,
+      "roundAnswer": "CALIGULA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "GU"},
+        {"displayOrder": 3, "syllab": "LA"}
+      ],
+      "roundTips": "Camus lui a consacré une pièce de théâtre.",
+      "roundListIndices": ["Quel empereur romain, dont le surnom signifie « petite sandale », aurait voulu faire consul son cheval ?", "Il fut assassiné en 41 par des officiers de sa garde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9236,
+      "roundAnswer": "VESPASIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VES"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "SIEN"}
+      ],
+      "roundTips": "Son nom désigna longtemps les urinoirs publics de Paris, les « vespasiennes ».",
+      "roundListIndices": ["Quel empereur romain lança la construction du Colisée ?", "Il fit taxer l'urine recueillie dans les latrines publiques."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9237,
+      "roundAnswer": "HADRIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "DRIEN"}],
+      "roundTips": "Son mausolée, à Rome, est devenu le château Saint-Ange.",
+      "roundListIndices": ["Quel empereur romain fit bâtir un mur au nord de la Bretagne romaine ?", "Marguerite Yourcenar lui a prêté des « Mémoires »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9238,
+      "roundAnswer": "DIOCLÉTIEN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "CLÉ"},
+        {"displayOrder": 3, "syllab": "TIEN"}
+      ],
+      "roundTips": "Il mena la dernière grande persécution contre les chrétiens.",
+      "roundListIndices": ["Quel empereur romain partagea le pouvoir entre quatre souverains et abdiqua en 305 pour cultiver ses choux ?", "Son palais forme le cœur de la ville de Split, en Croatie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9239,
+      "roundAnswer": "ALARIC",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "RIC"}
+      ],
+      "roundTips": "Selon la légende, il fut enterré avec son trésor dans le lit d'une rivière détournée.",
+      "roundListIndices": ["Quel roi wisigoth mit Rome à sac en 410 ?", "Il mourut peu après, en Calabre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9240,
+      "roundAnswer": "BÉLISAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SAI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Jacques-Louis David l'a peint demandant l'aumône.",
+      "roundListIndices": ["Quel général de Justinien reprit l'Afrique aux Vandales et l'Italie aux Ostrogoths ?", "Une légende le dit mort aveugle et mendiant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9241,
+      "roundAnswer": "RONCEVAUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RON"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "VAUX"}
+      ],
+      "roundTips": "Les assaillants étaient en réalité des Basques, et non des Sarrasins comme le dit la chanson.",
+      "roundListIndices": ["Dans quel col des Pyrénées l'arrière-garde de Charlemagne fut-elle massacrée, en 778 ?", "« La Chanson de Roland » raconte ce combat."],
+      "difficulty": 4
+    },
+    {
+      "id": 9242,
+      "roundAnswer": "SALADIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "DIN"}
+      ],
+      "roundTips": "Richard Cœur de Lion le combattit lors de la troisième croisade.",
+      "roundListIndices": ["Quel sultan reprit Jérusalem aux croisés, en 1187 ?", "Il était d'origine kurde."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9243,
+      "roundAnswer": "BARBEROUSSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BAR"},
+        {"displayOrder": 1, "syllab": "BE"},
+        {"displayOrder": 2, "syllab": "ROUS"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Son surnom italien évoque la couleur de sa barbe.",
+      "roundListIndices": ["Quel empereur germanique du XIIe siècle se noya en Anatolie pendant la troisième croisade ?", "Selon la légende, il dort dans une montagne de Thuringe en attendant de revenir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9244,
+      "roundAnswer": "KUBILAI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KU"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "LAI"}
+      ],
+      "roundTips": "Ses deux flottes d'invasion du Japon furent détruites par des typhons, les « vents divins ».",
+      "roundListIndices": ["Quel petit-fils de Gengis Khan fonda la dynastie Yuan et reçut Marco Polo ?", "Il fit de Pékin sa capitale."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9245,
+      "roundAnswer": "SONGHAÏ",
+      "roundRings": [{"displayOrder": 0, "syllab": "SON"}, {"displayOrder": 1, "syllab": "GHAÏ"}],
+      "roundTips": "Il s'effondra après la bataille de Tondibi, en 1591, face à une armée marocaine armée de mousquets.",
+      "roundListIndices": ["Quel empire d'Afrique de l'Ouest, centré sur Gao, domina la boucle du Niger aux XVe et XVIe siècles ?", "Son souverain le plus célèbre fut l'askia Mohammed."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9246,
+      "roundAnswer": "NABUCHODONOSOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "CHO"},
+        {"displayOrder": 3, "syllab": "DO"},
+        {"displayOrder": 4, "syllab": "NO"},
+        {"displayOrder": 5, "syllab": "SOR"}
+      ],
+      "roundTips": "Une bouteille de champagne de quinze litres porte son nom.",
+      "roundListIndices": ["Quel roi de Babylone détruisit Jérusalem en 587 avant notre ère et en déporta les habitants ?", "Verdi en a fait le héros de « Nabucco »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9247,
+      "roundAnswer": "SARGON",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAR"}, {"displayOrder": 1, "syllab": "GON"}],
+      "roundTips": "Son nom signifie « le roi légitime ».",
+      "roundListIndices": ["Quel roi d'Akkad fonda vers 2300 avant notre ère le premier empire connu de Mésopotamie ?", "Selon sa légende, il fut abandonné bébé dans un panier sur l'Euphrate."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9248,
+      "roundAnswer": "CYRUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CY"}, {"displayOrder": 1, "syllab": "RUS"}],
+      "roundTips": "Son tombeau se dresse toujours à Pasargades, en Iran.",
+      "roundListIndices": ["Quel roi perse conquit Babylone en 539 avant notre ère et laissa les Juifs rentrer à Jérusalem ?", "Son cylindre d'argile est parfois présenté comme une charte des droits de l'homme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9249,
+      "roundAnswer": "SALAMINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Eschyle, qui y combattit sans doute, la raconte dans « Les Perses ».",
+      "roundListIndices": ["Près de quelle île grecque la flotte athénienne de Thémistocle écrasa-t-elle celle de Xerxès, en 480 avant notre ère ?", "Les navires grecs attirèrent les Perses dans un détroit étroit."],
+      "difficulty": 4
+    },
+    {
+      "id": 9250,
+      "roundAnswer": "ÉPICURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "PI"},
+        {"displayOrder": 2, "syllab": "CU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Il vivait très sobrement, de pain et d'eau, avec un peu de fromage les jours de fête.",
+      "roundListIndices": ["Quel philosophe grec écrivait que « la mort n'est rien pour nous », puisque, quand elle est là, nous ne sommes plus ?", "Sa « Lettre à Ménécée » résume sa sagesse."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9251,
+      "roundAnswer": "THALÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "THA"}, {"displayOrder": 1, "syllab": "LÈS"}],
+      "roundTips": "Il pensait que l'eau était le principe de toute chose.",
+      "roundListIndices": ["Quel savant grec de Milet aurait prédit une éclipse de Soleil en 585 avant notre ère ?", "Un théorème sur les droites parallèles porte son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9252,
+      "roundAnswer": "EUCLIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "CLI"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son livre fut l'un des plus copiés et imprimés de l'histoire.",
+      "roundListIndices": ["Quel mathématicien grec d'Alexandrie a rassemblé la géométrie de son temps dans les « Éléments » ?", "Il aurait dit au roi Ptolémée qu'il n'existe pas de « voie royale » en géométrie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9253,
+      "roundAnswer": "HÉRODOTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "DO"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Cicéron lui donna ce surnom.",
+      "roundListIndices": ["Quel Grec d'Halicarnasse, surnommé le « père de l'histoire », a raconté les guerres médiques ?", "Il voyagea en Égypte et décrivit la crue du Nil."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9254,
+      "roundAnswer": "ESCHYLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CHY"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Selon la légende, il mourut en recevant sur la tête une tortue lâchée par un aigle.",
+      "roundListIndices": ["Quel tragédien grec a écrit « L'Orestie » ?", "Il combattit à Marathon contre les Perses."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9255,
+      "roundAnswer": "ARISTOPHANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RIS"},
+        {"displayOrder": 2, "syllab": "TO"},
+        {"displayOrder": 3, "syllab": "PHA"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Dans « Lysistrata », les femmes font la grève de l'amour pour arrêter la guerre.",
+      "roundListIndices": ["Quel auteur comique athénien a écrit « Les Grenouilles », « Les Guêpes » et « Lysistrata » ?", "Il se moquait de Socrate dans « Les Nuées »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9256,
+      "roundAnswer": "ISSOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "IS"}, {"displayOrder": 1, "syllab": "SOS"}],
+      "roundTips": "Darius s'enfuit en laissant sa mère, sa femme et ses filles aux mains d'Alexandre.",
+      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi montre cette bataille."],
+      "difficulty": 4
+    },
+    {
+      "id": 9257,
+      "roundAnswer": "HÉSIODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "SIO"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Il raconte le mythe de Pandore et de sa jarre.",
+      "roundListIndices": ["Quel poète grec, berger de Béotie, a écrit « Les Travaux et les Jours » et la « Théogonie » ?", "Les Muses lui seraient apparues sur l'Hélicon."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9258,
+      "roundAnswer": "IGUAÇU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "ÇU"}
+      ],
+      "roundTips": "La plus impressionnante s'appelle la « Gorge du Diable ».",
+      "roundListIndices": ["Quelles chutes spectaculaires, à la frontière de l'Argentine et du Brésil, comptent près de 275 cascades ?", "Leur nom guarani signifie « grande eau »."],
+      "difficulty": 4
+    },
+    {
+      "id": 9259,
+      "roundAnswer": "PANTANAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "NAL"}
+      ],
+      "roundTips": "C'est la plus grande zone humide tropicale du monde.",
+      "roundListIndices": ["Quelle immense zone humide du Brésil est l'un des meilleurs endroits pour observer le jaguar ?", "Elle déborde à la saison des pluies."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9260,
+      "roundAnswer": "CUZCO",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUZ"}, {"displayOrder": 1, "syllab": "CO"}],
+      "roundTips": "Les Espagnols bâtirent leurs églises sur les fondations des temples incas.",
+      "roundListIndices": ["Quelle ville des Andes, à plus de 3 400 mètres, garde des murs incas aux pierres ajustées sans mortier ?", "Une pierre à douze angles y attire les visiteurs."],
+      "difficulty": 4
+    },
+    {
+      "id": 9261,
+      "roundAnswer": "MARQUISES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "QUI"},
+        {"displayOrder": 2, "syllab": "SES"}
+      ],
+      "roundTips": "Ces îles très montagneuses n'ont presque pas de lagon.",
+      "roundListIndices": ["Dans quel archipel de Polynésie reposent Gauguin et Jacques Brel ?", "Ils sont enterrés à Atuona, sur l'île d'Hiva Oa."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9262,
+      "roundAnswer": "MÉLANÉSIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "NÉ"},
+        {"displayOrder": 3, "syllab": "SIE"}
+      ],
+      "roundTips": "La Papouasie-Nouvelle-Guinée en est le pays le plus peuplé.",
+      "roundListIndices": ["Quelle région d'Océanie, dont le nom évoque la peau sombre de ses habitants, regroupe la Nouvelle-Calédonie et les Fidji ?", "Dumont d'Urville lui donna son nom en 1832."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9263,
+      "roundAnswer": "HOGGAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOG"}, {"displayOrder": 1, "syllab": "GAR"}],
+      "roundTips": "Les Touaregs appellent la région l'Ahaggar.",
+      "roundListIndices": ["Quel massif volcanique du Sahara algérien abrite l'ermitage de Charles de Foucauld, à l'Assekrem ?", "Son point culminant, le mont Tahat, dépasse 2 900 mètres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9264,
+      "roundAnswer": "TIBESTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TI"},
+        {"displayOrder": 1, "syllab": "BES"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "L'Emi Koussi, haut de plus de 3 400 mètres, est le plus haut sommet du Sahara.",
+      "roundListIndices": ["Quel massif volcanique du Sahara, au nord du Tchad, culmine à l'Emi Koussi ?", "Ses habitants, les Toubous, sont d'habiles chameliers."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9265,
+      "roundAnswer": "DJENNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "DJEN"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Elle fut avec Tombouctou un grand centre de commerce et de savoir.",
+      "roundListIndices": ["Quelle ville du Mali possède la plus grande mosquée de terre crue du monde ?", "Chaque année, les habitants recrépissent ses murs de banco."],
+      "difficulty": 4
+    },
+    {
+      "id": 9266,
+      "roundAnswer": "CASAMANCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "SA"},
+        {"displayOrder": 2, "syllab": "MAN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Ziguinchor en est la principale ville.",
+      "roundListIndices": ["Quelle région verdoyante du sud du Sénégal, traversée par un fleuve du même nom, est célèbre pour ses rizières ?", "Elle est séparée du reste du pays par la Gambie."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9267,
+      "roundAnswer": "YAMOUSSOUKRO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "YA"},
+        {"displayOrder": 1, "syllab": "MOUS"},
+        {"displayOrder": 2, "syllab": "SOU"},
+        {"displayOrder": 3, "syllab": "KRO"}
+      ],
+      "roundTips": "Sa basilique Notre-Dame-de-la-Paix passe pour la plus grande église du monde.",
+      "roundListIndices": ["Quelle ville, capitale politique de la Côte d'Ivoire, possède une basilique inspirée de Saint-Pierre de Rome ?", "Elle était le village natal du président Félix Houphouët-Boigny."],
+      "difficulty": 4
+    },
+    {
+      "id": 9268,
+      "roundAnswer": "TANGANYIKA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAN"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "NYI"},
+        {"displayOrder": 3, "syllab": "KA"}
+      ],
+      "roundTips": "C'est le deuxième lac le plus profond du monde, après le Baïkal.",
+      "roundListIndices": ["Quel lac d'Afrique de l'Est, très long et très profond, est bordé par quatre pays dont la Tanzanie ?", "Stanley y retrouva Livingstone, à Ujiji, en 1871."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9269,
+      "roundAnswer": "NGORONGORO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NGO"},
+        {"displayOrder": 1, "syllab": "RON"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "RO"}
+      ],
+      "roundTips": "Il est né de l'effondrement d'un volcan, il y a environ deux millions et demi d'années.",
+      "roundListIndices": ["Quel immense cratère volcanique de Tanzanie abrite des lions, des rhinocéros et des milliers de gnous ?", "Ses parois hautes de 600 mètres enferment une faune presque captive."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9270,
+      "roundAnswer": "KALAHARI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "HA"},
+        {"displayOrder": 3, "syllab": "RI"}
+      ],
+      "roundTips": "Ce n'est pas un désert absolu : il y pousse des herbes et des acacias.",
+      "roundListIndices": ["Quel désert d'Afrique australe est la terre des Bochimans San ?", "Il s'étend surtout sur le Botswana."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9271,
+      "roundAnswer": "TANANARIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom malgache signifie « la ville des mille », en souvenir des guerriers qui la gardaient.",
+      "roundListIndices": ["Quelle capitale, bâtie sur douze collines, est celle de Madagascar ?", "Le palais de la Reine la domine."],
+      "difficulty": 4
+    },
+    {
+      "id": 9272,
+      "roundAnswer": "SEYCHELLES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEY"},
+        {"displayOrder": 1, "syllab": "CHEL"},
+        {"displayOrder": 2, "syllab": "LES"}
+      ],
+      "roundTips": "L'archipel doit son nom à Jean Moreau de Séchelles, contrôleur général des finances de Louis XV.",
+      "roundListIndices": ["Quel archipel de l'océan Indien abrite le cocotier de mer, aux noix en forme de fesses ?", "Sa capitale, Victoria, compte parmi les plus petites du monde."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9273,
+      "roundAnswer": "COMORES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "RES"}
+      ],
+      "roundTips": "Le cœlacanthe, poisson qu'on croyait disparu, vit encore dans ses eaux.",
+      "roundListIndices": ["Quel archipel de l'océan Indien, entre Madagascar et le Mozambique, est un grand producteur d'ylang-ylang ?", "Mayotte, l'une de ses îles, est restée française."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9274,
+      "roundAnswer": "KRAKATOA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KRA"},
+        {"displayOrder": 1, "syllab": "KA"},
+        {"displayOrder": 2, "syllab": "TOA"}
+      ],
+      "roundTips": "Un nouveau volcan, « l'enfant du Krakatoa », est né à sa place en 1927.",
+      "roundListIndices": ["Quel volcan indonésien, entre Java et Sumatra, fut anéanti par une explosion colossale en 1883 ?", "Ses cendres rougirent les couchers de soleil du monde entier."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9275,
+      "roundAnswer": "HOKKAIDO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HOK"},
+        {"displayOrder": 1, "syllab": "KAI"},
+        {"displayOrder": 2, "syllab": "DO"}
+      ],
+      "roundTips": "Elle est reliée à Honshu par un tunnel ferroviaire sous-marin de 54 kilomètres.",
+      "roundListIndices": ["Quelle grande île du nord du Japon est célèbre pour sa neige et le festival de glace de Sapporo ?", "Le peuple aïnou en est originaire."],
+      "difficulty": 4
+    },
+    {
+      "id": 9276,
+      "roundAnswer": "NARA",
+      "roundRings": [{"displayOrder": 0, "syllab": "NA"}, {"displayOrder": 1, "syllab": "RA"}],
+      "roundTips": "Elle fut la capitale du pays au VIIIe siècle, avant Kyoto.",
+      "roundListIndices": ["Quelle ancienne capitale du Japon abrite un Grand Bouddha de bronze et des daims en liberté ?", "Ses daims saluent les visiteurs en baissant la tête pour obtenir des biscuits."],
+      "difficulty": 4
+    },
+    {
+      "id": 9277,
+      "roundAnswer": "BÉNARÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "RÈS"}
+      ],
+      "roundTips": "Elle compterait parmi les plus anciennes villes habitées du monde.",
+      "roundListIndices": ["Quelle ville sainte de l'Inde, au bord du Gange, voit les hindous venir mourir et être incinérés sur ses ghats ?", "On l'appelle aujourd'hui Varanasi."],
+      "difficulty": 4
+    },
+    {
+      "id": 9278,
+      "roundAnswer": "CACHEMIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "CHE"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Les jardins moghols de Srinagar, au bord du lac Dal, en sont un joyau.",
+      "roundListIndices": ["Quelle région de l'Himalaya, disputée par l'Inde et le Pakistan, a donné son nom à une laine très fine ?", "Cette laine vient du duvet de chèvres des hauts plateaux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9279,
+      "roundAnswer": "MALDIVES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAL"},
+        {"displayOrder": 1, "syllab": "DI"},
+        {"displayOrder": 2, "syllab": "VES"}
+      ],
+      "roundTips": "En 2009, son gouvernement tint un conseil des ministres sous l'eau pour alerter sur la montée des océans.",
+      "roundListIndices": ["Quel pays de l'océan Indien, fait de plus d'un millier d'îles coralliennes, est le plus bas du monde ?", "Son point culminant ne dépasse guère deux mètres."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9280,
+      "roundAnswer": "SUMATRA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "TRA"}
+      ],
+      "roundTips": "Le volcan Toba, qui y explosa il y a environ 74 000 ans, a laissé le plus grand lac volcanique du monde.",
+      "roundListIndices": ["Quelle grande île d'Indonésie abrite des orangs-outans et des tigres, et fut frappée par le tsunami de 2004 ?", "Le détroit de Malacca la sépare de la Malaisie."],
+      "difficulty": 4
+    },
+    {
+      "id": 9281,
+      "roundAnswer": "MOLUQUES",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "QUES"}
+      ],
+      "roundTips": "Le voyage de Magellan avait pour but de les atteindre par l'ouest.",
+      "roundListIndices": ["Quel archipel indonésien, surnommé les « îles aux épices », produisait autrefois seul le girofle et la muscade ?", "Portugais et Hollandais se disputèrent ces îles aux XVIe et XVIIe siècles."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9282,
+      "roundAnswer": "OKINAWA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "KI"},
+        {"displayOrder": 2, "syllab": "NA"},
+        {"displayOrder": 3, "syllab": "WA"}
+      ],
+      "roundTips": "Le karaté y est né.",
+      "roundListIndices": ["Quelle île japonaise, célèbre pour la longévité de ses habitants, fut le théâtre d'une des plus sanglantes batailles de 1945 ?", "Elle fut le cœur de l'ancien royaume des Ryukyu."],
+      "difficulty": 4
+    },
+    {
+      "id": 9283,
+      "roundAnswer": "CEYLAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEY"}, {"displayOrder": 1, "syllab": "LAN"}],
+      "roundTips": "Sirimavo Bandaranaike y devint en 1960 la première femme au monde à diriger un gouvernement.",
+      "roundListIndices": ["Sous quel nom connaissait-on le Sri Lanka avant 1972 ?", "Son thé est réputé dans le monde entier."],
+      "difficulty": 4
+    },
+    {
+      "id": 9284,
+      "roundAnswer": "LHASSA",
+      "roundRings": [{"displayOrder": 0, "syllab": "LHAS"}, {"displayOrder": 1, "syllab": "SA"}],
+      "roundTips": "Les voyageurs européens l'appelaient la « ville interdite ».",
+      "roundListIndices": ["Quelle ville du Tibet, à plus de 3 600 mètres d'altitude, est dominée par le palais du Potala ?", "Le dalaï-lama y résidait jusqu'en 1959."],
+      "difficulty": 4
     }
   ],
   "clueQuestions": [

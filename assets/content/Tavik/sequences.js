@@ -314,639 +314,639 @@
     },
     {
       "numSequence": 24,
-      "quizzList": [21, 31, 33, 41, 44],
+      "quizzList": [21, 31, 33, 32, 41, 44, 42, 43],
       "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [260, 260, 260, 280, 280],
+        "quizzPoints": [260, 260, 260, 260, 280, 280, 280, 280],
         "cluePoints": [290, 290, 290, 290, 290, 290],
         "secretPoints": 780
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 25,
-      "quizzList": [22, 32, 34, 42, 45],
+      "quizzList": [22, 32, 34, 33, 42, 45, 43, 44],
       "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [265, 265, 265, 285, 285],
+        "quizzPoints": [265, 265, 265, 265, 285, 285, 285, 285],
         "cluePoints": [295, 295, 295, 295, 295, 295],
         "secretPoints": 800
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 26,
-      "quizzList": [23, 33, 35, 43, 46],
+      "quizzList": [23, 33, 35, 34, 43, 46, 44, 45],
       "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [270, 270, 270, 290, 290],
+        "quizzPoints": [270, 270, 270, 270, 290, 290, 290, 290],
         "cluePoints": [300, 300, 300, 300, 300, 300],
         "secretPoints": 820
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 27,
-      "quizzList": [24, 34, 31, 44, 41],
+      "quizzList": [24, 34, 31, 32, 44, 41, 46, 42],
       "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [275, 275, 275, 295, 295],
+        "quizzPoints": [275, 275, 275, 275, 295, 295, 295, 295],
         "cluePoints": [305, 305, 305, 305, 305, 305],
         "secretPoints": 840
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 28,
-      "quizzList": [21, 35, 32, 45, 42],
+      "quizzList": [21, 35, 32, 33, 45, 42, 41, 43],
       "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [280, 280, 280, 300, 300],
+        "quizzPoints": [280, 280, 280, 280, 300, 300, 300, 300],
         "cluePoints": [310, 310, 310, 310, 310, 310],
         "secretPoints": 860
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 29,
-      "quizzList": [22, 31, 33, 46, 43],
+      "quizzList": [22, 31, 33, 35, 46, 43, 42, 44],
       "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [285, 285, 285, 305, 305],
+        "quizzPoints": [285, 285, 285, 285, 305, 305, 305, 305],
         "cluePoints": [315, 315, 315, 315, 315, 315],
         "secretPoints": 880
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 30,
-      "quizzList": [23, 32, 34, 41, 44],
+      "quizzList": [23, 32, 34, 31, 41, 44, 45, 46],
       "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [290, 290, 290, 310, 310],
+        "quizzPoints": [290, 290, 290, 290, 310, 310, 310, 310],
         "cluePoints": [320, 320, 320, 320, 320, 320],
         "secretPoints": 900
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 31,
-      "quizzList": [24, 33, 35, 42, 45],
+      "quizzList": [24, 33, 35, 32, 42, 45, 46, 41],
       "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [295, 295, 295, 315, 315],
+        "quizzPoints": [295, 295, 295, 295, 315, 315, 315, 315],
         "cluePoints": [325, 325, 325, 325, 325, 325],
         "secretPoints": 920
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 32,
-      "quizzList": [21, 34, 31, 43, 46],
+      "quizzList": [21, 34, 31, 35, 43, 46, 41, 42],
       "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [300, 300, 300, 320, 320],
+        "quizzPoints": [300, 300, 300, 300, 320, 320, 320, 320],
         "cluePoints": [330, 330, 330, 330, 330, 330],
         "secretPoints": 940
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 33,
-      "quizzList": [22, 35, 32, 44, 41],
+      "quizzList": [22, 35, 32, 31, 44, 41, 43, 45],
       "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [305, 305, 305, 325, 325],
+        "quizzPoints": [305, 305, 305, 305, 325, 325, 325, 325],
         "cluePoints": [335, 335, 335, 335, 335, 335],
         "secretPoints": 960
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 34,
-      "quizzList": [23, 31, 33, 45, 42],
+      "quizzList": [23, 31, 33, 34, 45, 42, 44, 46],
       "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [310, 310, 310, 330, 330],
+        "quizzPoints": [310, 310, 310, 310, 330, 330, 330, 330],
         "cluePoints": [340, 340, 340, 340, 340, 340],
         "secretPoints": 980
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 35,
-      "quizzList": [24, 32, 34, 46, 43],
+      "quizzList": [24, 32, 34, 35, 46, 43, 45, 41],
       "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [315, 315, 315, 335, 335],
+        "quizzPoints": [315, 315, 315, 315, 335, 335, 335, 335],
         "cluePoints": [345, 345, 345, 345, 345, 345],
         "secretPoints": 1000
       },
-      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [4, 4, 4, 4, 4, 4, 4, 4], "penaltiesClue": [4, 4, 4, 4, 4, 4], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 36,
-      "quizzList": [21, 33, 35, 41, 44],
+      "quizzList": [21, 33, 35, 31, 41, 44, 42, 43],
       "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [320, 320, 320, 340, 340],
+        "quizzPoints": [320, 320, 320, 320, 340, 340, 340, 340],
         "cluePoints": [350, 350, 350, 350, 350, 350],
         "secretPoints": 1020
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 37,
-      "quizzList": [22, 34, 31, 42, 45],
+      "quizzList": [22, 34, 31, 33, 42, 45, 43, 44],
       "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [325, 325, 325, 345, 345],
+        "quizzPoints": [325, 325, 325, 325, 345, 345, 345, 345],
         "cluePoints": [355, 355, 355, 355, 355, 355],
         "secretPoints": 1040
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 38,
-      "quizzList": [23, 35, 32, 43, 46],
+      "quizzList": [23, 35, 32, 34, 43, 46, 44, 45],
       "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [330, 330, 330, 350, 350],
+        "quizzPoints": [330, 330, 330, 330, 350, 350, 350, 350],
         "cluePoints": [360, 360, 360, 360, 360, 360],
         "secretPoints": 1060
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 39,
-      "quizzList": [24, 31, 33, 44, 41],
+      "quizzList": [24, 31, 33, 32, 44, 41, 46, 42],
       "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [335, 335, 335, 355, 355],
+        "quizzPoints": [335, 335, 335, 335, 355, 355, 355, 355],
         "cluePoints": [365, 365, 365, 365, 365, 365],
         "secretPoints": 1080
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 40,
-      "quizzList": [21, 32, 34, 45, 42],
+      "quizzList": [21, 32, 34, 33, 45, 42, 41, 43],
       "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [340, 340, 340, 360, 360],
+        "quizzPoints": [340, 340, 340, 340, 360, 360, 360, 360],
         "cluePoints": [370, 370, 370, 370, 370, 370],
         "secretPoints": 1100
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 41,
-      "quizzList": [22, 33, 35, 46, 43],
+      "quizzList": [22, 33, 35, 34, 46, 43, 42, 44],
       "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [345, 345, 345, 365, 365],
+        "quizzPoints": [345, 345, 345, 345, 365, 365, 365, 365],
         "cluePoints": [375, 375, 375, 375, 375, 375],
         "secretPoints": 1120
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 42,
-      "quizzList": [23, 34, 31, 41, 44],
+      "quizzList": [23, 34, 31, 32, 41, 44, 45, 46],
       "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [350, 350, 350, 370, 370],
+        "quizzPoints": [350, 350, 350, 350, 370, 370, 370, 370],
         "cluePoints": [380, 380, 380, 380, 380, 380],
         "secretPoints": 1140
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 43,
-      "quizzList": [24, 35, 32, 42, 45],
+      "quizzList": [24, 35, 32, 33, 42, 45, 46, 41],
       "clueList": [108, 110, 106, 107, 109, 104],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [355, 355, 355, 375, 375],
+        "quizzPoints": [355, 355, 355, 355, 375, 375, 375, 375],
         "cluePoints": [385, 385, 385, 385, 385, 385],
         "secretPoints": 1160
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 44,
-      "quizzList": [21, 31, 33, 43, 46],
+      "quizzList": [21, 31, 33, 35, 43, 46, 41, 42],
       "clueList": [109, 104, 107, 110, 106, 108],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [360, 360, 360, 380, 380],
+        "quizzPoints": [360, 360, 360, 360, 380, 380, 380, 380],
         "cluePoints": [390, 390, 390, 390, 390, 390],
         "secretPoints": 1180
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 45,
-      "quizzList": [22, 32, 34, 44, 41],
+      "quizzList": [22, 32, 34, 31, 44, 41, 43, 45],
       "clueList": [110, 106, 108, 104, 107, 109],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [365, 365, 365, 385, 385],
+        "quizzPoints": [365, 365, 365, 365, 385, 385, 385, 385],
         "cluePoints": [395, 395, 395, 395, 395, 395],
         "secretPoints": 1200
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 46,
-      "quizzList": [23, 33, 35, 45, 42],
+      "quizzList": [23, 33, 35, 32, 45, 42, 44, 46],
       "clueList": [104, 107, 109, 108, 110, 106],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [370, 370, 370, 390, 390],
+        "quizzPoints": [370, 370, 370, 370, 390, 390, 390, 390],
         "cluePoints": [400, 400, 400, 400, 400, 400],
         "secretPoints": 1220
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 47,
-      "quizzList": [24, 34, 31, 46, 43],
+      "quizzList": [24, 34, 31, 35, 46, 43, 45, 41],
       "clueList": [106, 108, 110, 109, 104, 107],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [375, 375, 375, 395, 395],
+        "quizzPoints": [375, 375, 375, 375, 395, 395, 395, 395],
         "cluePoints": [405, 405, 405, 405, 405, 405],
         "secretPoints": 1240
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 48,
-      "quizzList": [21, 35, 32, 41, 44],
+      "quizzList": [21, 35, 32, 31, 41, 44, 42, 43],
       "clueList": [107, 109, 104, 106, 108, 110],
       "secretWordCategory": 4,
       "pointsList": {
-        "quizzPoints": [380, 380, 380, 400, 400],
+        "quizzPoints": [380, 380, 380, 380, 400, 400, 400, 400],
         "cluePoints": [410, 410, 410, 410, 410, 410],
         "secretPoints": 1260
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 49,
-      "quizzList": [22, 32, 34, 42, 44],
+      "quizzList": [22, 32, 34, 33, 42, 44, 43, 45],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [385, 385, 385, 405, 405],
+        "quizzPoints": [385, 385, 385, 385, 405, 405, 405, 405],
         "cluePoints": [415, 415, 415, 415],
         "secretPoints": 1280
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 50,
-      "quizzList": [23, 33, 35, 43, 45],
+      "quizzList": [23, 33, 35, 34, 43, 45, 44, 46],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [390, 390, 390, 410, 410],
+        "quizzPoints": [390, 390, 390, 390, 410, 410, 410, 410],
         "cluePoints": [420, 420, 420, 420],
         "secretPoints": 1300
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 51,
-      "quizzList": [24, 34, 31, 44, 46],
+      "quizzList": [24, 34, 31, 32, 44, 46, 45, 41],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [395, 395, 395, 415, 415],
+        "quizzPoints": [395, 395, 395, 395, 415, 415, 415, 415],
         "cluePoints": [425, 425, 425, 425],
         "secretPoints": 1320
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 52,
-      "quizzList": [21, 35, 32, 45, 41],
+      "quizzList": [21, 35, 32, 33, 45, 41, 42, 43],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [400, 400, 400, 420, 420],
+        "quizzPoints": [400, 400, 400, 400, 420, 420, 420, 420],
         "cluePoints": [430, 430, 430, 430],
         "secretPoints": 1340
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 53,
-      "quizzList": [22, 31, 33, 46, 42],
+      "quizzList": [22, 31, 33, 35, 46, 42, 43, 44],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [405, 405, 405, 425, 425],
+        "quizzPoints": [405, 405, 405, 405, 425, 425, 425, 425],
         "cluePoints": [435, 435, 435, 435],
         "secretPoints": 1360
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 54,
-      "quizzList": [23, 32, 34, 41, 43],
+      "quizzList": [23, 32, 34, 31, 41, 43, 45, 46],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [410, 410, 410, 430, 430],
+        "quizzPoints": [410, 410, 410, 410, 430, 430, 430, 430],
         "cluePoints": [440, 440, 440, 440],
         "secretPoints": 1380
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 55,
-      "quizzList": [24, 33, 35, 42, 44],
+      "quizzList": [24, 33, 35, 32, 42, 44, 46, 41],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [415, 415, 415, 435, 435],
+        "quizzPoints": [415, 415, 415, 415, 435, 435, 435, 435],
         "cluePoints": [445, 445, 445, 445],
         "secretPoints": 1400
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 56,
-      "quizzList": [21, 34, 31, 43, 45],
+      "quizzList": [21, 34, 31, 35, 43, 45, 41, 42],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [420, 420, 420, 440, 440],
+        "quizzPoints": [420, 420, 420, 420, 440, 440, 440, 440],
         "cluePoints": [450, 450, 450, 450],
         "secretPoints": 1420
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 57,
-      "quizzList": [22, 35, 32, 44, 46],
+      "quizzList": [22, 35, 32, 31, 44, 46, 42, 43],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [425, 425, 425, 445, 445],
+        "quizzPoints": [425, 425, 425, 425, 445, 445, 445, 445],
         "cluePoints": [455, 455, 455, 455],
         "secretPoints": 1440
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 58,
-      "quizzList": [23, 31, 33, 45, 41],
+      "quizzList": [23, 31, 33, 34, 45, 41, 44, 46],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [430, 430, 430, 450, 450],
+        "quizzPoints": [430, 430, 430, 430, 450, 450, 450, 450],
         "cluePoints": [460, 460, 460, 460],
         "secretPoints": 1460
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 59,
-      "quizzList": [24, 32, 34, 46, 42],
+      "quizzList": [24, 32, 34, 35, 46, 42, 45, 41],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [435, 435, 435, 455, 455],
+        "quizzPoints": [435, 435, 435, 435, 455, 455, 455, 455],
         "cluePoints": [465, 465, 465, 465],
         "secretPoints": 1480
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 60,
-      "quizzList": [21, 33, 35, 41, 43],
+      "quizzList": [21, 33, 35, 31, 41, 43, 42, 44],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [440, 440, 440, 460, 460],
+        "quizzPoints": [440, 440, 440, 440, 460, 460, 460, 460],
         "cluePoints": [470, 470, 470, 470],
         "secretPoints": 1500
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 61,
-      "quizzList": [22, 34, 31, 42, 44],
+      "quizzList": [22, 34, 31, 33, 42, 44, 43, 45],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [445, 445, 445, 465, 465],
+        "quizzPoints": [445, 445, 445, 445, 465, 465, 465, 465],
         "cluePoints": [475, 475, 475, 475],
         "secretPoints": 1520
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 62,
-      "quizzList": [23, 35, 32, 43, 45],
+      "quizzList": [23, 35, 32, 34, 43, 45, 44, 46],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [450, 450, 450, 470, 470],
+        "quizzPoints": [450, 450, 450, 450, 470, 470, 470, 470],
         "cluePoints": [480, 480, 480, 480],
         "secretPoints": 1540
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 63,
-      "quizzList": [24, 31, 33, 44, 46],
+      "quizzList": [24, 31, 33, 32, 44, 46, 45, 41],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [455, 455, 455, 475, 475],
+        "quizzPoints": [455, 455, 455, 455, 475, 475, 475, 475],
         "cluePoints": [485, 485, 485, 485],
         "secretPoints": 1560
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 64,
-      "quizzList": [21, 32, 34, 45, 41],
+      "quizzList": [21, 32, 34, 33, 45, 41, 42, 43],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [460, 460, 460, 480, 480],
+        "quizzPoints": [460, 460, 460, 460, 480, 480, 480, 480],
         "cluePoints": [490, 490, 490, 490],
         "secretPoints": 1580
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 65,
-      "quizzList": [22, 33, 35, 46, 42],
+      "quizzList": [22, 33, 35, 34, 46, 42, 43, 44],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [465, 465, 465, 485, 485],
+        "quizzPoints": [465, 465, 465, 465, 485, 485, 485, 485],
         "cluePoints": [495, 495, 495, 495],
         "secretPoints": 1600
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 66,
-      "quizzList": [23, 34, 31, 41, 43],
+      "quizzList": [23, 34, 31, 32, 41, 43, 45, 46],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [470, 470, 470, 490, 490],
+        "quizzPoints": [470, 470, 470, 470, 490, 490, 490, 490],
         "cluePoints": [500, 500, 500, 500],
         "secretPoints": 1620
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 67,
-      "quizzList": [24, 35, 32, 42, 44],
+      "quizzList": [24, 35, 32, 33, 42, 44, 46, 41],
       "clueList": [108, 109, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [475, 475, 475, 495, 495],
+        "quizzPoints": [475, 475, 475, 475, 495, 495, 495, 495],
         "cluePoints": [505, 505, 505, 505],
         "secretPoints": 1640
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 68,
-      "quizzList": [21, 31, 33, 43, 45],
+      "quizzList": [21, 31, 33, 35, 43, 45, 41, 42],
       "clueList": [109, 110, 106, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [480, 480, 480, 500, 500],
+        "quizzPoints": [480, 480, 480, 480, 500, 500, 500, 500],
         "cluePoints": [510, 510, 510, 510],
         "secretPoints": 1660
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 69,
-      "quizzList": [31, 32, 34, 44, 46],
+      "quizzList": [31, 32, 34, 44, 46, 42, 43, 45],
       "clueList": [110, 104, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [485, 485, 485, 505, 505],
+        "quizzPoints": [485, 485, 485, 505, 505, 505, 505, 505],
         "cluePoints": [515, 515, 515, 515],
         "secretPoints": 1680
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 70,
-      "quizzList": [32, 33, 35, 45, 41],
+      "quizzList": [32, 33, 35, 45, 41, 44, 46, 42],
       "clueList": [104, 106, 108, 110],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [490, 490, 490, 510, 510],
+        "quizzPoints": [490, 490, 490, 510, 510, 510, 510, 510],
         "cluePoints": [520, 520, 520, 520],
         "secretPoints": 1700
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 71,
-      "quizzList": [33, 34, 31, 46, 42],
+      "quizzList": [33, 34, 31, 46, 42, 45, 41, 43],
       "clueList": [106, 107, 109, 104],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [495, 495, 495, 515, 515],
+        "quizzPoints": [495, 495, 495, 515, 515, 515, 515, 515],
         "cluePoints": [525, 525, 525, 525],
         "secretPoints": 1720
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 72,
-      "quizzList": [34, 35, 32, 41, 43],
+      "quizzList": [34, 35, 32, 41, 43, 42, 44, 45],
       "clueList": [107, 108, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [500, 500, 500, 520, 520],
+        "quizzPoints": [500, 500, 500, 520, 520, 520, 520, 520],
         "cluePoints": [530, 530, 530, 530],
         "secretPoints": 1740
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
