@@ -10,14 +10,28 @@ namespace tavik {
 TextRasterCache::TextRasterCache(FontLibrary& fonts, std::size_t byteBudget)
     : fonts(fonts), runs(byteBudget) {}
 
-const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize, FontFace face) {
-    if (text.empty() || pixelSize <= 0) {
-        return nullptr;
-    }
+namespace {
+
+std::string KeyOf(const std::string& text, int pixelSize, FontFace face) {
     std::string key = std::to_string(pixelSize);
     key += static_cast<char>('0' + face.Index());
     key += '\x1f';
     key += text;
+    return key;
+}
+
+} // namespace
+
+const MaskImage* TextRasterCache::Find(const std::string& text, int pixelSize,
+                                       FontFace face) const {
+    return runs.Peek(KeyOf(text, pixelSize, face));
+}
+
+const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize, FontFace face) {
+    if (text.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    const std::string key = KeyOf(text, pixelSize, face);
     if (const MaskImage* cached = runs.Find(key)) {
         return cached;
     }
