@@ -50,7 +50,7 @@ EmitterDesc FloatingLights() {
     lights.startSpeed = FloatRange::Between(20, 60);
     lights.direction = 90;
     lights.spread = 40;
-    lights.startColor = {Color::White().WithAlpha(0.5f), Color::White().WithAlpha(0.2f)};
+    lights.startColor = {Color::White().WithAlpha(0.3f), Color::White().WithAlpha(0.15f)};
     lights.colorOverLife = {
         {0, Color::White().WithAlpha(0)}, {0.2f, Color::White()}, {1, Color::White().WithAlpha(0)}};
     lights.sprite = "map_path_dot";
@@ -121,6 +121,12 @@ void ChoseLevelMenu::BuildHeader() {
 }
 
 void ChoseLevelMenu::BuildStrips() {
+    // Each strip's title on a shaded tab: the floating lights pass behind it without paling it.
+    for (const auto& [name, y] : {std::pair{"QuizzTitleTab", QUIZZ_STRIP_Y + 290},
+                                  std::pair{"ClueTitleTab", CLUE_STRIP_Y + 200}}) {
+        auto& tab = AddSprite(*this, name, "card", {360, 92}, {0, y}, NIGHT.WithAlpha(0.5f), 3);
+        tab.SetType(SpriteType::Sliced);
+    }
     AddTranslated(*this, "QuizzTitle", terms::CHOSE_LEVEL_MENU_QUIZZ_STRIP, 56, Color::White(),
                   {600, 80}, {0, QUIZZ_STRIP_Y + 290}, 4);
     AddTranslated(*this, "ClueTitle", terms::CHOSE_LEVEL_MENU_CLUE_STRIP, 56, Color::White(),

@@ -149,12 +149,14 @@ void RulesMenu::BuildDoubleMode() {
 
 void RulesMenu::BuildTexts() {
     auto& goal = AddLabel(*this, "BonusDescription", "", 46, NIGHT, {940, 300}, {0, -430}, 6);
+    goal.SetFace(TEXT_FACE);
     BonusDescription = &goal.AddComponent<LocalizedLabel>(std::string());
     BonusDescription->SetParameter("GOAL LABEL",
                                    GameTexts::Text(terms::RULES_MENU_DESCRIPTION_NORMAL));
     BonusDescription->SetParameter("BONUS TYPE", std::string());
     BonusDescription->SetTerm(std::string(terms::RULES_MENU_BONUS_DESCRIPTION));
     auto& round = AddLabel(*this, "RoundDescription", "", 38, NIGHT, {900, 60}, {0, -640}, 6);
+    round.SetFace(TEXT_FACE);
     RoundDescription =
         &round.AddComponent<LocalizedLabel>(std::string(terms::RULES_MENU_ROUND_DESCRIPTION));
     PlayButton = &AddButton(*this, "PlayButton", "", ButtonRole::Primary, {520, 150}, {0, -800}, 7);

@@ -33,6 +33,8 @@ public:
         // The app's own sprites (the backend's atlas, clip frames included), used instead of the
         // folder when given; must outlive the driver.
         const SvgSpriteAtlas* atlas = nullptr;
+        // The fonts the app's scene is measured with; the game's faces found anew when not given.
+        FontLibrary* fonts = nullptr;
         // Whether each screenshot's labels are measured against what lies behind them: the
         // ratios written beside the picture (NAME.contrast.txt), and with Check a label below
         // the bar fails the screenshot.
