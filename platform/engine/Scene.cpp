@@ -79,7 +79,8 @@ void Scene::Advance(double realSeconds) {
             }
             all = all && node->started;
         }
-        allStarted = all;
+        // Nodes a Start added are not in this list: they wait for the next frame's.
+        allStarted = all && !liveNodesStale;
     }
     // A node that missed its Start (switched off and on again by another's Start) waits for
     // the next frame, so Update never comes before Start.

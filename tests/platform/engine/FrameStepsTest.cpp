@@ -36,8 +36,15 @@ class Updating : public Node {
 public:
     Updating(std::string name, std::vector<std::string>& journal)
         : Node(std::move(name)), journal(journal) {}
+    std::function<void(Updating&)> onStart;
 
 protected:
+    void Start() override {
+        journal.push_back(Name() + ".Start");
+        if (onStart) {
+            onStart(*this);
+        }
+    }
     void Update(const FrameTime&) override { journal.push_back(Name() + ".Update"); }
 
 private:
@@ -65,7 +72,18 @@ TEST_F(FrameStepsTest, AmongIdleNodesTheOnesThatUpdateAreUpdatedEveryFrame) {
     }
     scene.Root().AddChild<Updating>("Busy", journal);
     Frames(3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Busy.Update", "Busy.Update", "Busy.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Busy.Start", "Busy.Update", "Busy.Update",
+                                                 "Busy.Update"}));
+}
+
+TEST_F(FrameStepsTest, ANodeAddedByAnotherNodesStartStartsOnTheNextFrame) {
+    Frames(2);
+    auto& parent = scene.Root().AddChild<Updating>("Parent", journal);
+    parent.onStart = [this](Updating& self) { self.AddChild<Updating>("Child", journal); };
+    Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Parent.Start", "Parent.Update", "Child.Start",
+                                                 "Parent.Update", "Child.Update", "Parent.Update",
+                                                 "Child.Update"}));
 }
 
 TEST_F(FrameStepsTest, AComponentGivenDuringAStepToALaterNodeStepsInThatFrame) {
