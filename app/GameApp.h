@@ -12,9 +12,11 @@
 
 namespace tavik {
 
+class ContentPreload;
 class DataDirectoryLock;
 class DesktopServices;
 class MainScene;
+class Node;
 class PreferenceStore;
 class WallClock;
 
@@ -32,6 +34,9 @@ public:
         tavik::WallClock* wallClock = nullptr;
         // Gives a new scene what it measures text and draws sprites with (the backend's).
         std::function<void(Scene&)> attachBackend;
+        // Asks the backend for the pictures of a tree about to be shown (the window's), once the
+        // main scene is laid out under the loading screen.
+        std::function<void(const Scene&, const Node&)> warmRasters;
         // The screen the game is shown on, in pixels: the device's layouts follow its size.
         int screenWidth = 1080;
         int screenHeight = 1920;
@@ -39,6 +44,14 @@ public:
         std::function<void(bool)> keepAwake;
         // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when empty.
         std::string videoMode;
+        // The frames follow the real time (the window's): the loading screen goes on waiting
+        // while the content is read in the background. Otherwise (scripted frames, which take no
+        // real time) the content is waited for when the loading screen asks for it, as the real
+        // time between frames would let it end.
+        bool realTimeFrames = false;
+        // Told, once the content has been read in the background, why it cannot be played
+        // (the loading screen then goes on to an empty game unless this stops the app).
+        std::function<void(const std::string& error)> contentFailed;
     };
 
     explicit GameApp(Options options);
@@ -71,6 +84,8 @@ public:
 
 private:
     void LoadMainScene();
+    // The loading screen's question: is the content read (and told of when it failed)?
+    bool ContentRead();
     // Tells the device facts about the screen the game is shown on.
     void DescribeScreen();
     void SetUpVideos();
@@ -88,6 +103,9 @@ private:
     // The data directory's store while the app is stopped (the services own it while it runs).
     std::unique_ptr<PreferenceStore> idleStore;
     std::optional<std::uint64_t> randomSeed;
+    // The content documents, read from the start of the loading screen.
+    std::unique_ptr<ContentPreload> contentPreload;
+    bool contentFailureTold = false;
     std::unique_ptr<Scene> scene;
     MainScene* mainScene = nullptr;
 };
