@@ -13547,7 +13547,7 @@
         {"displayOrder": 1, "syllab": "DRA"},
         {"displayOrder": 2, "syllab": "SIL"}
       ],
-      "roundTips": "Odin s'y pendit neuf jours pour découvrir le secret des runes.",
+      "roundTips": "Odin s'y pendit neuf nuits pour découvrir le secret des runes.",
       "roundListIndices": ["Comment s'appelle le frêne gigantesque qui relie les neuf mondes de la mythologie nordique ?", "Un écureuil, Ratatosk, court le long de son tronc."],
       "answerGender": "m",
       "difficulty": 4
@@ -14126,7 +14126,7 @@
         {"displayOrder": 1, "syllab": "QUOI"},
         {"displayOrder": 2, "syllab": "SE"}
       ],
-      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés ottomans.",
+      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés turcs.",
       "roundListIndices": ["Quelle pierre fine d'un bleu-vert opaque doit son nom au pays par lequel elle arrivait en Europe ?", "Les Aztèques et les Perses l'appréciaient beaucoup."],
       "answerGender": "f",
       "difficulty": 3
@@ -14161,8 +14161,8 @@
         {"displayOrder": 1, "syllab": "LO"},
         {"displayOrder": 2, "syllab": "RIE"}
       ],
-      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré.",
-      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on en compte souvent des milliers, notées « kcal »."],
+      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré Celsius.",
+      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on la compte par milliers : une kilocalorie, notée « kcal », en vaut mille."],
       "answerGender": "f",
       "difficulty": 3
     },
@@ -14527,7 +14527,7 @@
       "roundAnswer": "BOSON",
       "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "Peter Higgs et François Englert reçurent le prix Nobel de physique en 2013.",
-      "roundListIndices": ["Comment appelle-t-on la particule prédite en 1964 et découverte au CERN en 2012, qui donne leur masse aux autres ?", "Elle porte le nom du physicien britannique Peter Higgs."],
+      "roundListIndices": ["De quelle famille est la particule prédite en 1964 et découverte au CERN en 2012, qui explique la masse des particules élémentaires ?", "Elle porte le nom du physicien britannique Peter Higgs."],
       "answerGender": "m",
       "difficulty": 4
     },
@@ -16050,7 +16050,7 @@
       "roundAnswer": "ISSOS",
       "roundRings": [{"displayOrder": 0, "syllab": "IS"}, {"displayOrder": 1, "syllab": "SOS"}],
       "roundTips": "Darius s'enfuit en laissant sa mère, sa femme et ses filles aux mains d'Alexandre.",
-      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi montre cette bataille."],
+      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi représenterait cette bataille."],
       "difficulty": 4
     },
     {
