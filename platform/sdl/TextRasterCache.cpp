@@ -54,6 +54,7 @@ const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize) {
                 static_cast<std::uint8_t>(row[x] >> 24);
         }
     }
+    mask.id = NewPictureId();
     const std::size_t bytes = mask.coverage.size();
     return &runs.Insert(key, std::move(mask), bytes);
 }
