@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -49,6 +50,9 @@ public:
         bool audio = true;
         double framesPerSecond = 60;
         Rendering rendering = Rendering::Automatic;
+        // The letters the game's texts use, checked in its faces at start (the French ones when
+        // empty).
+        std::vector<char32_t> letters;
     };
 
     explicit WindowBackend(Options options);
