@@ -144,7 +144,8 @@ private:
     static constexpr float BOX_PITCH = 92;
     static constexpr float BOX_ROW_WIDTH = 980;
     static constexpr float BOX_RATIO = 1.3f;
-    static constexpr int WORD_SLOTS = 4;
+    // One slot per clue of the secret word, as many as a level has clue rounds at most.
+    static constexpr int WORD_SLOTS = 10;
 
     void BuildWinPanel();
     void BuildLoosePanel();
@@ -155,6 +156,7 @@ private:
     void ResetKeyboard();
     void Initialize();
     void SetWordList();
+    void LayOutWordList(std::size_t count);
     void ShowSecretWord();
     // The "? ? ?" stands where the boxes go until one of them shows.
     void UpdateSecretHint();
