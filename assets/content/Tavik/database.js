@@ -30026,14 +30026,10 @@
     },
     {
       "id": 9676,
-      "roundAnswer": "MÉRIMÉE",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "MÉ"},
-        {"displayOrder": 1, "syllab": "RI"},
-        {"displayOrder": 2, "syllab": "MÉE"}
-      ],
-      "roundTips": "Une base de données officielle des monuments porte son nom.",
-      "roundListIndices": ["Écrivain de « Carmen » qui fut aussi inspecteur général des monuments historiques.", "Il sauva Vézelay de la ruine en y envoyant Viollet-le-Duc."],
+      "roundAnswer": "LOTO",
+      "roundRings": [{"displayOrder": 0, "syllab": "LO"}, {"displayOrder": 1, "syllab": "TO"}],
+      "roundTips": "Ses tickets à gratter montrent des bâtiments en péril à sauver.",
+      "roundListIndices": ["Jeu de tirage dont une édition spéciale finance depuis 2018 la sauvegarde de vieux édifices.", "Stéphane Bern en a porté l'idée."],
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 88
