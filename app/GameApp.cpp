@@ -12,6 +12,7 @@
 #include "platform/ads/LocalRewardedVideo.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/OpenPreferenceStore.h"
@@ -24,6 +25,17 @@
 namespace tavik {
 
 namespace {
+
+// The main scene's widgets take their sizes in its first frames: its pictures are asked for
+// after those, while the loading screen still covers it for a few seconds.
+constexpr int FRAMES_BEFORE_WARMING = 2;
+
+Routine WarmWhenLaidOut(std::function<void()> warm) {
+    for (int i = 0; i < FRAMES_BEFORE_WARMING; ++i) {
+        co_await next_frame();
+    }
+    warm();
+}
 
 // Keeps the platform services moving once per frame, before the game's own updates.
 class ServicePump final : public Node {
@@ -103,6 +115,10 @@ void GameApp::LoadMainScene() {
     services->Videos().SetPlayer(&main->VideoClip());
     // Under the loading screen, which is drawn over everything until it fades.
     scene->Root().AdoptChild(std::move(main));
+    if (options.warmRasters) {
+        mainScene->StartRoutine(
+            WarmWhenLaidOut([this] { options.warmRasters(*scene, *mainScene); }));
+    }
 }
 
 void GameApp::Quit() {

@@ -15,6 +15,7 @@ namespace tavik {
 class DataDirectoryLock;
 class DesktopServices;
 class MainScene;
+class Node;
 class PreferenceStore;
 class WallClock;
 
@@ -32,6 +33,9 @@ public:
         tavik::WallClock* wallClock = nullptr;
         // Gives a new scene what it measures text and draws sprites with (the backend's).
         std::function<void(Scene&)> attachBackend;
+        // Asks the backend for the pictures of a tree about to be shown (the window's), once the
+        // main scene is laid out under the loading screen.
+        std::function<void(const Scene&, const Node&)> warmRasters;
         // The screen the game is shown on, in pixels: the device's layouts follow its size.
         int screenWidth = 1080;
         int screenHeight = 1920;

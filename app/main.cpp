@@ -126,6 +126,9 @@ int RunWindow(const CommandLine& line, const path& assets) {
     GameApp::Options options = AppOptions(line, assets);
     options.wallClock = &wallClock;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
+    options.warmRasters = [&window](const Scene& scene, const Node& root) {
+        window.WarmRasters(scene, root);
+    };
     std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
     options.keepAwake = &WindowBackend::KeepAwake;
     GameApp app(options);

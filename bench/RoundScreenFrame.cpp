@@ -2,7 +2,9 @@
 // keyboard open: the rings turn around each other, collide and the cloud recentres, the gauge
 // counts down and blinks, the boxes and the ring area sit shrunk above the keyboard. Prints the
 // time per frame; the budget is 1 ms. With TAVIK_BENCH_SCREENSHOT=file.png it also saves a
-// picture of the frame it measures.
+// picture of the frame it measures. BM_RoundScreenFrameDrawn adds the drawing as the window does
+// it in a 1113 x 1980 window (what changed is redrawn) and gives the median and the 99th
+// percentile frame; the budget is 1.5 ms median.
 #include "BuildSettings.h"
 #include "content/LevelsLoader.h"
 #include "platform/GameClock.h"
@@ -25,9 +27,12 @@
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +133,8 @@ public:
     }
 
     DrawList Draw() const { return scene.BuildDrawList(); }
+    const SvgSpriteAtlas& Atlas() const { return atlas; }
+    FontLibrary& Fonts() { return fonts; }
 
     bool SavePicture(const std::string& file) {
         OffscreenTarget target(1080, 1920);
@@ -191,6 +198,37 @@ void BM_RoundScreenUpdateAndDrawList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RoundScreenUpdateAndDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundScreenFrameDrawn(benchmark::State& state) {
+    RoundScreenBench screen;
+    OffscreenTarget target(1113, 1980);
+    DrawListRenderer renderer(screen.Atlas(), screen.Fonts());
+    // Settle: every picture of the round made, the canvas holding the last frame.
+    for (int i = 0; i < 120; ++i) {
+        screen.Frames(1);
+        renderer.RenderChanges(target.Canvas(), screen.Draw());
+    }
+    std::vector<double> frames;
+    double redrawn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.Frames(1);
+        for (const SDL_Rect& region : renderer.RenderChanges(target.Canvas(), screen.Draw())) {
+            redrawn += static_cast<double>(region.w) * region.h;
+        }
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+        state.counters["redrawn_share"] =
+            redrawn / static_cast<double>(frames.size()) / (1113.0 * 1980);
+    }
+}
+BENCHMARK(BM_RoundScreenFrameDrawn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tavik

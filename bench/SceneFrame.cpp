@@ -66,8 +66,10 @@ void BM_TapHitTest(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(busy.scene.ButtonAt({540, 960}));
     }
+    state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
 }
-BENCHMARK(BM_TapHitTest)->Arg(100)->Unit(benchmark::kMicrosecond);
+// 100 and 2000 widgets.
+BENCHMARK(BM_TapHitTest)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavik

@@ -18,6 +18,7 @@ public:
     void SetColors(Color topColor, Color bottomColor) {
         top = topColor;
         bottom = bottomColor;
+        InvalidateDrawing(DrawChange::Look);
     }
     Color TopColor() const { return top; }
     Color BottomColor() const { return bottom; }

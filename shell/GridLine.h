@@ -11,7 +11,10 @@ public:
     explicit GridLine(std::string name = {}) : Sprite(std::move(name)) {}
 
     bool TextureEnabled() const { return textureEnabled; }
-    void SetTextureEnabled(bool value) { textureEnabled = value; }
+    void SetTextureEnabled(bool value) {
+        textureEnabled = value;
+        InvalidateDrawing(DrawChange::Look);
+    }
 
     void Draw(DrawContext& context) const override;
 

@@ -40,6 +40,20 @@ Widget* Button::ColorTarget() const {
     return ownColorTarget ? const_cast<Button*>(this) : colorTarget.Get();
 }
 
+void Button::SetTouchZone(Rect local) {
+    touchZone = local;
+    InvalidateDrawing(DrawChange::Look);
+}
+
+void Button::ResetTouchZone() {
+    touchZone.reset();
+    InvalidateDrawing(DrawChange::Look);
+}
+
+std::optional<Rect> Button::LocalCoverage() const {
+    return Rect::Union(LocalRect(), TouchZone());
+}
+
 bool Button::TouchZoneContains(Vec2 world) const {
     const Affine2D transform = WorldTransform();
     return transform.IsInvertible() && TouchZone().Contains(transform.Inverse().Apply(world));

@@ -50,11 +50,14 @@ public:
     void SetTouchZoneEnabled(bool value) { touchZoneEnabled = value; }
     // The zone in the button's own space: its rectangle unless set apart.
     Rect TouchZone() const { return touchZone.value_or(LocalRect()); }
-    void SetTouchZone(Rect local) { touchZone = local; }
-    void ResetTouchZone() { touchZone.reset(); }
+    void SetTouchZone(Rect local);
+    void ResetTouchZone();
     bool TouchZoneContains(Vec2 world) const;
     // True when taps can reach it: active, enabled and with its touch zone on.
     bool TakesTaps() const { return ActiveInHierarchy() && enabled && touchZoneEnabled; }
+
+    // Its rectangle and its touch zone.
+    std::optional<Rect> LocalCoverage() const override;
 
     // Raises the press handlers as a tap would (when it takes taps).
     void Press();

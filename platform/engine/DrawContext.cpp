@@ -1,8 +1,8 @@
 #include "platform/engine/DrawContext.h"
 
+#include "platform/engine/DrawRecord.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
-#include "platform/engine/WidgetWalk.h"
 
 namespace tavik {
 
@@ -12,11 +12,11 @@ constexpr float INVISIBLE_ALPHA = 0.001f;
 } // namespace
 
 Color DrawContext::Tint() const {
-    return widget.widget->GetColor().WithAlpha(widget.alpha);
+    return widget.GetColor().WithAlpha(record.alpha);
 }
 
 Vec2 DrawContext::Scale() const {
-    return widget.world.Scale();
+    return record.world.Scale();
 }
 
 DrawCommand* DrawContext::Add(DrawCommand::Kind kind, const Rect& local, Color color) {
@@ -24,25 +24,25 @@ DrawCommand* DrawContext::Add(DrawCommand::Kind kind, const Rect& local, Color c
         return nullptr;
     }
     std::optional<Rect> clip;
-    if (widget.clip) {
-        if (widget.clip->IsEmpty()) {
+    if (record.clip) {
+        if (record.clip->IsEmpty()) {
             return nullptr;
         }
-        const Vec2 topLeft = scene.WorldToScreen({widget.clip->MinX(), widget.clip->MaxY()});
-        clip = Rect{topLeft.x, topLeft.y, widget.clip->width, widget.clip->height};
+        const Vec2 topLeft = scene.WorldToScreen({record.clip->MinX(), record.clip->MaxY()});
+        clip = Rect{topLeft.x, topLeft.y, record.clip->width, record.clip->height};
     }
-    const Vec2 center = scene.WorldToScreen(widget.world.Apply(local.Center()));
-    const Vec2 scale = widget.world.Scale();
+    const Vec2 center = scene.WorldToScreen(record.world.Apply(local.Center()));
+    const Vec2 scale = record.world.Scale();
     const float width = local.width * scale.x;
     const float height = local.height * scale.y;
     DrawCommand command;
     command.kind = kind;
-    command.node = widget.widget;
+    command.node = &widget;
     command.rect = {center.x - width / 2, center.y - height / 2, width, height};
-    command.rotation = -widget.world.Rotation();
+    command.rotation = -record.world.Rotation();
     command.color = color;
     command.clip = clip;
-    command.fillsLetterbox = kind == DrawCommand::Kind::Rect && widget.widget->FillsLetterbox();
+    command.fillsLetterbox = kind == DrawCommand::Kind::Rect && widget.FillsLetterbox();
     if (clip && command.rotation == 0 && Rect::Intersection(*clip, command.rect).IsEmpty()) {
         return nullptr; // wholly clipped away
     }
@@ -68,7 +68,7 @@ void DrawContext::AddText(std::string_view text, const Rect& local, float fontSi
     }
     if (DrawCommand* command = Add(DrawCommand::Kind::Text, local, color)) {
         command->text = text;
-        command->fontSize = fontSize * widget.world.Scale().y;
+        command->fontSize = fontSize * record.world.Scale().y;
     }
 }
 

@@ -9,14 +9,15 @@
 namespace tavik {
 
 class Scene;
-struct VisitedWidget;
+class Widget;
+struct DrawRecord;
 
 // What a widget's Draw writes into: it turns rectangles of the widget's own space into screen
 // commands with the widget's transform, final alpha and clipping.
 class DrawContext {
 public:
-    DrawContext(const Scene& scene, const VisitedWidget& widget, DrawList& out)
-        : scene(scene), widget(widget), out(out) {}
+    DrawContext(const Scene& scene, const Widget& widget, const DrawRecord& record, DrawList& out)
+        : scene(scene), widget(widget), record(record), out(out) {}
 
     const Scene& GetScene() const { return scene; }
     // The widget's colour with its final alpha: the usual tint of what it draws.
@@ -34,7 +35,8 @@ private:
     DrawCommand* Add(DrawCommand::Kind kind, const Rect& local, Color color);
 
     const Scene& scene;
-    const VisitedWidget& widget;
+    const Widget& widget;
+    const DrawRecord& record;
     DrawList& out;
 };
 

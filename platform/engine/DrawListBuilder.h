@@ -6,7 +6,9 @@ namespace tavik {
 
 class Scene;
 
-// Walks the active tree and collects every widget's drawing in drawing order.
+// Builds the draw list from nothing: walks the whole active tree, culls and draws every widget
+// and sorts them, keeping nothing. The scene's retained list must always equal it; it stands as
+// the plain statement of what that list holds.
 class DrawListBuilder {
 public:
     explicit DrawListBuilder(const Scene& scene) : scene(scene) {}

@@ -26,8 +26,25 @@ void Label::SetText(std::string utf8) {
 }
 
 void Label::SetFontSize(float size) {
-    fontSize = std::max(0.0f, size);
-    Invalidate();
+    size = std::max(0.0f, size);
+    if (size != fontSize) {
+        fontSize = size;
+        Invalidate();
+    }
+}
+
+void Label::SetAlignment(TextAlignment value) {
+    if (value != alignment) {
+        alignment = value;
+        InvalidateDrawing(DrawChange::Look);
+    }
+}
+
+void Label::SetVerticalAlignment(VerticalAlignment value) {
+    if (value != verticalAlignment) {
+        verticalAlignment = value;
+        InvalidateDrawing(DrawChange::Look);
+    }
 }
 
 void Label::SetOverflow(LabelOverflow value) {
@@ -46,6 +63,7 @@ const TextMeasurer& Label::CurrentMeasurer() const {
 
 void Label::Invalidate() {
     layout.reset();
+    InvalidateDrawing(DrawChange::Look);
     if (overflow == LabelOverflow::ResizeFreely || overflow == LabelOverflow::ResizeHeight) {
         // The size follows the text now, so anchors and callers reading it see it at once.
         const TextLayout& current = Layout();
@@ -119,6 +137,15 @@ TextLayout Label::Compute(const TextMeasurer& measurer) const {
 Vec2 Label::PrintedSize() const {
     const TextLayout& current = Layout();
     return {current.width, current.height};
+}
+
+std::optional<Rect> Label::LocalCoverage() const {
+    const Rect box = LocalRect();
+    const TextLayout& current = Layout();
+    // Whatever the alignment, the text lies within its own size around the box.
+    const float overX = std::max(0.0f, current.width - box.width);
+    const float overY = std::max(0.0f, current.height - box.height);
+    return Rect{box.x - overX, box.y - overY, box.width + 2 * overX, box.height + 2 * overY};
 }
 
 void Label::Draw(DrawContext& context) const {

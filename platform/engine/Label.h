@@ -35,9 +35,9 @@ public:
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
     TextAlignment Alignment() const { return alignment; }
-    void SetAlignment(TextAlignment value) { alignment = value; }
+    void SetAlignment(TextAlignment value);
     VerticalAlignment GetVerticalAlignment() const { return verticalAlignment; }
-    void SetVerticalAlignment(VerticalAlignment value) { verticalAlignment = value; }
+    void SetVerticalAlignment(VerticalAlignment value);
     LabelOverflow Overflow() const { return overflow; }
     void SetOverflow(LabelOverflow value);
     // The smallest size shrinking goes down to.
@@ -52,6 +52,8 @@ public:
     Vec2 PrintedSize() const;
 
     void Draw(DrawContext& context) const override;
+    // Its rectangle and the text, which may run out of it.
+    std::optional<Rect> LocalCoverage() const override;
 
 protected:
     void OnSizeChanged() override;

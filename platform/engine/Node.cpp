@@ -51,6 +51,12 @@ void Node::Attach(std::unique_ptr<Node> child) {
     if (ref.scene != scene) {
         ref.SetSceneRecursive(scene);
     }
+    // Already live (moved under another live parent), it is placed anew; else it is when it
+    // goes live.
+    if (ref.live) {
+        ref.InvalidateDrawing(DrawChange::Placement);
+        ref.InvalidateDrawing(DrawChange::Order);
+    }
     ref.RefreshLive();
 }
 
@@ -184,6 +190,13 @@ void Node::RefreshLive() {
                               (sceneRoot || (parent != nullptr && parent->live));
     if (shouldBeLive != live) {
         live = shouldBeLive;
+        // Going live it is drawn in full; leaving, it drops out of the order.
+        if (live) {
+            InvalidateDrawing(DrawChange::Placement);
+        }
+        if (scene != nullptr) {
+            scene->drawList.NoteChange(DrawChange::Order);
+        }
         if (!live && routines) {
             routines->StopAll();
         }
@@ -216,6 +229,42 @@ void Node::SetSceneRecursive(Scene* newScene) {
     }
 }
 
+void Node::InvalidateDrawing(DrawChange change) {
+    drawFlags |= change == DrawChange::Look        ? LOOK_CHANGED
+                 : change == DrawChange::Placement ? PLACEMENT_CHANGED
+                                                   : 0;
+    // A node out of the drawing is placed and drawn in full when it comes back.
+    if (!live || scene == nullptr) {
+        return;
+    }
+    for (Node* up = parent; up != nullptr && (up->drawFlags & BELOW_CHANGED) == 0;
+         up = up->parent) {
+        up->drawFlags |= BELOW_CHANGED;
+    }
+    scene->drawList.NoteChange(change);
+}
+
+void Node::SetLocalPosition(Vec2 value) {
+    if (value != position) {
+        position = value;
+        InvalidateDrawing(DrawChange::Placement);
+    }
+}
+
+void Node::SetLocalScale(Vec2 value) {
+    if (value != scale) {
+        scale = value;
+        InvalidateDrawing(DrawChange::Placement);
+    }
+}
+
+void Node::SetLocalRotation(float degrees) {
+    if (degrees != rotation) {
+        rotation = degrees;
+        InvalidateDrawing(DrawChange::Placement);
+    }
+}
+
 Affine2D Node::WorldTransform() const {
     Affine2D world = LocalTransform();
     for (const Node* up = parent; up != nullptr; up = up->parent) {
@@ -229,7 +278,7 @@ Vec2 Node::WorldPosition() const {
 }
 
 void Node::SetWorldPosition(Vec2 world) {
-    position = WorldToParent(world);
+    SetLocalPosition(WorldToParent(world));
 }
 
 Vec2 Node::WorldToParent(Vec2 world) const {

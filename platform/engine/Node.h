@@ -2,6 +2,8 @@
 
 #include "platform/engine/Affine2D.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/DrawChange.h"
+#include "platform/engine/DrawRecord.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/NodeRef.h"
 #include "platform/engine/Routine.h"
@@ -139,12 +141,12 @@ public:
     // --- Transform ----------------------------------------------------------------------------
 
     Vec2 LocalPosition() const { return position; }
-    void SetLocalPosition(Vec2 value) { position = value; }
+    void SetLocalPosition(Vec2 value);
     Vec2 LocalScale() const { return scale; }
-    void SetLocalScale(Vec2 value) { scale = value; }
-    void SetLocalScale(float uniform) { scale = {uniform, uniform}; }
+    void SetLocalScale(Vec2 value);
+    void SetLocalScale(float uniform) { SetLocalScale(Vec2{uniform, uniform}); }
     float LocalRotation() const { return rotation; }
-    void SetLocalRotation(float degrees) { rotation = degrees; }
+    void SetLocalRotation(float degrees);
 
     Affine2D LocalTransform() const { return Affine2D::FromTrs(position, rotation, scale); }
     Affine2D WorldTransform() const;
@@ -222,8 +224,18 @@ protected:
     // targets there).
     virtual void OnLayout() {}
 
+    // Tells the scene's draw list that this node's drawing changed (see DrawChange). Every
+    // setter that changes what is drawn calls it; so must a node kind that draws its own state.
+    void InvalidateDrawing(DrawChange change);
+
 private:
     friend class Scene;
+    friend class RetainedDrawList;
+
+    // What the draw list has to look at again: the node itself, its subtree, or something below.
+    static constexpr std::uint8_t LOOK_CHANGED = 1;
+    static constexpr std::uint8_t PLACEMENT_CHANGED = 2;
+    static constexpr std::uint8_t BELOW_CHANGED = 8;
     template <typename T>
     friend class NodeRef;
 
@@ -247,6 +259,8 @@ private:
     Vec2 position{};
     Vec2 scale{1, 1};
     float rotation = 0;
+    std::uint8_t drawFlags = LOOK_CHANGED | PLACEMENT_CHANGED;
+    DrawRecord drawRecord;
     std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;

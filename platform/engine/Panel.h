@@ -14,7 +14,7 @@ public:
     explicit Panel(std::string name = {}) : Widget(std::move(name)) {}
 
     bool Clipping() const { return clipping; }
-    void SetClipping(bool enabled) { clipping = enabled; }
+    void SetClipping(bool enabled);
 
     // The clip region in the panel's own space: its rectangle unless set apart.
     Rect ClipRegion() const { return clipRegion.value_or(LocalRect()); }
@@ -22,9 +22,12 @@ public:
     Vec2 ClipCenter() const { return ClipRegion().Center(); }
     Vec2 ClipSize() const { return ClipRegion().Size(); }
     void SetClipRegion(Vec2 center, Vec2 size);
-    void ResetClipRegion() { clipRegion.reset(); }
+    void ResetClipRegion();
     // The clip region in world space (panels are not turned, so it stays a rectangle).
     Rect WorldClipRect() const;
+
+    // Its rectangle and its clip region (where a scroll view catches drags).
+    std::optional<Rect> LocalCoverage() const override;
 
 private:
     bool clipping = false;

@@ -25,8 +25,9 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Stop(bool clear) {
     emitting = false;
-    if (clear) {
+    if (clear && !particles.empty()) {
         particles.clear();
+        InvalidateDrawing(DrawChange::Look);
     }
 }
 
@@ -82,7 +83,15 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Update(const FrameTime& time) {
-    const double dt = time.deltaTime;
+    Simulate(time.deltaTime);
+    // Moving particles, or the last ones gone.
+    if (!particles.empty() || drewParticles) {
+        InvalidateDrawing(DrawChange::Look);
+    }
+    drewParticles = !particles.empty();
+}
+
+void ParticleEmitter::Simulate(double dt) {
     for (Particle& p : particles) {
         p.age += dt;
         p.velocity += desc.gravity * static_cast<float>(dt);

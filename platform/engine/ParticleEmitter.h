@@ -46,6 +46,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles; }
 
     void Draw(DrawContext& context) const override;
+    // Particles fly out of its rectangle: never culled.
+    std::optional<Rect> LocalCoverage() const override { return std::nullopt; }
 
 protected:
     void OnActivation(bool active) override;
@@ -53,6 +55,7 @@ protected:
 
 private:
     void Emit(int count);
+    void Simulate(double dt);
     float Pick(const FloatRange& range);
     Color ColorAt(float lifeFraction) const;
 
@@ -62,6 +65,7 @@ private:
     bool playOnEnable = true;
     bool played = false;
     bool emitting = false;
+    bool drewParticles = false;
     double delayLeft = 0;
     double cycleTime = 0;
     double emitDebt = 0;

@@ -38,6 +38,14 @@ struct Rect {
         return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
     }
 
+    // The smallest rectangle holding both.
+    static Rect Union(const Rect& a, const Rect& b) {
+        const float minX = std::min(a.x, b.x);
+        const float minY = std::min(a.y, b.y);
+        return {minX, minY, std::max(a.MaxX(), b.MaxX()) - minX,
+                std::max(a.MaxY(), b.MaxY()) - minY};
+    }
+
     // The smallest rectangle holding every point given.
     template <typename Points>
     static Rect Bounding(const Points& points) {

@@ -1,6 +1,5 @@
 #include "platform/engine/Scene.h"
 
-#include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/FixedTextMeasurer.h"
 #include "platform/engine/RoutineRunner.h"
 
@@ -202,6 +201,7 @@ Button* Scene::ButtonAt(Vec2 screen) const {
 
 void Scene::SetTextMeasurer(const TextMeasurer* newMeasurer) {
     measurer = newMeasurer;
+    root->InvalidateDrawing(DrawChange::Placement);
 }
 
 const TextMeasurer& Scene::Measurer() const {
@@ -210,10 +210,18 @@ const TextMeasurer& Scene::Measurer() const {
 
 void Scene::SetSpriteAtlas(const SpriteAtlas* newAtlas) {
     atlas = newAtlas;
+    root->InvalidateDrawing(DrawChange::Placement);
 }
 
 DrawList Scene::BuildDrawList() const {
-    return DrawListBuilder(*this).Build();
+    return drawList.List();
+}
+
+void Scene::SetScreenSize(Vec2 size) {
+    if (size != screenSize) {
+        screenSize = size;
+        root->InvalidateDrawing(DrawChange::Placement);
+    }
 }
 
 } // namespace tavik

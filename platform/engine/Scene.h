@@ -8,6 +8,7 @@
 #include "platform/engine/Key.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/NullAudioOutput.h"
+#include "platform/engine/RetainedDrawList.h"
 #include "platform/engine/TouchInput.h"
 #include "platform/engine/Vec2.h"
 
@@ -19,6 +20,7 @@
 namespace tavik {
 
 class Button;
+class Widget;
 class SpriteAtlas;
 class TextMeasurer;
 
@@ -59,7 +61,7 @@ public:
     void Advance(double realSeconds);
 
     Vec2 ScreenSize() const { return screenSize; }
-    void SetScreenSize(Vec2 size) { screenSize = size; }
+    void SetScreenSize(Vec2 size);
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
 
@@ -105,8 +107,20 @@ public:
     void SetAudioOutput(AudioOutput* output) { audio = output; }
     AudioOutput& Audio() { return audio != nullptr ? *audio : silence; }
 
-    // Every visible widget's drawing, in drawing order (see DrawCommand.h).
+    // Every visible widget's drawing, in drawing order (see DrawCommand.h), as a copy.
     DrawList BuildDrawList() const;
+    // The same list, kept between frames and brought up to date with what changed.
+    const DrawList& CurrentDrawList() const { return drawList.List(); }
+    // Changes whenever the list does; the list is the same while it stays.
+    std::uint64_t DrawListVersion() const {
+        drawList.Refresh();
+        return drawList.Version();
+    }
+    // How many widgets have drawn again since the scene began (a frame with nothing changed
+    // adds none).
+    std::uint64_t RedrawnWidgetCount() const { return drawList.RedrawnWidgets(); }
+    // The widgets in view, in drawing order (hit tests look at these only).
+    const std::vector<const Widget*>& ShownWidgets() const { return drawList.ShownWidgets(); }
 
     ContactSystem& Contacts() { return contacts; }
 
@@ -160,6 +174,8 @@ private:
     Event<> quitEvent;
     TouchInput touch;
     ContactSystem contacts;
+    // Cached drawing; refreshed from const reads, as the tree it mirrors changes.
+    mutable RetainedDrawList drawList{*this};
     // Last: the tree goes first, while the scene's parts it may call are still there.
     std::unique_ptr<Node> root;
 };

@@ -13,13 +13,39 @@ namespace {
 constexpr int MAX_TILES = 4096;
 } // namespace
 
+void Sprite::SetSpriteName(std::string name) {
+    if (name != spriteName) {
+        spriteName = std::move(name);
+        InvalidateDrawing(DrawChange::Look);
+    }
+}
+
+void Sprite::SetType(SpriteType value) {
+    if (value != type) {
+        type = value;
+        InvalidateDrawing(DrawChange::Look);
+    }
+}
+
+void Sprite::SetFillCenter(bool value) {
+    if (value != fillCenter) {
+        fillCenter = value;
+        InvalidateDrawing(DrawChange::Look);
+    }
+}
+
 void Sprite::SetFillAmount(float amount) {
-    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount != fillAmount) {
+        fillAmount = amount;
+        InvalidateDrawing(DrawChange::Look);
+    }
 }
 
 void Sprite::SetFillDirection(FillDirection direction, bool inverted) {
     fillDirection = direction;
     fillInverted = inverted;
+    InvalidateDrawing(DrawChange::Look);
 }
 
 const SpriteInfo* Sprite::Info() const {

@@ -22,13 +22,13 @@ public:
     explicit Sprite(std::string name = {}) : Widget(std::move(name)) {}
 
     const std::string& SpriteName() const { return spriteName; }
-    void SetSpriteName(std::string name) { spriteName = std::move(name); }
+    void SetSpriteName(std::string name);
 
     SpriteType Type() const { return type; }
-    void SetType(SpriteType value) { type = value; }
+    void SetType(SpriteType value);
     // Sliced: whether the middle is drawn.
     bool FillCenter() const { return fillCenter; }
-    void SetFillCenter(bool value) { fillCenter = value; }
+    void SetFillCenter(bool value);
 
     // Filled: the share shown (0..1, clamped) and from where: left or bottom, or right or top
     // when inverted.

@@ -1,9 +1,10 @@
 #include "platform/engine/TouchInput.h"
 
 #include "platform/engine/Button.h"
+#include "platform/engine/DrawRecord.h"
+#include "platform/engine/RetainedDrawList.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/WidgetWalk.h"
 
 namespace tavik {
 
@@ -30,17 +31,19 @@ Button* TouchInput::HoveredButton() const {
 
 TouchInput::Hit TouchInput::HitTest(const Scene& scene, Vec2 screen) {
     const Vec2 world = scene.ScreenToWorld(screen);
-    const std::vector<VisitedWidget> widgets = CollectWidgets(scene);
+    // Culled widgets lie outside the screen or their clip: no tap can reach them.
+    const std::vector<const Widget*>& widgets = scene.ShownWidgets();
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        if (it->clip && !it->clip->Contains(world)) {
+        const std::optional<Rect>& clip = RetainedDrawList::RecordOf(**it).clip;
+        if (clip && !clip->Contains(world)) {
             continue;
         }
-        if (const auto* button = dynamic_cast<const Button*>(it->widget)) {
+        if (const auto* button = dynamic_cast<const Button*>(*it)) {
             if (button->TakesTaps() && button->TouchZoneContains(world)) {
                 auto* hit = const_cast<Button*>(button);
                 return {hit, EnclosingScrollView(*hit)};
             }
-        } else if (const auto* view = dynamic_cast<const ScrollView*>(it->widget)) {
+        } else if (const auto* view = dynamic_cast<const ScrollView*>(*it)) {
             if (view->WorldClipRect().Contains(world)) {
                 return {nullptr, const_cast<ScrollView*>(view)};
             }

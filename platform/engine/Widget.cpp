@@ -1,5 +1,7 @@
 #include "platform/engine/Widget.h"
 
+#include "platform/engine/Panel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,7 +58,45 @@ void Widget::ApplySize(Vec2 newSize) {
         return;
     }
     size = newSize;
+    InvalidateShape();
     OnSizeChanged();
+}
+
+void Widget::InvalidateShape() {
+    // A panel's rectangle is its children's clip.
+    InvalidateDrawing(dynamic_cast<const Panel*>(this) != nullptr ? DrawChange::Placement
+                                                                  : DrawChange::Look);
+}
+
+void Widget::SetPivot(Vec2 value) {
+    if (value != pivot) {
+        pivot = value;
+        InvalidateShape();
+    }
+}
+
+void Widget::SetColor(Color value) {
+    if (value == color) {
+        return;
+    }
+    // The alpha multiplies into every widget below.
+    const bool faded = value.a != color.a;
+    color = value;
+    InvalidateDrawing(faded ? DrawChange::Placement : DrawChange::Look);
+}
+
+void Widget::SetDepth(int value) {
+    if (value != depth) {
+        depth = value;
+        InvalidateDrawing(DrawChange::Order);
+    }
+}
+
+void Widget::SetFillsLetterbox(bool fills) {
+    if (fills != fillsLetterbox) {
+        fillsLetterbox = fills;
+        InvalidateDrawing(DrawChange::Look);
+    }
 }
 
 void Widget::SetKeepAspect(KeepAspect mode) {
@@ -91,6 +131,7 @@ float Widget::FinalAlpha() const {
 void Widget::SetDrawOrderReference(const Widget* reference, int side) {
     orderReference = reference;
     orderSide = side < 0 ? -1 : (side > 0 ? 1 : 0);
+    InvalidateDrawing(DrawChange::Order);
 }
 
 std::array<Vec2, 4> Widget::WorldCorners() const {

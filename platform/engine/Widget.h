@@ -37,17 +37,17 @@ public:
     // The point of the rectangle at the node's position: (0, 0) bottom-left, (0.5, 0.5) centre,
     // (1, 1) top-right. Centre by default.
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { pivot = value; }
+    void SetPivot(Vec2 value);
 
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value);
     float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
     // This widget's alpha times every ancestor widget's.
     float FinalAlpha() const;
 
     int Depth() const { return depth; }
-    void SetDepth(int value) { depth = value; }
+    void SetDepth(int value);
     // Draws just in front of (side +1) or just behind (side -1) another widget instead of at its
     // own depth, as particle effects beside the widget they decorate; nullptr restores.
     void SetDrawOrderReference(const Widget* reference, int side);
@@ -56,7 +56,7 @@ public:
 
     // The plain rectangles it draws run on into the letterbox bars where they reach the edge of
     // the UI space, so a backdrop fills the whole window.
-    void SetFillsLetterbox(bool fills) { fillsLetterbox = fills; }
+    void SetFillsLetterbox(bool fills);
     bool FillsLetterbox() const { return fillsLetterbox; }
 
     KeepAspect GetKeepAspect() const { return keepAspect; }
@@ -91,6 +91,10 @@ public:
 
     // Emits this widget's own drawing (not its children's). Called by the draw list.
     virtual void Draw(DrawContext& /*context*/) const {}
+    // What it covers in its own space, drawing and taps together: the draw list leaves it out
+    // (no drawing, no taps) while that lies outside the screen or its clip. None when it may
+    // draw anywhere.
+    virtual std::optional<Rect> LocalCoverage() const { return LocalRect(); }
 
 protected:
     // The size changed (labels lay their text out again).
@@ -100,6 +104,7 @@ protected:
 
 private:
     void ApplySize(Vec2 newSize);
+    void InvalidateShape();
     std::optional<float> Edge(const Anchor& anchor, bool horizontal) const;
 
     Vec2 size{100, 100};

@@ -1,7 +1,12 @@
 #include "platform/sdl/DrawListRenderer.h"
 
+#include "platform/engine/Node.h"
+#include "platform/engine/ScaleTween.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 
 namespace tavik {
 
@@ -14,6 +19,13 @@ constexpr double MAX_SLICED_STRETCH = 2;
 constexpr int TILE = 32;
 // Past this share of dirty tiles, one full redraw is cheaper than many regions.
 constexpr double FULL_REDRAW_SHARE = 0.6;
+// A tween from (or to) nothing would ask for an endless picture.
+constexpr double MAX_TWEEN_GROWTH = 16;
+// Motion records of sprites no longer drawn are dropped this often (in frames).
+constexpr std::uint64_t MOTION_SWEEP_FRAMES = 300;
+// Text runs are drawn on the main thread (the fonts are not shared with workers): runs asked
+// ahead are drawn a slice of each frame.
+constexpr std::chrono::microseconds TEXT_WARMING_PER_FRAME{2000};
 
 bool SameColor(const Color& a, const Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -59,15 +71,128 @@ SDL_Rect Aligned(const SDL_FRect& area) {
             static_cast<int>(std::lround(area.y + area.h)) - y0};
 }
 
-bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
+// The region of the sprite a command draws, in its natural units.
+Rect SourceOf(const DrawCommand& command, const SpriteInfo& info) {
+    return command.source.IsEmpty() ? Rect{0, 0, info.size.x, info.size.y} : command.source;
+}
+
+// How much the sprite is stretched from its natural size (sliced sprites: how much their
+// pieces are, bounded).
+double StretchOf(const DrawCommand& command, const SpriteInfo& info, const Rect& source) {
+    const double stretchX = command.rect.width / source.width;
+    const double stretchY = command.rect.height / source.height;
+    const SpriteBorder& border = info.border;
+    if (border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0) {
+        return std::min({stretchX, stretchY, MAX_SLICED_STRETCH});
+    }
+    return std::max(stretchX, stretchY);
+}
+
+// How much larger than now the running scale tweens of the node and its parents will draw it.
+double TweenGrowth(const Node& node) {
+    double growth = 1;
+    for (const Node* up = &node; up != nullptr; up = up->Parent()) {
+        for (const ScaleTween* tween : up->GetComponents<ScaleTween>()) {
+            if (!tween->IsEnabled()) {
+                continue;
+            }
+            const Vec2 now = up->LocalScale();
+            const Vec2 from = tween->From();
+            const Vec2 to = tween->To();
+            const auto axis = [](float a, float b, float current) {
+                return std::max(std::abs(a), std::abs(b)) /
+                       std::max(std::abs(current), 1.0f / static_cast<float>(MAX_TWEEN_GROWTH));
+            };
+            growth *= std::max({1.0f, axis(from.x, to.x, now.x), axis(from.y, to.y, now.y)});
+        }
+    }
+    return std::min(growth, MAX_TWEEN_GROWTH);
 }
 
 } // namespace
 
 DrawListRenderer::DrawListRenderer(const SvgSpriteAtlas& atlas, FontLibrary& fonts)
     : sprites(atlas), texts(fonts) {}
+
+std::size_t DrawListRenderer::MotionKeyHash::operator()(const MotionKey& key) const {
+    std::size_t hash = std::hash<const Node*>()(key.node);
+    for (const float value : {key.source.x, key.source.y, key.source.width, key.source.height}) {
+        hash = hash * 31 + std::hash<float>()(value);
+    }
+    return hash * 31 + std::hash<std::string>()(key.sprite);
+}
+
+void DrawListRenderer::WarmTexts() {
+    if (textsToWarm.empty()) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!textsToWarm.empty() &&
+           std::chrono::steady_clock::now() - start < TEXT_WARMING_PER_FRAME) {
+        const auto& [text, pixelSize] = textsToWarm.back();
+        texts.Get(text, pixelSize);
+        textsToWarm.pop_back();
+    }
+}
+
+void DrawListRenderer::Warm(const DrawList& list, int canvasWidth, int canvasHeight) {
+    const Letterbox fit = Letterbox::Fit(canvasWidth, canvasHeight);
+    for (auto command = list.rbegin(); command != list.rend(); ++command) {
+        if (command->kind == DrawCommand::Kind::Text && !command->text.empty()) {
+            // Taken from the back: the first screens' runs come first.
+            textsToWarm.emplace_back(command->text,
+                                     static_cast<int>(std::lround(command->fontSize * fit.scale)));
+        }
+    }
+    for (const DrawCommand& command : list) {
+        if (command.kind != DrawCommand::Kind::Sprite || command.rect.IsEmpty()) {
+            continue;
+        }
+        const SpriteInfo* info = sprites.Atlas().Find(command.sprite);
+        if (info == nullptr) {
+            continue;
+        }
+        const Rect source = SourceOf(command, *info);
+        if (!source.IsEmpty()) {
+            sprites.Warm(command.sprite, StretchOf(command, *info, source) * fit.scale);
+        }
+    }
+}
+
+void DrawListRenderer::MarkSpritesToSharpen(const DrawList& list) {
+    if (landed.empty() && heldBefore.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawCommand& command = list[i];
+        if (command.kind == DrawCommand::Kind::Sprite &&
+            (landed.count(command.sprite) != 0 || heldBefore.count(command.node) != 0)) {
+            MarkDirty(reach[i]);
+        }
+    }
+}
+
+double DrawListRenderer::RasterScaleOf(const DrawCommand& command, double onScreen) {
+    if (command.node == nullptr) {
+        return onScreen;
+    }
+    Motion& seen = motion[{command.node, command.sprite, command.source}];
+    if (seen.seen != frame) {
+        // A sprite first drawn, or whose size changed since the last frame, may be under a scale
+        // tween: it is then drawn from one picture at the tween's largest size all along.
+        const bool fresh = !seen.known || seen.seen + 1 != frame;
+        const bool moving = !fresh && std::abs(seen.lastScale - onScreen) > 1e-6 * onScreen;
+        const double wanted = fresh || moving ? onScreen * TweenGrowth(*command.node) : onScreen;
+        seen.rasterScale = moving && seen.rasterScale >= wanted ? seen.rasterScale : wanted;
+        seen.lastScale = onScreen;
+        seen.seen = frame;
+        seen.known = true;
+    }
+    if (seen.rasterScale != onScreen) {
+        heldNow.insert(command.node);
+    }
+    return seen.rasterScale;
+}
 
 SDL_FRect DrawListRenderer::PixelArea(const Rect& logical) const {
     return {static_cast<float>(box.ToPixelX(logical.x)),
@@ -76,8 +201,26 @@ SDL_FRect DrawListRenderer::PixelArea(const Rect& logical) const {
             static_cast<float>(logical.height * box.scale)};
 }
 
+void DrawListRenderer::BeginFrame() {
+    WarmTexts();
+    ++frame;
+    if (frame % MOTION_SWEEP_FRAMES == 0) {
+        std::erase_if(motion, [this](const auto& entry) { return entry.second.seen + 2 < frame; });
+    }
+    sprites.Collect();
+    landed = sprites.TakeLanded();
+    heldBefore.swap(heldNow);
+    heldNow.clear();
+}
+
 void DrawListRenderer::Render(SoftwareCanvas& canvas, const DrawList& list, Color background,
                               Color barColor) {
+    BeginFrame();
+    RenderAll(canvas, list, background, barColor);
+}
+
+void DrawListRenderer::RenderAll(SoftwareCanvas& canvas, const DrawList& list, Color background,
+                                 Color barColor) {
     box = Letterbox::Fit(canvas.Width(), canvas.Height());
     logicalArea = Aligned(PixelArea(
         {0, 0, static_cast<float>(box.logicalWidth), static_cast<float>(box.logicalHeight)}));
@@ -127,6 +270,52 @@ Rect DrawListRenderer::IntoBars(const Rect& logical) const {
     return {left, top, right - left, bottom - top};
 }
 
+std::optional<std::size_t> DrawListRenderer::FirstCoveringCommand(const DrawList& list,
+                                                                  const SDL_Rect& region,
+                                                                  const SDL_Rect& inside) const {
+    if (region.w <= 0 || region.h <= 0) {
+        return std::nullopt;
+    }
+    // Rows of the region covered by opaque fills as wide as it, merged, from the last command
+    // back: once they span the region, nothing before the last one added shows.
+    std::vector<std::pair<int, int>> rows;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        const DrawCommand& command = list[i];
+        if (command.kind != DrawCommand::Kind::Rect || command.rotation != 0 || command.clip ||
+            command.color.a < 1 || command.rect.IsEmpty()) {
+            continue;
+        }
+        const bool bars = FillsBars(command);
+        const SDL_Rect area = Aligned(PixelArea(bars ? IntoBars(command.rect) : command.rect));
+        const SDL_Rect& space = bars ? canvasArea : inside;
+        SDL_Rect drawn;
+        if (!SDL_IntersectRect(&area, &space, &drawn) || drawn.x > region.x ||
+            drawn.x + drawn.w < region.x + region.w) {
+            continue;
+        }
+        int top = std::max(drawn.y, region.y);
+        int bottom = std::min(drawn.y + drawn.h, region.y + region.h);
+        if (top >= bottom) {
+            continue;
+        }
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& [from, to] : rows) {
+            if (to < top || from > bottom) {
+                merged.emplace_back(from, to);
+            } else {
+                top = std::min(top, from);
+                bottom = std::max(bottom, to);
+            }
+        }
+        merged.emplace_back(top, bottom);
+        rows = std::move(merged);
+        if (top <= region.y && bottom >= region.y + region.h) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list,
                                     const SDL_Rect& region, Color background, Color barColor,
                                     const std::vector<SDL_Rect>* reach) {
@@ -134,21 +323,19 @@ void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list
     if (!SDL_IntersectRect(&region, &logicalArea, &inside)) {
         inside = {0, 0, 0, 0};
     }
-    // A screen usually starts with an opaque backdrop over everything: clearing under it would
-    // write every pixel twice.
-    const bool backdrop =
-        !list.empty() && list[0].kind == DrawCommand::Kind::Rect && list[0].rotation == 0 &&
-        !list[0].clip && list[0].color.a >= 1 &&
-        Covers(Aligned(PixelArea(FillsBars(list[0]) ? IntoBars(list[0].rect) : list[0].rect)),
-               FillsBars(list[0]) ? region : inside);
-    if (!backdrop || !FillsBars(list[0])) {
+    // Whatever lies under opaque fills that cover the whole region (a screen's backdrop, the
+    // loading screen over the main scene, a full-screen popup's sky) is never seen: drawing
+    // starts at the first of them, with no clearing under it.
+    const std::optional<std::size_t> cover = FirstCoveringCommand(list, region, inside);
+    const std::size_t first = cover.value_or(0);
+    if (!cover) {
         ClearAround(canvas, region, inside, barColor);
+        if (inside.w > 0 && inside.h > 0) {
+            canvas.SetClip(&inside);
+            canvas.Clear(background);
+        }
     }
-    if (!backdrop && inside.w > 0 && inside.h > 0) {
-        canvas.SetClip(&inside);
-        canvas.Clear(background);
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = first; i < list.size(); ++i) {
         const DrawCommand& command = list[i];
         if (command.color.a <= 0 || command.rect.IsEmpty()) {
             continue;
@@ -196,11 +383,15 @@ SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
     const bool bars = FillsBars(command);
     SDL_FRect area = PixelArea(bars ? IntoBars(command.rect) : command.rect);
     if (command.kind == DrawCommand::Kind::Text) {
-        // The drawn run can be larger than the measured box.
+        // The drawn run can be larger than the measured box. A run not drawn yet is given a
+        // generous margin rather than drawn here: it may never show (under an opaque screen).
         const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
-        if (const MaskImage* mask = texts.Get(command.text, pixelSize)) {
+        if (const MaskImage* mask = texts.Find(command.text, pixelSize)) {
             area.w = std::max(area.w, static_cast<float>(mask->width));
             area.h = std::max(area.h, static_cast<float>(mask->height));
+        } else {
+            area.w = std::max(area.w, 0.0f) + static_cast<float>(pixelSize);
+            area.h = std::max(area.h, 2.0f * static_cast<float>(pixelSize));
         }
     }
     if (command.rotation != 0) {
@@ -283,11 +474,12 @@ void DrawListRenderer::CollectDirtyRegions() {
 
 const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& canvas, DrawList list,
                                                              Color background, Color barColor) {
+    BeginFrame();
     const bool sameCanvas =
         hasPrevious && canvas.Width() == previousWidth && canvas.Height() == previousHeight &&
         SameColor(background, previousBackground) && SameColor(barColor, previousBars);
     if (!sameCanvas) {
-        Render(canvas, list, background, barColor);
+        RenderAll(canvas, list, background, barColor);
         regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
         reach.resize(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -314,10 +506,11 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& can
         for (std::size_t i = common; i < list.size(); ++i) {
             MarkDirty(reach[i]);
         }
+        MarkSpritesToSharpen(list);
         const auto dirty = std::count(dirtyTiles.begin(), dirtyTiles.end(), 1);
         if (static_cast<double>(dirty) >
             FULL_REDRAW_SHARE * static_cast<double>(dirtyTiles.size())) {
-            Render(canvas, list, background, barColor);
+            RenderAll(canvas, list, background, barColor);
             regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
         } else {
             CollectDirtyRegions();
@@ -339,22 +532,13 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& can
 
 void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command) {
     const SpriteInfo* info = sprites.Atlas().Find(command.sprite);
-    Rect source = command.source;
-    if (info != nullptr && source.IsEmpty()) {
-        source = {0, 0, info->size.x, info->size.y};
-    }
+    const Rect source = info != nullptr ? SourceOf(command, *info) : Rect{};
     if (info == nullptr || source.IsEmpty()) {
         sprites.Get(command.sprite, 1); // reports the unknown sprite once
         return;
     }
-    const double stretchX = command.rect.width / source.width;
-    const double stretchY = command.rect.height / source.height;
-    double stretch = std::max(stretchX, stretchY);
-    const SpriteBorder& border = info->border;
-    if (border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0) {
-        stretch = std::min({stretchX, stretchY, MAX_SLICED_STRETCH});
-    }
-    const PixelImage* picture = sprites.Get(command.sprite, stretch * box.scale);
+    const double onScreen = StretchOf(command, *info, source) * box.scale;
+    const PixelImage* picture = sprites.Get(command.sprite, RasterScaleOf(command, onScreen));
     if (picture == nullptr) {
         return;
     }

@@ -7,6 +7,12 @@
 #include "platform/sdl/SpriteRasterCache.h"
 #include "platform/sdl/TextRasterCache.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tavik {
@@ -14,7 +20,9 @@ namespace tavik {
 // Draws the engine's draw list on a canvas (the window's or an offscreen picture): the logical
 // space letterboxed into the canvas, commands in list order, each clipped to its clip rectangle
 // and to the logical space. Sprites and text are rasterised at the size they land on screen, so
-// they stay sharp at any window size; the rasters are kept between frames.
+// they stay sharp at any window size; the rasters are kept between frames. While a scale tween
+// runs on a sprite or its parents, the sprite is drawn scaled from one picture made at the
+// largest size the tween gives it.
 class DrawListRenderer {
 public:
     // The atlas and the fonts must outlive the renderer.
@@ -34,6 +42,16 @@ public:
                                                Color background = Color::Black(),
                                                Color barColor = Color::Black());
 
+    // Sprite pictures are made by this many worker threads from now on: a sprite whose picture
+    // is not ready is drawn from the nearest size made (or not at all the first time) and redrawn
+    // once its picture lands, instead of stalling the frame.
+    void RasteriseInBackground(int threads) { sprites.StartWorkers(threads); }
+
+    // Asks for the pictures the list's sprites and text runs need on a canvas of this size, ahead
+    // of the first frame that draws them: sprites on the workers (or at once without them), text
+    // runs a slice of each following frame.
+    void Warm(const DrawList& list, int canvasWidth, int canvasHeight);
+
     // Forgets the previous picture: the next RenderChanges draws everything (the canvas lost
     // its content).
     void Invalidate() { hasPrevious = false; }
@@ -44,10 +62,17 @@ public:
     TextRasterCache& Texts() { return texts; }
 
 private:
+    // Lands the sprite pictures made meanwhile; counts the frame.
+    void BeginFrame();
+    void WarmTexts();
+    void RenderAll(SoftwareCanvas& canvas, const DrawList& list, Color background, Color barColor);
     // Redraws one region of the canvas: bars and background, then every command that reaches it
     // (all when reach is null; else reach[i] is where command i can draw).
     void DrawCommands(SoftwareCanvas& canvas, const DrawList& list, const SDL_Rect& region,
                       Color background, Color barColor, const std::vector<SDL_Rect>* reach);
+    // The last command from which on opaque fills cover the whole region, if any.
+    std::optional<std::size_t> FirstCoveringCommand(const DrawList& list, const SDL_Rect& region,
+                                                    const SDL_Rect& inside) const;
     // Whether the command runs on into the bars.
     static bool FillsBars(const DrawCommand& command);
     // A logical rectangle with the edges that reach the logical border moved out to the canvas's.
@@ -57,13 +82,44 @@ private:
     void MarkDirty(const SDL_Rect& area);
     void CollectDirtyRegions();
     void DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command);
+    // The scale to rasterise the command's sprite at: its scale on screen, or the largest one
+    // its running scale tweens give it.
+    double RasterScaleOf(const DrawCommand& command, double onScreen);
+    // Marks the sprites to draw again though unchanged: their picture landed, or they were
+    // drawn from a tween's picture and now stand still.
+    void MarkSpritesToSharpen(const DrawList& list);
     void DrawText(SoftwareCanvas& canvas, const DrawCommand& command);
     void SetClip(SoftwareCanvas& canvas, const DrawCommand& command, const SDL_Rect& region);
     // The canvas in logical units.
     Rect CanvasArea() const;
     SDL_FRect PixelArea(const Rect& logical) const;
 
+    // What a sprite was drawn at on the previous frames, to tell a tween from a still sprite.
+    struct MotionKey {
+        const Node* node = nullptr;
+        std::string sprite;
+        Rect source;
+        bool operator==(const MotionKey&) const = default;
+    };
+    struct MotionKeyHash {
+        std::size_t operator()(const MotionKey& key) const;
+    };
+    struct Motion {
+        double lastScale = 0;
+        double rasterScale = 0;
+        std::uint64_t seen = 0;
+        bool known = false;
+    };
+
     SpriteRasterCache sprites;
+    std::unordered_map<MotionKey, Motion, MotionKeyHash> motion;
+    std::uint64_t frame = 0;
+    // The sprites whose pictures landed for this frame: drawn from a stand-in before.
+    std::set<std::string> landed;
+    std::vector<std::pair<std::string, int>> textsToWarm;
+    // Nodes whose sprites were drawn from a tween's picture on the previous frame and this one.
+    std::unordered_set<const Node*> heldBefore;
+    std::unordered_set<const Node*> heldNow;
     TextRasterCache texts;
     Letterbox box;
     SDL_Rect logicalArea{};

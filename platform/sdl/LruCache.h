@@ -25,6 +25,12 @@ public:
         return &found->second->value;
     }
 
+    // The value under key without making it the most recent; nullptr when absent.
+    const Value* Peek(const Key& key) const {
+        const auto found = index.find(key);
+        return found == index.end() ? nullptr : &found->second->value;
+    }
+
     // Stores value under key as the most recent, then drops old values until the total cost is
     // within the budget again. Returns the stored value.
     Value& Insert(const Key& key, Value value, std::size_t cost) {

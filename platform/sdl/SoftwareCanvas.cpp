@@ -111,10 +111,21 @@ void BlendRow(Pixel* row, const Pixel* from, int count, const Tint& tint, bool p
                                            static_cast<short>(tint.r), static_cast<short>(tint.a),
                                            static_cast<short>(tint.b), static_cast<short>(tint.g),
                                            static_cast<short>(tint.r), static_cast<short>(tint.a));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; x + 4 <= count; x += 4) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
         if (!plain) {
             src = Tint4(src, factors);
+        }
+        // Sprites are mostly clear margins and opaque middles: both skip the arithmetic (a clear
+        // premultiplied pixel is all zeros, so the blend would leave the canvas as it is).
+        const __m128i alpha = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff) {
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), src);
+            continue;
         }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), Over4(dst, src));
@@ -153,6 +164,38 @@ struct Turn {
         const int y0 = static_cast<int>(std::floor(cy - ey));
         return {x0, y0, static_cast<int>(std::ceil(cx + ex)) - x0,
                 static_cast<int>(std::ceil(cy + ey)) - y0};
+    }
+
+    // The columns of row y that can lie inside, within [x0, x1), a pixel wider on each side than
+    // the exact edges so that Local still decides every pixel.
+    void Span(int y, int x0, int x1, int& from, int& to) const {
+        const float dy = y + 0.5f - cy;
+        // 0 <= u < 2 halfW and 0 <= v < 2 halfH, each linear in dx = x + 0.5 - cx.
+        float low = -1e30f, high = 1e30f;
+        const auto bound = [&](float slope, float offset, float limit) {
+            // 0 <= slope * dx + offset < limit
+            if (std::abs(slope) < 1e-6f) {
+                if (offset < 0 || offset >= limit) {
+                    low = 1, high = 0;
+                }
+                return;
+            }
+            float a = -offset / slope, b = (limit - offset) / slope;
+            if (a > b) {
+                std::swap(a, b);
+            }
+            low = std::max(low, a);
+            high = std::min(high, b);
+        };
+        bound(cosA, dy * sinA + halfW, 2 * halfW);
+        bound(-sinA, dy * cosA + halfH, 2 * halfH);
+        if (low > high) {
+            from = to = x0;
+            return;
+        }
+        from = std::max(x0, static_cast<int>(std::floor(cx + low - 0.5f)) - 1);
+        to = std::min(x1, static_cast<int>(std::ceil(cx + high - 0.5f)) + 2);
+        to = std::max(to, from);
     }
 
     bool Local(int x, int y, float& u, float& v) const {
@@ -216,7 +259,9 @@ void SoftwareCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
         }
         for (int y = box.y; y < box.y + box.h; ++y) {
             Pixel* row = Row(y);
-            for (int x = box.x; x < box.x + box.w; ++x) {
+            int from = 0, to = 0;
+            turn.Span(y, box.x, box.x + box.w, from, to);
+            for (int x = from; x < to; ++x) {
                 float u = 0, v = 0;
                 if (turn.Local(x, y, u, v)) {
                     row[x] = Over(row[x], source);
@@ -264,7 +309,9 @@ void SoftwareCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const
         const float toSourceY = source.h / area.h;
         for (int y = box.y; y < box.y + box.h; ++y) {
             Pixel* row = Row(y);
-            for (int x = box.x; x < box.x + box.w; ++x) {
+            int from = 0, to = 0;
+            turn.Span(y, box.x, box.x + box.w, from, to);
+            for (int x = from; x < to; ++x) {
                 float u = 0, v = 0;
                 if (turn.Local(x, y, u, v)) {
                     const int sx = std::min(source.x + static_cast<int>(u * toSourceX),
@@ -356,7 +403,9 @@ void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color col
         const float offsetY = centre.y - area.h / 2;
         for (int py = box.y; py < box.y + box.h; ++py) {
             Pixel* row = Row(py);
-            for (int px = box.x; px < box.x + box.w; ++px) {
+            int from = 0, to = 0;
+            turn.Span(py, box.x, box.x + box.w, from, to);
+            for (int px = from; px < to; ++px) {
                 float u = 0, v = 0;
                 if (turn.Local(px, py, u, v)) {
                     const int mx = static_cast<int>(u + offsetX);

@@ -8,13 +8,26 @@ namespace tavik {
 TextRasterCache::TextRasterCache(FontLibrary& fonts, std::size_t byteBudget)
     : fonts(fonts), runs(byteBudget) {}
 
+namespace {
+
+std::string KeyOf(const std::string& text, int pixelSize) {
+    std::string key = std::to_string(pixelSize);
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
+} // namespace
+
+const MaskImage* TextRasterCache::Find(const std::string& text, int pixelSize) const {
+    return runs.Peek(KeyOf(text, pixelSize));
+}
+
 const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
-    std::string key = std::to_string(pixelSize);
-    key += '\x1f';
-    key += text;
+    const std::string key = KeyOf(text, pixelSize);
     if (const MaskImage* cached = runs.Find(key)) {
         return cached;
     }

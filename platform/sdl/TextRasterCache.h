@@ -19,6 +19,9 @@ public:
     // The run's mask, valid until the next Get; nullptr for empty text or when no font is usable.
     const MaskImage* Get(const std::string& text, int pixelSize);
 
+    // The run's mask when it is drawn already, else nullptr (nothing is drawn).
+    const MaskImage* Find(const std::string& text, int pixelSize) const;
+
     std::size_t CachedCount() const { return runs.Size(); }
 
 private:

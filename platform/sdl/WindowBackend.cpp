@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowBackend.h"
 
 #include "platform/Log.h"
+#include "platform/engine/DormantDrawList.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SvgPicture.h"
@@ -19,6 +20,9 @@ constexpr int MIN_WIDTH = 270;
 constexpr int MIN_HEIGHT = 480;
 // Large enough for a task switcher; the desktop scales it down for a title bar.
 constexpr int ICON_SIZE = 128;
+// Sprite pictures are made beside the main thread by this many workers: enough to keep up with
+// a screen opening, few enough to leave the cores to the game.
+constexpr int RASTER_WORKERS = 2;
 
 std::vector<ScreenArea> UsableDisplays() {
     std::vector<ScreenArea> displays;
@@ -111,6 +115,7 @@ bool WindowBackend::Open() {
     fonts = std::make_unique<FontLibrary>(FindFontFile());
     measurer = std::make_unique<TtfTextMeasurer>(*fonts);
     drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
+    drawer->RasteriseInBackground(RASTER_WORKERS);
     audio = std::make_unique<MixerAudio>(options.audio ? (options.assetFolder / "sounds").string()
                                                        : std::string());
     UpdateGeometry();
@@ -177,6 +182,14 @@ void WindowBackend::Attach(Scene& scene) {
     scene.SetTextMeasurer(measurer.get());
     scene.SetSpriteAtlas(&atlas);
     scene.SetAudioOutput(audio.get());
+}
+
+void WindowBackend::WarmRasters(const Scene& scene, const Node& root) {
+    if (!drawer) {
+        return;
+    }
+    const auto [width, height] = PixelSize();
+    drawer->Warm(BuildDormantDrawList(scene, root), width, height);
 }
 
 std::pair<int, int> WindowBackend::PixelSize() const {
@@ -263,6 +276,11 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
 }
 
 void WindowBackend::Draw(Scene& scene) {
+    const std::uint64_t version = scene.DrawListVersion();
+    if (!needsRedraw && version == drawnVersion) {
+        return;
+    }
+    drawnVersion = version;
     DrawList list = scene.BuildDrawList();
     if (needsRedraw) {
         drawer->Invalidate();

@@ -10,6 +10,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/WindowPlacement.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 namespace tavik {
 
+class Node;
 class Scene;
 
 // The desktop window: a portrait, resizable, high-density aware window showing the logical space
@@ -57,6 +59,9 @@ public:
     const SvgSpriteAtlas& Atlas() const { return atlas; }
     // For sprites found elsewhere than the index (the mood clips' frames), once open.
     SvgSpriteAtlas& Atlas() { return atlas; }
+    // Asks for the sprite pictures the tree below `root` will need, so that they are made on the
+    // raster workers before its screens are first shown.
+    void WarmRasters(const Scene& scene, const Node& root);
     // The window's drawable size in pixels (0 × 0 before it opens).
     std::pair<int, int> PixelSize() const;
     // Keeps the display from blanking while the game asks for it.
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;
     bool needsRedraw = true;
+    // The scene's draw list version on the window; an equal one needs no drawing at all.
+    std::uint64_t drawnVersion = 0;
     bool paused = false;
     bool quitRequested = false;
     bool fullscreen = false;

@@ -1,7 +1,7 @@
-#include "platform/engine/WidgetWalk.h"
+#include "platform/engine/DrawOrder.h"
 
+#include "platform/engine/DrawOrderKey.h"
 #include "platform/engine/Panel.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
 
 #include <algorithm>
@@ -11,53 +11,44 @@ namespace tavik {
 
 namespace {
 
+struct Ordered {
+    const Widget* widget = nullptr;
+    DrawOrderKey key;
+};
+
 struct Walker {
-    std::vector<VisitedWidget> visited;
+    std::vector<Ordered> visited;
     std::uint32_t order = 0;
 
-    void Visit(const Node& node, const Affine2D& parentWorld,
-               const std::vector<std::int64_t>& chain, float parentAlpha,
-               const std::optional<Rect>& parentClip) {
+    void Visit(const Node& node, const std::vector<std::int64_t>& chain) {
         if (!node.ActiveInHierarchy() || node.IsDestroyed()) {
             return;
         }
-        const Affine2D world = parentWorld * node.LocalTransform();
         const std::vector<std::int64_t>* childChain = &chain;
-        float childAlpha = parentAlpha;
-        std::optional<Rect> childClip = parentClip;
         std::vector<std::int64_t> panelChain;
-
         if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
-            VisitedWidget entry;
+            Ordered entry;
             entry.widget = widget;
-            entry.world = world;
-            entry.alpha = parentAlpha * widget->Alpha();
-            entry.clip = parentClip;
             entry.key.levels = chain;
             entry.key.levels.push_back(DrawOrderKey::Level(widget->Depth()));
             entry.key.treeOrder = order++;
-            childAlpha = entry.alpha;
-            if (const auto* panel = dynamic_cast<const Panel*>(widget)) {
+            if (dynamic_cast<const Panel*>(widget) != nullptr) {
                 panelChain = entry.key.levels;
                 childChain = &panelChain;
-                if (panel->Clipping()) {
-                    const Rect rect = panel->WorldClipRect();
-                    childClip = parentClip ? Rect::Intersection(*parentClip, rect) : rect;
-                }
             }
             visited.push_back(std::move(entry));
         }
         for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-            Visit(*node.Child(i), world, *childChain, childAlpha, childClip);
+            Visit(*node.Child(i), *childChain);
         }
     }
 };
 
 } // namespace
 
-std::vector<VisitedWidget> CollectWidgets(const Scene& scene) {
+std::vector<const Widget*> WidgetsInDrawOrder(const Node& root) {
     Walker walker;
-    walker.Visit(scene.Root(), Affine2D{}, {}, 1.0f, std::nullopt);
+    walker.Visit(root, {});
 
     std::unordered_map<const Widget*, std::size_t> index;
     for (std::size_t i = 0; i < walker.visited.size(); ++i) {
@@ -74,8 +65,13 @@ std::vector<VisitedWidget> CollectWidgets(const Scene& scene) {
         }
     }
     std::stable_sort(walker.visited.begin(), walker.visited.end(),
-                     [](const VisitedWidget& a, const VisitedWidget& b) { return a.key < b.key; });
-    return std::move(walker.visited);
+                     [](const Ordered& a, const Ordered& b) { return a.key < b.key; });
+    std::vector<const Widget*> widgets;
+    widgets.reserve(walker.visited.size());
+    for (const Ordered& entry : walker.visited) {
+        widgets.push_back(entry.widget);
+    }
+    return widgets;
 }
 
 } // namespace tavik

@@ -1,0 +1,114 @@
+// The main menu left alone, as the window runs it: one frame is the scene's step, its draw list
+// and the drawing of what changed into an offscreen 1080 x 1920 picture. The argument is the
+// number of levels of the content (the shipped documents with their level list cut or grown);
+// "core_percent" is the share of one core the menu takes at 60 frames per second.
+#include "GeneratedContent.h"
+#include "app/GameApp.h"
+#include "platform/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/store/PreferenceStore.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace tavik {
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+constexpr int FRAMES_PER_SECOND = 60;
+
+class IdleMainMenu {
+public:
+    explicit IdleMainMenu(int levels)
+        : content(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets" / "content", levels),
+          backend(Assets()), fonts(FindFontFile()), renderer(backend.Atlas(), fonts) {
+        Log::SetConsoleEnabled(false);
+        GameApp::Options options;
+        options.assetFolder = Assets();
+        options.contentFolder = content.Folder();
+        options.dataDir = (dataDir / "data").string();
+        options.attachBackend = [this](Scene& scene) { backend.Attach(scene); };
+        app = std::make_unique<GameApp>(options);
+        // A player past the tutorial, whose game opens on the menu.
+        app->Store().SetInt("HasEndedTuto", 1);
+        app->Store().Flush();
+        app->Start();
+        // Up to the menu taking taps, then long enough for its opening animations to end.
+        for (int i = 0; i < 30 * FRAMES_PER_SECOND && !Ready(); ++i) {
+            Frame();
+        }
+        for (int i = 0; i < 5 * FRAMES_PER_SECOND; ++i) {
+            Frame();
+        }
+    }
+    ~IdleMainMenu() {
+        app.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    Scene& CurrentScene() const { return app->CurrentScene(); }
+
+    bool Ready() const {
+        return app->Running() && app->CurrentScreen() == "MainMenu" && app->TapBlocker().empty();
+    }
+
+    // As the window draws: nothing when the draw list is the one on the picture.
+    void Frame() {
+        Scene& scene = app->CurrentScene();
+        scene.Advance(FRAME);
+        if (const std::uint64_t version = scene.DrawListVersion(); version != drawnVersion) {
+            drawnVersion = version;
+            renderer.RenderChanges(target.Canvas(), scene.BuildDrawList(), Color::Black());
+        }
+    }
+
+private:
+    static std::filesystem::path Assets() {
+        return std::filesystem::path(TAVIK_SOURCE_DIR) / "assets";
+    }
+
+    bench::GeneratedContent content;
+    std::filesystem::path dataDir = bench::GeneratedContent::MakeTemporaryFolder();
+    HeadlessBackend backend;
+    FontLibrary fonts;
+    DrawListRenderer renderer;
+    OffscreenTarget target{1080, 1920};
+    std::unique_ptr<GameApp> app;
+    std::uint64_t drawnVersion = 0;
+};
+
+void BM_IdleMainMenuFrame(benchmark::State& state) {
+    IdleMainMenu menu(static_cast<int>(state.range(0)));
+    if (!menu.Ready()) {
+        state.SkipWithError("the main menu did not come up");
+        return;
+    }
+    const Scene& scene = menu.CurrentScene();
+    const std::uint64_t redrawnBefore = scene.RedrawnWidgetCount();
+    const std::uint64_t versionBefore = scene.DrawListVersion();
+    for (auto _ : state) {
+        menu.Frame();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    // Both zero when nothing on the menu moves.
+    state.counters["redrawn_per_frame"] =
+        static_cast<double>(scene.RedrawnWidgetCount() - redrawnBefore) / frames;
+    state.counters["changed_frames"] =
+        static_cast<double>(scene.DrawListVersion() - versionBefore) / frames;
+    state.counters["core_percent"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / (FRAMES_PER_SECOND * 100.0),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_IdleMainMenuFrame)->Arg(24)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tavik

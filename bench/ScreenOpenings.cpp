@@ -1,0 +1,247 @@
+// The frames of a player's first road through the game in a 1113 x 1980 window drawn by the
+// CPU, as the window draws them (only what changed is redrawn, sprite pictures made by the
+// raster workers and warmed while the loading screen covers the main scene): the main menu
+// revealed by the loading screen, the level screen, the rules and round screens of a quiz round,
+// then its keyboard sliding in, and 3 s of play with the keyboard open. Each iteration starts the
+// game afresh on a new data directory. Counters: the worst frame of each opening in ms (the
+// budget is 16.7), the frames over 16.7 ms, the median and 99th percentile frame of the round
+// played (the budget is 1.5 ms median; the worst of the iterations), the worst drawing alone
+// (the frame's part after the scene's update and draw list),
+// and the frame that builds the main scene (the content's parse, not a drawing). With
+// TAVIK_BENCH_TRACE=MS, each frame over MS (the budget when empty) is printed with its parts.
+#include "BuildSettings.h"
+#include "app/GameApp.h"
+#include "platform/Log.h"
+#include "platform/engine/DormantDrawList.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Widget.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/store/PreferenceStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace tavik {
+namespace {
+
+constexpr int WIDTH = 1113;
+constexpr int HEIGHT = 1980;
+constexpr double FRAME = 1.0 / 60;
+constexpr double BUDGET_MS = 1000.0 / 60;
+constexpr int RASTER_WORKERS = 2;
+constexpr double SCREEN_LIMIT_SECONDS = 30;
+
+const std::filesystem::path ASSETS = std::filesystem::path(TAVIK_SOURCE_DIR) / "assets";
+
+// The calling thread's CPU time, as a std::chrono clock.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return time_point(std::chrono::seconds(spec.tv_sec) +
+                          std::chrono::nanoseconds(spec.tv_nsec));
+    }
+};
+
+class FirstRoad {
+public:
+    explicit FirstRoad(const std::filesystem::path& dataDir)
+        : backend(ASSETS), fonts(FindFontFile()), target(WIDTH, HEIGHT),
+          renderer(backend.Atlas(), fonts) {
+        renderer.RasteriseInBackground(RASTER_WORKERS);
+        GameApp::Options options;
+        options.assetFolder = ASSETS;
+        options.contentFolder = ASSETS / "content";
+        options.dataDir = dataDir.string();
+        options.attachBackend = [this](Scene& scene) { backend.Attach(scene); };
+        options.warmRasters = [this](const Scene& scene, const Node& root) {
+            const auto start = std::chrono::steady_clock::now();
+            DrawList list = BuildDormantDrawList(scene, root);
+            const auto built = std::chrono::steady_clock::now();
+            renderer.Warm(list, WIDTH, HEIGHT);
+            if (trace) {
+                using Ms = std::chrono::duration<double, std::milli>;
+                std::fprintf(stderr, "warming: %zu commands listed in %.1f ms, asked in %.1f ms\n",
+                             list.size(), Ms(built - start).count(),
+                             Ms(std::chrono::steady_clock::now() - built).count());
+            }
+        };
+        options.screenWidth = WIDTH;
+        options.screenHeight = HEIGHT;
+        app = std::make_unique<GameApp>(options);
+        app->Store().SetInt("HasEndedTuto", 1);
+        app->Store().Flush();
+        app->Start();
+    }
+
+    ~FirstRoad() { app->Quit(); }
+
+    bool Ready() const { return app->Ready(); }
+
+    // One frame as the window runs it; returns its cost in ms of the main thread's own time (the
+    // machine may be shared: waiting for a core is not the frame's cost).
+    double Frame() {
+        using Clock = ThreadClock;
+        const auto ms = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
+        const auto start = Clock::now();
+        Scene& scene = app->CurrentScene();
+        scene.Advance(FRAME);
+        const auto advanced = Clock::now();
+        DrawList list = scene.BuildDrawList();
+        const auto listed = Clock::now();
+        const auto& regions = renderer.RenderChanges(target.Canvas(), std::move(list));
+        const auto drawn = Clock::now();
+        const double spent = ms(start, drawn);
+        worstDrawingMs = std::max(worstDrawingMs, ms(listed, drawn));
+        if (trace && spent > traceMs) {
+            double pixels = 0;
+            for (const SDL_Rect& region : regions) {
+                pixels += static_cast<double>(region.w) * region.h;
+            }
+            std::fprintf(stderr,
+                         "frame %d on %s: %.1f ms (update %.1f, list %.1f, drawing %.1f, %.0f%% "
+                         "redrawn, %zu pictures asked)\n",
+                         frameNumber, app->CurrentScreen().c_str(), spent, ms(start, advanced),
+                         ms(advanced, listed), ms(listed, drawn), 100 * pixels / (WIDTH * HEIGHT),
+                         renderer.Sprites().RasterisedCount());
+        }
+        ++frameNumber;
+        return spent;
+    }
+
+    // Frames until `screen` is current and takes taps, then `extraSeconds` more; the worst
+    // frame, or -1 when the screen never came.
+    double Open(const std::string& screen, double extraSeconds) {
+        double worst = 0;
+        for (int frame = 0; frame < SCREEN_LIMIT_SECONDS / FRAME; ++frame) {
+            const bool wasBuilt = app->Main() != nullptr;
+            const double spent = Frame();
+            if (!wasBuilt && app->Main() != nullptr) {
+                buildFrameMs = spent;
+                continue;
+            }
+            Count(spent, worst);
+            if (app->CurrentScreen() == screen && app->TapBlocker().empty()) {
+                for (int extra = 0; extra < extraSeconds / FRAME; ++extra) {
+                    Count(Frame(), worst);
+                }
+                return worst;
+            }
+        }
+        return -1;
+    }
+
+    // The frames of `seconds` of play, sorted.
+    std::vector<double> Play(double seconds) {
+        std::vector<double> frames;
+        for (int frame = 0; frame < seconds / FRAME; ++frame) {
+            frames.push_back(Frame());
+        }
+        std::sort(frames.begin(), frames.end());
+        return frames;
+    }
+
+    // Taps the centre of a node by its path; false when it is not shown.
+    bool Tap(const std::string& path) {
+        Scene& scene = app->CurrentScene();
+        const auto* widget = dynamic_cast<const Widget*>(scene.Find(path));
+        if (widget == nullptr || !widget->ActiveInHierarchy()) {
+            return false;
+        }
+        scene.Tap(scene.WorldToScreen(widget->WorldBounds().Center()));
+        return true;
+    }
+
+    double buildFrameMs = 0;
+    double worstDrawingMs = 0;
+    int overBudget = 0;
+
+private:
+    void Count(double spent, double& worst) {
+        worst = std::max(worst, spent);
+        overBudget += spent > BUDGET_MS;
+    }
+
+    const char* traceSetting = std::getenv("TAVIK_BENCH_TRACE");
+    bool trace = traceSetting != nullptr;
+    double traceMs = trace && *traceSetting != 0 ? std::atof(traceSetting) : BUDGET_MS;
+    int frameNumber = 0;
+    HeadlessBackend backend;
+    FontLibrary fonts;
+    OffscreenTarget target;
+    DrawListRenderer renderer;
+    std::unique_ptr<GameApp> app;
+};
+
+void BM_FirstRoadOpenings(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("tavik-bench-" + std::to_string(getpid()));
+    std::vector<double> menu, level, round, keyboard, build, roundMedian, roundP99, drawing;
+    int over = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const auto dataDir = base / std::to_string(run++);
+        std::filesystem::create_directories(dataDir);
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+        FirstRoad road(dataDir);
+        if (!road.Ready()) {
+            state.SkipWithError("the game cannot start on its data directory");
+            break;
+        }
+        menu.push_back(road.Open("MainMenu", 1));
+        road.Tap("Main/UIRoot/MainMenu/LevelsManager/LevelScrollList/Packs/Pack0/Level1");
+        level.push_back(road.Open("ChoseLevelMenu", 1));
+        road.Tap("Main/UIRoot/ChoseLevelMenu/QuizzsContainer/Quizz0/ClickZone");
+        round.push_back(road.Open("GameplayMenu", 2));
+        const bool keys = road.Tap("Main/UIRoot/GameplayMenu/AnswerQuizzButton");
+        keyboard.push_back(keys ? road.Open("GameplayMenu", 1.5) : -1);
+        const std::vector<double> played = road.Play(3);
+        roundMedian.push_back(played[played.size() / 2]);
+        roundP99.push_back(played[played.size() * 99 / 100]);
+        build.push_back(road.buildFrameMs);
+        drawing.push_back(road.worstDrawingMs);
+        over += road.overBudget;
+        if (menu.back() < 0 || level.back() < 0 || round.back() < 0 || keyboard.back() < 0) {
+            state.SkipWithError("a screen of the road did not open");
+            break;
+        }
+    }
+    std::filesystem::remove_all(base);
+    const auto worst = [](const std::vector<double>& values) {
+        return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    };
+    state.counters["main_menu_worst_ms"] = worst(menu);
+    state.counters["level_worst_ms"] = worst(level);
+    state.counters["round_worst_ms"] = worst(round);
+    state.counters["keyboard_worst_ms"] = worst(keyboard);
+    state.counters["frames_over_16_7ms"] = over;
+    state.counters["build_frame_ms"] = worst(build);
+    state.counters["worst_drawing_ms"] = worst(drawing);
+    state.counters["round_frame_median_ms"] = worst(roundMedian);
+    state.counters["round_frame_p99_ms"] = worst(roundP99);
+}
+BENCHMARK(BM_FirstRoadOpenings)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace tavik
