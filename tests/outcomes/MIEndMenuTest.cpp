@@ -345,5 +345,39 @@ TEST(MIEndMenuTest, TheSecretBonusHighlightLeftPlayingStopsWhenTheScreenOpensAga
     EXPECT_EQ(game.clueEnd->ButtonBonusSecret->GetColor(), Color::White());
 }
 
+class WordRowsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WordRowsTest, EveryClueWordHasARowInsideTheCardAndNoRowsOverlap) {
+    const int clues = GetParam();
+    ClueEndScene game;
+    auto& bank = LevelsLoader::LD->database.clueQuestions;
+    for (int id = static_cast<int>(bank.size()); id < clues; ++id) {
+        ClueQuestion question;
+        question.id = 100 + id;
+        question.secretWordId = 7;
+        question.roundAnswer = "RANDONNÉE";
+        bank.push_back(question);
+    }
+    std::vector<int> found;
+    for (int k = 0; k < clues; ++k) {
+        found.push_back(100 + k);
+    }
+    game.Found(std::vector<RoundState>(static_cast<std::size_t>(clues), S::DONE), found);
+    game.Win(0, 10);
+    const Rect card =
+        game.clueEnd->FindAs<Widget>("WinObject/MiddlePanel/Background")->WorldBounds();
+    float above = card.y + card.height;
+    for (int k = 0; k < clues; ++k) {
+        const Label& word = game.Word(k);
+        ASSERT_TRUE(word.ActiveInHierarchy()) << "row " << k;
+        const Rect row = word.WorldBounds();
+        EXPECT_GE(row.y, card.y) << "row " << k;
+        EXPECT_LE(row.y + row.height, above + 0.01f) << "row " << k;
+        above = row.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clues, WordRowsTest, ::testing::Values(3, 4, 5, 6));
+
 } // namespace
 } // namespace tavik::testing
