@@ -1,9 +1,9 @@
 #include "platform/engine/DormantDrawList.h"
 
 #include "platform/engine/DrawContext.h"
+#include "platform/engine/DrawRecord.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Widget.h"
-#include "platform/engine/WidgetWalk.h"
 
 namespace tavik {
 
@@ -14,10 +14,9 @@ void Visit(const Scene& scene, const Node& node, const Affine2D& world, DrawList
         return;
     }
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
-        VisitedWidget visited;
-        visited.widget = widget;
-        visited.world = world;
-        DrawContext context(scene, visited, out);
+        DrawRecord record;
+        record.world = world;
+        DrawContext context(scene, *widget, record, out);
         widget->Draw(context);
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {

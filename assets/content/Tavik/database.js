@@ -16390,6 +16390,1214 @@
       "roundTips": "Les voyageurs européens l'appelaient la « ville interdite ».",
       "roundListIndices": ["Quelle ville du Tibet, à plus de 3 600 mètres d'altitude, est dominée par le palais du Potala ?", "Le dalaï-lama y résidait jusqu'en 1959."],
       "difficulty": 4
+    },
+    {
+      "id": 9285,
+      "roundAnswer": "RONSARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "RON"}, {"displayOrder": 1, "syllab": "SARD"}],
+      "roundTips": "Devenu sourd jeune, il renonça à la carrière des armes pour les lettres.",
+      "roundListIndices": ["Quel poète de la Pléiade a écrit « Mignonne, allons voir si la rose » ?", "On le surnomma le « prince des poètes »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9286,
+      "roundAnswer": "VILLON",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIL"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "On ne sait plus rien de sa vie après son bannissement.",
+      "roundListIndices": ["Quel poète du XVe siècle, souvent en prison, a écrit la « Ballade des pendus » ?", "Condamné à la pendaison, il fut finalement banni de Paris en 1463."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9287,
+      "roundAnswer": "MAROT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "ROT"}],
+      "roundTips": "Soupçonné de sympathies protestantes, il mourut en exil à Turin, en 1544.",
+      "roundListIndices": ["Quel poète de la cour de François Ier fut emprisonné pour avoir mangé du lard en carême ?", "Il traduisit les Psaumes en vers français."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9288,
+      "roundAnswer": "BOILEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOI"}, {"displayOrder": 1, "syllab": "LEAU"}],
+      "roundTips": "Ses « Satires » se moquaient des embarras de Paris.",
+      "roundListIndices": ["Quel auteur a écrit « L'Art poétique », où l'on lit : « Ce que l'on conçoit bien s'énonce clairement » ?", "Il fut nommé historiographe du roi avec Racine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9289,
+      "roundAnswer": "BOSSUET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOS"}, {"displayOrder": 1, "syllab": "SUET"}],
+      "roundTips": "Il fut le précepteur du Grand Dauphin, fils de Louis XIV.",
+      "roundListIndices": ["Quel évêque, célèbre prédicateur, lança dans une oraison funèbre : « Madame se meurt, Madame est morte ! » ?", "On le surnommait l'« Aigle de Meaux »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9290,
+      "roundAnswer": "FÉNELON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FÉ"},
+        {"displayOrder": 1, "syllab": "NE"},
+        {"displayOrder": 2, "syllab": "LON"}
+      ],
+      "roundTips": "Disgracié, il dut rester dans son diocèse jusqu'à sa mort.",
+      "roundListIndices": ["Quel archevêque de Cambrai a écrit « Les Aventures de Télémaque » pour l'éducation du duc de Bourgogne ?", "Louis XIV y vit une critique de son règne."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9291,
+      "roundAnswer": "SÉVIGNÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "VI"},
+        {"displayOrder": 2, "syllab": "GNÉ"}
+      ],
+      "roundTips": "Elle écrivit plus d'un millier de lettres, publiées après sa mort.",
+      "roundListIndices": ["Quelle marquise du XVIIe siècle est célèbre pour les lettres qu'elle écrivait à sa fille ?", "Sa fille, Mme de Grignan, vivait en Provence."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9292,
+      "roundAnswer": "MARIVAUX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "VAUX"}
+      ],
+      "roundTips": "Un badinage amoureux raffiné s'appelle, d'après lui, le « marivaudage ».",
+      "roundListIndices": ["Quel auteur de comédies du XVIIIe siècle a écrit « Le Jeu de l'amour et du hasard » ?", "Silvia et Dorante y échangent leurs rôles avec leurs valets."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9293,
+      "roundAnswer": "LACLOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "CLOS"}],
+      "roundTips": "Il mit aussi au point un boulet creux explosif.",
+      "roundListIndices": ["Quel officier d'artillerie a écrit « Les Liaisons dangereuses », roman par lettres, en 1782 ?", "Valmont et la marquise de Merteuil en sont les héros."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9294,
+      "roundAnswer": "CHÉNIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHÉ"}, {"displayOrder": 1, "syllab": "NIER"}],
+      "roundTips": "Son frère Marie-Joseph écrivit les paroles du « Chant du départ ».",
+      "roundListIndices": ["Quel poète fut guillotiné le 25 juillet 1794, deux jours avant la chute de Robespierre ?", "Il a écrit « La Jeune Captive » en prison."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9295,
+      "roundAnswer": "VIGNY",
+      "roundRings": [{"displayOrder": 0, "syllab": "VI"}, {"displayOrder": 1, "syllab": "GNY"}],
+      "roundTips": "Son drame « Chatterton » fit sensation en 1835.",
+      "roundListIndices": ["Quel poète romantique a écrit « La Mort du loup » : « Seul le silence est grand » ?", "Il fut officier pendant treize ans avant de se consacrer aux lettres."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9296,
+      "roundAnswer": "MUSSET",
+      "roundRings": [{"displayOrder": 0, "syllab": "MUS"}, {"displayOrder": 1, "syllab": "SET"}],
+      "roundTips": "Il repose au Père-Lachaise sous un saule, comme il l'avait demandé dans un poème.",
+      "roundListIndices": ["Quel poète romantique a écrit « On ne badine pas avec l'amour » et « Les Nuits » ?", "Il vécut une liaison orageuse avec George Sand, à Venise."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9297,
+      "roundAnswer": "NERVAL",
+      "roundRings": [{"displayOrder": 0, "syllab": "NER"}, {"displayOrder": 1, "syllab": "VAL"}],
+      "roundTips": "On le retrouva pendu rue de la Vieille-Lanterne, à Paris, en 1855.",
+      "roundListIndices": ["Quel poète a écrit « Les Filles du feu » et promenait, dit-on, un homard en laisse ?", "Son vrai nom était Gérard Labrunie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9298,
+      "roundAnswer": "MÉRIMÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "MÉE"}
+      ],
+      "roundTips": "Il sauva de la ruine de nombreux édifices, comme la basilique de Vézelay, confiée à Viollet-le-Duc.",
+      "roundListIndices": ["Quel écrivain a écrit la nouvelle « Carmen », dont Bizet tira son opéra ?", "Il fut aussi inspecteur général des monuments historiques."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9299,
+      "roundAnswer": "MALLARMÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAL"},
+        {"displayOrder": 1, "syllab": "LAR"},
+        {"displayOrder": 2, "syllab": "MÉ"}
+      ],
+      "roundTips": "Son poème « Un coup de dés jamais n'abolira le hasard » disperse ses vers sur la page.",
+      "roundListIndices": ["Quel poète symboliste a écrit « L'Après-midi d'un faune », que Debussy mit en musique ?", "Il recevait ses amis poètes le mardi, rue de Rome."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9300,
+      "roundAnswer": "LAUTRÉAMONT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LAU"},
+        {"displayOrder": 1, "syllab": "TRÉ"},
+        {"displayOrder": 2, "syllab": "A"},
+        {"displayOrder": 3, "syllab": "MONT"}
+      ],
+      "roundTips": "Les surréalistes en firent l'un de leurs grands précurseurs.",
+      "roundListIndices": ["Sous quel pseudonyme Isidore Ducasse a-t-il publié « Les Chants de Maldoror » ?", "Il était né à Montevideo, en Uruguay."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9301,
+      "roundAnswer": "HUYSMANS",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUYS"}, {"displayOrder": 1, "syllab": "MANS"}],
+      "roundTips": "Il finit par se convertir et devint oblat bénédictin.",
+      "roundListIndices": ["Quel écrivain a écrit « À rebours », dont le héros, des Esseintes, vit reclus dans un monde raffiné ?", "Il avait d'abord suivi Zola et le naturalisme."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9302,
+      "roundAnswer": "DAUDET",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAU"}, {"displayOrder": 1, "syllab": "DET"}],
+      "roundTips": "Il n'a pourtant jamais habité ce moulin.",
+      "roundListIndices": ["Quel écrivain a écrit « Les Lettres de mon moulin » et « Tartarin de Tarascon » ?", "Son moulin se visite près de Fontvieille."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9303,
+      "roundAnswer": "LOTI",
+      "roundRings": [{"displayOrder": 0, "syllab": "LO"}, {"displayOrder": 1, "syllab": "TI"}],
+      "roundTips": "Son pseudonyme lui fut donné à Tahiti : c'est le nom d'une fleur.",
+      "roundListIndices": ["Sous quel pseudonyme l'officier de marine Julien Viaud a-t-il écrit « Pêcheur d'Islande » ?", "Sa maison de Rochefort est décorée comme un palais oriental."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9304,
+      "roundAnswer": "PÉGUY",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÉ"}, {"displayOrder": 1, "syllab": "GUY"}],
+      "roundTips": "Ses marches vers Chartres ont inspiré un pèlerinage étudiant toujours vivant.",
+      "roundListIndices": ["Quel poète chanta la cathédrale de Chartres et fut tué au début de la bataille de la Marne, en 1914 ?", "Il fonda les « Cahiers de la Quinzaine »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9305,
+      "roundAnswer": "VALÉRY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "RY"}
+      ],
+      "roundTips": "Ses vers ornent le fronton du palais de Chaillot, à Paris.",
+      "roundListIndices": ["Quel poète sétois a écrit « Le Cimetière marin » ?", "Il repose aujourd'hui dans ce cimetière."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9306,
+      "roundAnswer": "CENDRARS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CEN"}, {"displayOrder": 1, "syllab": "DRARS"}],
+      "roundTips": "Son pseudonyme évoque les cendres et la braise.",
+      "roundListIndices": ["Quel écrivain suisse, qui perdit un bras en 1915, a écrit « La Prose du Transsibérien » ?", "Son vrai nom était Frédéric-Louis Sauser."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9307,
+      "roundAnswer": "ÉLUARD",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "ARD"}
+      ],
+      "roundTips": "Son vrai nom était Eugène Grindel.",
+      "roundListIndices": ["Quel poète surréaliste a écrit « Liberté », que les avions alliés parachutèrent sur la France en 1942 ?", "Il vécut avec Gala avant qu'elle ne devienne la femme de Dali."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9308,
+      "roundAnswer": "DESNOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DES"}, {"displayOrder": 1, "syllab": "NOS"}],
+      "roundTips": "Il a écrit des « Chantefables » pour les enfants.",
+      "roundListIndices": ["Quel poète surréaliste, célèbre pour ses « sommeils » hypnotiques, est mort au camp de Terezín en 1945 ?", "Il était entré dans la Résistance."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9309,
+      "roundAnswer": "QUENEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUE"}, {"displayOrder": 1, "syllab": "NEAU"}],
+      "roundTips": "Passionné de mathématiques, il fut membre de la Société mathématique de France.",
+      "roundListIndices": ["Quel écrivain a raconté une même anecdote de quatre-vingt-dix-neuf façons dans « Exercices de style » ?", "Il a aussi écrit « Zazie dans le métro »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9310,
+      "roundAnswer": "GIONO",
+      "roundRings": [{"displayOrder": 0, "syllab": "GIO"}, {"displayOrder": 1, "syllab": "NO"}],
+      "roundTips": "« L'Homme qui plantait des arbres » est l'une de ses nouvelles les plus lues.",
+      "roundListIndices": ["Quel écrivain de Manosque a écrit « Le Hussard sur le toit » et « Regain » ?", "Revenu de Verdun, il resta pacifiste toute sa vie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9311,
+      "roundAnswer": "MAURIAC",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAU"}, {"displayOrder": 1, "syllab": "RIAC"}],
+      "roundTips": "Sa maison de Malagar, au milieu des vignes, se visite.",
+      "roundListIndices": ["Quel écrivain bordelais, prix Nobel en 1952, a écrit « Thérèse Desqueyroux » ?", "Son « Bloc-notes » parut dans « L'Express », puis dans « Le Figaro »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9312,
+      "roundAnswer": "BERNANOS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BER"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NOS"}
+      ],
+      "roundTips": "Il vécut plusieurs années au Brésil.",
+      "roundListIndices": ["Quel écrivain catholique a écrit « Journal d'un curé de campagne » ?", "Il dénonça la répression franquiste dans « Les Grands Cimetières sous la lune »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9313,
+      "roundAnswer": "SARTRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAR"}, {"displayOrder": 1, "syllab": "TRE"}],
+      "roundTips": "Il fréquentait le café de Flore et les Deux Magots.",
+      "roundListIndices": ["Quel philosophe existentialiste refusa le prix Nobel de littérature en 1964 ?", "Il a écrit « La Nausée » et « Huis clos »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9314,
+      "roundAnswer": "BEAUVOIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "BEAU"}, {"displayOrder": 1, "syllab": "VOIR"}],
+      "roundTips": "Elle reçut le prix Goncourt en 1954 pour « Les Mandarins ».",
+      "roundListIndices": ["Quelle philosophe a écrit « Le Deuxième Sexe », en 1949 ?", "On y lit : « On ne naît pas femme : on le devient. »"],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9315,
+      "roundAnswer": "IONESCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IO"},
+        {"displayOrder": 1, "syllab": "NES"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "Il entra à l'Académie française en 1970.",
+      "roundListIndices": ["Quel dramaturge franco-roumain a écrit « La Cantatrice chauve » et « Rhinocéros » ?", "Sa première pièce naquit d'une méthode d'anglais."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9316,
+      "roundAnswer": "BECKETT",
+      "roundRings": [{"displayOrder": 0, "syllab": "BEC"}, {"displayOrder": 1, "syllab": "KETT"}],
+      "roundTips": "Il fut résistant en France pendant la guerre.",
+      "roundListIndices": ["Quel dramaturge irlandais a écrit en français « En attendant Godot » ?", "Il reçut le prix Nobel de littérature en 1969."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9317,
+      "roundAnswer": "DURAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "RAS"}],
+      "roundTips": "Elle écrivit aussi le scénario de « Hiroshima mon amour ».",
+      "roundListIndices": ["Quelle romancière a obtenu le prix Goncourt en 1984 avec « L'Amant » ?", "Elle avait grandi en Indochine."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9318,
+      "roundAnswer": "YOURCENAR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "YOUR"},
+        {"displayOrder": 1, "syllab": "CE"},
+        {"displayOrder": 2, "syllab": "NAR"}
+      ],
+      "roundTips": "Son pseudonyme est presque l'anagramme de son vrai nom, Crayencour.",
+      "roundListIndices": ["Quelle femme de lettres fut la première élue à l'Académie française, en 1980 ?", "Elle vivait sur une île du Maine, aux États-Unis."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9319,
+      "roundAnswer": "SAGAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "GAN"}],
+      "roundTips": "Elle aimait la vitesse et les voitures de sport.",
+      "roundListIndices": ["Quelle romancière publia « Bonjour tristesse » à dix-huit ans, en 1954 ?", "Son pseudonyme vient d'un personnage de Proust."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9320,
+      "roundAnswer": "MODIANO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MO"},
+        {"displayOrder": 1, "syllab": "DIA"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Ses romans ont souvent pour décor un Paris rêvé des années 1940 à 1960.",
+      "roundListIndices": ["Quel romancier de la mémoire et de l'Occupation a reçu le prix Nobel de littérature en 2014 ?", "Il a écrit « Rue des Boutiques obscures »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9321,
+      "roundAnswer": "SENGHOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEN"}, {"displayOrder": 1, "syllab": "GHOR"}],
+      "roundTips": "Il était agrégé de grammaire.",
+      "roundListIndices": ["Quel poète fut le premier président du Sénégal et l'un des pères de la négritude ?", "Il fut le premier Africain élu à l'Académie française, en 1983."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9322,
+      "roundAnswer": "CÉSAIRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CÉ"},
+        {"displayOrder": 1, "syllab": "SAI"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "C'est lui qui forgea le mot « négritude ».",
+      "roundListIndices": ["Quel poète martiniquais a écrit « Cahier d'un retour au pays natal » ?", "Il fut maire de Fort-de-France pendant plus de cinquante ans."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9323,
+      "roundAnswer": "GLISSANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GLIS"}, {"displayOrder": 1, "syllab": "SANT"}],
+      "roundTips": "Il fonda l'Institut du Tout-Monde, à Paris.",
+      "roundListIndices": ["Quel écrivain martiniquais a pensé le « Tout-monde » et la créolisation ?", "Il obtint le prix Renaudot en 1958 pour « La Lézarde »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9324,
+      "roundAnswer": "GARGAMELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GAR"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MEL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son nom viendrait d'un vieux mot qui désigne la gorge, le gosier.",
+      "roundListIndices": ["Chez Rabelais, comment s'appelle l'épouse du bon roi Grandgousier ?", "Elle donna naissance au père de Pantagruel."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9325,
+      "roundAnswer": "PANURGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "NUR"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "L'expression « moutons de Panurge » vient de cet épisode.",
+      "roundListIndices": ["Quel compagnon de Pantagruel fait sauter à la mer tout un troupeau en y jetant un seul mouton ?", "Il connaît « soixante-trois manières » de trouver de l'argent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9326,
+      "roundAnswer": "ZADIG",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZA"}, {"displayOrder": 1, "syllab": "DIG"}],
+      "roundTips": "Son raisonnement par indices a fait de lui un ancêtre des détectives.",
+      "roundListIndices": ["Quel héros de Voltaire, jeune Babylonien, décrit une chienne et un cheval qu'il n'a jamais vus ?", "Il lit les traces laissées sur le sable."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9327,
+      "roundAnswer": "MICROMÉGAS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "CRO"},
+        {"displayOrder": 2, "syllab": "MÉ"},
+        {"displayOrder": 3, "syllab": "GAS"}
+      ],
+      "roundTips": "Son nom associe les mots grecs pour « petit » et « grand ».",
+      "roundListIndices": ["Quel géant venu de l'étoile Sirius visite la Terre dans un conte de Voltaire ?", "Il mesure huit lieues de haut."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9328,
+      "roundAnswer": "ALCESTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "CES"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Molière lui-même tenait le rôle à la création du « Misanthrope », en 1666.",
+      "roundListIndices": ["Quel héros de Molière veut qu'on soit sincère en tout et hait l'hypocrisie ?", "Il aime pourtant la coquette Célimène."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9329,
+      "roundAnswer": "ARGAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "GAN"}],
+      "roundTips": "Sa servante Toinette se déguise en médecin pour le guérir de ses lubies.",
+      "roundListIndices": ["Quel est le nom du « Malade imaginaire » de Molière ?", "Il veut marier sa fille à un médecin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9330,
+      "roundAnswer": "SCAPIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "SCA"}, {"displayOrder": 1, "syllab": "PIN"}],
+      "roundTips": "Boileau regretta de ne plus reconnaître l'auteur du « Misanthrope » dans ce sac ridicule.",
+      "roundListIndices": ["Quel valet rusé de Molière enferme le vieux Géronte dans un sac pour le rouer de coups ?", "« Que diable allait-il faire dans cette galère ? »"],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9331,
+      "roundAnswer": "BÉRÉNICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "RÉ"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Corneille écrivit la même année une pièce sur le même sujet, « Tite et Bérénice ».",
+      "roundListIndices": ["Quelle reine de Palestine, aimée de l'empereur Titus, donne son nom à une tragédie de Racine ?", "Titus la renvoie « malgré lui et malgré elle »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9332,
+      "roundAnswer": "BRITANNICUS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRI"},
+        {"displayOrder": 1, "syllab": "TAN"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "CUS"}
+      ],
+      "roundTips": "Agrippine, la mère de Néron, y lutte pour garder son pouvoir.",
+      "roundListIndices": ["Quel jeune prince romain, empoisonné par Néron, donne son titre à une tragédie de Racine ?", "Il était le fils de l'empereur Claude."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9333,
+      "roundAnswer": "CHIMÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHI"},
+        {"displayOrder": 1, "syllab": "MÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le « dilemme cornélien » oppose chez elle l'amour et l'honneur.",
+      "roundListIndices": ["Dans « Le Cid » de Corneille, quelle héroïne aime Rodrigue, qui a tué son père ?", "« Va, je ne te hais point », lui dit-elle."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9334,
+      "roundAnswer": "POLYEUCTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "LYEUC"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Sa femme, Pauline, se convertit à la fin de la pièce.",
+      "roundListIndices": ["Quel martyr chrétien d'Arménie est le héros d'une tragédie de Corneille ?", "Il brise les idoles dans un temple."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9335,
+      "roundAnswer": "ROXANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "XA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Au siège d'Arras, elle apporte elle-même des vivres aux cadets de Gascogne.",
+      "roundListIndices": ["Dans la pièce d'Edmond Rostand, quelle précieuse, cousine du héros, n'apprend la vérité que quinze ans plus tard, au couvent ?", "Elle croyait aimer Christian."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9336,
+      "roundAnswer": "HERNANI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HER"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Son héros est un bandit au grand cœur, rival du roi d'Espagne.",
+      "roundListIndices": ["Quel drame de Victor Hugo déclencha en 1830 une « bataille » entre classiques et romantiques ?", "Théophile Gautier y portait un gilet rouge."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9337,
+      "roundAnswer": "LORENZACCIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LO"},
+        {"displayOrder": 1, "syllab": "REN"},
+        {"displayOrder": 2, "syllab": "ZAC"},
+        {"displayOrder": 3, "syllab": "CIO"}
+      ],
+      "roundTips": "Sarah Bernhardt joua le rôle-titre en 1896.",
+      "roundListIndices": ["Quel drame de Musset montre un jeune homme qui assassine son cousin, le duc Alexandre de Médicis ?", "L'action se passe à Florence, en 1537."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9338,
+      "roundAnswer": "QUASIMODO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "QUA"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "MO"},
+        {"displayOrder": 3, "syllab": "DO"}
+      ],
+      "roundTips": "Les cloches l'ont rendu sourd.",
+      "roundListIndices": ["Quel sonneur de cloches bossu veille sur Esmeralda dans « Notre-Dame de Paris » ?", "Il doit son nom au dimanche où il fut trouvé, enfant, sur le parvis."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9339,
+      "roundAnswer": "FROLLO",
+      "roundRings": [{"displayOrder": 0, "syllab": "FROL"}, {"displayOrder": 1, "syllab": "LO"}],
+      "roundTips": "Quasimodo finit par le précipiter du haut de la cathédrale.",
+      "roundListIndices": ["Quel archidiacre, dans « Notre-Dame de Paris », est dévoré de passion pour Esmeralda ?", "Il a recueilli Quasimodo enfant."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9340,
+      "roundAnswer": "THÉNARDIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "THÉ"},
+        {"displayOrder": 1, "syllab": "NAR"},
+        {"displayOrder": 2, "syllab": "DIER"}
+      ],
+      "roundTips": "À Waterloo, il détroussait les morts, et sauva ainsi par hasard le père de Marius.",
+      "roundListIndices": ["Quel aubergiste cupide de Montfermeil exploite la petite Cosette dans « Les Misérables » ?", "Sa femme et lui la font travailler comme une servante."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9341,
+      "roundAnswer": "PORTHOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "POR"}, {"displayOrder": 1, "syllab": "THOS"}],
+      "roundTips": "Ses compagnons sont Athos et Aramis.",
+      "roundListIndices": ["Quel mousquetaire d'Alexandre Dumas est un colosse vaniteux et généreux ?", "Il meurt écrasé sous les rochers d'une grotte dans « Le Vicomte de Bragelonne »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9342,
+      "roundAnswer": "MILADY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "DY"}
+      ],
+      "roundTips": "Elle est décapitée par le bourreau de Lille.",
+      "roundListIndices": ["Quelle espionne de Richelieu, marquée d'une fleur de lys à l'épaule, affronte d'Artagnan ?", "Elle fait assassiner Constance Bonacieux."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9343,
+      "roundAnswer": "SOREL",
+      "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "REL"}],
+      "roundTips": "Il est guillotiné pour avoir tiré sur Mme de Rênal.",
+      "roundListIndices": ["Quel est le nom de famille de Julien, le héros du « Rouge et le Noir » de Stendhal ?", "Il est le fils d'un scieur de Verrières."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9344,
+      "roundAnswer": "VAUTRIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "VAU"}, {"displayOrder": 1, "syllab": "TRIN"}],
+      "roundTips": "Balzac s'inspira en partie de Vidocq pour le créer.",
+      "roundListIndices": ["Quel ancien forçat de « La Comédie humaine » se cache sous le nom de Jacques Collin ?", "Il tente de corrompre Rastignac dans « Le Père Goriot »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9345,
+      "roundAnswer": "GRANDET",
+      "roundRings": [{"displayOrder": 0, "syllab": "GRAN"}, {"displayOrder": 1, "syllab": "DET"}],
+      "roundTips": "Mourant, il tend encore la main vers le crucifix d'or que lui présente le prêtre.",
+      "roundListIndices": ["Quel avare de Saumur, chez Balzac, tient sous clé sa fille Eugénie ?", "Il fut tonnelier avant de s'enrichir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9346,
+      "roundAnswer": "GERVAISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GER"},
+        {"displayOrder": 1, "syllab": "VAI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Son mari Coupeau, couvreur, tombe d'un toit et ne travaille plus.",
+      "roundListIndices": ["Quelle blanchisseuse, héroïne de « L'Assommoir » de Zola, sombre dans la misère avec son mari alcoolique ?", "Elle est la mère de Nana et d'Étienne Lantier."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9347,
+      "roundAnswer": "HOMAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "MAIS"}],
+      "roundTips": "Il incarne la bêtise satisfaite que Flaubert détestait.",
+      "roundListIndices": ["Quel pharmacien bavard et prétentieux de Yonville triomphe à la fin de « Madame Bovary » ?", "Il vient de recevoir la croix d'honneur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9348,
+      "roundAnswer": "SALAMMBÔ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SA"},
+        {"displayOrder": 1, "syllab": "LAMM"},
+        {"displayOrder": 2, "syllab": "BÔ"}
+      ],
+      "roundTips": "Flaubert voyagea en Tunisie en 1858 pour se documenter.",
+      "roundListIndices": ["Quel roman de Flaubert a pour héroïne la fille d'Hamilcar, à Carthage ?", "Elle touche le voile sacré de la déesse Tanit."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9349,
+      "roundAnswer": "CHARLUS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAR"}, {"displayOrder": 1, "syllab": "LUS"}],
+      "roundTips": "Proust s'inspira en partie du comte Robert de Montesquiou.",
+      "roundListIndices": ["Quel baron orgueilleux, frère du duc de Guermantes, fascine le narrateur de Proust ?", "Son prénom est Palamède."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9350,
+      "roundAnswer": "MEURSAULT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEUR"}, {"displayOrder": 1, "syllab": "SAULT"}],
+      "roundTips": "Le roman commence par : « Aujourd'hui, maman est morte. »",
+      "roundListIndices": ["Quel héros de « L'Étranger » de Camus tue un Arabe sur une plage d'Alger ?", "Il dit avoir tiré à cause du soleil."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9351,
+      "roundAnswer": "ROQUENTIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "QUEN"},
+        {"displayOrder": 2, "syllab": "TIN"}
+      ],
+      "roundTips": "Il écrit une biographie du marquis de Rollebon, qu'il abandonne.",
+      "roundListIndices": ["Quel héros de « La Nausée » de Sartre est saisi de dégoût devant une racine de marronnier ?", "Il vit à Bouville, une ville inspirée du Havre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9352,
+      "roundAnswer": "MEAULNES",
+      "roundRings": [{"displayOrder": 0, "syllab": "MEAUL"}, {"displayOrder": 1, "syllab": "NES"}],
+      "roundTips": "L'auteur fut tué au front en septembre 1914, un an après la parution du roman.",
+      "roundListIndices": ["Quel héros d'Alain-Fournier poursuit une fête étrange et une jeune fille entrevue ?", "On le surnomme « le grand »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9353,
+      "roundAnswer": "HADDOCK",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAD"}, {"displayOrder": 1, "syllab": "DOCK"}],
+      "roundTips": "Il habite le château de Moulinsart.",
+      "roundListIndices": ["Quel capitaine, ami de Tintin, jure « Mille milliards de mille sabords ! » ?", "Il apparaît dans « Le Crabe aux pinces d'or »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9354,
+      "roundAnswer": "CASTAFIORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAS"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "FIO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "On la surnomme le « rossignol milanais ».",
+      "roundListIndices": ["Quelle cantatrice milanaise, dans les aventures de Tintin, chante l'« Air des bijoux » de « Faust » ?", "Elle appelle le capitaine « Bartock » ou « Koddack »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9355,
+      "roundAnswer": "PANORAMIX",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "MIX"}
+      ],
+      "roundTips": "Il est le seul du village à connaître la recette de la potion.",
+      "roundListIndices": ["Quel druide prépare la potion magique du village d'Astérix ?", "Il coupe le gui avec une serpe d'or."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9356,
+      "roundAnswer": "MARSUPILAMI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "SU"},
+        {"displayOrder": 2, "syllab": "PI"},
+        {"displayOrder": 3, "syllab": "LA"},
+        {"displayOrder": 4, "syllab": "MI"}
+      ],
+      "roundTips": "Il vit dans la forêt de Palombie.",
+      "roundListIndices": ["Quel animal imaginaire tacheté, à la queue immense, fut créé par Franquin dans les aventures de Spirou ?", "Il pousse des « houba ! »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9357,
+      "roundAnswer": "BÉCASSINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "CAS"},
+        {"displayOrder": 2, "syllab": "SI"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Elle passe pour l'une des premières héroïnes de la bande dessinée française.",
+      "roundListIndices": ["Quelle petite bonne bretonne, dessinée sans bouche, parut dans « La Semaine de Suzette » en 1905 ?", "Elle porte une coiffe et un tablier vert."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9358,
+      "roundAnswer": "POSÉIDON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "SÉI"},
+        {"displayOrder": 2, "syllab": "DON"}
+      ],
+      "roundTips": "Athéna l'emporta sur lui en offrant l'olivier à la ville.",
+      "roundListIndices": ["Quel dieu grec fit jaillir une source salée sur l'Acropole en frappant le rocher de son trident ?", "Les Romains l'appelaient Neptune."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9359,
+      "roundAnswer": "ARTÉMIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "TÉ"},
+        {"displayOrder": 2, "syllab": "MIS"}
+      ],
+      "roundTips": "Son temple d'Éphèse comptait parmi les Sept Merveilles du monde.",
+      "roundListIndices": ["Quelle déesse grecque de la chasse, sœur jumelle d'Apollon, changea Actéon en cerf ?", "Les Romains l'appelaient Diane."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9360,
+      "roundAnswer": "HESTIA",
+      "roundRings": [{"displayOrder": 0, "syllab": "HES"}, {"displayOrder": 1, "syllab": "TIA"}],
+      "roundTips": "Les colons grecs emportaient le feu de son autel pour allumer celui de leur nouvelle cité.",
+      "roundListIndices": ["Quelle déesse grecque du foyer, sœur aînée de Zeus, aurait cédé sa place sur l'Olympe à Dionysos ?", "Les Romains la vénéraient sous le nom de Vesta."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9361,
+      "roundAnswer": "PERSÉPHONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PER"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "NE"}
+      ],
+      "roundTips": "Son retour sur terre, chaque année, ramène le printemps.",
+      "roundListIndices": ["Quelle déesse, enlevée par Hadès, doit passer une partie de l'année aux Enfers pour avoir mangé des grains de grenade ?", "Sa mère est Déméter, déesse des moissons."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9362,
+      "roundAnswer": "CRONOS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRO"}, {"displayOrder": 1, "syllab": "NOS"}],
+      "roundTips": "Goya l'a peint dévorant un de ses fils, sous son nom romain de Saturne.",
+      "roundListIndices": ["Quel Titan dévorait ses enfants de peur d'être détrôné ?", "Son fils Zeus lui échappa grâce à une pierre emmaillotée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9363,
+      "roundAnswer": "OURANOS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "OU"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "NOS"}
+      ],
+      "roundTips": "Aphrodite serait née de l'écume formée autour de sa chair tombée dans la mer.",
+      "roundListIndices": ["Quel dieu grec du Ciel, époux de Gaïa, fut mutilé par son fils Cronos ?", "Une planète porte son nom latin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9364,
+      "roundAnswer": "HÉRACLÈS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HÉ"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "CLÈS"}
+      ],
+      "roundTips": "Encore au berceau, il étrangla deux serpents envoyés par Héra.",
+      "roundListIndices": ["Quel héros grec accomplit douze travaux, dont le nettoyage des écuries d'Augias ?", "Les Romains l'appelaient Hercule."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9365,
+      "roundAnswer": "THÉSÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "THÉ"}, {"displayOrder": 1, "syllab": "SÉE"}],
+      "roundTips": "La mer Égée porterait le nom de son père, qui s'y jeta.",
+      "roundListIndices": ["Quel héros athénien oublia de hisser la voile blanche, provoquant la mort de son père Égée ?", "Il revenait de Crète, où il avait vaincu un monstre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9366,
+      "roundAnswer": "PERSÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PER"}, {"displayOrder": 1, "syllab": "SÉE"}],
+      "roundTips": "Une constellation et une pluie d'étoiles filantes d'août portent son nom.",
+      "roundListIndices": ["Quel héros grec, fils de Zeus et de Danaé, délivra Andromède enchaînée à un rocher face à un monstre marin ?", "Zeus s'était uni à sa mère sous la forme d'une pluie d'or."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9367,
+      "roundAnswer": "JASON",
+      "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Son oncle Pélias, à qui il réclamait le trône, l'avait envoyé au bout du monde pour s'en débarrasser.",
+      "roundListIndices": ["Quel héros grec, élevé par le centaure Chiron, perdit une sandale en traversant une rivière, comme l'oracle l'avait annoncé ?", "Il partit ensuite chercher la Toison d'or."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9368,
+      "roundAnswer": "MÉDÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "DÉE"}],
+      "roundTips": "Elle s'enfuit sur un char tiré par des dragons.",
+      "roundListIndices": ["Quelle magicienne de Colchide tua ses propres enfants pour se venger de l'époux qui l'abandonnait ?", "Euripide et Corneille lui ont consacré des tragédies."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9369,
+      "roundAnswer": "PATROCLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "TRO"},
+        {"displayOrder": 2, "syllab": "CLE"}
+      ],
+      "roundTips": "Achille organisa pour lui des jeux funèbres.",
+      "roundListIndices": ["Quel ami d'Achille, revêtu de ses armes, fut tué par Hector devant Troie ?", "Sa mort poussa Achille à reprendre le combat."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9370,
+      "roundAnswer": "AGAMEMNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "MEM"},
+        {"displayOrder": 3, "syllab": "NON"}
+      ],
+      "roundTips": "Sa femme Clytemnestre l'assassina à son retour.",
+      "roundListIndices": ["Quel roi de Mycènes commandait les Grecs devant Troie ?", "Il sacrifia sa fille Iphigénie pour obtenir des vents favorables."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9371,
+      "roundAnswer": "PRIAM",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRI"}, {"displayOrder": 1, "syllab": "AM"}],
+      "roundTips": "Schliemann baptisa « trésor de Priam » des bijoux trouvés à Troie en 1873.",
+      "roundListIndices": ["Quel vieux roi de Troie vint supplier Achille de lui rendre le corps de son fils Hector ?", "Il avait cinquante fils, selon Homère."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9372,
+      "roundAnswer": "TÉLÉMAQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "QUE"}
+      ],
+      "roundTips": "Le mot « mentor », qui désigne un guide sage, vient de ce récit.",
+      "roundListIndices": ["Quel fils d'Ulysse et de Pénélope part à la recherche de son père ?", "Athéna le guide sous les traits de Mentor."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9373,
+      "roundAnswer": "CIRCÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "CIR"}, {"displayOrder": 1, "syllab": "CÉ"}],
+      "roundTips": "Ulysse resta un an auprès d'elle.",
+      "roundListIndices": ["Quelle magicienne de l'« Odyssée » change les compagnons d'Ulysse en porcs ?", "Hermès donne à Ulysse une herbe qui le protège de ses sortilèges."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9374,
+      "roundAnswer": "NAUSICAA",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NAU"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "CA"},
+        {"displayOrder": 3, "syllab": "A"}
+      ],
+      "roundTips": "Hayao Miyazaki a donné son nom à l'héroïne d'un de ses films.",
+      "roundListIndices": ["Quelle princesse des Phéaciens trouve Ulysse naufragé sur la plage, alors qu'elle lavait le linge ?", "Son père est le roi Alcinoos."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9375,
+      "roundAnswer": "POLYPHÈME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PO"},
+        {"displayOrder": 1, "syllab": "LY"},
+        {"displayOrder": 2, "syllab": "PHÈ"},
+        {"displayOrder": 3, "syllab": "ME"}
+      ],
+      "roundTips": "Les Grecs s'échappent de sa grotte cachés sous le ventre de ses moutons.",
+      "roundListIndices": ["Quel cyclope, fils de Poséidon, est aveuglé par Ulysse ?", "Ulysse lui dit s'appeler « Personne »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9376,
+      "roundAnswer": "DIDON",
+      "roundRings": [{"displayOrder": 0, "syllab": "DI"}, {"displayOrder": 1, "syllab": "DON"}],
+      "roundTips": "Selon la légende, elle obtint autant de terre qu'en couvrirait une peau de bœuf, qu'elle découpa en fines lanières.",
+      "roundListIndices": ["Quelle reine fondatrice de Carthage se donna la mort quand Énée l'abandonna ?", "Virgile raconte son histoire dans l'« Énéide »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9377,
+      "roundAnswer": "EURYDICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "RY"},
+        {"displayOrder": 2, "syllab": "DI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Gluck en a tiré l'opéra « Orphée et Eurydice », en 1762.",
+      "roundListIndices": ["Quelle nymphe, morte d'une morsure de serpent, Orphée alla-t-il chercher aux Enfers ?", "Il la perdit en se retournant trop tôt."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9378,
+      "roundAnswer": "ÉLECTRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "LEC"},
+        {"displayOrder": 2, "syllab": "TRE"}
+      ],
+      "roundTips": "Jung a donné son nom au pendant féminin du complexe d'Œdipe.",
+      "roundListIndices": ["Quelle fille d'Agamemnon pousse son frère Oreste à venger leur père ?", "Sophocle, Euripide et Giraudoux lui ont consacré des pièces."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9379,
+      "roundAnswer": "MIDAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "DAS"}],
+      "roundTips": "Apollon lui donna des oreilles d'âne pour avoir préféré la flûte de Pan à sa lyre.",
+      "roundListIndices": ["Quel roi de Phrygie changeait en or tout ce qu'il touchait ?", "Il dut se laver dans le fleuve Pactole pour perdre ce don."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9380,
+      "roundAnswer": "TANTALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAN"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Un métal lui doit son nom, car il ne « boit » pas les acides.",
+      "roundListIndices": ["Quel roi condamné aux Enfers a soif et faim sans jamais pouvoir atteindre l'eau ni les fruits ?", "Il avait servi son fils Pélops en repas aux dieux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9381,
+      "roundAnswer": "NIOBÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "BÉ"}
+      ],
+      "roundTips": "Le niobium, un métal trouvé avec le tantale, porte son nom.",
+      "roundListIndices": ["Quelle reine de Thèbes, fière de ses nombreux enfants, les vit tués par Apollon et Artémis ?", "Changée en rocher, elle pleure toujours."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9382,
+      "roundAnswer": "ARACHNÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RACH"},
+        {"displayOrder": 2, "syllab": "NÉ"}
+      ],
+      "roundTips": "Les scientifiques appellent arachnides les araignées et les scorpions.",
+      "roundListIndices": ["Quelle tisserande défia Athéna et fut changée en araignée ?", "Son nom grec signifie justement « araignée »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9383,
+      "roundAnswer": "DAPHNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "DAPH"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Son nom grec veut justement dire « laurier ».",
+      "roundListIndices": ["Quelle nymphe, poursuivie par Apollon, fut changée en laurier ?", "Le Bernin l'a sculptée au moment de sa métamorphose."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9384,
+      "roundAnswer": "GANYMÈDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "NY"},
+        {"displayOrder": 2, "syllab": "MÈ"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Cette lune est le plus gros satellite du système solaire, plus grand que Mercure.",
+      "roundListIndices": ["Quel jeune berger troyen fut enlevé par Zeus, changé en aigle, pour devenir l'échanson des dieux ?", "Une lune de Jupiter porte son nom."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9385,
+      "roundAnswer": "PYGMALION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PYG"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "LION"}
+      ],
+      "roundTips": "En psychologie, un effet porte son nom : les attentes d'un maître font progresser l'élève.",
+      "roundListIndices": ["Quel sculpteur de Chypre tomba amoureux de sa statue, qu'Aphrodite anima ?", "George Bernard Shaw en a tiré une pièce, devenue « My Fair Lady »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9386,
+      "roundAnswer": "LOKI",
+      "roundRings": [{"displayOrder": 0, "syllab": "LO"}, {"displayOrder": 1, "syllab": "KI"}],
+      "roundTips": "Les dieux l'enchaînèrent sous un serpent dont le venin lui coule sur le visage.",
+      "roundListIndices": ["Quel dieu nordique rusé et changeant causa la mort de Baldr avec une flèche de gui ?", "Il est le père du loup Fenrir."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9387,
+      "roundAnswer": "FENRIR",
+      "roundRings": [{"displayOrder": 0, "syllab": "FEN"}, {"displayOrder": 1, "syllab": "RIR"}],
+      "roundTips": "Au Ragnarök, il doit dévorer Odin.",
+      "roundListIndices": ["Quel loup gigantesque de la mythologie nordique arracha la main du dieu Tyr ?", "Les dieux l'entravèrent avec un ruban magique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9388,
+      "roundAnswer": "ASGARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "AS"}, {"displayOrder": 1, "syllab": "GARD"}],
+      "roundTips": "Odin y règne depuis son trône, d'où il voit les neuf mondes.",
+      "roundListIndices": ["Comment s'appelle le domaine des dieux dans la mythologie nordique, relié à la Terre par un pont arc-en-ciel ?", "Ce pont s'appelle Bifröst."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9389,
+      "roundAnswer": "OSIRIS",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "RIS"}
+      ],
+      "roundTips": "On le représente la peau verte, couleur de la végétation qui renaît.",
+      "roundListIndices": ["Quel dieu égyptien, tué et découpé par son frère Seth, devint le roi des morts ?", "Sa femme Isis rassembla les morceaux de son corps."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9390,
+      "roundAnswer": "BASTET",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAS"}, {"displayOrder": 1, "syllab": "TET"}],
+      "roundTips": "On y a retrouvé des milliers de chats momifiés.",
+      "roundListIndices": ["Quelle déesse égyptienne à tête de chat protégeait les foyers ?", "Son grand sanctuaire était à Bubastis, dans le delta du Nil."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9391,
+      "roundAnswer": "SEKHMET",
+      "roundRings": [{"displayOrder": 0, "syllab": "SEKH"}, {"displayOrder": 1, "syllab": "MET"}],
+      "roundTips": "Selon un mythe, on l'arrêta en plein massacre en l'enivrant de bière teinte en rouge.",
+      "roundListIndices": ["Quelle déesse égyptienne à tête de lionne répandait les épidémies et pouvait les guérir ?", "Son nom signifie « la puissante »."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9392,
+      "roundAnswer": "HATHOR",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "THOR"}],
+      "roundTips": "Le zodiaque de Dendérah, aujourd'hui au Louvre, vient de son temple.",
+      "roundListIndices": ["Quelle déesse égyptienne de l'amour et de la musique était représentée en vache, ou avec des cornes ?", "Son grand temple se trouve à Dendérah."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9393,
+      "roundAnswer": "MAAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MA"}, {"displayOrder": 1, "syllab": "AT"}],
+      "roundTips": "Les pharaons devaient faire régner l'ordre qu'elle incarnait.",
+      "roundListIndices": ["Quelle déesse égyptienne de l'ordre et de la vérité portait une plume d'autruche sur la tête ?", "Lors du jugement, le cœur du mort était pesé face à sa plume."],
+      "answerGender": "f",
+      "difficulty": 4
     }
   ],
   "clueQuestions": [
