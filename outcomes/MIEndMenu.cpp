@@ -269,6 +269,7 @@ void MIEndMenu::SetWordList() {
     }
     const std::vector<const ClueQuestion*> clues =
         LevelsLoader::LD->GetClueQuestions(save->secretWordId);
+    PlaceWordSlots(clues.size());
     const std::size_t found = save->clueFoundOrder.size();
     for (std::size_t k = 0; k < words.size(); ++k) {
         Label& word = *words[k];

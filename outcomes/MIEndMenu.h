@@ -144,9 +144,12 @@ private:
     static constexpr float BOX_PITCH = 92;
     static constexpr float BOX_ROW_WIDTH = 980;
     static constexpr float BOX_RATIO = 1.3f;
-    static constexpr int WORD_SLOTS = 4;
+    // Word rows made at first; a level with more clue rounds adds its own.
+    static constexpr std::size_t WORD_SLOTS = 4;
 
     void BuildWinPanel();
+    // One row per clue round of the level, spread over the word card.
+    void PlaceWordSlots(std::size_t count);
     void BuildLoosePanel();
     void BuildSecretWord();
     void BuildButtons();
@@ -191,6 +194,7 @@ private:
     Label* secretLabel = nullptr;
     Widget* buttonPanel = nullptr;
     Widget* gaugeCard = nullptr;
+    Widget* wordCard = nullptr;
     Sprite* giftIcon = nullptr;
     endscreen::StateLabels gameStateLabels;
     ParameterTable lastGiftTable;

@@ -29,7 +29,11 @@ namespace {
 constexpr float TITLE_Y = 650;
 constexpr float WORDS_Y = 250;
 constexpr float WORDS_HEIGHT = 420;
+// The word rows: at most this pitch and font, between the card's title and its bottom edge.
 constexpr float WORD_STEP = 96;
+constexpr float WORD_FONT = 62;
+constexpr float WORD_LIST_TOP = 82;
+constexpr float WORD_LIST_BOTTOM = 14;
 constexpr float SECRET_TITLE_Y = -10;
 constexpr float BOXES_Y = -92;
 constexpr float SECRET_BUTTONS_Y = -225;
@@ -77,13 +81,29 @@ void MIEndMenu::BuildWinPanel() {
     AddTranslated(card, "WordListTitle", kit, terms::MI_END_MENU_WORD_LIST_TITLE, 40, INK_SOFT,
                   {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
     TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
-    for (int k = 0; k < WORD_SLOTS; ++k) {
-        const float y = WORDS_HEIGHT / 2 - 130 - static_cast<float>(k) * WORD_STEP;
-        auto& word =
-            AddLabel(card, "Word" + std::to_string(k), "", 62, ACCENT_DARK, {820, 84}, {0, y}, 5);
-        words.push_back(&word);
-        separators.push_back(&AddSprite(card, "Separator" + std::to_string(k), {}, {560, 4},
-                                        {0, y - WORD_STEP / 2}, ACCENT.WithAlpha(0.25f), 5));
+    wordCard = &card;
+    PlaceWordSlots(WORD_SLOTS);
+}
+
+void MIEndMenu::PlaceWordSlots(std::size_t count) {
+    // Rows share the card under its title: as tall as they may be, smaller for a long list.
+    const float top = WORDS_HEIGHT / 2 - WORD_LIST_TOP;
+    const float pitch =
+        std::min(WORD_STEP, (top + WORDS_HEIGHT / 2 - WORD_LIST_BOTTOM) /
+                                static_cast<float>(std::max<std::size_t>(count, 1)));
+    while (words.size() < count) {
+        const std::string k = std::to_string(words.size());
+        words.push_back(
+            &AddLabel(*wordCard, "Word" + k, "", WORD_FONT, ACCENT_DARK, {820, 84}, {}, 5));
+        separators.push_back(
+            &AddSprite(*wordCard, "Separator" + k, {}, {560, 4}, {}, ACCENT.WithAlpha(0.25f), 5));
+    }
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const float y = top - pitch * (static_cast<float>(k) + 0.5f);
+        words[k]->SetLocalPosition({0, y});
+        words[k]->SetSize(820, pitch);
+        words[k]->SetFontSize(std::min(WORD_FONT, pitch * WORD_FONT / WORD_STEP));
+        separators[k]->SetLocalPosition({0, y - pitch / 2});
     }
 }
 
