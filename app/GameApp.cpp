@@ -4,6 +4,7 @@
 #include "app/LoadingScreen.h"
 #include "app/MainScene.h"
 #include "app/SavingProblemNotice.h"
+#include "content/ContentPreload.h"
 #include "content/MultiThreadHandler.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
@@ -95,7 +96,12 @@ void GameApp::Start() {
     }
     scene->Root().AddChild<ServicePump>("ServicePump", *services);
     scene->Root().AddChild<SavingProblemNotice>("SavingProblemNotice", services->Store());
-    loadingscreen::Build(scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); });
+    // The content is read while the loading screen waits, not in the frame that loads the scene.
+    contentPreload = std::make_unique<ContentPreload>(options.contentFolder.string());
+    contentFailureTold = false;
+    loadingscreen::Build(
+        scene->Root(), scene->ScreenSize(), [this] { LoadMainScene(); },
+        [this] { return ContentRead(); });
 }
 
 void GameApp::DescribeScreen() {
@@ -108,9 +114,23 @@ void GameApp::DescribeScreen() {
     }
 }
 
+bool GameApp::ContentRead() {
+    if (!options.realTimeFrames) {
+        contentPreload->Wait();
+    }
+    if (!contentPreload->Ready()) {
+        return false;
+    }
+    if (!contentPreload->Error().empty() && options.contentFailed && !contentFailureTold) {
+        contentFailureTold = true;
+        options.contentFailed(contentPreload->Error());
+    }
+    return true;
+}
+
 void GameApp::LoadMainScene() {
     auto main = std::make_unique<MainScene>(options.assetFolder, options.contentFolder.string(),
-                                            scene->ScreenSize());
+                                            scene->ScreenSize(), contentPreload.get());
     mainScene = main.get();
     services->Videos().SetPlayer(&main->VideoClip());
     // Under the loading screen, which is drawn over everything until it fades.
@@ -131,6 +151,7 @@ void GameApp::Quit() {
 void GameApp::Teardown() {
     mainScene = nullptr;
     scene.reset();
+    contentPreload.reset();
     services.reset();
 }
 
@@ -168,6 +189,8 @@ void GameApp::SettleBackgroundWork() {
     MultiThreadHandler& threads = mainScene->Managers().Threads();
     threads.WaitForWorkers();
     threads.Update();
+    // The completions hand their texts to the store's writer thread: their commits land too.
+    Store().WaitForWrites();
 }
 
 PreferenceStore& GameApp::Store() {

@@ -12,6 +12,7 @@
 
 namespace tavik {
 
+class ContentPreload;
 class DataDirectoryLock;
 class DesktopServices;
 class MainScene;
@@ -43,6 +44,14 @@ public:
         std::function<void(bool)> keepAwake;
         // How the rewarded videos answer (LocalRewardedVideo::ParseMode); ready when empty.
         std::string videoMode;
+        // The frames follow the real time (the window's): the loading screen goes on waiting
+        // while the content is read in the background. Otherwise (scripted frames, which take no
+        // real time) the content is waited for when the loading screen asks for it, as the real
+        // time between frames would let it end.
+        bool realTimeFrames = false;
+        // Told, once the content has been read in the background, why it cannot be played
+        // (the loading screen then goes on to an empty game unless this stops the app).
+        std::function<void(const std::string& error)> contentFailed;
     };
 
     explicit GameApp(Options options);
@@ -75,6 +84,8 @@ public:
 
 private:
     void LoadMainScene();
+    // The loading screen's question: is the content read (and told of when it failed)?
+    bool ContentRead();
     // Tells the device facts about the screen the game is shown on.
     void DescribeScreen();
     void SetUpVideos();
@@ -92,6 +103,9 @@ private:
     // The data directory's store while the app is stopped (the services own it while it runs).
     std::unique_ptr<PreferenceStore> idleStore;
     std::optional<std::uint64_t> randomSeed;
+    // The content documents, read from the start of the loading screen.
+    std::unique_ptr<ContentPreload> contentPreload;
+    bool contentFailureTold = false;
     std::unique_ptr<Scene> scene;
     MainScene* mainScene = nullptr;
 };

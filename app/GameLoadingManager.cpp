@@ -5,8 +5,9 @@
 
 namespace tavik {
 
-GameLoadingManager::GameLoadingManager(std::string name, std::function<void()> load)
-    : Node(std::move(name)), loadMainScene(std::move(load)) {}
+GameLoadingManager::GameLoadingManager(std::string name, std::function<void()> load,
+                                       std::function<bool()> ready)
+    : Node(std::move(name)), loadMainScene(std::move(load)), readyToLoad(std::move(ready)) {}
 
 void GameLoadingManager::Start() {
     StartRoutine(Load());
@@ -28,6 +29,11 @@ Routine GameLoadingManager::Load() {
         LoadingAlphaTween->PlayForward();
     }
     co_await wait(BEFORE_LOAD);
+    // The content is read on a worker meanwhile: only a content too big for the waits holds
+    // the screen longer, and never a frame.
+    if (readyToLoad) {
+        co_await until([this] { return readyToLoad(); });
+    }
     Log::Info("Loading Scenes/Main");
     StartRoutine(LoadSceneAsync());
     co_await until([this] { return sceneLoadingOperation.isDone; });

@@ -22,8 +22,10 @@ public:
         bool isDone = false;
     };
 
-    // `loadMainScene` builds the main scene and adds it to the open scene.
-    GameLoadingManager(std::string name, std::function<void()> loadMainScene);
+    // `loadMainScene` builds the main scene and adds it to the open scene, once `readyToLoad`
+    // (when given) says what it needs is ready: the content read in the background.
+    GameLoadingManager(std::string name, std::function<void()> loadMainScene,
+                       std::function<bool()> readyToLoad = {});
 
     // Over the whole loading screen (fades it out) and over its content (brings it in).
     AlphaTween* GlobalLoadingAlphaTween = nullptr;
@@ -41,6 +43,7 @@ private:
     Routine LoadSceneAsync();
 
     std::function<void()> loadMainScene;
+    std::function<bool()> readyToLoad;
 };
 
 } // namespace tavik

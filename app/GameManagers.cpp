@@ -1,5 +1,6 @@
 #include "app/GameManagers.h"
 
+#include "content/ContentPreload.h"
 #include "content/LevelsLoader.h"
 #include "content/MultiThreadHandler.h"
 #include "outcomes/RewardGaugeManager.h"
@@ -18,9 +19,10 @@
 namespace tavik {
 
 GameManagers::GameManagers(const std::filesystem::path& assetFolder, std::string folder,
-                           StartupHooks* hooks)
-    : contentFolder(std::move(folder)), threads(std::make_unique<MultiThreadHandler>()),
-      api(std::make_unique<APIManager>()), reporting(std::make_unique<ModelReporting>()),
+                           StartupHooks* hooks, ContentPreload* contentPreload)
+    : contentFolder(std::move(folder)), preload(contentPreload),
+      threads(std::make_unique<MultiThreadHandler>()), api(std::make_unique<APIManager>()),
+      reporting(std::make_unique<ModelReporting>()),
       audience(std::make_unique<AudienceMeasurement>()), gameInfo(std::make_unique<GameInfo>()),
       notifications(std::make_unique<NotificationManager>()),
       loader(std::make_unique<LevelsLoader>(hooks)), player(std::make_unique<PlayerManager>()),
@@ -45,7 +47,9 @@ GameManagers::~GameManagers() {
 
 void GameManagers::Start() {
     audience->Start();
-    if (loader->Start(contentFolder) == LevelsLoader::StartResult::Failed) {
+    const auto started =
+        preload != nullptr ? loader->Start(*preload) : loader->Start(contentFolder);
+    if (started == LevelsLoader::StartResult::Failed) {
         Log::Error("The content could not be loaded from " + contentFolder);
     }
     player->Start();

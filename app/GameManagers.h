@@ -8,6 +8,7 @@ namespace tavik {
 
 class APIManager;
 class AudienceMeasurement;
+class ContentPreload;
 class GameInfo;
 class LevelsLoader;
 class Localization;
@@ -28,9 +29,10 @@ class TranslationManager;
 class GameManagers {
 public:
     // hooks: what the content start-up hands the level list to (nothing when null).
-    // The French texts come from assetFolder, the content documents from contentFolder.
+    // The French texts come from assetFolder, the content documents from contentFolder, or from
+    // `preload` when one reads them already.
     GameManagers(const std::filesystem::path& assetFolder, std::string contentFolder,
-                 StartupHooks* hooks = nullptr);
+                 StartupHooks* hooks = nullptr, ContentPreload* preload = nullptr);
     ~GameManagers();
     GameManagers(const GameManagers&) = delete;
     GameManagers& operator=(const GameManagers&) = delete;
@@ -50,6 +52,7 @@ public:
 
 private:
     std::string contentFolder;
+    ContentPreload* preload;
     std::unique_ptr<MultiThreadHandler> threads;
     std::unique_ptr<APIManager> api;
     std::unique_ptr<ModelReporting> reporting;

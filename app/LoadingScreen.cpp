@@ -18,7 +18,8 @@ constexpr double CONTENT_FADE_SECONDS = 0.6;
 constexpr double SCREEN_FADE_SECONDS = 0.5;
 } // namespace
 
-GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()> loadMainScene) {
+GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()> loadMainScene,
+                          std::function<bool()> readyToLoad) {
     auto& root = sceneRoot.AddChild<Panel>(ROOT_NAME);
     root.SetSize(screenSize.x, screenSize.y);
     root.SetDepth(LOADING_DEPTH);
@@ -51,8 +52,8 @@ GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()
 
     AddLabel(content, "LoadingLabel", "Chargement…", 58, Color::White(), {700, 90}, {0, -380}, 3);
 
-    auto& manager =
-        root.AddChild<GameLoadingManager>("GameLoadingManager", std::move(loadMainScene));
+    auto& manager = root.AddChild<GameLoadingManager>(
+        "GameLoadingManager", std::move(loadMainScene), std::move(readyToLoad));
     manager.loadingRoot = &root;
     manager.LoadingAlphaTween = &content.AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_FADE_SECONDS);
     manager.LoadingAlphaTween->SetCurve(AnimationCurve::EaseOut());

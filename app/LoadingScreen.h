@@ -15,7 +15,9 @@ namespace loadingscreen {
 
 inline constexpr const char* ROOT_NAME = "LoadingScreen";
 
-GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()> loadMainScene);
+// `readyToLoad`, when given, holds the main scene's load until it says yes.
+GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()> loadMainScene,
+                          std::function<bool()> readyToLoad = {});
 
 } // namespace loadingscreen
 

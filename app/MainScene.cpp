@@ -61,8 +61,8 @@ std::vector<RoueDataLevels> LoadRoueDatas(const std::filesystem::path& contentFo
 } // namespace
 
 MainScene::MainScene(const std::filesystem::path& assetFolder, std::string contentFolder,
-                     Vec2 screenSize)
-    : Node("Main"), managers(assetFolder, contentFolder, &startupHooks),
+                     Vec2 screenSize, ContentPreload* preload)
+    : Node("Main"), managers(assetFolder, contentFolder, &startupHooks, preload),
       clipFrames(assetFolder / "miniclips") {
     BuildSound();
     if (GameInfo::instance != nullptr && GameInfo::instance->bonusName.empty()) {

@@ -22,6 +22,7 @@ class Menu;
 class MQEndMenu;
 class NavigationManager;
 class Panel;
+class ContentPreload;
 class FTUEManager;
 class RewardedVideoClip;
 class VideoClipHandler;
@@ -31,8 +32,10 @@ class VideoClipHandler;
 // behind the loading screen; the managers start with the scene's first frame.
 class MainScene : public Node {
 public:
-    // assetFolder: the game's assets (texts, mood clips); contentFolder: its content documents.
-    MainScene(const std::filesystem::path& assetFolder, std::string contentFolder, Vec2 screenSize);
+    // assetFolder: the game's assets (texts, mood clips); contentFolder: its content documents,
+    // taken from `preload` when one reads them already.
+    MainScene(const std::filesystem::path& assetFolder, std::string contentFolder, Vec2 screenSize,
+              ContentPreload* preload = nullptr);
     ~MainScene() override;
 
     NavigationManager& Navigation() { return *navigation; }

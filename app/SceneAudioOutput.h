@@ -27,6 +27,7 @@ public:
     bool IsMuted() const override { return target->IsMuted(); }
     void SetVolume(float volume) override { target->SetVolume(volume); }
     float Volume() const override { return target->Volume(); }
+    void OnFrame() override { target->OnFrame(); }
 
 private:
     NullAudioOutput silence;

@@ -43,8 +43,8 @@ void AddClipFrames(SvgSpriteAtlas& atlas, const path& assets) {
     AddClipFrameSprites(atlas, FolderClipFrames(assets / "miniclips"));
 }
 
-// The content is read before anything else, so that a run on missing or broken content stops at
-// once with the reason instead of showing an empty map.
+// A script's run reads the content before its first command, so that a run on missing or broken
+// content stops at once with the reason instead of playing on an empty map.
 bool ContentReadable(const std::string& folder) {
     std::string error;
     const auto level = [&](const char* document) {
@@ -117,20 +117,25 @@ int RunWindow(const CommandLine& line, const path& assets) {
         std::cerr << "tavik: no window could be opened; try --headless\n";
         return 1;
     }
-    if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
-        window.ShowError("Tavik", "Le contenu du jeu ne peut pas être lu (voir le terminal).");
-        return 1;
-    }
     AddClipFrames(window.Atlas(), assets);
     SystemWallClock wallClock;
     GameApp::Options options = AppOptions(line, assets);
     options.wallClock = &wallClock;
+    options.realTimeFrames = true;
     options.attachBackend = [&window](Scene& scene) { window.Attach(scene); };
     options.warmRasters = [&window](const Scene& scene, const Node& root) {
         window.WarmRasters(scene, root);
     };
     std::tie(options.screenWidth, options.screenHeight) = window.PixelSize();
     options.keepAwake = &WindowBackend::KeepAwake;
+    // The content is read behind the loading screen; when it cannot be, the game stops there.
+    bool contentFailed = false;
+    options.contentFailed = [&window, &contentFailed](const std::string& error) {
+        std::cerr << "tavik: the content cannot be read: " << error << "\n";
+        window.ShowError("Tavik", "Le contenu du jeu ne peut pas être lu (voir le terminal).");
+        window.RequestQuit();
+        contentFailed = true;
+    };
     GameApp app(options);
     if (!app.Ready()) {
         std::cerr << "tavik: " << app.StartError() << "\n";
@@ -143,7 +148,7 @@ int RunWindow(const CommandLine& line, const path& assets) {
     if (!placementFile.empty()) {
         window.Placement().Save(placementFile);
     }
-    return 0;
+    return contentFailed ? 1 : 0;
 }
 
 } // namespace

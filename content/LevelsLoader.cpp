@@ -1,6 +1,6 @@
 #include "content/LevelsLoader.h"
 
-#include "content/ContentReader.h"
+#include "content/ContentPreload.h"
 #include "content/ProgressionRecordCheck.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
@@ -12,8 +12,6 @@
 #include "progression/PreferenceKeys.h"
 #include "progression/UserId.h"
 
-#include <filesystem>
-
 namespace tavik {
 namespace {
 
@@ -24,10 +22,6 @@ StartupHooks& NoHooks() {
 
 PreferenceStore& Store() {
     return Services::Get().Store();
-}
-
-std::string Join(const std::string& folder, const char* document) {
-    return (std::filesystem::path(folder) / document).string();
 }
 
 } // namespace
@@ -65,31 +59,28 @@ LevelsLoader::~LevelsLoader() {
 }
 
 LevelsLoader::StartResult LevelsLoader::Start(const std::string& contentFolder) {
+    return Start(contentFolder, nullptr);
+}
+
+LevelsLoader::StartResult LevelsLoader::Start(ContentPreload& preload) {
+    return Start(preload.Folder(), &preload);
+}
+
+LevelsLoader::StartResult LevelsLoader::Start(const std::string& contentFolder,
+                                              ContentPreload* preload) {
     if (auto* device = Services::Get().device) {
         device->SetKeepAwake(true);
     }
     instance = this;
     Log::Info("Content folder: " + contentFolder);
 
-    std::string error;
-    auto sequences = ContentReader::ReadLevelDesign(Join(contentFolder, SEQUENCES_DOCUMENT), error);
-    if (!sequences) {
-        Log::Error(error);
+    auto documents = preload != nullptr ? preload->Take() : ContentPreload::Read(contentFolder);
+    if (!documents.error.empty()) {
+        Log::Error(documents.error);
         return StartResult::Failed;
     }
-    SetStandardLD(std::move(*sequences));
-    auto database = ContentReader::ReadDatabase(Join(contentFolder, DATABASE_DOCUMENT), error);
-    if (!database) {
-        Log::Error(error);
-        return StartResult::Failed;
-    }
-    save_STANDARD_LD.database = std::move(*database);
-    auto ftue = ContentReader::ReadLevelDesign(Join(contentFolder, FTUE_DOCUMENT), error);
-    if (!ftue) {
-        Log::Error(error);
-        return StartResult::Failed;
-    }
-    SetFtueLD(std::move(*ftue));
+    SetStandardLD(std::move(documents.standard));
+    SetFtueLD(std::move(documents.tutorial));
 
     if (!PlayerManager::HasEndedTuto()) {
         hooks->InitializeLevelGradient(static_cast<int>(LD->sequences.size()));

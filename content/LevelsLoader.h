@@ -17,6 +17,8 @@
 
 namespace tavik {
 
+class ContentPreload;
+
 // Brings the content up and holds the game-wide current state: the active content, the current
 // level, round pattern, question and secret word, and the player's progression record, which it
 // saves. One per main scene; constructing one resets the game-wide state.
@@ -59,6 +61,8 @@ public:
     // tutorial not over) makes the tutorial content active and starts the tutorial 0.5 s of
     // game time later. Both paths start the rewarded videos.
     StartResult Start(const std::string& contentFolder);
+    // The same with the documents read by a preload (of its folder), waiting for it if needed.
+    StartResult Start(ContentPreload& preload);
     // Once per frame: runs the delayed tutorial start when due.
     void Update();
 
@@ -99,6 +103,7 @@ public:
     StartupHooks& Hooks() { return *hooks; }
 
 private:
+    StartResult Start(const std::string& contentFolder, ContentPreload* preload);
     // Reads the stored record into mProgressionSave; false, so that a new record is made, when
     // none is stored or the stored text cannot be read (that text is kept under a backup key).
     bool RestoreStoredRecord();

@@ -29,9 +29,16 @@ void ProgressionSaver::SaveInBackground(const ProgressionDatas& record) {
         },
         [weakState = std::weak_ptr<State>(state), sequence, text] {
             const auto liveState = weakState.lock();
-            if (liveState && text->has_value() && Store(*liveState, sequence, **text)) {
-                Log::Info("Save done.");
+            if (!liveState || !text->has_value() ||
+                !Keep(*liveState, sequence, std::move(**text))) {
+                return;
             }
+            // The commit runs on the store's writer thread; this thread goes on at once.
+            Services::Get().Store().FlushInBackground([](bool committed) {
+                if (committed) {
+                    Log::Info("Save done.");
+                }
+            });
         });
 }
 
@@ -44,19 +51,18 @@ bool ProgressionSaver::SaveNow(const ProgressionDatas& record) {
         Log::Error(failure.what());
         return false;
     }
-    return Store(*state, sequence, text);
+    // A refused flush is logged by the store and retried by the next one.
+    return Keep(*state, sequence, std::move(text)) && Services::Get().Store().Flush();
 }
 
-bool ProgressionSaver::Store(State& state, std::uint64_t sequence, const std::string& text) {
+bool ProgressionSaver::Keep(State& state, std::uint64_t sequence, std::string text) {
     if (sequence <= state.stored) {
         return false;
     }
     state.stored = sequence;
-    state.currentSaveJSON = text;
-    auto& store = Services::Get().Store();
-    store.SetString(prefs::PLAYER_PROGRESSION_SAVE, text);
-    // A refused flush is logged by the store and retried by the next one.
-    return store.Flush();
+    state.currentSaveJSON = std::move(text);
+    Services::Get().Store().SetString(prefs::PLAYER_PROGRESSION_SAVE, state.currentSaveJSON);
+    return true;
 }
 
 std::string ProgressionSaver::Serialise(const ProgressionDatas& record) {

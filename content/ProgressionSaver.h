@@ -13,9 +13,9 @@ namespace tavik {
 
 // Writes the progression record as JSON under "PlayerProgressionSave". A background save copies
 // the record on the main thread, serialises the copy on a worker (so the main thread may go on
-// changing the record) and stores the text on the main thread in a later frame. Saves are
-// numbered: a save that finishes after a newer one has been stored is dropped, so an older
-// record never replaces a newer one.
+// changing the record) and hands the text to the store on the main thread in a later frame, whose
+// writer thread commits it. Saves are numbered: a save that finishes after a newer one has been
+// stored is dropped, so an older record never replaces a newer one.
 class ProgressionSaver {
 public:
     // Runs its first function on a worker and its second on the main thread afterwards.
@@ -47,8 +47,9 @@ private:
         std::uint64_t stored = 0;
     };
 
-    // Stores the text of save number `sequence` unless a newer one is stored already.
-    static bool Store(State& state, std::uint64_t sequence, const std::string& text);
+    // Sets the text of save number `sequence` in the store unless a newer one is there already;
+    // the caller flushes it.
+    static bool Keep(State& state, std::uint64_t sequence, std::string text);
 
     std::mutex& lock;
     ThreadStarter startThread;

@@ -37,6 +37,7 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Update(const FrameTime&) {
+    output.OnFrame();
     if (!fade->IsRunning()) {
         FollowSoundSetting();
     }

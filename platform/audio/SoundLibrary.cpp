@@ -13,19 +13,103 @@ namespace tavik {
 SoundLibrary::SoundLibrary(std::filesystem::path folder, int sampleRate)
     : folder(std::move(folder)), sampleRate(sampleRate) {}
 
+SoundLibrary::~SoundLibrary() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    asked.notify_all();
+    if (worker.joinable()) {
+        worker.join();
+    }
+}
+
 const Pcm* SoundLibrary::Get(const std::string& name) {
     {
         std::lock_guard lock(mutex);
         if (const auto found = clips.find(name); found != clips.end()) {
-            return found->second.get();
+            return found->second.clip.get();
         }
     }
-    // Synthesised outside the lock, so a clip asked for on the main thread never waits for a
-    // long one being prepared in the background; when both make the same clip, the first kept
-    // wins.
-    auto made = Make(name);
+    // Made outside the lock, so that Find never waits for a long clip being made.
+    return Keep(name, Make(name));
+}
+
+SoundLibrary::Lookup SoundLibrary::Find(const std::string& name) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = clips.find(name); found != clips.end()) {
+            return {true, found->second.clip.get()};
+        }
+        const auto waiting = std::find(queue.begin(), queue.end(), name);
+        if (waiting == queue.end() || waiting != queue.begin()) {
+            if (waiting != queue.end()) {
+                queue.erase(waiting);
+            }
+            queue.push_front(name);
+            wake = true;
+        }
+    }
+    if (wake) {
+        asked.notify_one();
+    }
+    return {};
+}
+
+void SoundLibrary::StartWorker() {
+    const auto names = Names();
     std::lock_guard lock(mutex);
-    return clips.try_emplace(name, std::move(made)).first->second.get();
+    if (worker.joinable()) {
+        return;
+    }
+    for (const std::string& name : names) {
+        if (!clips.contains(name) && std::find(queue.begin(), queue.end(), name) == queue.end()) {
+            queue.push_back(name);
+        }
+    }
+    worker = std::thread([this] { Work(); });
+}
+
+void SoundLibrary::WaitUntilMade() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return !worker.joinable() || (queue.empty() && !working); });
+}
+
+std::thread::id SoundLibrary::MadeOn(const std::string& name) const {
+    std::lock_guard lock(mutex);
+    const auto found = clips.find(name);
+    return found != clips.end() ? found->second.madeOn : std::thread::id{};
+}
+
+void SoundLibrary::Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        if (queue.empty()) {
+            idle.notify_all();
+        }
+        asked.wait(lock, [&] { return stopping || !queue.empty(); });
+        if (stopping) {
+            return;
+        }
+        const std::string name = std::move(queue.front());
+        queue.pop_front();
+        if (clips.contains(name)) {
+            continue;
+        }
+        working = true;
+        lock.unlock();
+        auto clip = Make(name);
+        Keep(name, std::move(clip));
+        lock.lock();
+        working = false;
+    }
+}
+
+const Pcm* SoundLibrary::Keep(const std::string& name, std::unique_ptr<Pcm> clip) {
+    std::lock_guard lock(mutex);
+    const auto kept = clips.try_emplace(name, Entry{std::move(clip), std::this_thread::get_id()});
+    return kept.first->second.clip.get();
 }
 
 std::vector<std::string> SoundLibrary::Names() const {
@@ -38,12 +122,6 @@ std::vector<std::string> SoundLibrary::Names() const {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void SoundLibrary::PrepareAll() {
-    for (const std::string& name : Names()) {
-        Get(name);
-    }
 }
 
 std::unique_ptr<Pcm> SoundLibrary::Make(const std::string& name) const {

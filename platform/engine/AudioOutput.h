@@ -23,6 +23,9 @@ public:
     // output stays silent whatever its level.
     virtual void SetVolume(float volume) = 0;
     virtual float Volume() const = 0;
+    // Once a frame: an output whose clips are made in the background starts here a music asked
+    // for before its clip was made.
+    virtual void OnFrame() {}
 };
 
 } // namespace tavik

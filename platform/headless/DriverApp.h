@@ -35,9 +35,9 @@ public:
     // The preference store the app reads and writes (the SQLite store of the data directory);
     // also valid while the app is stopped, between Quit and the next Start.
     virtual PreferenceStore& Store() = 0;
-    // Lets the background work in flight (saves on their worker threads) end and land in the
-    // store, as real time between two of a player's actions would. Called before the store is
-    // read or changed while the app runs.
+    // Lets the background work in flight (saves on their worker threads, then the store's
+    // commits on its writer thread) end and land in the store's file, as real time between two
+    // of a player's actions would. Called before the store is read or changed while the app runs.
     virtual void SettleBackgroundWork() {}
     // The wall clock the app reads, moved by clock-set and clock-advance.
     virtual ManualWallClock& WallClock() = 0;

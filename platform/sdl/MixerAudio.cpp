@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tavik {
 
@@ -34,13 +35,11 @@ MixerAudio::MixerAudio(const std::string& soundFolder) {
     Mix_ReserveChannels(1);
     Mix_GroupChannels(MUSIC_CHANNEL + 1, CHANNELS - 1, SOUND_GROUP);
     library = std::make_unique<SoundLibrary>(soundFolder, deviceRate);
-    preparer = std::thread([this] { library->PrepareAll(); });
+    library->StartWorker();
 }
 
 MixerAudio::~MixerAudio() {
-    if (preparer.joinable()) {
-        preparer.join();
-    }
+    library.reset();
     if (!open) {
         return;
     }
@@ -54,12 +53,18 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudio::Clip* MixerAudio::ClipOf(std::string_view name) {
+MixerAudio::Clip* MixerAudio::ClipOf(std::string_view name, bool& waiting) {
+    waiting = false;
     if (const auto found = clips.find(name); found != clips.end()) {
         return found->second->chunk != nullptr ? found->second.get() : nullptr;
     }
+    const auto made = library->Find(std::string(name));
+    if (!made.ready) {
+        waiting = true;
+        return nullptr;
+    }
     auto clip = std::make_unique<Clip>();
-    if (const Pcm* pcm = library->Get(std::string(name))) {
+    if (const Pcm* pcm = made.clip) {
         clip->frames.reserve(pcm->samples.size() * deviceChannels);
         for (std::int16_t sample : pcm->samples) {
             clip->frames.insert(clip->frames.end(), deviceChannels, sample);
@@ -79,7 +84,8 @@ void MixerAudio::PlaySound(std::string_view name, float volume) {
     if (!open || muted) {
         return;
     }
-    if (Clip* clip = ClipOf(name)) {
+    bool waiting = false;
+    if (Clip* clip = ClipOf(name, waiting)) {
         // The volume is set before the channel starts, so no sample plays at another one; with
         // every channel busy the oldest sound gives way.
         int channel = Mix_GroupAvailable(SOUND_GROUP);
@@ -99,13 +105,47 @@ void MixerAudio::PlayMusic(std::string_view name, float volume, bool loop) {
         return;
     }
     Mix_HaltChannel(MUSIC_CHANNEL);
-    if (Clip* clip = ClipOf(name)) {
-        Mix_Volume(MUSIC_CHANNEL, MixVolume(volume));
-        Mix_PlayChannel(MUSIC_CHANNEL, clip->chunk, loop ? -1 : 0);
+    waitingMusic.reset();
+    bool waiting = false;
+    if (const Clip* clip = ClipOf(name, waiting)) {
+        StartMusic(*clip, volume, loop);
+    } else if (waiting) {
+        waitingMusic = WaitingMusic{std::string(name), volume, loop};
     }
 }
 
+void MixerAudio::OnFrame() {
+    if (!waitingMusic) {
+        return;
+    }
+    bool waiting = false;
+    const Clip* clip = ClipOf(waitingMusic->name, waiting);
+    if (waiting) {
+        return;
+    }
+    const WaitingMusic music = *std::exchange(waitingMusic, std::nullopt);
+    if (clip != nullptr) {
+        StartMusic(*clip, music.volume, music.loop);
+    }
+}
+
+void MixerAudio::StartMusic(const Clip& clip, float musicVolume, bool loop) {
+    Mix_Volume(MUSIC_CHANNEL, MixVolume(musicVolume));
+    Mix_PlayChannel(MUSIC_CHANNEL, clip.chunk, loop ? -1 : 0);
+}
+
+void MixerAudio::WaitUntilMade() {
+    if (library) {
+        library->WaitUntilMade();
+    }
+}
+
+std::thread::id MixerAudio::MadeOn(const std::string& clip) const {
+    return library ? library->MadeOn(clip) : std::thread::id{};
+}
+
 void MixerAudio::StopMusic() {
+    waitingMusic.reset();
     if (open) {
         Mix_HaltChannel(MUSIC_CHANNEL);
     }

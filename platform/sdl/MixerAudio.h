@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,11 +17,14 @@ namespace tavik {
 
 // Sound output through SDL2_mixer: clips synthesised from the recipes of a SoundLibrary, one-shots
 // on free channels (they overlap), music on one reserved channel (a new music replaces the one
-// playing). Without an audio device every call does nothing, after one warning.
+// playing). The library's worker makes the clips, never the caller: a one-shot asked for before
+// its clip is made is skipped (heard late, it would no longer go with what it marks), a music
+// starts at the first OnFrame after its clip is made. Without an audio device every call does
+// nothing, after one warning.
 class MixerAudio final : public AudioOutput {
 public:
-    // Opens the audio device and starts synthesising every recipe of `soundFolder` on a worker
-    // thread, so the first plays do not wait. An empty folder: no audio at all.
+    // Opens the audio device and starts synthesising every recipe of `soundFolder` on the
+    // library's worker. An empty folder: no audio at all.
     explicit MixerAudio(const std::string& soundFolder);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -35,6 +39,12 @@ public:
     bool IsMuted() const override { return muted; }
     void SetVolume(float volume) override;
     float Volume() const override { return volume; }
+    void OnFrame() override;
+
+    // Blocks until every clip is made (tests that need the sounds at once).
+    void WaitUntilMade();
+    // The thread that synthesised that clip (a default id while it is not made).
+    std::thread::id MadeOn(const std::string& clip) const;
 
 private:
     static constexpr int MUSIC_CHANNEL = 0;
@@ -46,7 +56,15 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    Clip* ClipOf(std::string_view name);
+    struct WaitingMusic {
+        std::string name;
+        float volume = 1;
+        bool loop = false;
+    };
+
+    // The clip of that name, or nullptr when it cannot be made or is not made yet (`waiting`).
+    Clip* ClipOf(std::string_view name, bool& waiting);
+    void StartMusic(const Clip& clip, float volume, bool loop);
     void ApplyMasterVolume() const;
 
     bool open = false;
@@ -55,7 +73,7 @@ private:
     int deviceChannels = 2;
     int deviceRate = 44100;
     std::unique_ptr<SoundLibrary> library;
-    std::thread preparer;
+    std::optional<WaitingMusic> waitingMusic;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> clips;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/store/StorageProblem.h"
 
+#include <functional>
 #include <string>
 
 namespace tavik {
@@ -24,6 +25,17 @@ public:
     // Commits every change since the last flush atomically. False (with an error line logged)
     // when storage refused it; the changes stay in memory and the next flush tries again.
     virtual bool Flush() = 0;
+    // Hands every change since the last flush to storage and returns without waiting for the
+    // commit (a store without a writer thread flushes at once). `done`, when given, hears whether
+    // it was committed, possibly on another thread; Problem() shows a failure once it is known.
+    virtual void FlushInBackground(std::function<void(bool committed)> done = {}) {
+        const bool committed = Flush();
+        if (done) {
+            done(committed);
+        }
+    }
+    // Blocks until every change handed to storage has been committed or refused.
+    virtual void WaitForWrites() {}
     // Set while changes cannot reach storage (the store could only be read, or the last flush
     // failed); the next flush that succeeds clears it. Null while all is well. Cheap enough to
     // ask once a frame.

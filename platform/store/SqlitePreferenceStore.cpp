@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -224,7 +225,9 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
         auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
             dataDir, std::move(connection), {prepared.device, prepared.inode}, std::move(values)));
         store->writable = false;
+        // Set before any batch reaches the writer, which takes its batches under a lock.
         store->problem = StorageProblem{refused.cause, dataDir.string(), refused.reason};
+        store->writerProblem = store->problem;
         return store;
     }
     return nullptr;
@@ -233,10 +236,14 @@ SqlitePreferenceStore::Open(const std::filesystem::path& dataDir, const WallCloc
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path directory,
                                              std::unique_ptr<SqliteConnection> link,
                                              FileIdentity fileIdentity, PreferenceValues loaded)
-    : dataDir(std::move(directory)), path(dataDir / FILE_NAME), connection(std::move(link)),
-      identity(fileIdentity), values(std::move(loaded)) {}
+    : dataDir(std::move(directory)), path(dataDir / FILE_NAME), values(std::move(loaded)),
+      connection(std::move(link)), identity(fileIdentity), handedOver(values),
+      writer(std::make_unique<StoreWriter>(
+          [this](const SqliteConnection::Changes& changes) { return WriteBatch(changes); })) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    writer.reset();
+}
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const {
     return values.contains(key);
@@ -267,8 +274,35 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 bool SqlitePreferenceStore::Flush() {
-    if (pending.empty()) {
-        return true;
+    const auto batch = writer->Submit(std::exchange(pending, {}));
+    const bool committed = writer->WaitFor(batch);
+    Problem();
+    return committed;
+}
+
+void SqlitePreferenceStore::FlushInBackground(std::function<void(bool committed)> done) {
+    writer->Submit(std::exchange(pending, {}), std::move(done));
+}
+
+void SqlitePreferenceStore::WaitForWrites() {
+    writer->WaitUntilIdle();
+}
+
+const StorageProblem* SqlitePreferenceStore::Problem() const {
+    if (reportChanged.exchange(false)) {
+        std::lock_guard guard(reportLock);
+        problem = reported;
+    }
+    return problem ? &*problem : nullptr;
+}
+
+bool SqlitePreferenceStore::WriteBatch(const SqliteConnection::Changes& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            handedOver.insert_or_assign(key, *value);
+        } else {
+            handedOver.erase(key);
+        }
     }
     if (writable) {
         const auto now = Lstat(path.string());
@@ -280,15 +314,23 @@ bool SqlitePreferenceStore::Flush() {
     } else if (!Reconnect()) {
         return false;
     }
-    const auto committed = connection->Commit(pending);
+    SqliteConnection::Changes everything;
+    if (writeEverything) {
+        everything = changes;
+        for (const auto& [key, value] : handedOver) {
+            everything.insert_or_assign(key, value);
+        }
+    }
+    const auto committed = connection->Commit(writeEverything ? everything : changes);
     if (committed.outcome != Outcome::Ready) {
         Fail({committed.cause, dataDir.string(), committed.reason});
         return false;
     }
-    pending.clear();
-    if (problem) {
+    writeEverything = false;
+    if (writerProblem) {
         Log::Info("Preferences: saving to " + path.string() + " works again");
-        problem.reset();
+        writerProblem.reset();
+        Report(std::nullopt);
     }
     return true;
 }
@@ -316,9 +358,7 @@ bool SqlitePreferenceStore::Reconnect() {
     const FileIdentity now{prepared.device, prepared.inode};
     if (now != identity) {
         // Not the file the values were read from: it gets all of them.
-        for (const auto& [key, value] : values) {
-            pending.try_emplace(key, value);
-        }
+        writeEverything = true;
         identity = now;
     }
     return true;
@@ -332,22 +372,29 @@ bool SqlitePreferenceStore::RecreateFile() {
     connection.reset();
     writable = false;
     // The old file's changes are lost with it: every value goes into the new one.
-    for (const auto& [key, value] : values) {
-        pending[key] = value;
-    }
+    writeEverything = true;
     identity = {};
     return Reconnect();
 }
 
 void SqlitePreferenceStore::Fail(const StorageProblem& now) {
     // One line per kind of trouble, not one per save.
-    if (!problem || *problem != now) {
+    if (!writerProblem || *writerProblem != now) {
         Log::Error("Preferences: cannot save to " + path.string() + ": " + now.detail);
     }
-    problem = now;
+    writerProblem = now;
+    Report(now);
+}
+
+void SqlitePreferenceStore::Report(const std::optional<StorageProblem>& now) {
+    std::lock_guard guard(reportLock);
+    reported = now;
+    reportChanged = true;
 }
 
 void SqlitePreferenceStore::SetMaxPageCount(int pages) {
+    // The writer holds the connection: it must be idle to lend it.
+    writer->WaitUntilIdle();
     connection->SetMaxPageCount(pages);
 }
 

@@ -58,6 +58,35 @@ TEST_F(GameLoadingManagerTest, TheContentComesInThenTheSceneLoadsThenTheScreenFa
     EXPECT_EQ(loads, 1);
 }
 
+// Content still being read when the waits are over holds the load, frame after frame, without
+// blocking one; the fade still waits its two seconds after the load.
+TEST(GameLoadingManagerReadiness, TheSceneLoadsOnlyOnceTheContentIsRead) {
+    GameClock clock;
+    Scene scene{clock};
+    bool contentRead = false;
+    double loadedAt = -1;
+    loadingscreen::Build(
+        scene.Root(), scene.ScreenSize(), [&] { loadedAt = clock.Now(); },
+        [&] { return contentRead; });
+    while (clock.Now() < 3) {
+        scene.Advance(FRAME);
+    }
+    EXPECT_EQ(loadedAt, -1);
+    contentRead = true;
+    while (clock.Now() < 3.2) {
+        scene.Advance(FRAME);
+    }
+    EXPECT_NEAR(loadedAt, 3, 3 * FRAME);
+    while (clock.Now() < loadedAt + 1.95) {
+        scene.Advance(FRAME);
+    }
+    EXPECT_TRUE(scene.Find(loadingscreen::ROOT_NAME)->ActiveSelf());
+    while (clock.Now() < loadedAt + 3) {
+        scene.Advance(FRAME);
+    }
+    EXPECT_FALSE(scene.Find(loadingscreen::ROOT_NAME)->ActiveSelf());
+}
+
 TEST_F(GameLoadingManagerTest, NothingMovesWhileTheGameClockStandsStill) {
     clock.SetTimeScale(0);
     for (int i = 0; i < 600; ++i) {

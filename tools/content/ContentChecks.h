@@ -32,7 +32,8 @@ void CheckPatterns(const CheckContext& context);
 void CheckQuestions(const CheckContext& context);
 // Quiz rounds whose rings shown at the start already spell the answer.
 void CheckRingsAtStart(const CheckContext& context);
-// Tips whose pronoun belies the answer's gender, hints that give the answer's root away, and facts
+// Tips whose pronoun belies the answer's gender, hints that give the root of the answer or of the
+// secret word away, and facts
 // the quiz and clue banks both tell word for word.
 void CheckWording(const CheckContext& context);
 // Enough questions, secret words and clues, with enough rings, for every level to be played.

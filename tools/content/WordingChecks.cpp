@@ -69,27 +69,29 @@ void CheckGender(const CheckContext& context, const std::string& record, const Q
     }
 }
 
-// The answer's root: its first half, and never fewer than four letters.
-std::size_t RootLength(const std::string& answer) {
-    return std::max(ROOT_MIN_LETTERS, (answer.size() + 1) / 2);
+// A word's root: its first half, and never fewer than four letters.
+std::size_t RootLength(const std::string& word) {
+    return std::max(ROOT_MIN_LETTERS, (word.size() + 1) / 2);
 }
 
+// Reports each hint holding a word that begins with the root of `word`; `whose` tells the report
+// whose root it is.
 void CheckHintRoots(const CheckContext& context, const std::string& record,
-                    const Question& question) {
-    const std::string answer = FoldedLetters(question.roundAnswer);
-    const std::size_t root = RootLength(answer);
-    if (answer.size() < root) {
+                    const Question& question, const std::string& word, const char* whose) {
+    const std::string folded = FoldedLetters(word);
+    const std::size_t root = RootLength(folded);
+    if (folded.size() < root) {
         return;
     }
     for (std::size_t i = 0; i < question.roundListIndices.size(); ++i) {
-        for (const std::string& word : FoldedWords(question.roundListIndices[i])) {
+        for (const std::string& hinted : FoldedWords(question.roundListIndices[i])) {
             const auto [ends, rest] =
-                std::mismatch(word.begin(), word.end(), answer.begin(), answer.end());
-            const std::size_t shared = static_cast<std::size_t>(ends - word.begin());
+                std::mismatch(hinted.begin(), hinted.end(), folded.begin(), folded.end());
+            const std::size_t shared = static_cast<std::size_t>(ends - hinted.begin());
             if (shared >= root) {
                 context.DatabaseProblem(record, Indexed("roundListIndices", i) + " holds \"" +
-                                                    word + "\", which gives away the root \"" +
-                                                    answer.substr(0, shared) + "\" of the answer");
+                                                    hinted + "\", which gives away the root \"" +
+                                                    folded.substr(0, shared) + "\" of " + whose);
                 break;
             }
         }
@@ -158,13 +160,17 @@ void CheckWording(const CheckContext& context) {
         const QuizzQuestion& question = database.quizzQuestions[i];
         const std::string record = QuizzQuestionName(context.set, i, question);
         CheckGender(context, record, question);
-        CheckHintRoots(context, record, question);
+        CheckHintRoots(context, record, question, question.roundAnswer, "the answer");
     }
     for (std::size_t i = 0; i < database.clueQuestions.size(); ++i) {
         const ClueQuestion& question = database.clueQuestions[i];
         const std::string record = ClueQuestionName(context.set, i, question);
         CheckGender(context, record, question);
-        CheckHintRoots(context, record, question);
+        CheckHintRoots(context, record, question, question.roundAnswer, "the answer");
+        // The secret word is what the clues lead to: a hint of its family tells it outright.
+        if (const SecretQuestion* secret = context.index.SecretWord(question.secretWordId)) {
+            CheckHintRoots(context, record, question, secret->motSecret, "the secret word");
+        }
     }
     CheckRepeatedFacts(context);
 }

@@ -17656,7 +17656,7 @@
         {"displayOrder": 2, "syllab": "SE"}
       ],
       "roundTips": "Maître et maîtresse viennent du latin « magister », celui qui dirige et enseigne.",
-      "roundListIndices": ["Celle qui fait la classe aux jeunes enfants.", "Les écoliers l'appellent ainsi, même si son titre officiel est différent."],
+      "roundListIndices": ["Celle qui fait la classe aux jeunes enfants.", "Les enfants l'appellent ainsi, même si son titre officiel est différent."],
       "clueQuestionNumber": 2,
       "secretWordId": 2
     },
@@ -18145,7 +18145,7 @@
       "roundAnswer": "CONCERT",
       "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "CERT"}],
       "roundTips": "Le rappel est le morceau supplémentaire que les artistes jouent quand le public les rappelle sur scène.",
-      "roundListIndices": ["Spectacle où des musiciens jouent devant un public.", "À la fin, le public applaudit et réclame souvent un rappel."],
+      "roundListIndices": ["Spectacle où des artistes jouent devant un public.", "À la fin, le public applaudit et réclame souvent un rappel."],
       "clueQuestionNumber": 2,
       "secretWordId": 16
     },
@@ -18489,7 +18489,7 @@
       "roundAnswer": "TABLEAU",
       "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "BLEAU"}],
       "roundTips": "« La Joconde », exposée au Louvre, est peut-être le tableau le plus célèbre du monde.",
-      "roundListIndices": ["Œuvre peinte, souvent encadrée et accrochée au mur.", "À l'école, le maître écrit dessus à la craie."],
+      "roundListIndices": ["Œuvre à l'huile ou à l'aquarelle, souvent encadrée et accrochée au mur.", "À l'école, le maître écrit dessus à la craie."],
       "clueQuestionNumber": 4,
       "secretWordId": 23
     },
@@ -20236,7 +20236,7 @@
       "roundAnswer": "PIOLET",
       "roundRings": [{"displayOrder": 0, "syllab": "PIO"}, {"displayOrder": 1, "syllab": "LET"}],
       "roundTips": "Les grimpeurs de cascades de glace en utilisent deux à la fois.",
-      "roundListIndices": ["Outil à pointe et à lame que l'alpiniste plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
+      "roundListIndices": ["Outil à pointe et à lame que le grimpeur plante dans la glace.", "Il sert aussi à freiner une glissade sur la neige."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 51
@@ -20299,7 +20299,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Sa pâte, pliée et repliée, compte en réalité plus de sept cents couches de beurre et de farine.",
-      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème pâtissière et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
+      "roundListIndices": ["Gâteau de pâte feuilletée garni de crème et glacé sur le dessus.", "On le surnomme parfois le « napoléon »."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 53
@@ -20338,7 +20338,7 @@
         {"displayOrder": 3, "syllab": "MENT"}
       ],
       "roundTips": "Il se terminait souvent par la colée, un coup de la paume sur la nuque.",
-      "roundListIndices": ["Cérémonie où un jeune noble devenait chevalier.", "Il recevait alors son épée et ses éperons."],
+      "roundListIndices": ["Cérémonie où un jeune noble recevait ses armes et devenait guerrier d'élite.", "Il recevait alors son épée et ses éperons."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 54
@@ -20348,7 +20348,7 @@
       "roundAnswer": "TOURNOI",
       "roundRings": [{"displayOrder": 0, "syllab": "TOUR"}, {"displayOrder": 1, "syllab": "NOI"}],
       "roundTips": "Les premiers étaient de vraies mêlées, où l'on capturait des adversaires contre rançon.",
-      "roundListIndices": ["Combat d'entraînement entre chevaliers, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
+      "roundListIndices": ["Combat d'entraînement entre cavaliers en armure, donné en spectacle.", "Henri II y fut blessé à mort par une lance, en 1559."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 54
@@ -20373,7 +20373,7 @@
         {"displayOrder": 3, "syllab": "PE"}
       ],
       "roundTips": "Laennec l'imagina pour ne pas coller son oreille contre la poitrine d'une jeune patiente.",
-      "roundListIndices": ["Instrument du médecin pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
+      "roundListIndices": ["Instrument du docteur pour écouter le cœur et les poumons.", "Le docteur Laennec l'inventa en 1816 avec un rouleau de papier."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 55
@@ -20388,7 +20388,7 @@
         {"displayOrder": 3, "syllab": "CE"}
       ],
       "roundTips": "Le même mot désigne un texte pris par le gouvernement à la place d'une loi.",
-      "roundListIndices": ["Papier sur lequel le médecin note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
+      "roundListIndices": ["Papier sur lequel le docteur note les remèdes à prendre.", "Le pharmacien la lit avant de servir le patient."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 55
@@ -20493,7 +20493,7 @@
         {"displayOrder": 2, "syllab": "TION"}
       ],
       "roundTips": "Son chef décide chaque jour des sujets qui feront la une.",
-      "roundListIndices": ["Ensemble des journalistes d'un journal.", "C'est aussi un devoir d'écriture à l'école."],
+      "roundListIndices": ["Ensemble des reporters et des plumes d'un quotidien.", "C'est aussi un devoir d'écriture à l'école."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 58
@@ -20507,7 +20507,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Au volley-ball, c'est le geste de frapper le ballon avec les avant-bras joints.",
-      "roundListIndices": ["Gros titre en haut de la première page d'un journal.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
+      "roundListIndices": ["Gros titre en haut de la première page d'un quotidien.", "C'est aussi le poignet d'une chemise, que l'on ferme avec des boutons."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 58
@@ -20546,7 +20546,7 @@
         {"displayOrder": 2, "syllab": "LOIR"}
       ],
       "roundTips": "Il est obligatoire en France depuis 1913.",
-      "roundListIndices": ["Cabine où l'électeur glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
+      "roundListIndices": ["Cabine où le votant glisse son bulletin à l'abri des regards.", "Son rideau garantit le secret du vote."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 59
@@ -20604,7 +20604,7 @@
         {"displayOrder": 2, "syllab": "CIER"}
       ],
       "roundTips": "Christian Huygens construisit en 1656 la première horloge réglée par lui.",
-      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une horloge.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
+      "roundListIndices": ["Pièce qui oscille régulièrement et règle la marche d'une pendule.", "Galilée remarqua la régularité de ses mouvements en observant un lustre."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 61
@@ -20614,7 +20614,7 @@
       "roundAnswer": "CADRAN",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "DRAN"}],
       "roundTips": "Sur beaucoup d'horloges en chiffres romains, le quatre s'écrit IIII et non IV.",
-      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur une horloge solaire, c'est une ombre qui y tourne."],
+      "roundListIndices": ["Face d'une montre où sont marquées les heures.", "Sur celui d'un instrument solaire, c'est une ombre qui tourne."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 61
@@ -20680,7 +20680,7 @@
         {"displayOrder": 2, "syllab": "LOT"}
       ],
       "roundTips": "Son centre de gravité a été avancé en 1986, car les lancers risquaient de sortir du stade.",
-      "roundListIndices": ["Longue lance que l'athlète projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
+      "roundListIndices": ["Longue lance que le lanceur projette le plus loin possible.", "Le Tchèque Jan Železný en détient le record du monde masculin."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 63
@@ -21076,7 +21076,7 @@
         {"displayOrder": 2, "syllab": "LE"}
       ],
       "roundTips": "Elle se protège de la chaleur du retour grâce à un bouclier qui brûle lentement.",
-      "roundListIndices": ["Petit habitacle où voyagent les astronautes.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
+      "roundListIndices": ["Petit habitacle où voyagent les équipages de l'espace.", "Celle d'Apollo 11 revint se poser dans l'océan Pacifique."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 73
@@ -21096,7 +21096,7 @@
       "roundAnswer": "ATOLL",
       "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "TOLL"}],
       "roundTips": "Darwin expliqua sa formation par l'enfoncement lent d'une île volcanique entourée de récifs.",
-      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, en Polynésie, en est un."],
+      "roundListIndices": ["Anneau de corail posé sur un ancien volcan englouti.", "Mururoa, dans le Pacifique Sud, en est un."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 74
@@ -21336,7 +21336,7 @@
       "roundAnswer": "MÉTIER",
       "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "TIER"}],
       "roundTips": "« Vingt fois sur le … remettez votre ouvrage », conseillait Boileau.",
-      "roundListIndices": ["Machine sur laquelle on tisse.", "Celui de Jacquard fut commandé par des cartes perforées."],
+      "roundListIndices": ["Machine à fils tendus sur laquelle on fait une étoffe.", "Celui de Jacquard fut commandé par des cartes perforées."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 79
@@ -21397,7 +21397,7 @@
       "roundAnswer": "TESSON",
       "roundRings": [{"displayOrder": 0, "syllab": "TES"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "À Athènes, on gravait sur l'un d'eux le nom de celui qu'on voulait exiler.",
-      "roundListIndices": ["Fragment de poterie cassée.", "Les archéologues en retrouvent par milliers sur les sites antiques."],
+      "roundListIndices": ["Fragment de poterie cassée.", "Les fouilleurs en retrouvent par milliers sur les sites antiques."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 80
@@ -21509,7 +21509,7 @@
       "roundAnswer": "LAMPE",
       "roundRings": [{"displayOrder": 0, "syllab": "LAM"}, {"displayOrder": 1, "syllab": "PE"}],
       "roundTips": "Les mineurs, eux, se méfiaient du grisou, qui explose au contact d'une flamme.",
-      "roundListIndices": ["Ce que le spéléologue porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
+      "roundListIndices": ["Ce que l'explorateur de grottes porte sur son casque pour voir dans le noir.", "Les anciennes brûlaient de l'acétylène."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 82
@@ -21957,7 +21957,7 @@
       "roundAnswer": "CHAPPE",
       "roundRings": [{"displayOrder": 0, "syllab": "CHAP"}, {"displayOrder": 1, "syllab": "PE"}],
       "roundTips": "La première ligne reliait Paris à Lille et annonça la reprise du Quesnoy.",
-      "roundListIndices": ["Nom de l'inventeur du télégraphe optique à bras articulés, en 1794.", "Ses tours relayaient les messages de colline en colline."],
+      "roundListIndices": ["Nom de l'inventeur des tours à bras articulés qui transmettaient des messages, en 1794.", "Ses tours relayaient les messages de colline en colline."],
       "clueQuestionNumber": 2,
       "secretWordId": 91
     },
@@ -22008,7 +22008,7 @@
         {"displayOrder": 2, "syllab": "XIR"}
       ],
       "roundTips": "Le mot vient de l'arabe « al-iksir », une poudre qui devait changer les métaux en or.",
-      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les alchimistes cherchaient celui de longue vie."],
+      "roundListIndices": ["Breuvage magique censé guérir ou rendre immortel.", "Les chercheurs de la pierre philosophale cherchaient aussi celui de longue vie."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 92
@@ -22131,7 +22131,7 @@
       "roundAnswer": "ÉCRAN",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRAN"}],
       "roundTips": "Longtemps, ce fut celui d'un tube cathodique, bombé et très profond.",
-      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne la télévision, le « grand » le cinéma."],
+      "roundListIndices": ["Surface où s'affichent les images.", "Le « petit » désigne le poste de télé, le « grand » le cinéma."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 94
@@ -22195,7 +22195,7 @@
       "roundAnswer": "LAVE",
       "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "VE"}],
       "roundTips": "En refroidissant vite dans la mer, elle forme des coussins arrondis.",
-      "roundListIndices": ["Roche fondue qui s'écoule d'un volcan.", "Elle peut dépasser 1 100 °C."],
+      "roundListIndices": ["Roche fondue qui s'écoule d'un cratère.", "Elle peut dépasser 1 100 °C."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 96
@@ -22224,7 +22224,7 @@
         {"displayOrder": 3, "syllab": "LE"}
       ],
       "roundTips": "Le volcan de la Solfatare, près de Naples, en est couvert.",
-      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol d'un volcan.", "Elle dépose parfois des cristaux jaunes de soufre."],
+      "roundListIndices": ["Émission de gaz et de vapeur qui s'échappe du sol près d'un cratère.", "Elle dépose parfois des cristaux jaunes de soufre."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 96
@@ -22234,7 +22234,7 @@
       "roundAnswer": "PONCE",
       "roundRings": [{"displayOrder": 0, "syllab": "PON"}, {"displayOrder": 1, "syllab": "CE"}],
       "roundTips": "Après l'éruption du Krakatoa en 1883, des radeaux de cette roche dérivèrent pendant des mois.",
-      "roundListIndices": ["Roche volcanique si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
+      "roundListIndices": ["Roche née d'une éruption, si légère et si pleine de trous qu'elle flotte.", "On s'en sert pour adoucir la peau des pieds."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 96
@@ -22244,7 +22244,7 @@
       "roundAnswer": "TAZIEFF",
       "roundRings": [{"displayOrder": 0, "syllab": "TA"}, {"displayOrder": 1, "syllab": "ZIEFF"}],
       "roundTips": "Il fut secrétaire d'État chargé des Risques naturels dans les années 1980.",
-      "roundListIndices": ["Volcanologue célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
+      "roundListIndices": ["Savant célèbre pour ses films au bord des cratères en éruption.", "Son prénom était Haroun."],
       "clueQuestionNumber": 5,
       "secretWordId": 96
     },
@@ -22281,7 +22281,7 @@
       "roundAnswer": "MOUSSE",
       "roundRings": [{"displayOrder": 0, "syllab": "MOUS"}, {"displayOrder": 1, "syllab": "SE"}],
       "roundTips": "Il commençait parfois à dix ou douze ans sur les bateaux de pêche.",
-      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de marin.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
+      "roundListIndices": ["Jeune garçon embarqué pour apprendre le métier de matelot.", "Dans la chanson « Il était un petit navire », c'est lui que le sort désigne."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 97
@@ -22448,7 +22448,7 @@
       "roundAnswer": "RUCHER",
       "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "CHER"}],
       "roundTips": "Certains sont installés sur les toits de l'Opéra Garnier, à Paris.",
-      "roundListIndices": ["Endroit où l'apiculteur installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
+      "roundListIndices": ["Endroit où l'on installe ses colonies d'abeilles.", "On le place souvent à l'abri du vent, face au soleil levant."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 101
@@ -22575,7 +22575,7 @@
       "roundAnswer": "ÉCRIN",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "CRIN"}],
       "roundTips": "Les grands joailliers de la place Vendôme en font des objets de luxe.",
-      "roundListIndices": ["Petite boîte garnie de velours où l'on range un bijou.", "Au figuré, c'est un cadre qui met en valeur."],
+      "roundListIndices": ["Petite boîte garnie de velours où l'on range une bague ou un collier.", "Au figuré, c'est un cadre qui met en valeur."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 103
@@ -22623,7 +22623,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Celle de la source Célestins, à Vichy, attire chaque jour des curistes gobelet à la main.",
-      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station thermale.", "C'est aussi un comptoir où l'on sert des boissons."],
+      "roundListIndices": ["Petit pavillon où l'on boit l'eau d'une station de cure.", "C'est aussi un comptoir où l'on sert des boissons."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 104
@@ -22840,7 +22840,7 @@
         {"displayOrder": 2, "syllab": "GO"}
       ],
       "roundTips": "Adolf von Baeyer réussit sa synthèse en 1880 ; le colorant chimique remplaça bientôt celui des plantations.",
-      "roundListIndices": ["Teinture bleue tirée d'une plante, avec laquelle on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
+      "roundListIndices": ["Colorant bleu tiré d'une plante, avec lequel on colore les jeans.", "Son nom évoque l'Inde, d'où on l'importait."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 109
@@ -22864,7 +22864,7 @@
       "roundAnswer": "POURPRE",
       "roundRings": [{"displayOrder": 0, "syllab": "POUR"}, {"displayOrder": 1, "syllab": "PRE"}],
       "roundTips": "Il fallait des milliers de coquillages pour teindre un seul vêtement.",
-      "roundListIndices": ["Teinture rouge violacé tirée d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
+      "roundListIndices": ["Colorant rouge violacé tiré d'un coquillage, le murex.", "Seuls les empereurs romains avaient le droit d'en porter."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 109
@@ -22923,7 +22923,7 @@
         {"displayOrder": 2, "syllab": "RE"}
       ],
       "roundTips": "Sa charpente de fer et d'acier pèse environ 8 500 tonnes.",
-      "roundListIndices": ["Grande paroi ou toit vitré.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
+      "roundListIndices": ["Grande paroi ou toit fait de carreaux transparents.", "Celle du Grand Palais, à Paris, est la plus grande de France."],
       "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 110
@@ -23009,7 +23009,7 @@
         {"displayOrder": 2, "syllab": "SON"}
       ],
       "roundTips": "On dit qu'il fut servi au mariage du roi René avec Jeanne de Laval, en 1454.",
-      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon confit.", "Il est recouvert d'un glaçage blanc."],
+      "roundListIndices": ["Friandise d'Aix-en-Provence en forme de losange, à base d'amandes et de melon.", "Il est recouvert d'un glaçage blanc."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 112
@@ -23143,7 +23143,7 @@
       "roundAnswer": "MICA",
       "roundRings": [{"displayOrder": 0, "syllab": "MI"}, {"displayOrder": 1, "syllab": "CA"}],
       "roundTips": "Transparent, il servait autrefois de vitre aux poêles.",
-      "roundListIndices": ["Minéral qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
+      "roundListIndices": ["Cristal qui se détache en fines feuilles brillantes.", "On en trouve des paillettes dans le granite."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 114
@@ -23205,7 +23205,7 @@
         {"displayOrder": 2, "syllab": "VAS"}
       ],
       "roundTips": "Le point de croix s'y brode très facilement.",
-      "roundListIndices": ["Toile à trous réguliers sur laquelle on brode.", "Au figuré, c'est le plan d'un récit."],
+      "roundListIndices": ["Toile à trous réguliers sur laquelle on fait des points à l'aiguille.", "Au figuré, c'est le plan d'un récit."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 116
@@ -23215,7 +23215,7 @@
       "roundAnswer": "TAMBOUR",
       "roundRings": [{"displayOrder": 0, "syllab": "TAM"}, {"displayOrder": 1, "syllab": "BOUR"}],
       "roundTips": "On le resserre avec une vis pour que le tissu reste bien tendu.",
-      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on le brode.", "C'est aussi un instrument à percussion."],
+      "roundListIndices": ["Cercle de bois qui tend le tissu pendant qu'on y fait des points.", "C'est aussi un instrument à percussion."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 116
@@ -23302,7 +23302,7 @@
         {"displayOrder": 3, "syllab": "GE"}
       ],
       "roundTips": "En France, des bénévoles entretiennent des dizaines de milliers de kilomètres de sentiers.",
-      "roundListIndices": ["Marques peintes qui indiquent le chemin au randonneur.", "Celui des GR est blanc et rouge."],
+      "roundListIndices": ["Marques peintes qui indiquent le chemin au marcheur.", "Celui des GR est blanc et rouge."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 118
@@ -23527,7 +23527,7 @@
       "roundAnswer": "CARQUOIS",
       "roundRings": [{"displayOrder": 0, "syllab": "CAR"}, {"displayOrder": 1, "syllab": "QUOIS"}],
       "roundTips": "Le mot viendrait du persan « terkech ».",
-      "roundListIndices": ["Étui où l'archer range ses flèches.", "On le porte sur le dos ou à la ceinture."],
+      "roundListIndices": ["Étui où le tireur range ses flèches.", "On le porte sur le dos ou à la ceinture."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 123
@@ -23609,7 +23609,7 @@
         {"displayOrder": 2, "syllab": "RIE"}
       ],
       "roundTips": "Contrairement à sa réputation, le cochon reste propre quand on lui laisse assez de place.",
-      "roundListIndices": ["Bâtiment où l'on élève les cochons.", "Au figuré, c'est un endroit très sale."],
+      "roundListIndices": ["Bâtiment où l'on garde les cochons.", "Au figuré, c'est un endroit très sale."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 124
@@ -23619,7 +23619,7 @@
       "roundAnswer": "CLAPIER",
       "roundRings": [{"displayOrder": 0, "syllab": "CLA"}, {"displayOrder": 1, "syllab": "PIER"}],
       "roundTips": "Leurs cousins de garenne, eux, vivent en liberté dans des terriers.",
-      "roundListIndices": ["Cage ou cabane où l'on élève des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
+      "roundListIndices": ["Cage ou cabane où vivent des lapins.", "Les lapines y mettent bas plusieurs portées par an."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 124
@@ -23672,7 +23672,7 @@
       "roundAnswer": "CACAO",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "CAO"}],
       "roundTips": "La Côte d'Ivoire en est le premier producteur mondial.",
-      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire le chocolat.", "Les Aztèques s'en servaient aussi comme monnaie."],
+      "roundListIndices": ["Fève d'un arbre tropical d'où l'on tire les tablettes et les bonbons bruns.", "Les Aztèques s'en servaient aussi comme monnaie."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 126
@@ -23700,7 +23700,7 @@
         {"displayOrder": 2, "syllab": "CHE"}
       ],
       "roundTips": "Le mot désignait autrefois la mâchoire du cheval, puis un imbécile.",
-      "roundListIndices": ["Crème de chocolat et de crème fraîche qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
+      "roundListIndices": ["Mélange de cacao fondu et de crème qui garnit les bonbons et les gâteaux.", "Selon la légende, elle naquit d'une maladresse d'apprenti."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 126
@@ -23797,7 +23797,7 @@
         {"displayOrder": 2, "syllab": "DEUR"}
       ],
       "roundTips": "Sans lui, l'air comprimé de la bouteille serait impossible à respirer.",
-      "roundListIndices": ["Appareil qui donne au plongeur l'air de sa bouteille à la bonne pression.", "Cousteau et Gagnan le mirent au point en 1943."],
+      "roundListIndices": ["Appareil qui donne l'air de la bouteille à la bonne pression sous l'eau.", "Cousteau et Gagnan le mirent au point en 1943."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 129
@@ -23812,7 +23812,7 @@
         {"displayOrder": 3, "syllab": "SON"}
       ],
       "roundTips": "L'eau emprisonnée sous elle se réchauffe au contact du corps.",
-      "roundListIndices": ["Vêtement de néoprène qui garde le plongeur au chaud.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
+      "roundListIndices": ["Vêtement de néoprène qui garde au chaud sous l'eau.", "C'est aussi la suite de chiffres qui ouvre un coffre."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 129
@@ -23904,7 +23904,7 @@
       "roundAnswer": "POISSON",
       "roundRings": [{"displayOrder": 0, "syllab": "POIS"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "Le 1er avril, on en accroche un en papier dans le dos des passants.",
-      "roundListIndices": ["Animal aquatique qui respire par des branchies.", "Le rouge tourne dans son bocal."],
+      "roundListIndices": ["Animal à nageoires qui respire par des branchies.", "Le rouge tourne dans son bocal."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 132
@@ -23974,7 +23974,7 @@
       "roundAnswer": "ORGE",
       "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "GE"}],
       "roundTips": "Elle fut l'une des premières céréales cultivées au Proche-Orient.",
-      "roundListIndices": ["Céréale que l'on fait germer pour brasser la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
+      "roundListIndices": ["Céréale que l'on fait germer pour faire la bière.", "Le sucre d'… est une spécialité de Moret-sur-Loing."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 134
@@ -24009,7 +24009,7 @@
       "roundAnswer": "HOMARD",
       "roundRings": [{"displayOrder": 0, "syllab": "HO"}, {"displayOrder": 1, "syllab": "MARD"}],
       "roundTips": "Il peut vivre plus de cinquante ans.",
-      "roundListIndices": ["Gros crustacé marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
+      "roundListIndices": ["Gros animal marin à grosses pinces, bleu vivant, rouge une fois cuit.", "Celui de Bretagne est bleu."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 135
@@ -24023,7 +24023,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Son cœur est situé dans sa tête.",
-      "roundListIndices": ["Petit crustacé gris ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
+      "roundListIndices": ["Petite bête marine grise ou rose que l'on pêche à l'épuisette.", "La grise se pêche sur les plages de la Manche."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 135
@@ -24033,7 +24033,7 @@
       "roundAnswer": "CRABE",
       "roundRings": [{"displayOrder": 0, "syllab": "CRA"}, {"displayOrder": 1, "syllab": "BE"}],
       "roundTips": "Le crabe violoniste agite une pince géante pour séduire.",
-      "roundListIndices": ["Crustacé qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
+      "roundListIndices": ["Animal à carapace qui marche de côté.", "Le tourteau en est un gros, à pattes noires."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 135
@@ -24071,7 +24071,7 @@
       "roundAnswer": "PATRON",
       "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "TRON"}],
       "roundTips": "Les magazines de couture en offraient autrefois chaque semaine.",
-      "roundListIndices": ["Modèle en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
+      "roundListIndices": ["Gabarit en papier qui sert à couper le tissu.", "C'est aussi le chef d'une entreprise."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 136
@@ -24130,7 +24130,7 @@
       "roundAnswer": "CAILLÉ",
       "roundRings": [{"displayOrder": 0, "syllab": "CAIL"}, {"displayOrder": 1, "syllab": "LÉ"}],
       "roundTips": "On le moule, on le sale, puis on le laisse s'affiner.",
-      "roundListIndices": ["Lait devenu solide, première étape du fromage.", "Le petit-lait s'en écoule."],
+      "roundListIndices": ["Lait devenu solide, première étape du camembert comme du comté.", "Le petit-lait s'en écoule."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 138
@@ -24144,7 +24144,7 @@
         {"displayOrder": 2, "syllab": "NEUR"}
       ],
       "roundTips": "Les caves de Roquefort sont creusées dans l'éboulis d'une montagne, le Combalou.",
-      "roundListIndices": ["Artisan qui soigne les fromages en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
+      "roundListIndices": ["Artisan qui soigne les meules et les tommes en cave jusqu'à leur maturité.", "Il les retourne et les frotte régulièrement."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 138
@@ -24236,7 +24236,7 @@
       "roundAnswer": "JACQUARD",
       "roundRings": [{"displayOrder": 0, "syllab": "JAC"}, {"displayOrder": 1, "syllab": "QUARD"}],
       "roundTips": "Les pulls de Fair Isle, en Écosse, en sont un exemple célèbre.",
-      "roundListIndices": ["Motif tricoté en plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
+      "roundListIndices": ["Motif à mailles de plusieurs couleurs, comme sur les pulls de ski.", "Il porte le nom de l'inventeur d'un métier à tisser lyonnais."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 141
@@ -24260,7 +24260,7 @@
       "roundAnswer": "BOCAL",
       "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "CAL"}],
       "roundTips": "Nicolas Appert inventa la conserve en chauffant des aliments dans des bocaux fermés.",
-      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les épiciers y rangeaient les bonbons."],
+      "roundListIndices": ["Récipient de verre à large ouverture où l'on garde les conserves.", "Les marchands de denrées y rangeaient les bonbons."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 142
@@ -24367,7 +24367,7 @@
       "roundAnswer": "PANIER",
       "roundRings": [{"displayOrder": 0, "syllab": "PA"}, {"displayOrder": 1, "syllab": "NIER"}],
       "roundTips": "Au basket, c'est aussi le cercle où l'on marque.",
-      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits cueillis.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
+      "roundListIndices": ["Corbeille d'osier où l'on dépose les fruits ramassés.", "« Mettre tous ses œufs dans le même … », c'est tout risquer sur une seule chose."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 145
@@ -24377,7 +24377,7 @@
       "roundAnswer": "MÛRE",
       "roundRings": [{"displayOrder": 0, "syllab": "MÛ"}, {"displayOrder": 1, "syllab": "RE"}],
       "roundTips": "Le fruit du mûrier, qui nourrit les vers à soie, porte le même nom.",
-      "roundListIndices": ["Petit fruit noir des ronces, cueilli en fin d'été.", "On en fait une confiture qui tache les doigts."],
+      "roundListIndices": ["Petit fruit noir des ronces, ramassé en fin d'été.", "On en fait une confiture qui tache les doigts."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 145
@@ -24412,7 +24412,7 @@
       "roundAnswer": "LAME",
       "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Sa gorge creuse forme deux carres qui mordent dans la glace.",
-      "roundListIndices": ["Fine bande d'acier sous la chaussure du patineur.", "Elle doit être affûtée régulièrement."],
+      "roundListIndices": ["Fine bande d'acier sous la chaussure de celui qui glisse sur la glace.", "Elle doit être affûtée régulièrement."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 146
@@ -24500,7 +24500,7 @@
         {"displayOrder": 3, "syllab": "RIUS"}
       ],
       "roundTips": "Leur secret tiendrait au bois, au vernis, et au climat froid de l'époque, selon des hypothèses.",
-      "roundListIndices": ["Violon fabriqué par le plus célèbre luthier de Crémone.", "Certains se vendent plusieurs millions d'euros."],
+      "roundListIndices": ["Violon fabriqué par le plus célèbre maître de Crémone.", "Certains se vendent plusieurs millions d'euros."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 148
@@ -25462,7 +25462,7 @@
       "roundAnswer": "COMPTEUR",
       "roundRings": [{"displayOrder": 0, "syllab": "COMP"}, {"displayOrder": 1, "syllab": "TEUR"}],
       "roundTips": "On trouve aussi ceux d'eau et de gaz à l'entrée des maisons.",
-      "roundListIndices": ["Appareil qui mesure l'électricité consommée.", "Le modèle Linky le transmet à distance."],
+      "roundListIndices": ["Appareil qui mesure le courant consommé.", "Le modèle Linky le transmet à distance."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 167
@@ -25501,7 +25501,7 @@
         {"displayOrder": 2, "syllab": "QUIN"}
       ],
       "roundTips": "Le mot vient du néerlandais « manneken », le petit homme.",
-      "roundListIndices": ["Buste sur lequel la couturière essaie un vêtement.", "C'est aussi la personne qui défile."],
+      "roundListIndices": ["Buste sur lequel on essaie un vêtement en cours de façon.", "C'est aussi la personne qui défile."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 168
@@ -25525,7 +25525,7 @@
       "roundAnswer": "FLACON",
       "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "CON"}],
       "roundTips": "Celui du N° 5 de Chanel s'inspire d'une carafe de whisky.",
-      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient le parfum.", "Lalique en dessina de célèbres."],
+      "roundListIndices": ["Petite bouteille, souvent précieuse, qui contient une eau de toilette.", "Lalique en dessina de célèbres."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 169
@@ -25539,7 +25539,7 @@
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "Le même mot désigne le carburant des voitures.",
-      "roundListIndices": ["Huile parfumée tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
+      "roundListIndices": ["Huile odorante tirée d'une plante.", "Celle de rose demande des tonnes de pétales."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 169
@@ -25549,7 +25549,7 @@
       "roundAnswer": "GRASSE",
       "roundRings": [{"displayOrder": 0, "syllab": "GRAS"}, {"displayOrder": 1, "syllab": "SE"}],
       "roundTips": "Ses savoir-faire du parfum sont inscrits à l'UNESCO depuis 2018.",
-      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale du parfum.", "On y cultive le jasmin et la rose centifolia."],
+      "roundListIndices": ["Ville des Alpes-Maritimes, capitale mondiale des senteurs.", "On y cultive le jasmin et la rose centifolia."],
       "clueQuestionNumber": 3,
       "secretWordId": 169
     },
@@ -25558,7 +25558,7 @@
       "roundAnswer": "JASMIN",
       "roundRings": [{"displayOrder": 0, "syllab": "JAS"}, {"displayOrder": 1, "syllab": "MIN"}],
       "roundTips": "Il entre dans la composition de nombreux grands parfums.",
-      "roundListIndices": ["Fleur blanche très parfumée, cueillie à l'aube.", "Sa récolte à Grasse se fait à la main."],
+      "roundListIndices": ["Fleur blanche très odorante, ramassée à l'aube.", "Sa récolte à Grasse se fait à la main."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 169
@@ -25640,7 +25640,7 @@
         {"displayOrder": 3, "syllab": "TION"}
       ],
       "roundTips": "Paul-Émile Victor en dirigea de nombreuses au Groenland et en Antarctique.",
-      "roundListIndices": ["Voyage organisé pour explorer une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
+      "roundListIndices": ["Voyage organisé pour découvrir une région lointaine.", "Celle de Lewis et Clark traversa l'Amérique du Nord."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 171
@@ -25679,7 +25679,7 @@
       "roundAnswer": "FLAMME",
       "roundRings": [{"displayOrder": 0, "syllab": "FLAM"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Le relais de la torche fut introduit aux Jeux de Berlin, en 1936.",
-      "roundListIndices": ["Feu allumé à Olympie et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
+      "roundListIndices": ["Feu allumé dans le Péloponnèse et porté jusqu'au stade des Jeux.", "On l'allume avec un miroir qui concentre le soleil."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 172
@@ -25717,7 +25717,7 @@
       "roundAnswer": "ANNEAUX",
       "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "NEAUX"}],
       "roundTips": "Pierre de Coubertin les dessina en 1913.",
-      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux olympiques.", "Ils sont bleu, jaune, noir, vert et rouge."],
+      "roundListIndices": ["Cinq cercles entrelacés, symbole des Jeux.", "Ils sont bleu, jaune, noir, vert et rouge."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 172
@@ -25991,7 +25991,7 @@
       "roundAnswer": "STYLO",
       "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LO"}],
       "roundTips": "Marcel Bich en fit un objet jetable et bon marché en 1950.",
-      "roundListIndices": ["Instrument muni d'une réserve d'encre pour écrire.", "Celui à bille fut breveté par László Bíró en 1938."],
+      "roundListIndices": ["Instrument muni d'une réserve d'encre pour tracer des lettres.", "Celui à bille fut breveté par László Bíró en 1938."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 178
@@ -26168,7 +26168,7 @@
       "roundAnswer": "FABRE",
       "roundRings": [{"displayOrder": 0, "syllab": "FA"}, {"displayOrder": 1, "syllab": "BRE"}],
       "roundTips": "Ses « Souvenirs entomologiques » lui valurent le surnom d'« Homère des insectes ».",
-      "roundListIndices": ["Entomologiste provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
+      "roundListIndices": ["Savant provençal qui observa patiemment les insectes de son jardin de Sérignan.", "Son prénom était Jean-Henri."],
       "clueQuestionNumber": 4,
       "secretWordId": 181
     },
@@ -26363,7 +26363,7 @@
       "roundAnswer": "ÉTAL",
       "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "TAL"}],
       "roundTips": "Le mot a donné « étalage ».",
-      "roundListIndices": ["Table où le marchand présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
+      "roundListIndices": ["Table où le commerçant présente ses produits.", "Celui du poissonnier est couvert de glace pilée."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 186
@@ -26377,7 +26377,7 @@
         {"displayOrder": 2, "syllab": "CHER"}
       ],
       "roundTips": "Son nom vient des marais, où l'on cultivait autrefois les légumes autour des villes.",
-      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les marchés."],
+      "roundListIndices": ["Cultivateur de légumes vendus frais.", "Il vend souvent lui-même sur les places de la ville, le dimanche matin."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 186
@@ -26387,7 +26387,7 @@
       "roundAnswer": "CABAS",
       "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "BAS"}],
       "roundTips": "Il était autrefois tressé de feuilles de palmier.",
-      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes au marché."],
+      "roundListIndices": ["Grand sac à provisions, souvent en paille ou en toile.", "On le remplit de légumes chez les maraîchers."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 186
@@ -26417,7 +26417,7 @@
       "roundAnswer": "COFFRE",
       "roundRings": [{"displayOrder": 0, "syllab": "COF"}, {"displayOrder": 1, "syllab": "FRE"}],
       "roundTips": "Ses réserves, la « Souterraine », sont à plus de vingt mètres sous Paris.",
-      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une banque, il se trouve souvent au sous-sol, derrière une lourde porte."],
+      "roundListIndices": ["Meuble blindé où l'on garde des objets de valeur.", "Dans une agence, il se trouve souvent au sous-sol, derrière une lourde porte."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 187
@@ -26505,7 +26505,7 @@
         {"displayOrder": 2, "syllab": "TION"}
       ],
       "roundTips": "Le même mot désigne une fête donnée en l'honneur d'invités.",
-      "roundListIndices": ["Comptoir d'accueil d'un hôtel.", "On y reçoit la clé de sa chambre."],
+      "roundListIndices": ["Comptoir d'accueil d'un palace ou d'une auberge.", "On y reçoit la clé de sa chambre."],
       "answerGender": "f",
       "clueQuestionNumber": 1,
       "secretWordId": 189
@@ -26519,7 +26519,7 @@
         {"displayOrder": 2, "syllab": "GE"}
       ],
       "roundTips": "À Paris, le mot désigne aussi le gardien d'un immeuble.",
-      "roundListIndices": ["Employé d'un grand hôtel qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
+      "roundListIndices": ["Employé d'un grand établissement qui rend toutes sortes de services aux clients.", "Ses clés d'or croisées, au revers, signalent un réseau prestigieux."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 189
@@ -26533,7 +26533,7 @@
         {"displayOrder": 2, "syllab": "CE"}
       ],
       "roundTips": "En France, cette distinction officielle n'est accordée qu'à quelques dizaines d'hôtels.",
-      "roundListIndices": ["Hôtel de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
+      "roundListIndices": ["Établissement d'hébergement de très grand luxe.", "Le Ritz, place Vendôme, en est un célèbre."],
       "answerGender": "m",
       "clueQuestionNumber": 3,
       "secretWordId": 189
@@ -26547,7 +26547,7 @@
         {"displayOrder": 2, "syllab": "RIER"}
       ],
       "roundTips": "Au Moyen Âge, le mot désignait celui qui transportait des marchandises par charrette.",
-      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant la porte de l'hôtel."],
+      "roundListIndices": ["Employé qui gare les automobiles des clients.", "Il attend devant l'entrée du palace."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 189
@@ -26716,7 +26716,7 @@
       "roundAnswer": "TÉMOIN",
       "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "MOIN"}],
       "roundTips": "Au relais, c'est aussi le bâton que se passent les coureurs.",
-      "roundListIndices": ["Personne qui assiste les mariés et signe le registre.", "On en choisit au moins deux."],
+      "roundListIndices": ["Personne qui assiste les époux et signe le registre.", "On en choisit au moins deux."],
       "answerGender": "m",
       "clueQuestionNumber": 2,
       "secretWordId": 193
@@ -27006,7 +27006,7 @@
         {"displayOrder": 2, "syllab": "KER"}
       ],
       "roundTips": "Il se gonfle comme un parachute.",
-      "roundListIndices": ["Grande voile ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
+      "roundListIndices": ["Grande toile en ballon, souvent colorée, hissée à l'avant pour aller au vent arrière.", "On l'appelle familièrement le « spi »."],
       "answerGender": "m",
       "clueQuestionNumber": 1,
       "secretWordId": 199
@@ -27016,7 +27016,7 @@
       "roundAnswer": "BÔME",
       "roundRings": [{"displayOrder": 0, "syllab": "BÔ"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Il faut baisser la tête quand elle passe.",
-      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la grand-voile.", "Elle balaie le pont quand on change de bord."],
+      "roundListIndices": ["Longue pièce horizontale qui tient le bas de la toile du grand mât.", "Elle balaie le pont quand on change de bord."],
       "answerGender": "f",
       "clueQuestionNumber": 2,
       "secretWordId": 199
@@ -27030,7 +27030,7 @@
         {"displayOrder": 2, "syllab": "TE"}
       ],
       "roundTips": "Le même mot désigne l'attention que l'on prête à quelqu'un.",
-      "roundListIndices": ["Cordage qui règle l'angle d'une voile.", "On la borde ou on la choque."],
+      "roundListIndices": ["Cordage qui règle l'angle de la toile.", "On la borde ou on la choque."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 199
@@ -27044,7 +27044,7 @@
         {"displayOrder": 2, "syllab": "VEUR"}
       ],
       "roundTips": "On peut remonter sa dérive pour s'échouer sur une plage.",
-      "roundListIndices": ["Petit bateau à voile muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
+      "roundListIndices": ["Petit bateau léger muni d'un aileron mobile sous la coque.", "L'Optimist en est un pour les enfants."],
       "answerGender": "m",
       "clueQuestionNumber": 4,
       "secretWordId": 199
@@ -27083,7 +27083,7 @@
         {"displayOrder": 3, "syllab": "RES"}
       ],
       "roundTips": "Une allocation aide chaque année les familles modestes à les acheter.",
-      "roundListIndices": ["Ensemble des objets scolaires achetés à la rentrée.", "La liste en est donnée par l'école."],
+      "roundListIndices": ["Ensemble des objets scolaires achetés avant septembre.", "La liste en est donnée par l'école."],
       "answerGender": "f",
       "clueQuestionNumber": 3,
       "secretWordId": 200
@@ -28561,15 +28561,11 @@
     },
     {
       "id": 9613,
-      "roundAnswer": "REBLOCHON",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "RE"},
-        {"displayOrder": 1, "syllab": "BLO"},
-        {"displayOrder": 2, "syllab": "CHON"}
-      ],
-      "roundTips": "Son nom viendrait de « reblocher », traire une seconde fois en cachette du propriétaire.",
-      "roundListIndices": ["Pâte pressée non cuite de Haute-Savoie, à croûte safranée.", "Il fond dans la tartiflette."],
-      "answerGender": "m",
+      "roundAnswer": "TOMME",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOM"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Chaque vallée des Alpes et des Pyrénées a la sienne.",
+      "roundListIndices": ["Pâte pressée de montagne, souvent faite avec le lait écrémé qui reste après le beurre.", "Celle de Savoie a une croûte grise épaisse."],
+      "answerGender": "f",
       "clueQuestionNumber": 4,
       "secretWordId": 138
     },
@@ -28609,10 +28605,14 @@
     },
     {
       "id": 9617,
-      "roundAnswer": "SANGSUE",
-      "roundRings": [{"displayOrder": 0, "syllab": "SANG"}, {"displayOrder": 1, "syllab": "SUE"}],
-      "roundTips": "Elle est encore utilisée en chirurgie réparatrice.",
-      "roundListIndices": ["Ver des eaux calmes qui se fixe sur la peau pour se nourrir.", "Les médecins d'autrefois s'en servaient pour les saignées."],
+      "roundAnswer": "RAINETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RAI"},
+        {"displayOrder": 1, "syllab": "NET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle change un peu de teinte selon son support.",
+      "roundListIndices": ["Petite grenouille verte qui grimpe aux roseaux grâce à ses ventouses.", "Son chant puissant résonne les soirs de printemps."],
       "answerGender": "f",
       "clueQuestionNumber": 5,
       "secretWordId": 139
@@ -28913,15 +28913,10 @@
     },
     {
       "id": 9642,
-      "roundAnswer": "MIRABELLE",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "MI"},
-        {"displayOrder": 1, "syllab": "RA"},
-        {"displayOrder": 2, "syllab": "BEL"},
-        {"displayOrder": 3, "syllab": "LE"}
-      ],
-      "roundTips": "La Lorraine en produit l'essentiel de la récolte mondiale.",
-      "roundListIndices": ["Petite prune jaune et sucrée, fierté de la Lorraine.", "Elle se récolte à la fin de l'été, en quelques semaines à peine."],
+      "roundAnswer": "QUETSCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUET"}, {"displayOrder": 1, "syllab": "SCHE"}],
+      "roundTips": "On en tire aussi une eau-de-vie blanche.",
+      "roundListIndices": ["Prune violette et allongée d'Alsace, idéale pour les tartes.", "Sa chair se détache bien du noyau."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 147
@@ -28987,6 +28982,2530 @@
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 149
+    },
+    {
+      "id": 9648,
+      "roundAnswer": "TAHITI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "HI"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Son point culminant, l'Orohena, dépasse 2 200 mètres.",
+      "roundListIndices": ["Plus grande île de l'archipel de la Société, où se trouve Papeete.", "Gauguin y peignit des femmes en paréo."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 74
+    },
+    {
+      "id": 9649,
+      "roundAnswer": "CALAME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Il précéda la plume d'oie dans bien des pays.",
+      "roundListIndices": ["Roseau taillé en pointe qui servait à écrire dans l'Antiquité.", "Les scribes arabes le préfèrent encore pour les lettres amples."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 75
+    },
+    {
+      "id": 9650,
+      "roundAnswer": "ONCIALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ON"},
+        {"displayOrder": 1, "syllab": "CIA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle a précédé la minuscule caroline, adoptée sous Charlemagne.",
+      "roundListIndices": ["Écriture en capitales arrondies des manuscrits de la fin de l'Antiquité.", "Les moines copistes l'employaient pour les Évangiles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 75
+    },
+    {
+      "id": 9651,
+      "roundAnswer": "VERMEIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "VER"}, {"displayOrder": 1, "syllab": "MEIL"}],
+      "roundTips": "Beaucoup de pièces de vaisselle royale étaient faites dans ce métal doré.",
+      "roundListIndices": ["Argent recouvert d'une fine couche d'or.", "Son nom dit aussi un rouge vif et éclatant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 76
+    },
+    {
+      "id": 9652,
+      "roundAnswer": "CHRISTOFLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHRIS"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "FLE"}
+      ],
+      "roundTips": "Elle popularisa en France l'argenture par électrolyse.",
+      "roundListIndices": ["Maison française d'arts de la table fondée en 1830, célèbre pour ses couverts argentés.", "Elle a fourni l'argenterie du paquebot Normandie."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 76
+    },
+    {
+      "id": 9653,
+      "roundAnswer": "AÉRODROME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "É"},
+        {"displayOrder": 2, "syllab": "RO"},
+        {"displayOrder": 3, "syllab": "DRO"},
+        {"displayOrder": 4, "syllab": "ME"}
+      ],
+      "roundTips": "Il devient aéroport quand il accueille des lignes commerciales régulières.",
+      "roundListIndices": ["Terrain aménagé pour le décollage et l'atterrissage des appareils.", "Celui du Bourget vit arriver Lindbergh en 1927."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 77
+    },
+    {
+      "id": 9654,
+      "roundAnswer": "TURBULENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TUR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "LEN"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "Elle est souvent invisible, même par ciel clair.",
+      "roundListIndices": ["Secousses que subit l'appareil quand l'air est agité.", "Le commandant demande alors d'attacher sa ceinture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 77
+    },
+    {
+      "id": 9655,
+      "roundAnswer": "VENDANGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VEN"},
+        {"displayOrder": 1, "syllab": "DAN"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Elle se fait à la main ou à la machine selon les vignobles.",
+      "roundListIndices": ["Récolte du raisin, souvent en septembre.", "Le ban en fixait autrefois la date d'ouverture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 78
+    },
+    {
+      "id": 9656,
+      "roundAnswer": "VIGNERON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VI"},
+        {"displayOrder": 1, "syllab": "GNE"},
+        {"displayOrder": 2, "syllab": "RON"}
+      ],
+      "roundTips": "Il peut vendre son raisin à une coopérative ou faire son vin lui-même.",
+      "roundListIndices": ["Celui qui cultive les ceps et fait son vin.", "Il taille ses pieds en hiver."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 78
+    },
+    {
+      "id": 9657,
+      "roundAnswer": "NAVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NA"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "La navette volante de John Kay, en 1733, accéléra beaucoup le travail.",
+      "roundListIndices": ["Pièce qui porte le fil de trame d'un bord à l'autre du métier.", "Celle d'un bus fait des allers-retours réguliers."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 79
+    },
+    {
+      "id": 9658,
+      "roundAnswer": "TRAME",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRA"}, {"displayOrder": 1, "syllab": "ME"}],
+      "roundTips": "Elle croise les fils de chaîne à angle droit.",
+      "roundListIndices": ["Ensemble des fils passés en travers de la chaîne.", "Au figuré, c'est aussi le fil conducteur d'un récit."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 79
+    },
+    {
+      "id": 9659,
+      "roundAnswer": "CARBONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "BO"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "La méthode, mise au point par Willard Libby, lui valut le prix Nobel de chimie en 1960.",
+      "roundListIndices": ["Élément dont une forme radioactive, le 14, permet de dater les restes vivants.", "Sa moitié disparaît en un peu plus de 5 700 ans."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 80
+    },
+    {
+      "id": 9660,
+      "roundAnswer": "CARROYAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAR"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "YA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Chaque trouvaille est notée avec son carré et sa profondeur.",
+      "roundListIndices": ["Quadrillage du chantier de fouilles en carrés réguliers pour repérer chaque objet.", "Des cordeaux tendus entre des piquets le matérialisent au sol."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 80
+    },
+    {
+      "id": 9661,
+      "roundAnswer": "OCRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "O"}, {"displayOrder": 1, "syllab": "CRE"}],
+      "roundTips": "Elle doit sa couleur aux oxydes de fer.",
+      "roundListIndices": ["Terre colorée, jaune ou rouge, dont se servaient les premiers peintres des grottes.", "Roussillon, dans le Vaucluse, en a tiré ses carrières."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 81
+    },
+    {
+      "id": 9662,
+      "roundAnswer": "HARPON",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAR"}, {"displayOrder": 1, "syllab": "PON"}],
+      "roundTips": "Les baleiniers en firent plus tard une arme munie d'une corde.",
+      "roundListIndices": ["Pointe en bois de renne à barbelures, lancée sur les poissons et le gibier.", "Les Magdaléniens en sculptaient de très fins."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 81
+    },
+    {
+      "id": 9663,
+      "roundAnswer": "CONCRÉTION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "CRÉ"},
+        {"displayOrder": 2, "syllab": "TION"}
+      ],
+      "roundTips": "Sa croissance, très lente, se compte en millénaires.",
+      "roundListIndices": ["Dépôt de calcaire formé goutte à goutte dans une grotte.", "Draperies, colonnes et fistuleuses en sont des formes."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 82
+    },
+    {
+      "id": 9664,
+      "roundAnswer": "MARTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAR"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Édouard-Alfred de son prénom, il explora aussi le gouffre de Gaping Gill, en Angleterre.",
+      "roundListIndices": ["Explorateur français du monde souterrain, né en 1859, père de la discipline moderne.", "Il descendit dans le gouffre de Padirac en 1889."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 82
+    },
+    {
+      "id": 9665,
+      "roundAnswer": "COMMODE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "MO"},
+        {"displayOrder": 2, "syllab": "DE"}
+      ],
+      "roundTips": "Son nom vient de l'adjectif qui veut dire pratique.",
+      "roundListIndices": ["Meuble bas à tiroirs où l'on range le linge.", "Louis XV en fit faire de ventrues, galbées sur toutes leurs faces."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 83
+    },
+    {
+      "id": 9666,
+      "roundAnswer": "PLACAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il permet d'employer peu de bois rare pour couvrir un grand meuble.",
+      "roundListIndices": ["Mince feuille de bois précieux collée sur un bois plus ordinaire.", "Au rugby, c'est aussi l'action de faire tomber l'adversaire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 83
+    },
+    {
+      "id": 9667,
+      "roundAnswer": "EXOPLANÈTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EX"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "PLA"},
+        {"displayOrder": 3, "syllab": "NÈ"},
+        {"displayOrder": 4, "syllab": "TE"}
+      ],
+      "roundTips": "Ses découvreurs ont reçu le prix Nobel de physique en 2019.",
+      "roundListIndices": ["Planète qui tourne autour d'une autre étoile que le Soleil.", "La première autour d'une étoile comme le Soleil a été découverte en 1995 par deux Suisses."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 84
+    },
+    {
+      "id": 9668,
+      "roundAnswer": "RELATIVITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RE"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "TI"},
+        {"displayOrder": 3, "syllab": "VI"},
+        {"displayOrder": 4, "syllab": "TÉ"}
+      ],
+      "roundTips": "Elle explique la légère avance de l'orbite de Mercure que Newton ne prévoyait pas.",
+      "roundListIndices": ["Théorie d'Einstein selon laquelle la masse courbe l'espace et le temps.", "Sa version dite générale date de 1915."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 84
+    },
+    {
+      "id": 9669,
+      "roundAnswer": "LINNÉ",
+      "roundRings": [{"displayOrder": 0, "syllab": "LIN"}, {"displayOrder": 1, "syllab": "NÉ"}],
+      "roundTips": "Sa classification date du milieu du XVIIIe siècle.",
+      "roundListIndices": ["Naturaliste suédois qui donna à chaque espèce un double nom latin.", "Il a nommé l'être humain Homo sapiens."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 85
+    },
+    {
+      "id": 9670,
+      "roundAnswer": "HERBIVORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "HER"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "VO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Il a souvent de larges molaires plates pour broyer les végétaux.",
+      "roundListIndices": ["Animal qui se nourrit de plantes.", "La vache, le lapin et l'éléphant en sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 85
+    },
+    {
+      "id": 9671,
+      "roundAnswer": "RUISSELLEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RUIS"},
+        {"displayOrder": 1, "syllab": "SEL"},
+        {"displayOrder": 2, "syllab": "LE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Il emporte la terre des champs en pente mal protégés.",
+      "roundListIndices": ["Écoulement de la pluie à la surface du sol, avant qu'elle ne rejoigne un cours d'eau.", "Il augmente quand le sol est bétonné ou gorgé d'eau."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 86
+    },
+    {
+      "id": 9672,
+      "roundAnswer": "ÉTIAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "TIA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il s'oppose à la crue.",
+      "roundListIndices": ["Niveau le plus bas d'un cours d'eau.", "Il survient souvent à la fin de l'été."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 86
+    },
+    {
+      "id": 9673,
+      "roundAnswer": "LAMINOIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LA"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NOIR"}
+      ],
+      "roundTips": "Il peut travailler à chaud comme à froid.",
+      "roundListIndices": ["Machine à gros cylindres qui écrase le métal en tôles ou en barres.", "Le métal chauffé y passe plusieurs fois en s'amincissant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 87
+    },
+    {
+      "id": 9674,
+      "roundAnswer": "LORRAINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LOR"},
+        {"displayOrder": 1, "syllab": "RAI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Ses derniers hauts fourneaux se sont éteints au début des années 2010.",
+      "roundListIndices": ["Région de l'Est dont le minerai de fer, la minette, fit la puissance industrielle.", "Hayange et Longwy en furent des hauts lieux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 87
+    },
+    {
+      "id": 9675,
+      "roundAnswer": "UNESCO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "U"},
+        {"displayOrder": 1, "syllab": "NES"},
+        {"displayOrder": 2, "syllab": "CO"}
+      ],
+      "roundTips": "La France compte plus de cinquante biens inscrits sur sa liste.",
+      "roundListIndices": ["Organisation des Nations unies qui tient une liste des sites d'intérêt mondial.", "Son siège est place de Fontenoy, à Paris."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 88
+    },
+    {
+      "id": 9676,
+      "roundAnswer": "MÉRIMÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MÉ"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "MÉE"}
+      ],
+      "roundTips": "Une base de données officielle des monuments porte son nom.",
+      "roundListIndices": ["Écrivain de « Carmen » qui fut aussi inspecteur général des monuments historiques.", "Il sauva Vézelay de la ruine en y envoyant Viollet-le-Duc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 88
+    },
+    {
+      "id": 9677,
+      "roundAnswer": "ARGENTEUIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AR"},
+        {"displayOrder": 1, "syllab": "GEN"},
+        {"displayOrder": 2, "syllab": "TEUIL"}
+      ],
+      "roundTips": "Il y avait aménagé un bateau-atelier pour peindre au fil de l'eau.",
+      "roundListIndices": ["Ville du bord de Seine où Monet et ses amis peignirent les voiliers des régates.", "Monet y vécut de 1871 à 1878."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 89
+    },
+    {
+      "id": 9678,
+      "roundAnswer": "CAILLEBOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CAIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "BOT"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Son legs de 1894 fait aujourd'hui la richesse du musée d'Orsay.",
+      "roundListIndices": ["Peintre des « Raboteurs de parquet » et mécène de ses amis.", "Gustave de son prénom, il légua sa collection à l'État."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 89
+    },
+    {
+      "id": 9679,
+      "roundAnswer": "SONDE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SON"}, {"displayOrder": 1, "syllab": "DE"}],
+      "roundTips": "Autrefois, c'était un simple plomb au bout d'une ligne graduée.",
+      "roundListIndices": ["Appareil que l'on descend pour mesurer la profondeur ou prélever de l'eau.", "L'écho de celle à ultrasons dessine le relief du fond."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 90
+    },
+    {
+      "id": 9680,
+      "roundAnswer": "HOULE",
+      "roundRings": [{"displayOrder": 0, "syllab": "HOU"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Elle peut parcourir des milliers de kilomètres avant de se briser sur une côte.",
+      "roundListIndices": ["Mouvement régulier de la mer, né d'un vent lointain.", "Elle continue de soulever les bateaux bien après la tempête."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 90
+    },
+    {
+      "id": 9681,
+      "roundAnswer": "SÉMAPHORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "PHO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom grec veut dire « qui porte des signes ».",
+      "roundListIndices": ["Poste côtier qui communique avec les navires par signaux visuels.", "Ses bras articulés formaient des lettres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 91
+    },
+    {
+      "id": 9682,
+      "roundAnswer": "TÉLEX",
+      "roundRings": [{"displayOrder": 0, "syllab": "TÉ"}, {"displayOrder": 1, "syllab": "LEX"}],
+      "roundTips": "Son nom est formé de l'anglais « teleprinter exchange ».",
+      "roundListIndices": ["Réseau de machines à écrire reliées qui s'échangeaient des messages imprimés.", "Les rédactions l'ont utilisé jusqu'à l'arrivée du fax et du courriel."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 91
+    },
+    {
+      "id": 9683,
+      "roundAnswer": "FLAMEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "MEL"}],
+      "roundTips": "Sa maison, rue de Montmorency, passe pour l'une des plus vieilles de Paris.",
+      "roundListIndices": ["Écrivain public parisien du XIVe siècle que la légende dit faiseur d'or.", "Une rue du quartier de Beaubourg porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 92
+    },
+    {
+      "id": 9684,
+      "roundAnswer": "SOUFRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOU"}, {"displayOrder": 1, "syllab": "FRE"}],
+      "roundTips": "Avec le mercure et le sel, il formait les trois principes de Paracelse.",
+      "roundListIndices": ["Corps jaune qui, pour les adeptes, représentait le principe du feu.", "Il brûle avec une flamme bleue."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 92
+    },
+    {
+      "id": 9685,
+      "roundAnswer": "CAVALIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "VA"},
+        {"displayOrder": 2, "syllab": "LIER"}
+      ],
+      "roundTips": "Lui faire passer une fois sur chaque case du plateau est un vieux casse-tête.",
+      "roundListIndices": ["Pièce qui saute en L par-dessus les autres.", "Il est la seule pièce à pouvoir sauter."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 93
+    },
+    {
+      "id": 9686,
+      "roundAnswer": "KASPAROV",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KAS"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "ROV"}
+      ],
+      "roundTips": "Il avait remporté le premier match contre la machine, en 1996.",
+      "roundListIndices": ["Champion du monde russe battu par l'ordinateur Deep Blue en 1997.", "Garry de son prénom, il fut champion de 1985 à 2000."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 93
+    },
+    {
+      "id": 9687,
+      "roundAnswer": "TÉLÉCOMMANDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TÉ"},
+        {"displayOrder": 1, "syllab": "LÉ"},
+        {"displayOrder": 2, "syllab": "COM"},
+        {"displayOrder": 3, "syllab": "MAN"},
+        {"displayOrder": 4, "syllab": "DE"}
+      ],
+      "roundTips": "Elle envoie ses ordres par des éclairs de lumière infrarouge invisibles.",
+      "roundListIndices": ["Petit boîtier à boutons avec lequel on change de chaîne sans se lever.", "On la cherche souvent entre les coussins du canapé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 94
+    },
+    {
+      "id": 9688,
+      "roundAnswer": "ZAPPING",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZAP"}, {"displayOrder": 1, "syllab": "PING"}],
+      "roundTips": "Le mot est emprunté à l'anglais « to zap ».",
+      "roundListIndices": ["Fait de passer sans cesse d'une chaîne à l'autre.", "Une émission de Canal+ en a fait un florilège."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 94
+    },
+    {
+      "id": 9689,
+      "roundAnswer": "SÈVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SÈ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Elle monte des racines vers les feuilles au printemps.",
+      "roundListIndices": ["Liquide qui circule dans les vaisseaux des plantes.", "Celle de l'érable donne un sirop au Canada."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 95
+    },
+    {
+      "id": 9690,
+      "roundAnswer": "PISTIL",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIS"}, {"displayOrder": 1, "syllab": "TIL"}],
+      "roundTips": "Il comprend l'ovaire, le style et le stigmate.",
+      "roundListIndices": ["Organe femelle de la fleur, au centre de la corolle.", "Le pollen s'y dépose pour la féconder."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 95
+    },
+    {
+      "id": 9691,
+      "roundAnswer": "SOLFATARE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOL"},
+        {"displayOrder": 1, "syllab": "FA"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle marque un volcan qui dort sans être éteint.",
+      "roundListIndices": ["Terrain d'où s'échappent des vapeurs chargées de soufre, près d'un cratère endormi.", "Celle de Pouzzoles, près de Naples, a donné son nom au phénomène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 96
+    },
+    {
+      "id": 9692,
+      "roundAnswer": "CORVETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "VET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Les navires de ce type escortaient les convois pendant la Seconde Guerre mondiale.",
+      "roundListIndices": ["Petit bâtiment de guerre rapide, chargé d'escorte.", "Un modèle de voiture de sport américain porte son nom."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 97
+    },
+    {
+      "id": 9693,
+      "roundAnswer": "TOULON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOU"}, {"displayOrder": 1, "syllab": "LON"}],
+      "roundTips": "Bonaparte s'y illustra en 1793 en reprenant la ville aux Anglais.",
+      "roundListIndices": ["Premier port militaire de France, sur la Méditerranée.", "Le porte-avions Charles-de-Gaulle y a son port d'attache."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 97
+    },
+    {
+      "id": 9694,
+      "roundAnswer": "DAKAR",
+      "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "KAR"}],
+      "roundTips": "Le rallye qui a longtemps fini là y doit son nom.",
+      "roundListIndices": ["Escale d'Afrique de l'Ouest d'où les hydravions partaient traverser l'Atlantique Sud.", "C'est aujourd'hui la capitale du Sénégal."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 98
+    },
+    {
+      "id": 9695,
+      "roundAnswer": "ANDES",
+      "roundRings": [{"displayOrder": 0, "syllab": "AN"}, {"displayOrder": 1, "syllab": "DES"}],
+      "roundTips": "Saint-Exupéry a raconté cette marche dans « Terre des hommes ».",
+      "roundListIndices": ["Cordillère qu'un pilote perdu dans la neige traversa à pied en 1930, après s'être écrasé.", "Leur passage reliait Santiago du Chili à Mendoza."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 98
+    },
+    {
+      "id": 9696,
+      "roundAnswer": "AMIENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "MIENS"}],
+      "roundTips": "Notre-Dame de Paris tiendrait deux fois dans sa nef, dit-on.",
+      "roundListIndices": ["Ville picarde dont la cathédrale est la plus vaste de France par son volume intérieur.", "Elle a été bâtie pour l'essentiel entre 1220 et 1288."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 99
+    },
+    {
+      "id": 9697,
+      "roundAnswer": "SUGER",
+      "roundRings": [{"displayOrder": 0, "syllab": "SU"}, {"displayOrder": 1, "syllab": "GER"}],
+      "roundTips": "Il voulait une église inondée de lumière par de grands vitraux.",
+      "roundListIndices": ["Abbé de Saint-Denis qui fit reconstruire son église dans un style nouveau au XIIe siècle.", "Conseiller de Louis VI et de Louis VII, il gouverna le royaume pendant la croisade."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 99
+    },
+    {
+      "id": 9698,
+      "roundAnswer": "PAILLAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAIL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il nourrit aussi le sol en se décomposant.",
+      "roundListIndices": ["Couche de chaume, de copeaux ou de feuilles étalée au pied des plantes.", "Il garde la terre humide et étouffe les mauvaises herbes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 100
+    },
+    {
+      "id": 9699,
+      "roundAnswer": "RÂTEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "RÂ"}, {"displayOrder": 1, "syllab": "TEAU"}],
+      "roundTips": "Marcher sur ses dents fait se relever le manche d'un coup.",
+      "roundListIndices": ["Outil à dents qui ramasse les feuilles et égalise la terre.", "Prendre celui-là, c'est essuyer un refus amoureux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 100
+    },
+    {
+      "id": 9700,
+      "roundAnswer": "ALVÉOLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "VÉO"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne les petits sacs des poumons où l'air passe dans le sang.",
+      "roundListIndices": ["Petite cellule à six côtés où l'on stocke le miel ou élève le couvain.", "Ses six côtés logent le plus de réserves avec le moins de matière."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 101
+    },
+    {
+      "id": 9701,
+      "roundAnswer": "BUTINEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BU"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NEU"},
+        {"displayOrder": 3, "syllab": "SE"}
+      ],
+      "roundTips": "Elle ne vit que quelques semaines en été, usée par le travail.",
+      "roundListIndices": ["Ouvrière qui récolte nectar et pollen dans les fleurs.", "Elle indique aux autres la direction des fleurs par une danse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 101
+    },
+    {
+      "id": 9702,
+      "roundAnswer": "REVERS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RE"}, {"displayOrder": 1, "syllab": "VERS"}],
+      "roundTips": "Au figuré, c'est un échec ou un coup du sort.",
+      "roundListIndices": ["Côté d'une pièce opposé à la face principale.", "C'est le côté pile, en langage courant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 102
+    },
+    {
+      "id": 9703,
+      "roundAnswer": "DUCAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "CAT"}],
+      "roundTips": "Sa valeur stable en fit une monnaie de référence dans toute l'Europe.",
+      "roundListIndices": ["Pièce d'or de Venise, frappée à partir de 1284.", "Son nom rappelle le doge, le duc de la cité des lagunes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 102
+    },
+    {
+      "id": 9704,
+      "roundAnswer": "RUBIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RU"}, {"displayOrder": 1, "syllab": "BIS"}],
+      "roundTips": "Il est fait du même minéral que le saphir : le corindon.",
+      "roundListIndices": ["Pierre précieuse d'un rouge profond.", "Payer avec lui sur l'ongle, c'est régler ce que l'on doit jusqu'au dernier sou."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 103
+    },
+    {
+      "id": 9705,
+      "roundAnswer": "SERTISSEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SER"},
+        {"displayOrder": 1, "syllab": "TIS"},
+        {"displayOrder": 2, "syllab": "SEUR"}
+      ],
+      "roundTips": "Il travaille à la loupe avec de minuscules outils.",
+      "roundListIndices": ["Artisan qui fixe les pierres dans leur monture.", "Il rabat les griffes de métal sur la gemme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 103
+    },
+    {
+      "id": 9706,
+      "roundAnswer": "VITTEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "VIT"}, {"displayOrder": 1, "syllab": "TEL"}],
+      "roundTips": "Sa station a été lancée par la famille Bouloumié à partir de 1854.",
+      "roundListIndices": ["Station des Vosges dont l'eau minérale se boit en cure depuis le XIXe siècle.", "Son nom est aussi celui d'une eau en bouteille bien connue."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 104
+    },
+    {
+      "id": 9707,
+      "roundAnswer": "ÉVIAN",
+      "roundRings": [{"displayOrder": 0, "syllab": "É"}, {"displayOrder": 1, "syllab": "VIAN"}],
+      "roundTips": "Sa source Cachat fut remarquée à la fin du XVIIIe siècle par un marquis qui s'y disait guéri.",
+      "roundListIndices": ["Station du bord du Léman dont l'eau minérale se vend dans le monde entier.", "Elle accueille un grand tournoi de golf féminin."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 104
+    },
+    {
+      "id": 9708,
+      "roundAnswer": "GALÈNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GA"},
+        {"displayOrder": 1, "syllab": "LÈ"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les postes à ce cristal ne demandaient aucune pile.",
+      "roundListIndices": ["Cristal de plomb qui servait à capter les ondes dans les premiers récepteurs.", "On y cherchait le bon point avec une fine pointe de métal."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 105
+    },
+    {
+      "id": 9709,
+      "roundAnswer": "FRÉQUENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FRÉ"},
+        {"displayOrder": 1, "syllab": "QUEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "Chaque station dispose de la sienne pour ne pas brouiller les autres.",
+      "roundListIndices": ["Nombre de vibrations par seconde d'une onde, qu'on règle pour capter une station.", "On l'exprime en mégahertz sur le cadran de la FM."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 105
+    },
+    {
+      "id": 9710,
+      "roundAnswer": "AZUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "A"}, {"displayOrder": 1, "syllab": "ZUR"}],
+      "roundTips": "Les armes des rois de France montraient trois fleurs de lys d'or sur ce fond.",
+      "roundListIndices": ["Nom du bleu dans le vocabulaire des armoiries.", "Une côte de la Méditerranée porte ce nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 106
+    },
+    {
+      "id": 9711,
+      "roundAnswer": "PRIORITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRI"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "RI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le losange jaune signale une route qui l'a toujours.",
+      "roundListIndices": ["Droit de passer avant les autres à un croisement.", "À droite, elle s'impose en l'absence de panneau."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 107
+    },
+    {
+      "id": 9712,
+      "roundAnswer": "AUTOROUTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "TO"},
+        {"displayOrder": 2, "syllab": "ROU"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La première de France a été ouverte en 1946 dans l'ouest de Paris.",
+      "roundListIndices": ["Grande voie rapide à chaussées séparées, souvent payante.", "La vitesse y est limitée à 130 km/h par temps sec."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 107
+    },
+    {
+      "id": 9713,
+      "roundAnswer": "ESTIVE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VE"}
+      ],
+      "roundTips": "Son nom vient de l'été, la saison où l'on y séjourne.",
+      "roundListIndices": ["Herbage de montagne où les troupeaux passent l'été dans les Pyrénées.", "Les vaches y montent au début de l'été et en redescendent à l'automne."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 108
+    },
+    {
+      "id": 9714,
+      "roundAnswer": "TROUPEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "TROU"}, {"displayOrder": 1, "syllab": "PEAU"}],
+      "roundTips": "Il se déplace souvent en suivant une bête meneuse.",
+      "roundListIndices": ["Groupe d'animaux qui paissent ensemble sous bonne garde.", "Le chien le rassemble et le ramène à l'enclos."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 108
+    },
+    {
+      "id": 9715,
+      "roundAnswer": "MORDANT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "DANT"}],
+      "roundTips": "Sans lui, beaucoup de couleurs végétales partiraient au premier lavage.",
+      "roundListIndices": ["Sel métallique qui fixe la couleur sur la fibre.", "L'alun en est le plus ancien."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 109
+    },
+    {
+      "id": 9716,
+      "roundAnswer": "ALIZARINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "ZA"},
+        {"displayOrder": 3, "syllab": "RI"},
+        {"displayOrder": 4, "syllab": "NE"}
+      ],
+      "roundTips": "Elle fut l'un des premiers colorants naturels reproduits par la chimie.",
+      "roundListIndices": ["Colorant rouge naturel fabriqué en laboratoire dès 1869.", "Sa synthèse ruina les cultures de la plante tinctoriale du Vaucluse."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 109
+    },
+    {
+      "id": 9717,
+      "roundAnswer": "MURANO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MU"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "Ses lustres de verre aux mille couleurs ornent les palais.",
+      "roundListIndices": ["Île de la lagune vénitienne célèbre pour son verre coloré.", "Les fours y furent regroupés en 1291 par crainte des incendies."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 110
+    },
+    {
+      "id": 9718,
+      "roundAnswer": "MASTIC",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAS"}, {"displayOrder": 1, "syllab": "TIC"}],
+      "roundTips": "On l'appelle aussi pâte de vitrier.",
+      "roundListIndices": ["Pâte qui fixe le verre dans le cadre de la fenêtre.", "Il durcit en séchant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 110
+    },
+    {
+      "id": 9719,
+      "roundAnswer": "EMPATTEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PAT"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "MENT"}
+      ],
+      "roundTips": "Les polices qui en sont dépourvues sont dites « sans serif ».",
+      "roundListIndices": ["Petit trait qui termine les jambages de certaines lettres.", "L'Helvetica n'en a pas, le Times en a."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 111
+    },
+    {
+      "id": 9720,
+      "roundAnswer": "CASSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Les minuscules étaient dans le bas, d'où le « bas de casse ».",
+      "roundListIndices": ["Casier à compartiments où l'imprimeur rangeait ses lettres de plomb.", "Le haut de celle-ci a donné le nom des majuscules en anglais."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 111
+    },
+    {
+      "id": 9721,
+      "roundAnswer": "BÊTISE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÊ"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle est striée d'un filet de sucre caramélisé.",
+      "roundListIndices": ["Petit bonbon à la menthe rayé de sucre, spécialité de Cambrai.", "Son nom viendrait d'une erreur d'apprenti."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 112
+    },
+    {
+      "id": 9722,
+      "roundAnswer": "SUCETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SU"},
+        {"displayOrder": 1, "syllab": "CET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle se décline en boule, en disque ou en spirale.",
+      "roundListIndices": ["Bonbon fixé au bout d'un bâtonnet.", "Une chanson de Gainsbourg pour France Gall en parle à l'anis."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 112
+    },
+    {
+      "id": 9723,
+      "roundAnswer": "STÉGANOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "STÉ"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "NO"},
+        {"displayOrder": 3, "syllab": "GRA"},
+        {"displayOrder": 4, "syllab": "PHIE"}
+      ],
+      "roundTips": "Elle cache l'existence même du message, quand le chiffre n'en cache que le sens.",
+      "roundListIndices": ["Art de dissimuler un message à l'intérieur d'un autre, par exemple une image.", "L'encre invisible au jus de citron en est une forme."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 113
+    },
+    {
+      "id": 9724,
+      "roundAnswer": "SCYTALE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCY"},
+        {"displayOrder": 1, "syllab": "TA"},
+        {"displayOrder": 2, "syllab": "LE"}
+      ],
+      "roundTips": "Elle est l'un des plus anciens procédés connus pour cacher un message.",
+      "roundListIndices": ["Bâton autour duquel les Spartiates enroulaient une bande de cuir pour lire un message.", "Sans un bâton du même diamètre, les lettres restaient en désordre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 113
+    },
+    {
+      "id": 9725,
+      "roundAnswer": "PYRITE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PY"},
+        {"displayOrder": 1, "syllab": "RI"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle est faite de fer et de soufre.",
+      "roundListIndices": ["Cristal doré que l'on surnomme l'or des fous.", "Frappée contre un silex, elle produit des étincelles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 114
+    },
+    {
+      "id": 9726,
+      "roundAnswer": "DURETÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DU"},
+        {"displayOrder": 1, "syllab": "RE"},
+        {"displayOrder": 2, "syllab": "TÉ"}
+      ],
+      "roundTips": "Le talc, tout en bas de l'échelle, se raye à l'ongle.",
+      "roundListIndices": ["Résistance d'une pierre à la rayure, notée de 1 à 10 sur l'échelle de Mohs.", "Le diamant y atteint la note la plus haute."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 114
+    },
+    {
+      "id": 9727,
+      "roundAnswer": "MAGNÉSIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "GNÉ"},
+        {"displayOrder": 2, "syllab": "SIE"}
+      ],
+      "roundTips": "Elle absorbe la transpiration des doigts.",
+      "roundListIndices": ["Poudre blanche dont le grimpeur s'enduit les mains pour ne pas glisser.", "On la garde dans un petit sac accroché à la ceinture."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 115
+    },
+    {
+      "id": 9728,
+      "roundAnswer": "FONTAINEBLEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FON"},
+        {"displayOrder": 1, "syllab": "TAI"},
+        {"displayOrder": 2, "syllab": "NE"},
+        {"displayOrder": 3, "syllab": "BLEAU"}
+      ],
+      "roundTips": "Son château fut la demeure favorite de nombreux rois.",
+      "roundListIndices": ["Forêt au sud de Paris célèbre pour ses blocs de grès.", "Les grimpeurs du monde entier viennent y faire du bloc."],
+      "clueQuestionNumber": 6,
+      "secretWordId": 115
+    },
+    {
+      "id": 9729,
+      "roundAnswer": "AIGUILLÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AI"},
+        {"displayOrder": 1, "syllab": "GUIL"},
+        {"displayOrder": 2, "syllab": "LÉE"}
+      ],
+      "roundTips": "On la coupe à peu près de la longueur d'un bras.",
+      "roundListIndices": ["Longueur de fil que l'on enfile en une fois.", "Trop longue, elle fait des nœuds."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 116
+    },
+    {
+      "id": 9730,
+      "roundAnswer": "MOULINÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MOU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "NÉ"}
+      ],
+      "roundTips": "On n'en garde souvent que deux ou trois brins pour un point fin.",
+      "roundListIndices": ["Fil de coton brillant fait de six brins que l'on sépare.", "On le vend en petites torsades de toutes les couleurs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 116
+    },
+    {
+      "id": 9731,
+      "roundAnswer": "CLAUDEL",
+      "roundRings": [{"displayOrder": 0, "syllab": "CLAU"}, {"displayOrder": 1, "syllab": "DEL"}],
+      "roundTips": "Un musée lui est consacré à Nogent-sur-Seine depuis 2017.",
+      "roundListIndices": ["Artiste de « La Valse » et de « L'Âge mûr », élève et compagne de Rodin.", "Camille de son prénom, elle était la sœur de l'écrivain Paul."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 117
+    },
+    {
+      "id": 9732,
+      "roundAnswer": "BUSTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BUS"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Celui de Marianne trône dans toutes les mairies.",
+      "roundListIndices": ["Œuvre qui représente la tête et le haut du torse.", "Celui de Néfertiti est à Berlin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 117
+    },
+    {
+      "id": 9733,
+      "roundAnswer": "TOPOGUIDE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TO"},
+        {"displayOrder": 1, "syllab": "PO"},
+        {"displayOrder": 2, "syllab": "GUI"},
+        {"displayOrder": 3, "syllab": "DE"}
+      ],
+      "roundTips": "Il indique les durées de marche et les dénivelés.",
+      "roundListIndices": ["Petit livre qui décrit un itinéraire pas à pas avec sa carte.", "La Fédération française en édite pour chaque grand chemin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 118
+    },
+    {
+      "id": 9734,
+      "roundAnswer": "DÉNIVELÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "NI"},
+        {"displayOrder": 2, "syllab": "VE"},
+        {"displayOrder": 3, "syllab": "LÉ"}
+      ],
+      "roundTips": "Il compte souvent plus que la distance pour savoir la durée de marche.",
+      "roundListIndices": ["Différence d'altitude entre le départ et le point le plus haut de l'itinéraire.", "On le compte en mètres positifs et négatifs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 118
+    },
+    {
+      "id": 9735,
+      "roundAnswer": "KAOLIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "KAO"}, {"displayOrder": 1, "syllab": "LIN"}],
+      "roundTips": "Son nom vient d'une colline chinoise.",
+      "roundListIndices": ["Terre blanche et pure qui sert à fabriquer la porcelaine.", "Son gisement de Saint-Yrieix fit la fortune de Limoges."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 119
+    },
+    {
+      "id": 9736,
+      "roundAnswer": "CUISSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUIS"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Une première, le biscuit, précède souvent la pose de l'émail.",
+      "roundListIndices": ["Passage au four qui durcit la terre façonnée.", "Le grès la demande à plus de 1 200 degrés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 119
+    },
+    {
+      "id": 9737,
+      "roundAnswer": "DÉCANTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "CAN"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Il convient surtout aux vieux vins rouges.",
+      "roundListIndices": ["Transvasement d'un vin pour le séparer de son dépôt et l'aérer.", "On le fait dans une carafe à large fond."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 120
+    },
+    {
+      "id": 9738,
+      "roundAnswer": "ARÔME",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "RÔ"},
+        {"displayOrder": 2, "syllab": "ME"}
+      ],
+      "roundTips": "Le nez en perçoit bien plus que la langue.",
+      "roundListIndices": ["Odeur d'un vin, que l'on sent en faisant tourner le verre.", "Fruits rouges, vanille ou sous-bois en sont des exemples."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 120
+    },
+    {
+      "id": 9739,
+      "roundAnswer": "FORGE",
+      "roundRings": [{"displayOrder": 0, "syllab": "FOR"}, {"displayOrder": 1, "syllab": "GE"}],
+      "roundTips": "C'est en y battant le fer qu'on devient forgeron, dit le proverbe.",
+      "roundListIndices": ["Atelier où l'on chauffe le métal pour le travailler au marteau.", "Celle de Vulcain se cachait sous l'Etna."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 121
+    },
+    {
+      "id": 9740,
+      "roundAnswer": "RAMPE",
+      "roundRings": [{"displayOrder": 0, "syllab": "RAM"}, {"displayOrder": 1, "syllab": "PE"}],
+      "roundTips": "Elle doit être solide pour retenir une personne qui tombe.",
+      "roundListIndices": ["Main courante ouvragée qui borde un escalier.", "Les feux de celle-ci éclairent le bord de la scène."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 121
+    },
+    {
+      "id": 9741,
+      "roundAnswer": "MINOTERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "TE"},
+        {"displayOrder": 3, "syllab": "RIE"}
+      ],
+      "roundTips": "Ses cylindres d'acier ont remplacé les meules de pierre.",
+      "roundListIndices": ["Grande usine qui transforme le blé en poudre blanche.", "Son nom vient d'une ancienne mesure de grain."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 122
+    },
+    {
+      "id": 9742,
+      "roundAnswer": "FROMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "FRO"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Il est le blé le plus cultivé en France.",
+      "roundListIndices": ["Autre nom du blé tendre, le meilleur pour le pain.", "En Bretagne, les crêpes sucrées en sont faites, les galettes de sarrasin."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 122
+    },
+    {
+      "id": 9743,
+      "roundAnswer": "ROBIN",
+      "roundRings": [{"displayOrder": 0, "syllab": "RO"}, {"displayOrder": 1, "syllab": "BIN"}],
+      "roundTips": "Son ennemi juré était le shérif de Nottingham.",
+      "roundListIndices": ["Hors-la-loi de la forêt de Sherwood qui volait aux riches pour donner aux pauvres.", "Il était accompagné de Petit Jean et de frère Tuck."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 123
+    },
+    {
+      "id": 9744,
+      "roundAnswer": "COMPOUND",
+      "roundRings": [{"displayOrder": 0, "syllab": "COM"}, {"displayOrder": 1, "syllab": "POUND"}],
+      "roundTips": "Son brevet, demandé par l'Américain Holless Wilbur Allen, fut accordé en 1969.",
+      "roundListIndices": ["Arc moderne à poulies qui réduit l'effort pour tenir la corde tendue.", "Ses cames démultiplient la force du tireur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 123
+    },
+    {
+      "id": 9745,
+      "roundAnswer": "COUVEUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COU"},
+        {"displayOrder": 1, "syllab": "VEU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Elle garde les œufs vers 37 degrés pendant trois semaines pour les poussins.",
+      "roundListIndices": ["Appareil chauffé qui fait éclore des œufs sans poule.", "En maternité, on y place les prématurés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 124
+    },
+    {
+      "id": 9746,
+      "roundAnswer": "VACHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "VA"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Il menait autrefois le troupeau à l'estive pour l'été.",
+      "roundListIndices": ["Celui qui garde et soigne le bétail à cornes.", "Dans l'Aubrac, il fabriquait aussi la tome au buron."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 124
+    },
+    {
+      "id": 9747,
+      "roundAnswer": "CORBUSIER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "BU"},
+        {"displayOrder": 2, "syllab": "SIER"}
+      ],
+      "roundTips": "Dix-sept de ses réalisations sont inscrites au patrimoine mondial depuis 2016.",
+      "roundListIndices": ["Maître suisse de la Cité radieuse de Marseille et de la chapelle de Ronchamp.", "Charles-Édouard Jeanneret signait sous ce pseudonyme, précédé de « Le »."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 150
+    },
+    {
+      "id": 9748,
+      "roundAnswer": "ESQUISSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "QUIS"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "Le même mot désigne l'ébauche d'un tableau ou d'un sourire.",
+      "roundListIndices": ["Premier dessin rapide qui fixe l'idée d'un projet.", "Elle précède les plans détaillés."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 150
+    },
+    {
+      "id": 9749,
+      "roundAnswer": "BÉDIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÉ"},
+        {"displayOrder": 1, "syllab": "DIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son lit de glace change de tracé d'une année à l'autre.",
+      "roundListIndices": ["Petit torrent qui coule à la surface d'un glacier en été.", "Elle finit souvent engloutie dans un puits de glace."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 151
+    },
+    {
+      "id": 9750,
+      "roundAnswer": "CALOTTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "LOT"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Si elle fondait en entier, celle du Groenland élèverait les mers d'environ sept mètres.",
+      "roundListIndices": ["Immense couche de glace qui recouvre tout un territoire, comme le Groenland.", "Celle de l'Antarctique atteint par endroits plus de 4 000 mètres d'épaisseur."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 151
+    },
+    {
+      "id": 9751,
+      "roundAnswer": "CONSERVATEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SER"},
+        {"displayOrder": 2, "syllab": "VA"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il veille à l'étude, à l'enrichissement et à la présentation des œuvres.",
+      "roundListIndices": ["Responsable scientifique des œuvres d'un établissement d'art.", "Il est recruté en France par un concours de l'Institut national du patrimoine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 152
+    },
+    {
+      "id": 9752,
+      "roundAnswer": "SCÉNOGRAPHIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SCÉ"},
+        {"displayOrder": 1, "syllab": "NO"},
+        {"displayOrder": 2, "syllab": "GRA"},
+        {"displayOrder": 3, "syllab": "PHIE"}
+      ],
+      "roundTips": "Le mot vient du théâtre, où l'on parle ainsi de l'art du décor.",
+      "roundListIndices": ["Art d'aménager l'espace d'une exposition et le parcours du visiteur.", "Lumières, couleurs des murs et mobilier en font partie."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 152
+    },
+    {
+      "id": 9753,
+      "roundAnswer": "TOULOUSE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TOU"},
+        {"displayOrder": 1, "syllab": "LOU"},
+        {"displayOrder": 2, "syllab": "SE"}
+      ],
+      "roundTips": "La Cité de l'espace y attire aussi les curieux.",
+      "roundListIndices": ["Ville rose où sont assemblés de nombreux avions de ligne européens.", "Le Concorde y fit son premier vol en 1969."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 153
+    },
+    {
+      "id": 9754,
+      "roundAnswer": "SOUFFLERIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SOUF"},
+        {"displayOrder": 1, "syllab": "FLE"},
+        {"displayOrder": 2, "syllab": "RIE"}
+      ],
+      "roundTips": "Elle permet d'étudier la résistance de l'air avant de construire un appareil.",
+      "roundListIndices": ["Installation où un vent artificiel est lancé sur des maquettes.", "Celle d'Eiffel, à Auteuil, fonctionne encore."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 153
+    },
+    {
+      "id": 9755,
+      "roundAnswer": "CABINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "BI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Elle était autrefois isolée par peur des incendies de pellicule.",
+      "roundListIndices": ["Petite pièce en haut de la salle d'où l'opérateur lance le film.", "Un rayon de lumière en sort par une petite fenêtre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 154
+    },
+    {
+      "id": 9756,
+      "roundAnswer": "TOILE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TOI"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Elle est percée de petits trous qui laissent passer le son des haut-parleurs.",
+      "roundListIndices": ["Grand écran blanc tendu au fond de la salle.", "Se faire cette chose-là, c'est aller voir un film."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 154
+    },
+    {
+      "id": 9757,
+      "roundAnswer": "MARCOTTAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAR"},
+        {"displayOrder": 1, "syllab": "COT"},
+        {"displayOrder": 2, "syllab": "TA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Le fraisier le pratique tout seul avec ses stolons.",
+      "roundListIndices": ["Multiplication d'une plante en enterrant une branche encore attachée au pied mère.", "La branche prend racine avant d'être coupée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 155
+    },
+    {
+      "id": 9758,
+      "roundAnswer": "ROSIÉRISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "SIÉ"},
+        {"displayOrder": 2, "syllab": "RIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "La rose « Madame A. Meilland », dite Peace, est née dans leurs jardins.",
+      "roundListIndices": ["Obtenteur spécialisé dans la création de nouvelles variétés de roses.", "Les Meilland, en France, en sont une célèbre dynastie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 155
+    },
+    {
+      "id": 9759,
+      "roundAnswer": "AUDUBON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AU"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "BON"}
+      ],
+      "roundTips": "Il était né en 1785 à Saint-Domingue, l'actuelle Haïti.",
+      "roundListIndices": ["Peintre américain d'origine française des « Oiseaux d'Amérique ».", "Il peignit ses modèles grandeur nature."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 156
+    },
+    {
+      "id": 9760,
+      "roundAnswer": "PLUMAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLU"},
+        {"displayOrder": 1, "syllab": "MA"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Beaucoup d'oiseaux le renouvellent par la mue une fois l'an.",
+      "roundListIndices": ["Couverture d'un oiseau, dont les couleurs varient selon le sexe et la saison.", "Si votre ramage s'y rapporte, vous êtes le phénix des hôtes de ces bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 156
+    },
+    {
+      "id": 9761,
+      "roundAnswer": "CANADAIR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CA"},
+        {"displayOrder": 1, "syllab": "NA"},
+        {"displayOrder": 2, "syllab": "DAIR"}
+      ],
+      "roundTips": "Il remplit ses soutes en une dizaine de secondes.",
+      "roundListIndices": ["Avion bombardier d'eau qui écope en rasant la mer.", "Sa silhouette jaune et rouge survole les forêts du Midi l'été."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 157
+    },
+    {
+      "id": 9762,
+      "roundAnswer": "DÉTECTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "TEC"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Il faut tester sa pile régulièrement.",
+      "roundListIndices": ["Petit boîtier au plafond qui sonne à la moindre odeur de brûlé.", "Il est obligatoire dans les logements français depuis 2015."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 157
+    },
+    {
+      "id": 9763,
+      "roundAnswer": "COMPOSTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "POS"},
+        {"displayOrder": 2, "syllab": "TEUR"}
+      ],
+      "roundTips": "Le contrôleur peut verbaliser un voyageur qui l'a oublié.",
+      "roundListIndices": ["Borne jaune où l'on valide son titre de transport avant de monter.", "Son coup de tampon date le voyage."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 158
+    },
+    {
+      "id": 9764,
+      "roundAnswer": "CONSIGNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CON"},
+        {"displayOrder": 1, "syllab": "SI"},
+        {"displayOrder": 2, "syllab": "GNE"}
+      ],
+      "roundTips": "Le mot désigne aussi une instruction à respecter.",
+      "roundListIndices": ["Local ou casier où l'on dépose ses bagages pour quelques heures.", "Les casiers automatiques l'ont souvent remplacée."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 158
+    },
+    {
+      "id": 9765,
+      "roundAnswer": "ACTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "AC"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Celui dit authentique a une force probante très grande.",
+      "roundListIndices": ["Écrit officiel qui constate une vente, une donation ou un mariage.", "Celui de vente transfère la propriété d'une maison."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 159
+    },
+    {
+      "id": 9766,
+      "roundAnswer": "SUCCESSION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SUC"},
+        {"displayOrder": 1, "syllab": "CES"},
+        {"displayOrder": 2, "syllab": "SION"}
+      ],
+      "roundTips": "Un délai de six mois est prévu pour la déclarer.",
+      "roundListIndices": ["Transmission des biens d'une personne décédée à ses proches.", "Les droits qu'elle entraîne sont versés à l'État."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 159
+    },
+    {
+      "id": 9767,
+      "roundAnswer": "HUISSIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "HUIS"}, {"displayOrder": 1, "syllab": "SIER"}],
+      "roundTips": "Celui de justice est devenu commissaire de justice en 2022.",
+      "roundListIndices": ["Officier qui annonce l'entrée de la cour et fait respecter l'ordre de l'audience.", "Il gardait autrefois la porte de la salle."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 160
+    },
+    {
+      "id": 9768,
+      "roundAnswer": "GREFFIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "GREF"}, {"displayOrder": 1, "syllab": "FIER"}],
+      "roundTips": "Le mot vient du grec « graphein », écrire.",
+      "roundListIndices": ["Agent qui tient les actes et note les débats d'une audience.", "Il authentifie les décisions rendues."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 160
+    },
+    {
+      "id": 9769,
+      "roundAnswer": "SOBRIÉTÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SO"},
+        {"displayOrder": 1, "syllab": "BRI"},
+        {"displayOrder": 2, "syllab": "É"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Elle complète l'efficacité, qui consomme mieux pour le même usage.",
+      "roundListIndices": ["Fait de consommer moins d'énergie et de ressources par choix.", "Baisser le chauffage d'un degré en est un geste."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 161
+    },
+    {
+      "id": 9770,
+      "roundAnswer": "EMPREINTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EM"},
+        {"displayOrder": 1, "syllab": "PREIN"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Celle d'un Français moyen dépasse largement ce que la Terre peut absorber.",
+      "roundListIndices": ["Trace qu'une activité laisse sur la planète, mesurée par exemple en carbone.", "Celle d'un doigt sert aussi à identifier quelqu'un."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 161
+    },
+    {
+      "id": 9771,
+      "roundAnswer": "BOGUE",
+      "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "GUE"}],
+      "roundTips": "Le mot anglais « bug » désigne un insecte : un papillon de nuit fut trouvé dans un relais en 1947.",
+      "roundListIndices": ["Erreur dans un programme qui le fait mal fonctionner.", "Celui de l'an 2000 fit craindre une panne générale."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 162
+    },
+    {
+      "id": 9772,
+      "roundAnswer": "OCTET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OC"}, {"displayOrder": 1, "syllab": "TET"}],
+      "roundTips": "Il permet de représenter 256 valeurs.",
+      "roundListIndices": ["Groupe de huit bits.", "Mille de ces unités font un kilo."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 162
+    },
+    {
+      "id": 9773,
+      "roundAnswer": "DRAISIENNE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DRAI"},
+        {"displayOrder": 1, "syllab": "SIEN"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Les enfants apprennent encore l'équilibre sur des modèles de ce genre.",
+      "roundListIndices": ["Ancêtre sans pédales que l'on poussait avec les pieds, inventé en 1817.", "Un baron allemand de Mannheim l'inventa et lui donna son nom."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 163
+    },
+    {
+      "id": 9774,
+      "roundAnswer": "RUSTINE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RUS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Le mot, d'abord un nom de marque, est entré dans le dictionnaire.",
+      "roundListIndices": ["Petite pastille de caoutchouc que l'on colle sur une chambre à air percée.", "On l'accompagne d'un tube de dissolution dans la trousse de réparation."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 163
+    },
+    {
+      "id": 9775,
+      "roundAnswer": "TENON",
+      "roundRings": [{"displayOrder": 0, "syllab": "TE"}, {"displayOrder": 1, "syllab": "NON"}],
+      "roundTips": "Cet assemblage tient sans clou ni vis.",
+      "roundListIndices": ["Bout de pièce de bois aminci pour s'emboîter dans une autre.", "Il est souvent bloqué par une cheville de bois."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 164
+    },
+    {
+      "id": 9776,
+      "roundAnswer": "COMPAGNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COM"},
+        {"displayOrder": 1, "syllab": "PA"},
+        {"displayOrder": 2, "syllab": "GNON"}
+      ],
+      "roundTips": "Ses savoir-faire sont inscrits au patrimoine immatériel de l'Unesco depuis 2010.",
+      "roundListIndices": ["Artisan qui se forme en faisant le tour de France des ateliers.", "Il présente un chef-d'œuvre pour être reçu."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 164
+    },
+    {
+      "id": 9777,
+      "roundAnswer": "NIVEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "NI"}, {"displayOrder": 1, "syllab": "VEAU"}],
+      "roundTips": "Celui à laser projette une ligne parfaitement droite.",
+      "roundListIndices": ["Outil à bulle qui vérifie qu'un mur ou une rangée est bien horizontal.", "La bulle doit rester entre les deux traits."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 165
+    },
+    {
+      "id": 9778,
+      "roundAnswer": "ENDUIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "EN"}, {"displayOrder": 1, "syllab": "DUIT"}],
+      "roundTips": "Il se pose en plusieurs passes, de la plus grossière à la plus fine.",
+      "roundListIndices": ["Couche étalée sur un mur pour le protéger et le lisser.", "Celui à la chaux laisse respirer les vieilles pierres."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 165
+    },
+    {
+      "id": 9779,
+      "roundAnswer": "CUIVRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "CUI"}, {"displayOrder": 1, "syllab": "VRE"}],
+      "roundTips": "Il tue de nombreuses bactéries à son contact.",
+      "roundListIndices": ["Métal rougeâtre des tuyaux que l'on soude au chalumeau.", "Il verdit avec le temps à l'air humide."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 166
+    },
+    {
+      "id": 9780,
+      "roundAnswer": "MITIGEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "GEUR"}
+      ],
+      "roundTips": "Il a remplacé peu à peu les modèles à deux têtes.",
+      "roundListIndices": ["Appareil à une seule manette qui règle le débit et la température.", "Le thermostatique garde l'eau à la chaleur choisie."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 166
+    },
+    {
+      "id": 9781,
+      "roundAnswer": "DIFFÉRENTIEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIF"},
+        {"displayOrder": 1, "syllab": "FÉ"},
+        {"displayOrder": 2, "syllab": "REN"},
+        {"displayOrder": 3, "syllab": "TIEL"}
+      ],
+      "roundTips": "Un bouton de test permet de vérifier qu'il fonctionne.",
+      "roundListIndices": ["Appareil qui coupe le courant dès qu'une fuite vers la terre est détectée.", "Sa sensibilité de 30 milliampères protège les personnes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 167
+    },
+    {
+      "id": 9782,
+      "roundAnswer": "DOMINO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DO"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NO"}
+      ],
+      "roundTips": "On lui préfère aujourd'hui les bornes à levier.",
+      "roundListIndices": ["Petit bornier en plastique qui raccorde deux fils.", "Il porte le nom d'un jeu de petites plaques à points."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 167
+    },
+    {
+      "id": 9783,
+      "roundAnswer": "FAUFILURE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "FAU"},
+        {"displayOrder": 1, "syllab": "FI"},
+        {"displayOrder": 2, "syllab": "LU"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle permet d'essayer le vêtement avant de le coudre pour de bon.",
+      "roundListIndices": ["Points longs et provisoires qui maintiennent le tissu avant la piqûre définitive.", "On la retire une fois l'ouvrage terminé."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 168
+    },
+    {
+      "id": 9784,
+      "roundAnswer": "PINCE",
+      "roundRings": [{"displayOrder": 0, "syllab": "PIN"}, {"displayOrder": 1, "syllab": "CE"}],
+      "roundTips": "Elle donne du galbe au tissu.",
+      "roundListIndices": ["Pli cousu qui ajuste un vêtement à la taille ou à la poitrine.", "Le crabe en a deux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 168
+    },
+    {
+      "id": 9785,
+      "roundAnswer": "VÉTIVER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VÉ"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VER"}
+      ],
+      "roundTips": "Il entre dans de nombreuses eaux pour hommes.",
+      "roundListIndices": ["Racine d'une herbe tropicale à l'odeur boisée et terreuse.", "Haïti en est le premier producteur."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 169
+    },
+    {
+      "id": 9786,
+      "roundAnswer": "ENFLEURAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EN"},
+        {"displayOrder": 1, "syllab": "FLEU"},
+        {"displayOrder": 2, "syllab": "RA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "La graisse parfumée était ensuite lavée à l'alcool.",
+      "roundListIndices": ["Ancien procédé où l'on pose des pétales sur de la graisse pour qu'elle en prenne l'odeur.", "On l'employait pour les fleurs trop fragiles à chauffer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 169
+    },
+    {
+      "id": 9787,
+      "roundAnswer": "ARTHUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "AR"}, {"displayOrder": 1, "syllab": "THUR"}],
+      "roundTips": "Sa légende fut largement répandue par Geoffroy de Monmouth au XIIe siècle.",
+      "roundListIndices": ["Roi légendaire de Bretagne qui tira l'épée du rocher.", "Il tenait sa cour avec ses chevaliers autour d'une table ronde."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 170
+    },
+    {
+      "id": 9788,
+      "roundAnswer": "GUENIÈVRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "GUE"},
+        {"displayOrder": 1, "syllab": "NIÈ"},
+        {"displayOrder": 2, "syllab": "VRE"}
+      ],
+      "roundTips": "Chrétien de Troyes a raconté ses amours dans « Le Chevalier de la charrette ».",
+      "roundListIndices": ["Reine de la Table ronde, aimée d'un chevalier du Lac.", "Son amour interdit causa la chute du royaume."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 170
+    },
+    {
+      "id": 9789,
+      "roundAnswer": "BOUGAINVILLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOU"},
+        {"displayOrder": 1, "syllab": "GAIN"},
+        {"displayOrder": 2, "syllab": "VIL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Son récit de voyage inspira à Diderot un « Supplément ».",
+      "roundListIndices": ["Navigateur français qui fit le tour du monde de 1766 à 1769.", "Une plante grimpante aux fleurs vives porte son nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 171
+    },
+    {
+      "id": 9790,
+      "roundAnswer": "LIVINGSTONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LI"},
+        {"displayOrder": 1, "syllab": "VING"},
+        {"displayOrder": 2, "syllab": "STONE"}
+      ],
+      "roundTips": "« Docteur Livingstone, je présume ? » lui aurait dit Stanley.",
+      "roundListIndices": ["Missionnaire écossais qui parcourut l'Afrique australe et vit les chutes Victoria.", "Stanley le retrouva en 1871 au bord du lac Tanganyika."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 171
+    },
+    {
+      "id": 9791,
+      "roundAnswer": "SERMENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SER"}, {"displayOrder": 1, "syllab": "MENT"}],
+      "roundTips": "Les juges et les entraîneurs en prononcent aussi un depuis.",
+      "roundListIndices": ["Promesse solennelle prononcée par un concurrent au nom de tous à l'ouverture des Jeux.", "Le premier fut prononcé par l'escrimeur belge Victor Boin en 1920."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 172
+    },
+    {
+      "id": 9792,
+      "roundAnswer": "TRÊVE",
+      "roundRings": [{"displayOrder": 0, "syllab": "TRÊ"}, {"displayOrder": 1, "syllab": "VE"}],
+      "roundTips": "Elle permettait aux athlètes et aux spectateurs de voyager en sécurité.",
+      "roundListIndices": ["Arrêt des combats que les cités grecques respectaient pendant les Jeux.", "L'ONU invite encore les pays à la respecter pendant les Jeux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 172
+    },
+    {
+      "id": 9793,
+      "roundAnswer": "INERTIE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "NER"},
+        {"displayOrder": 2, "syllab": "TIE"}
+      ],
+      "roundTips": "Galilée et Newton en ont énoncé le principe.",
+      "roundListIndices": ["Tendance d'un corps à garder son mouvement ou son repos.", "Elle vous pousse vers l'avant quand le bus freine."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 173
+    },
+    {
+      "id": 9794,
+      "roundAnswer": "LASER",
+      "roundRings": [{"displayOrder": 0, "syllab": "LA"}, {"displayOrder": 1, "syllab": "SER"}],
+      "roundTips": "Le premier a été mis au point par Theodore Maiman en 1960.",
+      "roundListIndices": ["Faisceau de lumière très fin et très intense.", "Son nom est un sigle anglais."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 173
+    },
+    {
+      "id": 9795,
+      "roundAnswer": "VALENCE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VA"},
+        {"displayOrder": 1, "syllab": "LEN"},
+        {"displayOrder": 2, "syllab": "CE"}
+      ],
+      "roundTips": "C'est aussi le nom d'une ville de la Drôme et d'une autre en Espagne.",
+      "roundListIndices": ["Nombre de liaisons qu'un atome peut former avec d'autres.", "Celle du carbone vaut quatre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 174
+    },
+    {
+      "id": 9796,
+      "roundAnswer": "BÉCHER",
+      "roundRings": [{"displayOrder": 0, "syllab": "BÉ"}, {"displayOrder": 1, "syllab": "CHER"}],
+      "roundTips": "Il est en verre résistant à la chaleur.",
+      "roundListIndices": ["Verre cylindrique à bec verseur du laboratoire.", "Il porte souvent des graduations approximatives."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 174
+    },
+    {
+      "id": 9797,
+      "roundAnswer": "PARALLÈLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RAL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Sur un globe, celle de l'équateur est la plus longue.",
+      "roundListIndices": ["Droite qui ne croise jamais une autre, dans le même plan.", "Euclide en a fait l'objet de son célèbre cinquième postulat."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 175
+    },
+    {
+      "id": 9798,
+      "roundAnswer": "BISSECTRICE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BIS"},
+        {"displayOrder": 1, "syllab": "SEC"},
+        {"displayOrder": 2, "syllab": "TRI"},
+        {"displayOrder": 3, "syllab": "CE"}
+      ],
+      "roundTips": "On la trace au compas et à la règle.",
+      "roundListIndices": ["Droite qui coupe un angle en deux angles égaux.", "Celles d'un triangle se croisent au centre du cercle inscrit."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 175
+    },
+    {
+      "id": 9799,
+      "roundAnswer": "QUOTIENT",
+      "roundRings": [{"displayOrder": 0, "syllab": "QUO"}, {"displayOrder": 1, "syllab": "TIENT"}],
+      "roundTips": "Ce qui reste quand il n'est pas entier s'appelle le reste.",
+      "roundListIndices": ["Résultat obtenu quand on partage un nombre par un autre.", "Celui de 12 par 3 vaut 4."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 176
+    },
+    {
+      "id": 9800,
+      "roundAnswer": "PREMIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRE"}, {"displayOrder": 1, "syllab": "MIER"}],
+      "roundTips": "Euclide a montré qu'il en existe une infinité.",
+      "roundListIndices": ["Se dit d'un nombre qui n'a que deux diviseurs : 1 et lui-même.", "2, 3, 5, 7 et 11 le sont."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 176
+    },
+    {
+      "id": 9801,
+      "roundAnswer": "LUNAISON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LU"},
+        {"displayOrder": 1, "syllab": "NAI"},
+        {"displayOrder": 2, "syllab": "SON"}
+      ],
+      "roundTips": "Douze d'entre elles font environ 354 jours, onze de moins qu'une année solaire.",
+      "roundListIndices": ["Temps qui sépare deux nouvelles lunes, un peu plus de 29 jours et demi.", "Les mois musulmans suivent son rythme."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 177
+    },
+    {
+      "id": 9802,
+      "roundAnswer": "JULIEN",
+      "roundRings": [{"displayOrder": 0, "syllab": "JU"}, {"displayOrder": 1, "syllab": "LIEN"}],
+      "roundTips": "Il compte une année bissextile tous les quatre ans, sans exception.",
+      "roundListIndices": ["Système des mois établi par Jules César en 46 avant notre ère.", "Les Églises orthodoxes le suivent encore pour leurs fêtes."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 177
+    },
+    {
+      "id": 9803,
+      "roundAnswer": "STYLET",
+      "roundRings": [{"displayOrder": 0, "syllab": "STY"}, {"displayOrder": 1, "syllab": "LET"}],
+      "roundTips": "Le mot « style », la manière de tourner ses phrases, en vient.",
+      "roundListIndices": ["Pointe de métal ou d'os qui traçait les lettres sur des tablettes de cire.", "Son autre bout, aplati, servait à effacer."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 178
+    },
+    {
+      "id": 9804,
+      "roundAnswer": "PARAPHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "RA"},
+        {"displayOrder": 2, "syllab": "PHE"}
+      ],
+      "roundTips": "Le mot vient du grec « paragraphos », signe tracé à côté.",
+      "roundListIndices": ["Trait de plume enjolivé qui accompagne une signature.", "On l'appose aussi en bas de chaque page d'un contrat."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 178
+    },
+    {
+      "id": 9805,
+      "roundAnswer": "DIÈSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DIÈ"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Son contraire, qui baisse la note, est le bémol.",
+      "roundListIndices": ["Signe qui hausse une note d'un demi-ton.", "Il ressemble au signe des mots-clés des réseaux sociaux."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 179
+    },
+    {
+      "id": 9806,
+      "roundAnswer": "NOIRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NOI"}, {"displayOrder": 1, "syllab": "RE"}],
+      "roundTips": "Sa tête est pleine, à la différence de la blanche.",
+      "roundListIndices": ["Note qui vaut un temps dans une mesure à quatre temps.", "Deux d'entre elles font une blanche."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 179
+    },
+    {
+      "id": 9807,
+      "roundAnswer": "IGUANE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "I"},
+        {"displayOrder": 1, "syllab": "GUA"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "Il se chauffe au soleil pour régler la température de son corps.",
+      "roundListIndices": ["Grand reptile vert d'Amérique tropicale, à crête dorsale épineuse.", "Celui des Galápagos plonge pour brouter les algues."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 180
+    },
+    {
+      "id": 9808,
+      "roundAnswer": "ORVET",
+      "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "VET"}],
+      "roundTips": "Il perd sa queue pour échapper à un prédateur.",
+      "roundListIndices": ["Reptile sans pattes qui ressemble à un serpent.", "Contrairement aux serpents, il cligne des paupières."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 180
+    },
+    {
+      "id": 9809,
+      "roundAnswer": "NYMPHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "NYM"}, {"displayOrder": 1, "syllab": "PHE"}],
+      "roundTips": "Dans la mythologie, c'est aussi une divinité des eaux et des bois.",
+      "roundListIndices": ["Stade immobile entre la larve et l'adulte chez certains insectes.", "Chez le papillon, on l'appelle chrysalide."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 181
+    },
+    {
+      "id": 9810,
+      "roundAnswer": "MANTE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "On l'appelle religieuse pour sa posture.",
+      "roundListIndices": ["Insecte aux pattes avant repliées comme en prière.", "La femelle dévore parfois le mâle après l'accouplement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 181
+    },
+    {
+      "id": 9811,
+      "roundAnswer": "MYCÉLIUM",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MY"},
+        {"displayOrder": 1, "syllab": "CÉ"},
+        {"displayOrder": 2, "syllab": "LIUM"}
+      ],
+      "roundTips": "Il échange souvent des sucres avec les racines des arbres.",
+      "roundListIndices": ["Réseau de fins filaments souterrains, partie vivante cachée du champignon.", "Il peut s'étendre sur des hectares dans un sol forestier."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 182
+    },
+    {
+      "id": 9812,
+      "roundAnswer": "CHANTERELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAN"},
+        {"displayOrder": 1, "syllab": "TE"},
+        {"displayOrder": 2, "syllab": "REL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne la corde la plus aiguë du violon.",
+      "roundListIndices": ["Petit champignon jaune en entonnoir, aux plis sous le chapeau.", "Celle en tube pousse en automne dans les mousses."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 182
+    },
+    {
+      "id": 9813,
+      "roundAnswer": "KIPLING",
+      "roundRings": [{"displayOrder": 0, "syllab": "KI"}, {"displayOrder": 1, "syllab": "PLING"}],
+      "roundTips": "Il était né à Bombay en 1865.",
+      "roundListIndices": ["Écrivain anglais qui inventa Mowgli, Baloo et Bagheera.", "Son ours enseigne la loi de la forêt au petit d'homme."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 183
+    },
+    {
+      "id": 9814,
+      "roundAnswer": "MACHETTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "CHET"},
+        {"displayOrder": 2, "syllab": "TE"}
+      ],
+      "roundTips": "Elle est l'outil de base des paysans des pays tropicaux.",
+      "roundListIndices": ["Grand couteau à lame large qui ouvre un passage dans la végétation.", "On s'en sert aussi pour couper la canne à sucre."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 183
+    },
+    {
+      "id": 9815,
+      "roundAnswer": "CORDILLÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "COR"},
+        {"displayOrder": 1, "syllab": "DIL"},
+        {"displayOrder": 2, "syllab": "LÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Le mot vient de l'espagnol « cordillera », la corde.",
+      "roundListIndices": ["Longue chaîne de reliefs, comme celle des Andes.", "Celle de l'Himalaya compte les plus hauts pics du monde."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 184
+    },
+    {
+      "id": 9816,
+      "roundAnswer": "ISARD",
+      "roundRings": [{"displayOrder": 0, "syllab": "I"}, {"displayOrder": 1, "syllab": "SARD"}],
+      "roundTips": "Son pelage roux l'été devient brun foncé l'hiver.",
+      "roundListIndices": ["Caprin agile des Pyrénées, cousin du chamois.", "On le croise bondissant sur les éboulis, au-dessus des lacs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 184
+    },
+    {
+      "id": 9817,
+      "roundAnswer": "CHAUMIÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHAU"},
+        {"displayOrder": 1, "syllab": "MIÈ"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son toit de roseau ou de paille peut durer plus de trente ans.",
+      "roundListIndices": ["Petite maison au toit de paille.", "On dit qu'un cœur y suffit pour être heureux."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 185
+    },
+    {
+      "id": 9818,
+      "roundAnswer": "HAMEAU",
+      "roundRings": [{"displayOrder": 0, "syllab": "HA"}, {"displayOrder": 1, "syllab": "MEAU"}],
+      "roundTips": "Il n'a en général ni église ni mairie.",
+      "roundListIndices": ["Petit groupe de maisons à l'écart du bourg.", "Marie-Antoinette en fit construire un à Versailles."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 185
+    },
+    {
+      "id": 9819,
+      "roundAnswer": "PRIMEUR",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRI"}, {"displayOrder": 1, "syllab": "MEUR"}],
+      "roundTips": "Le mot désignait d'abord les premiers fruits de la saison.",
+      "roundListIndices": ["Commerçant qui vend fruits et légumes.", "Le vin de l'année, vendu dès novembre, porte aussi ce nom."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 186
+    },
+    {
+      "id": 9820,
+      "roundAnswer": "HALLES",
+      "roundRings": [{"displayOrder": 0, "syllab": "HAL"}, {"displayOrder": 1, "syllab": "LES"}],
+      "roundTips": "Zola les a décrites dans « Le Ventre de Paris ».",
+      "roundListIndices": ["Grand bâtiment couvert où se tiennent les étals de produits frais.", "Celles de Paris, le « ventre de Paris », ont été démolies en 1971."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 186
+    },
+    {
+      "id": 9821,
+      "roundAnswer": "CRÉDIT",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRÉ"}, {"displayOrder": 1, "syllab": "DIT"}],
+      "roundTips": "Celui immobilier dure souvent vingt ans ou plus.",
+      "roundListIndices": ["Somme avancée à un client, à rembourser peu à peu.", "Avoir celui de quelqu'un, c'est avoir sa confiance."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 187
+    },
+    {
+      "id": 9822,
+      "roundAnswer": "DISTRIBUTEUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DIS"},
+        {"displayOrder": 1, "syllab": "TRI"},
+        {"displayOrder": 2, "syllab": "BU"},
+        {"displayOrder": 3, "syllab": "TEUR"}
+      ],
+      "roundTips": "On l'appelle aussi guichet automatique.",
+      "roundListIndices": ["Appareil dans le mur qui délivre des billets avec une carte.", "Le premier fut installé à Londres en 1967."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 187
+    },
+    {
+      "id": 9823,
+      "roundAnswer": "COLIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "LIS"}],
+      "roundTips": "Les fêtes de fin d'année en font décoller le nombre.",
+      "roundListIndices": ["Paquet envoyé par la voie du courrier.", "On le suit grâce à son numéro de suivi."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 188
+    },
+    {
+      "id": 9824,
+      "roundAnswer": "OBLITÉRATION",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "O"},
+        {"displayOrder": 1, "syllab": "BLI"},
+        {"displayOrder": 2, "syllab": "TÉ"},
+        {"displayOrder": 3, "syllab": "RA"},
+        {"displayOrder": 4, "syllab": "TION"}
+      ],
+      "roundTips": "Elle indique aussi le lieu et la date du dépôt.",
+      "roundListIndices": ["Marque apposée sur une vignette collée pour qu'elle ne serve pas deux fois.", "Les collectionneurs recherchent celles du premier jour."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 188
+    },
+    {
+      "id": 9825,
+      "roundAnswer": "BAGAGISTE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BA"},
+        {"displayOrder": 1, "syllab": "GA"},
+        {"displayOrder": 2, "syllab": "GIS"},
+        {"displayOrder": 3, "syllab": "TE"}
+      ],
+      "roundTips": "Il est souvent en livrée à la porte d'entrée.",
+      "roundListIndices": ["Employé qui porte les valises des clients jusqu'à leur chambre.", "On lui laisse souvent un pourboire."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 189
+    },
+    {
+      "id": 9826,
+      "roundAnswer": "SUITE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SUI"}, {"displayOrder": 1, "syllab": "TE"}],
+      "roundTips": "Le mot désigne aussi ce qui vient après.",
+      "roundListIndices": ["Appartement de plusieurs pièces, le plus luxueux de l'établissement.", "Celle dite présidentielle est la plus chère."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 189
+    },
+    {
+      "id": 9827,
+      "roundAnswer": "TERMINAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TER"},
+        {"displayOrder": 1, "syllab": "MI"},
+        {"displayOrder": 2, "syllab": "NAL"}
+      ],
+      "roundTips": "Des navettes sans conducteur relient souvent les différents bâtiments.",
+      "roundListIndices": ["Bâtiment où les passagers attendent leur vol.", "Le premier de Roissy a une forme ronde surnommée le camembert."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 190
+    },
+    {
+      "id": 9828,
+      "roundAnswer": "PASSERELLE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAS"},
+        {"displayOrder": 1, "syllab": "SE"},
+        {"displayOrder": 2, "syllab": "REL"},
+        {"displayOrder": 3, "syllab": "LE"}
+      ],
+      "roundTips": "Le même mot désigne un petit pont pour piétons.",
+      "roundListIndices": ["Couloir mobile qui relie la salle d'attente à la porte de l'appareil.", "Elle évite de marcher sur le tarmac par mauvais temps."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 190
+    },
+    {
+      "id": 9829,
+      "roundAnswer": "CONGÉS",
+      "roundRings": [{"displayOrder": 0, "syllab": "CON"}, {"displayOrder": 1, "syllab": "GÉS"}],
+      "roundTips": "Le Front populaire en accorda deux semaines.",
+      "roundListIndices": ["Jours payés sans travailler, accordés chaque année aux salariés.", "Ils sont devenus « payés » en France en 1936."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 191
+    },
+    {
+      "id": 9830,
+      "roundAnswer": "ESTIVANT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "VANT"}
+      ],
+      "roundTips": "Son cousin de l'hiver est l'hivernant.",
+      "roundListIndices": ["Personne qui passe l'été dans une station balnéaire.", "Les plages en sont couvertes au mois d'août."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 191
+    },
+    {
+      "id": 9831,
+      "roundAnswer": "MANDRAGORE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MAN"},
+        {"displayOrder": 1, "syllab": "DRA"},
+        {"displayOrder": 2, "syllab": "GO"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Elle est réellement toxique et hallucinogène.",
+      "roundListIndices": ["Plante à racine d'allure humaine, dont le cri aurait tué qui l'arrachait.", "Les élèves de Poudlard la rempotent avec des cache-oreilles."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 192
+    },
+    {
+      "id": 9832,
+      "roundAnswer": "SABBAT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SAB"}, {"displayOrder": 1, "syllab": "BAT"}],
+      "roundTips": "Le mot vient de l'hébreu « shabbat », le repos.",
+      "roundListIndices": ["Assemblée nocturne où les sorcières, dit la légende, retrouvaient le diable.", "Goya en a peint un avec un grand bouc."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 192
+    },
+    {
+      "id": 9833,
+      "roundAnswer": "VOILE",
+      "roundRings": [{"displayOrder": 0, "syllab": "VOI"}, {"displayOrder": 1, "syllab": "LE"}],
+      "roundTips": "Sa longue traîne est portée par des enfants d'honneur.",
+      "roundListIndices": ["Tissu léger qui couvre la tête de la future épouse.", "On le relève pour le premier baiser."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 193
+    },
+    {
+      "id": 9834,
+      "roundAnswer": "CROQUEMBOUCHE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CRO"},
+        {"displayOrder": 1, "syllab": "QUEM"},
+        {"displayOrder": 2, "syllab": "BOU"},
+        {"displayOrder": 3, "syllab": "CHE"}
+      ],
+      "roundTips": "Son nom dit qu'il craque sous la dent.",
+      "roundListIndices": ["Pyramide de choux caramélisés servie au dessert de la fête.", "On l'appelle aussi pièce montée."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 193
+    },
+    {
+      "id": 9835,
+      "roundAnswer": "MATERNITÉ",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MA"},
+        {"displayOrder": 1, "syllab": "TER"},
+        {"displayOrder": 2, "syllab": "NI"},
+        {"displayOrder": 3, "syllab": "TÉ"}
+      ],
+      "roundTips": "Celle de Port-Royal, à Paris, est l'une des plus anciennes de France.",
+      "roundListIndices": ["Service de l'hôpital où les mères mettent leur enfant au monde.", "On y reste en général quelques jours après l'accouchement."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 194
+    },
+    {
+      "id": 9836,
+      "roundAnswer": "PRÉNOM",
+      "roundRings": [{"displayOrder": 0, "syllab": "PRÉ"}, {"displayOrder": 1, "syllab": "NOM"}],
+      "roundTips": "Gabriel et Jade ont été parmi les plus donnés en France au début des années 2020.",
+      "roundListIndices": ["Nom que les parents choisissent pour leur enfant.", "On le déclare à la mairie dans les cinq jours."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 194
+    },
+    {
+      "id": 9837,
+      "roundAnswer": "MOUCHE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOU"}, {"displayOrder": 1, "syllab": "CHE"}],
+      "roundTips": "Sa pêche, lancée d'un long geste, se pratique dans les rivières à truites.",
+      "roundListIndices": ["Leurre de plumes et de poils que l'on lance pour imiter un insecte.", "Celle de mai imite l'éphémère."],
+      "answerGender": "f",
+      "clueQuestionNumber": 5,
+      "secretWordId": 195
+    },
+    {
+      "id": 9838,
+      "roundAnswer": "ASTICOT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AS"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "COT"}
+      ],
+      "roundTips": "Il sert aussi à nettoyer certaines plaies à l'hôpital.",
+      "roundListIndices": ["Petite larve blanche de mouche que l'on accroche pour attirer le poisson.", "On l'achète vivant dans une petite boîte."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 195
+    },
+    {
+      "id": 9839,
+      "roundAnswer": "DÉMARREUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "DÉ"},
+        {"displayOrder": 1, "syllab": "MAR"},
+        {"displayOrder": 2, "syllab": "REUR"}
+      ],
+      "roundTips": "Il tire son énergie de la batterie.",
+      "roundListIndices": ["Petit organe électrique qui lance la mécanique au tour de clé.", "Il a remplacé la manivelle qu'on tournait à l'avant."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 196
+    },
+    {
+      "id": 9840,
+      "roundAnswer": "ALLUMAGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AL"},
+        {"displayOrder": 1, "syllab": "LU"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "GE"}
+      ],
+      "roundTips": "Un mauvais réglage fait tousser la mécanique.",
+      "roundListIndices": ["Étincelle qui enflamme le mélange dans les cylindres.", "La bougie en est la pièce maîtresse."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 196
+    },
+    {
+      "id": 9841,
+      "roundAnswer": "BÂILLEMENT",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BÂIL"},
+        {"displayOrder": 1, "syllab": "LE"},
+        {"displayOrder": 2, "syllab": "MENT"}
+      ],
+      "roundTips": "Même les fœtus le font dans le ventre de leur mère.",
+      "roundListIndices": ["Grande ouverture de la bouche quand on a envie de dormir.", "Il est contagieux : le voir suffit à le déclencher."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 197
+    },
+    {
+      "id": 9842,
+      "roundAnswer": "MORPHÉE",
+      "roundRings": [{"displayOrder": 0, "syllab": "MOR"}, {"displayOrder": 1, "syllab": "PHÉE"}],
+      "roundTips": "La morphine lui doit son nom.",
+      "roundListIndices": ["Dieu grec des songes, fils d'Hypnos.", "On tombe dans ses bras quand on s'endort."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 197
+    },
+    {
+      "id": 9843,
+      "roundAnswer": "PÂQUES",
+      "roundRings": [{"displayOrder": 0, "syllab": "PÂ"}, {"displayOrder": 1, "syllab": "QUES"}],
+      "roundTips": "Elle tombe entre le 22 mars et le 25 avril.",
+      "roundListIndices": ["Fête chrétienne fixée au dimanche qui suit la première pleine lune de la saison.", "Les cloches, dit-on, reviennent de Rome ce jour-là avec des œufs."],
+      "clueQuestionNumber": 5,
+      "secretWordId": 198
+    },
+    {
+      "id": 9844,
+      "roundAnswer": "PRIMEVÈRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PRI"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "VÈ"},
+        {"displayOrder": 3, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom vient du latin « prima vera », début de la belle saison.",
+      "roundListIndices": ["Petite fleur jaune parmi les toutes premières de l'année dans les prés.", "On l'appelle aussi coucou."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 198
+    },
+    {
+      "id": 9845,
+      "roundAnswer": "TABARLY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TA"},
+        {"displayOrder": 1, "syllab": "BAR"},
+        {"displayOrder": 2, "syllab": "LY"}
+      ],
+      "roundTips": "Il disparut en mer d'Irlande en 1998.",
+      "roundListIndices": ["Marin français qui gagna la Transat anglaise en solitaire en 1964.", "Ses bateaux s'appelaient tous Pen Duick."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 199
+    },
+    {
+      "id": 9846,
+      "roundAnswer": "DRISSE",
+      "roundRings": [{"displayOrder": 0, "syllab": "DRIS"}, {"displayOrder": 1, "syllab": "SE"}],
+      "roundTips": "Elle se distingue de l'écoute, qui règle l'angle de la toile.",
+      "roundListIndices": ["Cordage qui sert à hisser la toile le long du mât.", "On la reprend au winch pour bien tendre la toile."],
+      "answerGender": "f",
+      "clueQuestionNumber": 6,
+      "secretWordId": 199
+    },
+    {
+      "id": 9847,
+      "roundAnswer": "CAHIER",
+      "roundRings": [{"displayOrder": 0, "syllab": "CA"}, {"displayOrder": 1, "syllab": "HIER"}],
+      "roundTips": "Ses grands carreaux Seyès guident l'écriture des petits.",
+      "roundListIndices": ["Feuilles reliées où l'écolier écrit ses leçons.", "Celui de textes note les devoirs."],
+      "answerGender": "m",
+      "clueQuestionNumber": 5,
+      "secretWordId": 200
+    },
+    {
+      "id": 9848,
+      "roundAnswer": "SEPTEMBRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SEP"},
+        {"displayOrder": 1, "syllab": "TEM"},
+        {"displayOrder": 2, "syllab": "BRE"}
+      ],
+      "roundTips": "Il compte trente jours.",
+      "roundListIndices": ["Mois où les écoliers reprennent le chemin de la classe.", "Son nom dit qu'il était le septième de l'année romaine."],
+      "answerGender": "m",
+      "clueQuestionNumber": 6,
+      "secretWordId": 200
     }
   ],
   "secretQuestions": [

@@ -335,7 +335,7 @@
         "roundAnswer": "SOMMET",
         "roundRings": [{"displayOrder": 0, "syllab": "SOM"}, {"displayOrder": 1, "syllab": "MET"}],
         "roundTips": "Le sommet du mont Blanc, à plus de 4 800 mètres, est le plus haut des Alpes.",
-        "roundListIndices": ["C'est le point le plus haut d'une montagne.", "Les alpinistes plantent parfois un drapeau quand ils l'atteignent."],
+        "roundListIndices": ["C'est le point le plus haut d'un relief.", "Les alpinistes plantent parfois un drapeau quand ils l'atteignent."],
         "clueQuestionNumber": 1,
         "secretWordId": 900,
         "roundRingEasy": []

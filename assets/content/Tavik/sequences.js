@@ -640,664 +640,664 @@
     {
       "numSequence": 49,
       "quizzList": [22, 32, 34, 33, 42, 44, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [385, 385, 385, 385, 405, 405, 405, 405],
-        "cluePoints": [415, 415, 415, 415],
+        "cluePoints": [415, 415, 415, 415, 415, 415],
         "secretPoints": 1280
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 50,
       "quizzList": [23, 33, 35, 34, 43, 45, 44, 46],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [390, 390, 390, 390, 410, 410, 410, 410],
-        "cluePoints": [420, 420, 420, 420],
+        "cluePoints": [420, 420, 420, 420, 420, 420],
         "secretPoints": 1300
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 51,
       "quizzList": [24, 34, 31, 32, 44, 46, 45, 41],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [395, 395, 395, 395, 415, 415, 415, 415],
-        "cluePoints": [425, 425, 425, 425],
+        "cluePoints": [425, 425, 425, 425, 425, 425],
         "secretPoints": 1320
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 52,
       "quizzList": [21, 35, 32, 33, 45, 41, 42, 43],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [400, 400, 400, 400, 420, 420, 420, 420],
-        "cluePoints": [430, 430, 430, 430],
+        "cluePoints": [430, 430, 430, 430, 430, 430],
         "secretPoints": 1340
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 53,
       "quizzList": [22, 31, 33, 35, 46, 42, 43, 44],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [405, 405, 405, 405, 425, 425, 425, 425],
-        "cluePoints": [435, 435, 435, 435],
+        "cluePoints": [435, 435, 435, 435, 435, 435],
         "secretPoints": 1360
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 54,
       "quizzList": [23, 32, 34, 31, 41, 43, 45, 46],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [410, 410, 410, 410, 430, 430, 430, 430],
-        "cluePoints": [440, 440, 440, 440],
+        "cluePoints": [440, 440, 440, 440, 440, 440],
         "secretPoints": 1380
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 55,
       "quizzList": [24, 33, 35, 32, 42, 44, 46, 41],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [415, 415, 415, 415, 435, 435, 435, 435],
-        "cluePoints": [445, 445, 445, 445],
+        "cluePoints": [445, 445, 445, 445, 445, 445],
         "secretPoints": 1400
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 56,
       "quizzList": [21, 34, 31, 35, 43, 45, 41, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [420, 420, 420, 420, 440, 440, 440, 440],
-        "cluePoints": [450, 450, 450, 450],
+        "cluePoints": [450, 450, 450, 450, 450, 450],
         "secretPoints": 1420
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 57,
       "quizzList": [22, 35, 32, 31, 44, 46, 42, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [425, 425, 425, 425, 445, 445, 445, 445],
-        "cluePoints": [455, 455, 455, 455],
+        "cluePoints": [455, 455, 455, 455, 455, 455],
         "secretPoints": 1440
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 58,
       "quizzList": [23, 31, 33, 34, 45, 41, 44, 46],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [430, 430, 430, 430, 450, 450, 450, 450],
-        "cluePoints": [460, 460, 460, 460],
+        "cluePoints": [460, 460, 460, 460, 460, 460],
         "secretPoints": 1460
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 59,
       "quizzList": [24, 32, 34, 35, 46, 42, 45, 41],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [435, 435, 435, 435, 455, 455, 455, 455],
-        "cluePoints": [465, 465, 465, 465],
+        "cluePoints": [465, 465, 465, 465, 465, 465],
         "secretPoints": 1480
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 60,
       "quizzList": [21, 33, 35, 31, 41, 43, 42, 44],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [440, 440, 440, 440, 460, 460, 460, 460],
-        "cluePoints": [470, 470, 470, 470],
+        "cluePoints": [470, 470, 470, 470, 470, 470],
         "secretPoints": 1500
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 61,
       "quizzList": [22, 34, 31, 33, 42, 44, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [445, 445, 445, 445, 465, 465, 465, 465],
-        "cluePoints": [475, 475, 475, 475],
+        "cluePoints": [475, 475, 475, 475, 475, 475],
         "secretPoints": 1520
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 62,
       "quizzList": [23, 35, 32, 34, 43, 45, 44, 46],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [450, 450, 450, 450, 470, 470, 470, 470],
-        "cluePoints": [480, 480, 480, 480],
+        "cluePoints": [480, 480, 480, 480, 480, 480],
         "secretPoints": 1540
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 63,
       "quizzList": [24, 31, 33, 32, 44, 46, 45, 41],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [455, 455, 455, 455, 475, 475, 475, 475],
-        "cluePoints": [485, 485, 485, 485],
+        "cluePoints": [485, 485, 485, 485, 485, 485],
         "secretPoints": 1560
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 64,
       "quizzList": [21, 32, 34, 33, 45, 41, 42, 43],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [460, 460, 460, 460, 480, 480, 480, 480],
-        "cluePoints": [490, 490, 490, 490],
+        "cluePoints": [490, 490, 490, 490, 490, 490],
         "secretPoints": 1580
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 65,
       "quizzList": [22, 33, 35, 34, 46, 42, 43, 44],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [465, 465, 465, 465, 485, 485, 485, 485],
-        "cluePoints": [495, 495, 495, 495],
+        "cluePoints": [495, 495, 495, 495, 495, 495],
         "secretPoints": 1600
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 66,
       "quizzList": [23, 34, 31, 32, 41, 43, 45, 46],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [470, 470, 470, 470, 490, 490, 490, 490],
-        "cluePoints": [500, 500, 500, 500],
+        "cluePoints": [500, 500, 500, 500, 500, 500],
         "secretPoints": 1620
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 67,
       "quizzList": [24, 35, 32, 33, 42, 44, 46, 41],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [475, 475, 475, 475, 495, 495, 495, 495],
-        "cluePoints": [505, 505, 505, 505],
+        "cluePoints": [505, 505, 505, 505, 505, 505],
         "secretPoints": 1640
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 68,
       "quizzList": [21, 31, 33, 35, 43, 45, 41, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [480, 480, 480, 480, 500, 500, 500, 500],
-        "cluePoints": [510, 510, 510, 510],
+        "cluePoints": [510, 510, 510, 510, 510, 510],
         "secretPoints": 1660
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 69,
       "quizzList": [31, 32, 34, 44, 46, 42, 43, 45],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [485, 485, 485, 505, 505, 505, 505, 505],
-        "cluePoints": [515, 515, 515, 515],
+        "cluePoints": [515, 515, 515, 515, 515, 515],
         "secretPoints": 1680
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 70,
       "quizzList": [32, 33, 35, 45, 41, 44, 46, 42],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [490, 490, 490, 510, 510, 510, 510, 510],
-        "cluePoints": [520, 520, 520, 520],
+        "cluePoints": [520, 520, 520, 520, 520, 520],
         "secretPoints": 1700
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 71,
       "quizzList": [33, 34, 31, 46, 42, 45, 41, 43],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [495, 495, 495, 515, 515, 515, 515, 515],
-        "cluePoints": [525, 525, 525, 525],
+        "cluePoints": [525, 525, 525, 525, 525, 525],
         "secretPoints": 1720
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 72,
       "quizzList": [34, 35, 32, 41, 43, 42, 44, 45],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [500, 500, 500, 520, 520, 520, 520, 520],
-        "cluePoints": [530, 530, 530, 530],
+        "cluePoints": [530, 530, 530, 530, 530, 530],
         "secretPoints": 1740
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 73,
       "quizzList": [35, 31, 33, 42, 44, 43, 45, 46],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [505, 505, 505, 525, 525, 525, 525, 525],
-        "cluePoints": [535, 535, 535, 535],
+        "cluePoints": [535, 535, 535, 535, 535, 535],
         "secretPoints": 1760
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 74,
       "quizzList": [31, 32, 34, 43, 45, 41, 46, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [510, 510, 510, 530, 530, 530, 530, 530],
-        "cluePoints": [540, 540, 540, 540],
+        "cluePoints": [540, 540, 540, 540, 540, 540],
         "secretPoints": 1780
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 75,
       "quizzList": [32, 33, 35, 44, 46, 42, 41, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [515, 515, 515, 535, 535, 535, 535, 535],
-        "cluePoints": [545, 545, 545, 545],
+        "cluePoints": [545, 545, 545, 545, 545, 545],
         "secretPoints": 1800
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 76,
       "quizzList": [33, 34, 31, 45, 41, 43, 44, 46],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [520, 520, 520, 540, 540, 540, 540, 540],
-        "cluePoints": [550, 550, 550, 550],
+        "cluePoints": [550, 550, 550, 550, 550, 550],
         "secretPoints": 1820
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 77,
       "quizzList": [34, 35, 32, 46, 42, 44, 45, 41],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [525, 525, 525, 545, 545, 545, 545, 545],
-        "cluePoints": [555, 555, 555, 555],
+        "cluePoints": [555, 555, 555, 555, 555, 555],
         "secretPoints": 1840
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 78,
       "quizzList": [35, 31, 33, 41, 43, 45, 42, 44],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [530, 530, 530, 550, 550, 550, 550, 550],
-        "cluePoints": [560, 560, 560, 560],
+        "cluePoints": [560, 560, 560, 560, 560, 560],
         "secretPoints": 1860
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 79,
       "quizzList": [31, 32, 34, 42, 44, 46, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [535, 535, 535, 555, 555, 555, 555, 555],
-        "cluePoints": [565, 565, 565, 565],
+        "cluePoints": [565, 565, 565, 565, 565, 565],
         "secretPoints": 1880
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 80,
       "quizzList": [32, 33, 35, 43, 45, 41, 46, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [540, 540, 540, 560, 560, 560, 560, 560],
-        "cluePoints": [570, 570, 570, 570],
+        "cluePoints": [570, 570, 570, 570, 570, 570],
         "secretPoints": 1900
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 81,
       "quizzList": [33, 34, 31, 44, 46, 42, 41, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [545, 545, 545, 565, 565, 565, 565, 565],
-        "cluePoints": [575, 575, 575, 575],
+        "cluePoints": [575, 575, 575, 575, 575, 575],
         "secretPoints": 1920
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 82,
       "quizzList": [34, 35, 32, 45, 41, 43, 44, 46],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [550, 550, 550, 570, 570, 570, 570, 570],
-        "cluePoints": [580, 580, 580, 580],
+        "cluePoints": [580, 580, 580, 580, 580, 580],
         "secretPoints": 1940
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 83,
       "quizzList": [35, 31, 33, 46, 42, 44, 45, 41],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [555, 555, 555, 575, 575, 575, 575, 575],
-        "cluePoints": [585, 585, 585, 585],
+        "cluePoints": [585, 585, 585, 585, 585, 585],
         "secretPoints": 1960
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 84,
       "quizzList": [31, 32, 34, 41, 43, 45, 42, 44],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [560, 560, 560, 580, 580, 580, 580, 580],
-        "cluePoints": [590, 590, 590, 590],
+        "cluePoints": [590, 590, 590, 590, 590, 590],
         "secretPoints": 1980
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 85,
       "quizzList": [32, 33, 35, 42, 44, 46, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [565, 565, 565, 585, 585, 585, 585, 585],
-        "cluePoints": [595, 595, 595, 595],
+        "cluePoints": [595, 595, 595, 595, 595, 595],
         "secretPoints": 2000
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 86,
       "quizzList": [33, 34, 31, 43, 45, 41, 46, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [570, 570, 570, 590, 590, 590, 590, 590],
-        "cluePoints": [600, 600, 600, 600],
+        "cluePoints": [600, 600, 600, 600, 600, 600],
         "secretPoints": 2020
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 87,
       "quizzList": [34, 35, 32, 44, 46, 42, 41, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [575, 575, 575, 595, 595, 595, 595, 595],
-        "cluePoints": [605, 605, 605, 605],
+        "cluePoints": [605, 605, 605, 605, 605, 605],
         "secretPoints": 2040
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 88,
       "quizzList": [35, 31, 33, 45, 41, 43, 44, 46],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [580, 580, 580, 600, 600, 600, 600, 600],
-        "cluePoints": [610, 610, 610, 610],
+        "cluePoints": [610, 610, 610, 610, 610, 610],
         "secretPoints": 2060
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 89,
       "quizzList": [31, 32, 34, 46, 42, 44, 45, 41],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [585, 585, 585, 605, 605, 605, 605, 605],
-        "cluePoints": [615, 615, 615, 615],
+        "cluePoints": [615, 615, 615, 615, 615, 615],
         "secretPoints": 2080
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 90,
       "quizzList": [32, 33, 35, 41, 43, 45, 42, 44],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [590, 590, 590, 610, 610, 610, 610, 610],
-        "cluePoints": [620, 620, 620, 620],
+        "cluePoints": [620, 620, 620, 620, 620, 620],
         "secretPoints": 2100
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 91,
       "quizzList": [33, 34, 31, 42, 44, 46, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [595, 595, 595, 615, 615, 615, 615, 615],
-        "cluePoints": [625, 625, 625, 625],
+        "cluePoints": [625, 625, 625, 625, 625, 625],
         "secretPoints": 2120
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 92,
       "quizzList": [34, 35, 32, 43, 45, 41, 46, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [600, 600, 600, 620, 620, 620, 620, 620],
-        "cluePoints": [630, 630, 630, 630],
+        "cluePoints": [630, 630, 630, 630, 630, 630],
         "secretPoints": 2140
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 93,
       "quizzList": [35, 31, 33, 44, 46, 42, 41, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [605, 605, 605, 625, 625, 625, 625, 625],
-        "cluePoints": [635, 635, 635, 635],
+        "cluePoints": [635, 635, 635, 635, 635, 635],
         "secretPoints": 2160
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 94,
       "quizzList": [31, 32, 34, 45, 41, 43, 44, 46],
-      "clueList": [104, 106, 108, 110],
+      "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [610, 610, 610, 630, 630, 630, 630, 630],
-        "cluePoints": [640, 640, 640, 640],
+        "cluePoints": [640, 640, 640, 640, 640, 640],
         "secretPoints": 2180
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 95,
       "quizzList": [32, 33, 35, 46, 42, 44, 45, 41],
-      "clueList": [106, 107, 109, 104],
+      "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [615, 615, 615, 635, 635, 635, 635, 635],
-        "cluePoints": [645, 645, 645, 645],
+        "cluePoints": [645, 645, 645, 645, 645, 645],
         "secretPoints": 2200
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 96,
       "quizzList": [33, 34, 31, 41, 43, 45, 42, 44],
-      "clueList": [107, 108, 110, 106],
+      "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [620, 620, 620, 640, 640, 640, 640, 640],
-        "cluePoints": [650, 650, 650, 650],
+        "cluePoints": [650, 650, 650, 650, 650, 650],
         "secretPoints": 2220
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 97,
       "quizzList": [34, 35, 32, 42, 44, 46, 43, 45],
-      "clueList": [108, 109, 104, 107],
+      "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [625, 625, 625, 645, 645, 645, 645, 645],
-        "cluePoints": [655, 655, 655, 655],
+        "cluePoints": [655, 655, 655, 655, 655, 655],
         "secretPoints": 2240
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 98,
       "quizzList": [35, 31, 33, 43, 45, 41, 46, 42],
-      "clueList": [109, 110, 106, 108],
+      "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [630, 630, 630, 650, 650, 650, 650, 650],
-        "cluePoints": [660, 660, 660, 660],
+        "cluePoints": [660, 660, 660, 660, 660, 660],
         "secretPoints": 2260
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 99,
       "quizzList": [31, 32, 34, 44, 46, 42, 41, 43],
-      "clueList": [110, 104, 107, 109],
+      "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
         "quizzPoints": [635, 635, 635, 655, 655, 655, 655, 655],
-        "cluePoints": [665, 665, 665, 665],
+        "cluePoints": [665, 665, 665, 665, 665, 665],
         "secretPoints": 2280
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     }
   ],

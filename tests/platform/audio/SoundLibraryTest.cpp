@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,33 @@ TEST_F(SoundLibraryTest, SynthesisesOnceAndKeepsTheClip) {
     ASSERT_NE(first, nullptr);
     EXPECT_GT(first->samples.size(), 800u);
     EXPECT_EQ(library.Get("beep"), first);
+}
+
+TEST_F(SoundLibraryTest, FindLeavesTheMakingToTheWorker) {
+    for (const char* name : {"a", "b", "c", "d"}) {
+        Write(std::string(name) + ".json", R"({"layers": [{"duration": 0.05}]})");
+    }
+    SoundLibrary library(folder, 8000);
+    // No worker yet: asking makes nothing here.
+    EXPECT_FALSE(library.Find("d").ready);
+    EXPECT_FALSE(library.Find("c").ready);
+    EXPECT_EQ(library.MadeOn("d"), std::thread::id{});
+    library.StartWorker();
+    library.WaitUntilMade();
+    for (const char* name : {"a", "b", "c", "d"}) {
+        const auto found = library.Find(name);
+        EXPECT_TRUE(found.ready) << name;
+        ASSERT_NE(found.clip, nullptr) << name;
+        EXPECT_GT(found.clip->samples.size(), 300u) << name;
+        EXPECT_NE(library.MadeOn(name), std::thread::id{}) << name;
+        EXPECT_NE(library.MadeOn(name), std::this_thread::get_id()) << name;
+    }
+    EXPECT_EQ(library.Get("c"), library.Find("c").clip);
+    // A name the folder lacks is made (as nothing) by the worker too.
+    EXPECT_FALSE(library.Find("absent").ready);
+    library.WaitUntilMade();
+    EXPECT_TRUE(library.Find("absent").ready);
+    EXPECT_EQ(library.Find("absent").clip, nullptr);
 }
 
 TEST_F(SoundLibraryTest, MissingBrokenOrEscapingRecipesLogOnceAndPlayNothing) {

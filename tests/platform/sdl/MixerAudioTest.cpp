@@ -1,7 +1,9 @@
 #include "platform/sdl/MixerAudio.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,43 @@ protected:
         if (!audio->IsOpen()) {
             GTEST_SKIP() << "no audio device, even the silent one";
         }
+        if (waitForClips) {
+            audio->WaitUntilMade();
+        }
     }
     std::unique_ptr<MixerAudio> audio;
+    bool waitForClips = true;
 };
+
+// Plays before the library's worker can have made the clips.
+class MixerAudioEarlyTest : public MixerAudioTest {
+protected:
+    MixerAudioEarlyTest() { waitForClips = false; }
+};
+
+// Asked for at once, before the worker can have made it: the caller never synthesises it, and
+// the music starts once it is made.
+TEST_F(MixerAudioEarlyTest, AMusicStartsOnceMadeAndNoClipIsSynthesisedOnTheCaller) {
+    audio->PlayMusic("MUSIC_02_MAP_THEME", 0.8f, true);
+    audio->PlaySound("SM_07_WIN_SCREEN", 1);
+    for (int frame = 0; frame < 6000 && Mix_Playing(0) == 0; ++frame) {
+        audio->OnFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), 102);
+    for (const char* clip : {"MUSIC_02_MAP_THEME", "SM_07_WIN_SCREEN"}) {
+        EXPECT_NE(audio->MadeOn(clip), std::thread::id{}) << clip;
+        EXPECT_NE(audio->MadeOn(clip), std::this_thread::get_id()) << clip;
+    }
+    // A music stopped before its clip is made does not start later.
+    audio->StopMusic();
+    audio->PlayMusic("MUSIC_03_QUIZZ_THEME", 1, true);
+    audio->StopMusic();
+    audio->WaitUntilMade();
+    audio->OnFrame();
+    EXPECT_EQ(Mix_Playing(0), 0);
+}
 
 TEST_F(MixerAudioTest, SoundsOverlapAndMusicReplacesMusic) {
     audio->PlayMusic("MUSIC_03_QUIZZ_THEME", 0.8f, true);

@@ -345,6 +345,23 @@ std::vector<BrokenCase> BrokenCases() {
           "which gives away the root \"VOLCAN\" of the answer",
           "database.js: clueQuestions[5] (id 5006): roundListIndices[1] holds \"RECRE\", which "
           "gives away the root \"RECRE\" of the answer"}},
+        {"ClueHintGivesTheSecretWordsRootAway",
+         [](ContentFixture& c) {
+             json& clues = c.database["clueQuestions"];
+             clues[1]["roundListIndices"] = {"Le plagiste le loue à la journée."};
+             // ÉCOLE is too short for half a root: four letters, ECOL, are its root.
+             clues[4]["roundListIndices"] = {"Les écoliers y écrivent.", "On l'ouvre à l'école."};
+             // Three letters are no family: "écoute" passes.
+             clues[5]["roundListIndices"] = {"On y court, on y écoute les oiseaux."};
+             // A quiz question leads to no secret word.
+             c.database["quizzQuestions"][0]["roundListIndices"] = {"Il mène à la plage."};
+         },
+         {"database.js: clueQuestions[1] (id 5002): roundListIndices[0] holds \"PLAGISTE\", which "
+          "gives away the root \"PLAG\" of the secret word",
+          "database.js: clueQuestions[4] (id 5005): roundListIndices[0] holds \"ECOLIERS\", which "
+          "gives away the root \"ECOL\" of the secret word",
+          "database.js: clueQuestions[4] (id 5005): roundListIndices[1] holds \"ECOLE\", which "
+          "gives away the root \"ECOLE\" of the secret word"}},
         {"FactToldWordForWordInBothBanks",
          [](ContentFixture& c) {
              c.database["quizzQuestions"][4]["roundTips"] =

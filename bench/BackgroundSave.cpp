@@ -1,0 +1,134 @@
+// What a background save of the progression record costs the main thread, as the game saves:
+// the record copied and handed to a worker by ProgressionSaver, then, in a later frame, the
+// worker's text handed to the SQLite preference store. The worker's serialisation and the
+// store's commit are waited for between two saves but not counted. Reported over 1000 saves of an
+// 80 KB record: the median and the 99th percentile, in microseconds. BM_SaveAtOnce times the
+// pause and quit paths' save, which waits for its commit.
+#include "content/MultiThreadHandler.h"
+#include "content/ProgressionSaver.h"
+#include "platform/GameClock.h"
+#include "platform/ManualWallClock.h"
+#include "platform/ScopedServices.h"
+#include "platform/Services.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace tavik {
+namespace {
+
+constexpr int SAVES = 1000;
+constexpr std::size_t RECORD_BYTES = 80 * 1024;
+
+// A record whose text is some 80 KB, as a player's far into the game.
+ProgressionDatas BigRecord() {
+    ProgressionDatas record;
+    record.userId = "bench-player";
+    for (int id = 1; ProgressionSaver::Serialise(record).size() < RECORD_BYTES; ++id) {
+        for (int i = 0; i < 100; ++i, ++id) {
+            record.questionsHistory.push_back({id, id % 3 == 0});
+        }
+    }
+    return record;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+void BM_BackgroundSaveMainThread(benchmark::State& state) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tavik-bench-save-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    ManualWallClock wall;
+    GameClock clock;
+    auto store = SqlitePreferenceStore::Open(dir, wall);
+    if (!store) {
+        state.SkipWithError("no store could be opened");
+        return;
+    }
+    Services services;
+    services.store = store.get();
+    services.wallClock = &wall;
+    services.gameClock = &clock;
+    ScopedServices installed(services);
+    MultiThreadHandler threads;
+    std::mutex lock;
+    ProgressionSaver saver(lock);
+    ProgressionDatas record = BigRecord();
+    const auto bytes = ProgressionSaver::Serialise(record).size();
+
+    std::vector<double> costs;
+    costs.reserve(SAVES);
+    using Clock = std::chrono::steady_clock;
+    const auto micros = [](Clock::duration spent) {
+        return std::chrono::duration<double, std::micro>(spent).count();
+    };
+    for (auto _ : state) {
+        costs.clear();
+        for (int save = 0; save < SAVES; ++save) {
+            record.bonusesTotalCount = save;
+            const auto start = Clock::now();
+            saver.SaveInBackground(record);
+            const auto handed = Clock::now();
+            threads.WaitForWorkers();
+            const auto landing = Clock::now();
+            threads.Update();
+            const auto landed = Clock::now();
+            costs.push_back(micros(handed - start) + micros(landed - landing));
+            // The commit, wherever it runs, is over before the next save.
+            store->Flush();
+        }
+    }
+    state.counters["p50_us"] = Percentile(costs, 0.5);
+    state.counters["p99_us"] = Percentile(costs, 0.99);
+    state.counters["max_us"] = Percentile(costs, 1.0);
+    state.counters["record_bytes"] = static_cast<double>(bytes);
+    state.counters["saves"] = SAVES;
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BackgroundSaveMainThread)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pause and quit paths: the same record serialised and committed before the call returns.
+void BM_SaveAtOnce(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tavik-bench-save-now-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    ManualWallClock wall;
+    GameClock clock;
+    auto store = SqlitePreferenceStore::Open(dir, wall);
+    if (!store) {
+        state.SkipWithError("no store could be opened");
+        return;
+    }
+    Services services;
+    services.store = store.get();
+    services.wallClock = &wall;
+    services.gameClock = &clock;
+    ScopedServices installed(services);
+    std::mutex lock;
+    ProgressionSaver saver(lock);
+    ProgressionDatas record = BigRecord();
+    for (auto _ : state) {
+        ++record.bonusesTotalCount;
+        if (!saver.SaveNow(record)) {
+            state.SkipWithError("the save was refused");
+            break;
+        }
+    }
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveAtOnce)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tavik
