@@ -2,11 +2,17 @@
 
 #include "platform/sdl/SvgPicture.h"
 
+#include <SDL_thread.h>
+
 namespace tavik {
 
 RasterWorkers::RasterWorkers(int count) {
     for (int i = 0; i < count; ++i) {
-        threads.emplace_back([this] { Work(); });
+        threads.emplace_back([this] {
+            Work();
+            // SDL keeps its error text per thread; a thread SDL did not start must free it.
+            SDL_TLSCleanup();
+        });
     }
 }
 
