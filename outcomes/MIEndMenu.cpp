@@ -269,12 +269,11 @@ void MIEndMenu::SetWordList() {
     }
     const std::vector<const ClueQuestion*> clues =
         LevelsLoader::LD->GetClueQuestions(save->secretWordId);
-    PlaceWordSlots(clues.size());
     const std::size_t found = save->clueFoundOrder.size();
+    LayOutWordList(std::min(clues.size(), words.size()));
     for (std::size_t k = 0; k < words.size(); ++k) {
         Label& word = *words[k];
         word.SetActive(k < clues.size());
-        separators[k]->SetActive(k + 1 < clues.size() && k + 1 < words.size());
         if (k >= clues.size()) {
             continue;
         }

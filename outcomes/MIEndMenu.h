@@ -144,12 +144,10 @@ private:
     static constexpr float BOX_PITCH = 92;
     static constexpr float BOX_ROW_WIDTH = 980;
     static constexpr float BOX_RATIO = 1.3f;
-    // Word rows made at first; a level with more clue rounds adds its own.
-    static constexpr std::size_t WORD_SLOTS = 4;
+    // One slot per clue of the secret word, as many as a level has clue rounds at most.
+    static constexpr int WORD_SLOTS = 10;
 
     void BuildWinPanel();
-    // One row per clue round of the level, spread over the word card.
-    void PlaceWordSlots(std::size_t count);
     void BuildLoosePanel();
     void BuildSecretWord();
     void BuildButtons();
@@ -158,6 +156,7 @@ private:
     void ResetKeyboard();
     void Initialize();
     void SetWordList();
+    void LayOutWordList(std::size_t count);
     void ShowSecretWord();
     // The "? ? ?" stands where the boxes go until one of them shows.
     void UpdateSecretHint();
@@ -194,7 +193,6 @@ private:
     Label* secretLabel = nullptr;
     Widget* buttonPanel = nullptr;
     Widget* gaugeCard = nullptr;
-    Widget* wordCard = nullptr;
     Sprite* giftIcon = nullptr;
     endscreen::StateLabels gameStateLabels;
     ParameterTable lastGiftTable;

@@ -17,6 +17,8 @@
 #include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
 
+#include <algorithm>
+
 namespace tavik {
 
 using namespace shellstyle;
@@ -29,11 +31,12 @@ namespace {
 constexpr float TITLE_Y = 650;
 constexpr float WORDS_Y = 250;
 constexpr float WORDS_HEIGHT = 420;
-// The word rows: at most this pitch and font, between the card's title and its bottom edge.
 constexpr float WORD_STEP = 96;
-constexpr float WORD_FONT = 62;
-constexpr float WORD_LIST_TOP = 82;
-constexpr float WORD_LIST_BOTTOM = 14;
+// Below the list's title, the rows share this much of the card.
+constexpr float WORD_ROWS_HEIGHT = 300;
+// Longer lists are split into two columns.
+constexpr std::size_t ONE_COLUMN_WORDS = 4;
+constexpr float COLUMN_X = 215;
 constexpr float SECRET_TITLE_Y = -10;
 constexpr float BOXES_Y = -92;
 constexpr float SECRET_BUTTONS_Y = -225;
@@ -81,29 +84,31 @@ void MIEndMenu::BuildWinPanel() {
     AddTranslated(card, "WordListTitle", kit, terms::MI_END_MENU_WORD_LIST_TITLE, 40, INK_SOFT,
                   {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
     TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
-    wordCard = &card;
-    PlaceWordSlots(WORD_SLOTS);
+    for (int k = 0; k < WORD_SLOTS; ++k) {
+        words.push_back(
+            &AddLabel(card, "Word" + std::to_string(k), "", 62, ACCENT_DARK, {820, 84}, {}, 5));
+        separators.push_back(&AddSprite(card, "Separator" + std::to_string(k), {}, {560, 4}, {},
+                                        ACCENT.WithAlpha(0.25f), 5));
+    }
+    LayOutWordList(3);
 }
 
-void MIEndMenu::PlaceWordSlots(std::size_t count) {
-    // Rows share the card under its title: as tall as they may be, smaller for a long list.
-    const float top = WORDS_HEIGHT / 2 - WORD_LIST_TOP;
-    const float pitch =
-        std::min(WORD_STEP, (top + WORDS_HEIGHT / 2 - WORD_LIST_BOTTOM) /
-                                static_cast<float>(std::max<std::size_t>(count, 1)));
-    while (words.size() < count) {
-        const std::string k = std::to_string(words.size());
-        words.push_back(
-            &AddLabel(*wordCard, "Word" + k, "", WORD_FONT, ACCENT_DARK, {820, 84}, {}, 5));
-        separators.push_back(
-            &AddSprite(*wordCard, "Separator" + k, {}, {560, 4}, {}, ACCENT.WithAlpha(0.25f), 5));
-    }
+// Rows narrow and the list splits into two columns, read downwards, so that every slot stays on
+// the card; a word too long for its slot is drawn smaller.
+void MIEndMenu::LayOutWordList(std::size_t count) {
+    const std::size_t columns = count > ONE_COLUMN_WORDS ? 2 : 1;
+    const std::size_t rows = std::max<std::size_t>(1, (count + columns - 1) / columns);
+    const float step = std::min(WORD_STEP, WORD_ROWS_HEIGHT / static_cast<float>(rows));
     for (std::size_t k = 0; k < words.size(); ++k) {
-        const float y = top - pitch * (static_cast<float>(k) + 0.5f);
-        words[k]->SetLocalPosition({0, y});
-        words[k]->SetSize(820, pitch);
-        words[k]->SetFontSize(std::min(WORD_FONT, pitch * WORD_FONT / WORD_STEP));
-        separators[k]->SetLocalPosition({0, y - pitch / 2});
+        const std::size_t column = k / rows;
+        const std::size_t row = k % rows;
+        const float x = columns == 1 ? 0 : (column == 0 ? -COLUMN_X : COLUMN_X);
+        const float y = WORDS_HEIGHT / 2 - 130 - static_cast<float>(row) * step;
+        words[k]->SetLocalPosition({x, y});
+        words[k]->SetSize(columns == 1 ? 820 : 410, std::min(84.0f, step - 8));
+        separators[k]->SetLocalPosition({x, y - step / 2});
+        separators[k]->SetSize(columns == 1 ? 560 : 340, 4);
+        separators[k]->SetActive(k < count && row + 1 < rows && k + 1 < count);
     }
 }
 

@@ -32,6 +32,53 @@ TEST(MIEndMenuTest, TheWordListShowsTheWordsInTheOrderFoundAndTheSlotsStillToFin
     EXPECT_EQ(game.clueEnd->wordsDiscovered, 3);
 }
 
+// The slot's rectangle on screen, as (left, bottom, right, top).
+std::array<float, 4> Bounds(const Widget& widget) {
+    std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec2& corner : widget.WorldCorners()) {
+        box = {std::min(box[0], corner.x), std::min(box[1], corner.y), std::max(box[2], corner.x),
+               std::max(box[3], corner.y)};
+    }
+    return box;
+}
+
+TEST(MIEndMenuTest, EverySlotOfALongWordListStaysOnTheCardWithoutOverlapping) {
+    for (std::size_t clues : {4u, 6u, 10u}) {
+        ClueEndScene game;
+        std::vector<ClueQuestion>& bank = LevelsLoader::LD->database.clueQuestions;
+        for (std::size_t k = 3; k < clues; ++k) {
+            ClueQuestion extra = bank[0];
+            extra.id = 100 + static_cast<int>(k);
+            extra.roundAnswer = "CORRESPONDANT";
+            bank.push_back(extra);
+        }
+        std::vector<int> found;
+        for (std::size_t k = 0; k < clues - 1; ++k) {
+            found.push_back(100 + static_cast<int>(k));
+        }
+        game.Found(std::vector<RoundState>(clues, S::DONE), found);
+        game.Win(0, 150);
+        const auto card = Bounds(*game.clueEnd->FindAs<Widget>("WinObject/MiddlePanel/Background"));
+        for (std::size_t k = 0; k < clues; ++k) {
+            const Label& word = game.Word(static_cast<int>(k));
+            ASSERT_TRUE(word.ActiveSelf()) << clues << " clues, slot " << k;
+            const auto box = Bounds(word);
+            EXPECT_TRUE(box[0] >= card[0] && box[1] >= card[1] && box[2] <= card[2] &&
+                        box[3] <= card[3])
+                << clues << " clues, slot " << k << " leaves the card";
+            for (std::size_t j = 0; j < k; ++j) {
+                const auto other = Bounds(game.Word(static_cast<int>(j)));
+                EXPECT_TRUE(box[2] <= other[0] || other[2] <= box[0] || box[3] <= other[1] ||
+                            other[3] <= box[1])
+                    << clues << " clues: slots " << j << " and " << k << " overlap";
+            }
+        }
+        EXPECT_EQ(game.Word(static_cast<int>(clues) - 1).Text(),
+                  std::to_string(clues) + "[sup]e[/sup] INDICE");
+        EXPECT_EQ(game.clueEnd->wordsDiscovered, static_cast<int>(clues) - 1);
+    }
+}
+
 struct UnlockCase {
     const char* name;
     std::vector<RoundState> states;
@@ -344,40 +391,6 @@ TEST(MIEndMenuTest, TheSecretBonusHighlightLeftPlayingStopsWhenTheScreenOpensAga
     EXPECT_FALSE(highlight->IsEnabled());
     EXPECT_EQ(game.clueEnd->ButtonBonusSecret->GetColor(), Color::White());
 }
-
-class WordRowsTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(WordRowsTest, EveryClueWordHasARowInsideTheCardAndNoRowsOverlap) {
-    const int clues = GetParam();
-    ClueEndScene game;
-    auto& bank = LevelsLoader::LD->database.clueQuestions;
-    for (int id = static_cast<int>(bank.size()); id < clues; ++id) {
-        ClueQuestion question;
-        question.id = 100 + id;
-        question.secretWordId = 7;
-        question.roundAnswer = "RANDONNÉE";
-        bank.push_back(question);
-    }
-    std::vector<int> found;
-    for (int k = 0; k < clues; ++k) {
-        found.push_back(100 + k);
-    }
-    game.Found(std::vector<RoundState>(static_cast<std::size_t>(clues), S::DONE), found);
-    game.Win(0, 10);
-    const Rect card =
-        game.clueEnd->FindAs<Widget>("WinObject/MiddlePanel/Background")->WorldBounds();
-    float above = card.y + card.height;
-    for (int k = 0; k < clues; ++k) {
-        const Label& word = game.Word(k);
-        ASSERT_TRUE(word.ActiveInHierarchy()) << "row " << k;
-        const Rect row = word.WorldBounds();
-        EXPECT_GE(row.y, card.y) << "row " << k;
-        EXPECT_LE(row.y + row.height, above + 0.01f) << "row " << k;
-        above = row.y;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Clues, WordRowsTest, ::testing::Values(3, 4, 5, 6));
 
 } // namespace
 } // namespace tavik::testing

@@ -27299,7 +27299,7 @@
         {"displayOrder": 2, "syllab": "SE"}
       ],
       "roundTips": "Elle sert de base à la forêt-noire et au fraisier.",
-      "roundListIndices": ["Pâte légère à base d'œufs battus, de sucre et de farine, base de nombreux gâteaux.", "Son nom évoque un grand port d'Italie."],
+      "roundListIndices": ["Pâte légère faite d'œufs battus, de sucre et de farine, qui sert à de nombreux gâteaux.", "Son nom évoque un grand port d'Italie."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 53
@@ -29451,7 +29451,7 @@
       "roundAnswer": "FLAMEL",
       "roundRings": [{"displayOrder": 0, "syllab": "FLA"}, {"displayOrder": 1, "syllab": "MEL"}],
       "roundTips": "Sa maison, rue de Montmorency, passe pour l'une des plus vieilles de Paris.",
-      "roundListIndices": ["Écrivain public parisien du XIVe siècle que la légende dit faiseur d'or.", "Une rue du quartier de Beaubourg porte son nom."],
+      "roundListIndices": ["Écrivain public parisien du XIVe siècle que la légende dit faiseur d'or.", "Une rue proche de la tour Saint-Jacques, à Paris, porte son nom."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
       "secretWordId": 92
@@ -29583,7 +29583,7 @@
       "roundAnswer": "DAKAR",
       "roundRings": [{"displayOrder": 0, "syllab": "DA"}, {"displayOrder": 1, "syllab": "KAR"}],
       "roundTips": "Le rallye qui a longtemps fini là y doit son nom.",
-      "roundListIndices": ["Escale d'Afrique de l'Ouest d'où les hydravions partaient traverser l'Atlantique Sud.", "C'est aujourd'hui la capitale du Sénégal."],
+      "roundListIndices": ["Escale d'Afrique de l'Ouest d'où les sacs postaux partaient par bateau vers le Brésil, avant les traversées par les airs.", "C'est aujourd'hui la capitale du Sénégal."],
       "clueQuestionNumber": 5,
       "secretWordId": 98
     },
@@ -29684,7 +29684,7 @@
       "roundAnswer": "DUCAT",
       "roundRings": [{"displayOrder": 0, "syllab": "DU"}, {"displayOrder": 1, "syllab": "CAT"}],
       "roundTips": "Sa valeur stable en fit une monnaie de référence dans toute l'Europe.",
-      "roundListIndices": ["Pièce d'or de Venise, frappée à partir de 1284.", "Son nom rappelle le doge, le duc de la cité des lagunes."],
+      "roundListIndices": ["Pièce d'or de Venise, frappée à partir de 1284.", "Son nom latin désignait le duché, nommé dans la devise gravée sur ses faces."],
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 102
@@ -29844,7 +29844,7 @@
         {"displayOrder": 4, "syllab": "NE"}
       ],
       "roundTips": "Elle fut l'un des premiers colorants naturels reproduits par la chimie.",
-      "roundListIndices": ["Colorant rouge naturel fabriqué en laboratoire dès 1869.", "Sa synthèse ruina les cultures de la plante tinctoriale du Vaucluse."],
+      "roundListIndices": ["Colorant rouge naturel obtenu en laboratoire dès 1868.", "Sa synthèse ruina les cultures de la plante tinctoriale du Vaucluse."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 109
@@ -30457,7 +30457,7 @@
         {"displayOrder": 1, "syllab": "POS"},
         {"displayOrder": 2, "syllab": "TEUR"}
       ],
-      "roundTips": "Le contrôleur peut verbaliser un voyageur qui l'a oublié.",
+      "roundTips": "Le contrôleur peut verbaliser un voyageur qui a oublié de s'en servir.",
       "roundListIndices": ["Borne jaune où l'on valide son titre de transport avant de monter.", "Son coup de tampon date le voyage."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
@@ -30472,7 +30472,7 @@
         {"displayOrder": 2, "syllab": "GNE"}
       ],
       "roundTips": "Le mot désigne aussi une instruction à respecter.",
-      "roundListIndices": ["Local ou casier où l'on dépose ses bagages pour quelques heures.", "Les casiers automatiques l'ont souvent remplacée."],
+      "roundListIndices": ["Local ou casier où l'on dépose ses bagages pour quelques heures.", "Dans les grands halls de départ, elle a longtemps eu un guichet et un employé."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 158
@@ -30817,7 +30817,7 @@
       "roundAnswer": "TRÊVE",
       "roundRings": [{"displayOrder": 0, "syllab": "TRÊ"}, {"displayOrder": 1, "syllab": "VE"}],
       "roundTips": "Elle permettait aux athlètes et aux spectateurs de voyager en sécurité.",
-      "roundListIndices": ["Arrêt des combats que les cités grecques respectaient pendant les Jeux.", "L'ONU invite encore les pays à la respecter pendant les Jeux."],
+      "roundListIndices": ["Arrêt des combats que les cités grecques respectaient pendant les Jeux.", "L'ONU invite encore les pays à l'observer à chaque édition."],
       "answerGender": "f",
       "clueQuestionNumber": 6,
       "secretWordId": 172
@@ -30904,7 +30904,7 @@
       "id": 9799,
       "roundAnswer": "QUOTIENT",
       "roundRings": [{"displayOrder": 0, "syllab": "QUO"}, {"displayOrder": 1, "syllab": "TIENT"}],
-      "roundTips": "Ce qui reste quand il n'est pas entier s'appelle le reste.",
+      "roundTips": "Dans une division avec reste, ce qui n'a pu être partagé s'appelle justement le reste.",
       "roundListIndices": ["Résultat obtenu quand on partage un nombre par un autre.", "Celui de 12 par 3 vaut 4."],
       "answerGender": "m",
       "clueQuestionNumber": 5,
@@ -31094,8 +31094,8 @@
         {"displayOrder": 2, "syllab": "LÈ"},
         {"displayOrder": 3, "syllab": "RE"}
       ],
-      "roundTips": "Le mot vient de l'espagnol « cordillera », la corde.",
-      "roundListIndices": ["Longue chaîne de reliefs, comme celle des Andes.", "Celle de l'Himalaya compte les plus hauts pics du monde."],
+      "roundTips": "Le mot vient de l'espagnol « cordillera », de « cordel », la corde.",
+      "roundListIndices": ["Longue chaîne de reliefs alignés, souvent en bordure d'un continent.", "Celle des Andes longe toute la côte pacifique de l'Amérique du Sud."],
       "answerGender": "f",
       "clueQuestionNumber": 5,
       "secretWordId": 184
