@@ -38,7 +38,8 @@ GameLoadingManager& Build(Node& sceneRoot, Vec2 screenSize, std::function<void()
              {6, 470}, 2);
     AddLabel(content, "Title", "Tavik", 230, Color::White(), {900, 260}, {0, 480}, 3);
     AddLabel(content, "Tagline", "Le quiz des mots et des syllabes", 46, Color::White(), {860, 70},
-             {0, 330}, 3);
+             {0, 330}, 3)
+        .SetFace(TEXT_FACE);
 
     auto& glow = AddSprite(content, "Glow", "ring_glow", {560, 560}, {0, -40},
                            Color::White().WithAlpha(0.55f), 2);

@@ -2,6 +2,7 @@
 #include "app/ClipFrameSprites.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/GameLetters.h"
 #include "app/HeadlessStartup.h"
 #include "content/ContentReader.h"
 #include "content/LevelsLoader.h"
@@ -36,6 +37,11 @@ GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     options.dataDir = line.dataDir;
     options.videoMode = line.ads.value_or("");
     return options;
+}
+
+// What the game's faces are checked for at start.
+std::vector<char32_t> Letters(const CommandLine& line, const path& assets) {
+    return GameLetters(AppOptions(line, assets).contentFolder, assets / "i18n" / "fr.json");
 }
 
 // The mood clips' pictures are drawn as sprites beside those of the index.
@@ -78,7 +84,7 @@ int RunScript(const CommandLine& line, const path& assets) {
     if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
         return 1;
     }
-    HeadlessBackend backend(assets);
+    HeadlessBackend backend(assets, Letters(line, assets));
     AddClipFrames(backend.Atlas(), assets);
     GameApp::Options options = AppOptions(line, assets);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
@@ -98,6 +104,7 @@ int RunScript(const CommandLine& line, const path& assets) {
     }
     driverOptions.spriteFolder = (assets / "sprites").string();
     driverOptions.atlas = &backend.Atlas();
+    driverOptions.fonts = &backend.Fonts();
     HeadlessDriver driver(app, std::cout, driverOptions);
     return driver.RunFile(*line.script);
 }
@@ -108,6 +115,7 @@ int RunWindow(const CommandLine& line, const path& assets) {
     const path placementFile = dataDir.empty() ? path() : dataDir / WINDOW_PLACEMENT_FILE;
     WindowBackend::Options windowOptions;
     windowOptions.assetFolder = assets;
+    windowOptions.letters = Letters(line, assets);
     windowOptions.iconFile = assets / "icons" / "tavik.svg";
     if (!placementFile.empty()) {
         windowOptions.placement = WindowPlacement::Load(placementFile);

@@ -22,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TAVIK_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font the game draws its texts with comes from the system, not from a linked library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fontconfig")
+# The fonts the game draws its texts with come from the system, not from a linked library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-open-sans, fonts-dejavu-core, fontconfig")
 include(CPack)

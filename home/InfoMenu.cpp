@@ -106,6 +106,7 @@ void InfoMenu::BuildLinks() {
     const auto addReason = [&](const char* name, std::string_view term, float y) -> Label& {
         Label& reason =
             AddTermLabel(card, name, term, "", REASON_FONT, INK_SOFT, {780, 50}, {0, y}, 4);
+        reason.SetFace(TEXT_FACE);
         reason.SetActive(false);
         return reason;
     };

@@ -158,6 +158,7 @@ void RulesMenu::BuildDoubleMode() {
 void RulesMenu::BuildTexts() {
     auto& goal =
         AddLabel(*this, "BonusDescription", "", 46, Color::White(), {940, 300}, {0, -430}, 6);
+    goal.SetFace(TEXT_FACE);
     BonusDescription = &goal.AddComponent<LocalizedLabel>(std::string());
     BonusDescription->SetParameter("GOAL LABEL",
                                    GameTexts::Text(terms::RULES_MENU_DESCRIPTION_NORMAL));
@@ -165,6 +166,7 @@ void RulesMenu::BuildTexts() {
     BonusDescription->SetTerm(std::string(terms::RULES_MENU_BONUS_DESCRIPTION));
     auto& round = AddLabel(*this, "RoundDescription", "", 38, Color::White().WithAlpha(0.85f),
                            {900, 60}, {0, -640}, 6);
+    round.SetFace(TEXT_FACE);
     RoundDescription =
         &round.AddComponent<LocalizedLabel>(std::string(terms::RULES_MENU_ROUND_DESCRIPTION));
     PlayButton = &AddRoundedButton(*this, "PlayButton", "", INK, {520, 150}, {0, -800}, 7);

@@ -110,6 +110,7 @@ void CadeauWinMenu::BuildPrize() {
     AddLabel(*this, "Title", "Votre cadeau !", 104, Color::White(), {900, 150}, {0, 640}, 6);
     tapHint = &AddLabel(*this, "TapHint", TAP_HINT, 46, Color::White().WithAlpha(0.9f), {900, 80},
                         {0, -700}, 6);
+    tapHint->SetFace(TEXT_FACE);
 }
 
 void CadeauWinMenu::BuildGift() {

@@ -84,6 +84,7 @@ void MIEndMenu::BuildWinPanel() {
     AddTranslated(card, "WordListTitle", kit, terms::MI_END_MENU_WORD_LIST_TITLE, 40, INK_SOFT,
                   {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
     TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
+    TipsLabel->SetFace(TEXT_FACE);
     for (int k = 0; k < WORD_SLOTS; ++k) {
         words.push_back(
             &AddLabel(card, "Word" + std::to_string(k), "", 62, ACCENT_DARK, {820, 84}, {}, 5));

@@ -81,6 +81,7 @@ void MQEndMenu::BuildWinPanel() {
     answerLabel = &AddLabel(card, "AnswerLabel", "", 100, ACCENT_DARK, {840, 120}, {0, 165}, 5);
     answerLabelTweenAlpha = &AddFade(*answerLabel, 0.4, 0.15);
     tipsLabel = &AddLabel(card, "TipsLabel", "", 40, INK, {820, 130}, {0, 45}, 5);
+    tipsLabel->SetFace(TEXT_FACE);
     tipsLabelTweenAlpha = &AddFade(*tipsLabel, 0.4, 0.3);
     AddSprite(card, "Divider", {}, {620, 5}, {0, -45}, ACCENT.WithAlpha(0.3f), 5);
 

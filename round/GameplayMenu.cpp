@@ -16,7 +16,6 @@
 #include "progression/MissingObjectError.h"
 #include "progression/PlayerManager.h"
 #include "round/BonusesManager.h"
-#include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenuLayout.h"
@@ -338,8 +337,7 @@ void GameplayMenu::StartQuizzQuestion() {
                 throw MissingObjectError(
                     "LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
             }
-            RequireObject(questionLabel, "questionLabel")
-                .SetText(KeepPunctuationWithWords(question.roundListIndices[0]));
+            RequireObject(questionLabel, "questionLabel").SetText(question.roundListIndices[0]);
         });
     if (!shown && questionLabel != nullptr && !hasQuestion) {
         questionLabel->SetText(NO_QUESTION_TEXT);

@@ -15,7 +15,6 @@
 #include "progression/PlayerManager.h"
 #include "progression/ProgressionDatas.h"
 #include "round/BonusesManager.h"
-#include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
@@ -122,7 +121,7 @@ void GameplayMenu::ShowClue() {
         throw MissingObjectError("LevelsLoader.CurrentQuestion.roundListIndices[0] is missing");
     }
     RequireObject(hintAnimationHandler, "hintAnimationHandler")
-        .StartAnimation(KeepPunctuationWithWords(question.roundListIndices[0]));
+        .StartAnimation(question.roundListIndices[0]);
     SetAnswerClueButtonEnabled(false);
 }
 

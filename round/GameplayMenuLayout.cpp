@@ -99,6 +99,7 @@ void BuildQuestion(GameplayMenu& menu) {
     OnLines(card, menu, 0.15f, 5.85f, Top(-2.45f), Top(-0.85f));
     auto& question = AddLabel(card, "QuestionLabel", "", 50, INK, {100, 100}, {}, 5);
     question.SetAnchor(card, 44, 26, -44, -22);
+    question.SetFace(TEXT_FACE);
     question.SetMinFontSize(28);
     menu.questionLabel = &question;
 

@@ -7,7 +7,6 @@
 #include "presentation/AudioManager.h"
 #include "presentation/FXManager.h"
 #include "round/BonusesManager.h"
-#include "round/FrenchTypography.h"
 #include "round/GamePlayRewardsManager.h"
 #include "round/GamePlayRingManager.h"
 #include "round/GameplayMenu.h"
@@ -86,13 +85,12 @@ bool GameplayMenu::DisplayClue() {
     if (LevelsLoader::CurrentRoundPattern.IsQuizz()) {
         AudioManager::PlaySound(SoundID::OS_08_POP_HINT);
         if (hintAnimationHandler != nullptr) {
-            hintAnimationHandler->StartAnimation(
-                KeepPunctuationWithWords(question->roundListIndices[1]));
+            hintAnimationHandler->StartAnimation(question->roundListIndices[1]);
         }
         clueDisplayed = true;
         TutorialGuide::Current().ClueShown();
     } else if (questionLabel != nullptr) {
-        questionLabel->SetText(KeepPunctuationWithWords(question->roundListIndices[1]));
+        questionLabel->SetText(question->roundListIndices[1]);
     }
     clueDisplayed = true;
     return true;

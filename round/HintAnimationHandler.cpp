@@ -40,6 +40,7 @@ HintAnimationHandler::HintAnimationHandler(std::string name) : Widget(std::move(
 
     hintLabel =
         &AddLabel(*this, "Label", "", 40, INK, {MAX_TEXT_WIDTH, BANNER_HEIGHT - 30}, {}, 21);
+    hintLabel->SetFace(TEXT_FACE);
     hintLabel->SetPivot({0, 0.5f});
     hintLabel->SetAlignment(TextAlignment::Left);
     hintLabel->SetOverflow(LabelOverflow::ShrinkContent);

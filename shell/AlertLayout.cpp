@@ -79,6 +79,7 @@ void AlertManager::BuildPlainForm() {
     Sprite& body = AddBody(form, 700, -20);
     AlertContentLabel =
         &AddLabel(form, "AlertContentLabel", "", 56, INK, {760, 330}, {0, TEXT_Y_OVER_BUTTONS}, 12);
+    AlertContentLabel->SetFace(TEXT_FACE);
 
     auto& single = form.AddChild<Widget>("SingleAnswerMode");
     single.SetLocalPosition({0, -240});
@@ -114,6 +115,7 @@ void AlertManager::BuildShinyForm() {
     }
     AlertContentShinyLabel =
         &AddLabel(form, "AlertContentShinyLabel", "", 60, INK, {760, 360}, {0, 80}, 12);
+    AlertContentShinyLabel->SetFace(TEXT_FACE);
 
     auto& single = form.AddChild<Widget>("SingleAnswerShinyMode");
     single.SetLocalPosition({0, -270});
@@ -176,6 +178,7 @@ void AlertManager::BuildShortageForm() {
 
     AlertContentShortageLabel =
         &AddLabel(form, "AlertContentShortageLabel", "", 54, INK, {760, 220}, {0, 20 + DOWN}, 12);
+    AlertContentShortageLabel->SetFace(TEXT_FACE);
 
     auto& buttons = form.AddChild<Widget>("ShortageAnswerMode");
     buttons.SetSize(POPUP_WIDTH, 360);

@@ -75,9 +75,10 @@ void RewardedVideoClip::BuildPromotion() {
 
     AddTermLabel(*stage, "Brand", terms::ADS_CLIP_BRAND, "TAVIK", 170, Color::White(), {900, 200},
                  {0, -210}, DEPTH + 4);
-    AddTermLabel(*stage, "Slogan", terms::ADS_CLIP_SLOGAN,
-                 "Un mot par jour, et la tête reste en forme !", 54, Color::White(), {900, 150},
-                 {0, -360}, DEPTH + 4);
+    auto& slogan = AddTermLabel(*stage, "Slogan", terms::ADS_CLIP_SLOGAN,
+                                "Un mot par jour, et la tête reste en forme !", 54, Color::White(),
+                                {900, 150}, {0, -360}, DEPTH + 4);
+    slogan.SetFace(TEXT_FACE);
 }
 
 void RewardedVideoClip::BuildBars() {
@@ -95,6 +96,7 @@ void RewardedVideoClip::BuildBars() {
     closeHint = &AddTermLabel(*stage, "CloseHint", terms::ADS_CLIP_CLOSE_HINT,
                               "Fermer avant la fin : pas de récompense", 36,
                               Color::White().WithAlpha(0.8f), {900, 60}, {0, -660}, DEPTH + 5);
+    closeHint->SetFace(TEXT_FACE);
 
     AddSprite(*stage, "ProgressTrack", {}, {PROGRESS_WIDTH, 16}, {0, PROGRESS_Y},
               Color::White().WithAlpha(0.25f), DEPTH + 5);

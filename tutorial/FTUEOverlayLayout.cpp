@@ -183,6 +183,7 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
     panel.FTUELabel =
         &AddLabel(body, "FTUELabel", spec.text, 48, INK, {w - 110, textTop - textBottom},
                   {0, (textTop + textBottom) / 2}, 12);
+    panel.FTUELabel->SetFace(TEXT_FACE);
     panel.FTUELabel->SetMinFontSize(30);
     std::vector<Widget*> buttons;
     if (hasButton) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/FontFace.h"
 #include "platform/engine/Rect.h"
 
 #include <optional>
@@ -44,6 +45,7 @@ struct DrawCommand {
     // raised already (the rect says where).
     std::string text;
     float fontSize = 0;
+    FontFace face;
 };
 
 using DrawList = std::vector<DrawCommand>;

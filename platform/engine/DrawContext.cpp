@@ -62,13 +62,15 @@ void DrawContext::AddSprite(std::string_view sprite, const Rect& local, const Re
     }
 }
 
-void DrawContext::AddText(std::string_view text, const Rect& local, float fontSize, Color color) {
+void DrawContext::AddText(std::string_view text, const Rect& local, float fontSize, Color color,
+                          FontFace face) {
     if (text.empty()) {
         return;
     }
     if (DrawCommand* command = Add(DrawCommand::Kind::Text, local, color)) {
         command->text = text;
         command->fontSize = fontSize * record.world.Scale().y;
+        command->face = face;
     }
 }
 

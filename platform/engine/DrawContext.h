@@ -29,7 +29,8 @@ public:
     // `source` is the region of the sprite drawn, in its natural units, origin top-left.
     void AddSprite(std::string_view sprite, const Rect& local, const Rect& source, Color color);
     // One line of text of one style whose box is `local`; fontSize in the widget's units.
-    void AddText(std::string_view text, const Rect& local, float fontSize, Color color);
+    void AddText(std::string_view text, const Rect& local, float fontSize, Color color,
+                 FontFace face = {});
 
 private:
     DrawCommand* Add(DrawCommand::Kind kind, const Rect& local, Color color);

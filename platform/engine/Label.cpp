@@ -25,6 +25,14 @@ void Label::SetText(std::string utf8) {
     Invalidate();
 }
 
+void Label::SetFace(FontFace value) {
+    if (value == face) {
+        return;
+    }
+    face = value;
+    Invalidate();
+}
+
 void Label::SetFontSize(float size) {
     size = std::max(0.0f, size);
     if (size != fontSize) {
@@ -102,11 +110,11 @@ const TextLayout& Label::Layout() const {
 TextLayout Label::Compute(const TextMeasurer& measurer) const {
     switch (overflow) {
     case LabelOverflow::ResizeFreely:
-        return LayOutText(runs, measurer, fontSize, 0);
+        return LayOutText(runs, measurer, fontSize, 0, face);
     case LabelOverflow::ResizeHeight:
-        return LayOutText(runs, measurer, fontSize, Width());
+        return LayOutText(runs, measurer, fontSize, Width(), face);
     case LabelOverflow::ClampContent: {
-        TextLayout result = LayOutText(runs, measurer, fontSize, Width());
+        TextLayout result = LayOutText(runs, measurer, fontSize, Width(), face);
         const auto fitting = static_cast<std::size_t>(
             std::max(1.0f, std::floor((Height() + FIT_TOLERANCE) / result.lineHeight)));
         if (result.lines.size() > fitting) {
@@ -125,11 +133,11 @@ TextLayout Label::Compute(const TextMeasurer& measurer) const {
     // Whole sizes downwards, as a designer would pick them; the last one tried stays even if the
     // text still does not fit.
     float size = fontSize;
-    TextLayout result = LayOutText(runs, measurer, size, Width());
+    TextLayout result = LayOutText(runs, measurer, size, Width(), face);
     while (size > minFontSize &&
            (result.width > Width() + FIT_TOLERANCE || result.height > Height() + FIT_TOLERANCE)) {
         size = std::max(minFontSize, std::ceil(size) - 1);
-        result = LayOutText(runs, measurer, size, Width());
+        result = LayOutText(runs, measurer, size, Width(), face);
     }
     return result;
 }
@@ -170,7 +178,7 @@ void Label::Draw(DrawContext& context) const {
         const float left = box.MinX() + (box.width - line.width) * alignFactor;
         for (const PlacedRun& run : line.runs) {
             const Rect local{left + run.x, lineTop - run.y - run.height, run.width, run.height};
-            context.AddText(run.text, local, run.fontSize, tint);
+            context.AddText(run.text, local, run.fontSize, tint, face);
         }
     }
 }

@@ -32,6 +32,10 @@ public:
     // The text as parsed: runs of plain and superscript text.
     const std::vector<TextRun>& Runs() const { return runs; }
 
+    // The face set-up chose for the text: the display face in bold unless it says otherwise.
+    FontFace Face() const { return face; }
+    void SetFace(FontFace value);
+
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
     TextAlignment Alignment() const { return alignment; }
@@ -66,6 +70,7 @@ private:
 
     std::string text;
     std::vector<TextRun> runs;
+    FontFace face = DISPLAY_BOLD_FACE;
     float fontSize = 40;
     float minFontSize = 1;
     TextAlignment alignment = TextAlignment::Center;

@@ -1,5 +1,6 @@
 #include "platform/engine/TextLayout.h"
 
+#include "platform/engine/LineBreaks.h"
 #include "platform/engine/TextMeasurer.h"
 
 #include <algorithm>
@@ -8,156 +9,142 @@ namespace tavik {
 
 namespace {
 
-// A stretch of one style inside a word.
-struct Part {
+// The runs' texts end to end, so that breaks are found across style changes ("3" + superscript
+// "e" stay together), with where each run starts.
+struct JoinedText {
     std::string text;
-    bool superscript = false;
+    std::vector<std::size_t> runStarts;
 };
 
-// What the text is made of once split: words (maybe of several styles, as "3" + superscript
-// "e"), the spaces between them, and line breaks.
-struct Token {
-    enum class Kind { Word, Space, Break };
-    Kind kind = Kind::Word;
-    std::vector<Part> parts;
-};
-
-std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
-    std::vector<Token> tokens;
-    const auto wordToken = [&tokens]() -> Token& {
-        if (tokens.empty() || tokens.back().kind != Token::Kind::Word) {
-            tokens.push_back({Token::Kind::Word, {}});
-        }
-        return tokens.back();
-    };
+JoinedText Join(const std::vector<TextRun>& runs) {
+    JoinedText joined;
     for (const TextRun& run : runs) {
-        // Spaces and line breaks are ASCII, so splitting on their bytes keeps characters whole.
-        std::size_t start = 0;
-        for (std::size_t i = 0; i <= run.text.size(); ++i) {
-            const bool end = i == run.text.size();
-            const char c = end ? '\0' : run.text[i];
-            if (!end && c != ' ' && c != '\n') {
-                continue;
-            }
-            if (i > start) {
-                Token& word = wordToken();
-                if (!word.parts.empty() && word.parts.back().superscript == run.superscript) {
-                    word.parts.back().text += run.text.substr(start, i - start);
-                } else {
-                    word.parts.push_back({run.text.substr(start, i - start), run.superscript});
-                }
-            }
-            if (!end) {
-                tokens.push_back({c == ' ' ? Token::Kind::Space : Token::Kind::Break,
-                                  {{std::string(1, c), run.superscript}}});
-            }
-            start = i + 1;
-        }
+        joined.runStarts.push_back(joined.text.size());
+        joined.text += run.text;
     }
-    return tokens;
+    return joined;
+}
+
+// Spaces and line-break characters are never drawn at a line's end.
+bool IsHanging(char c) {
+    return c == ' ' || c == '\n' || c == '\r';
 }
 
 class LineBuilder {
 public:
-    LineBuilder(const TextMeasurer& measurer, float fontSize)
-        : measurer(measurer), fontSize(fontSize), lineHeight(measurer.LineHeight(fontSize)) {}
+    LineBuilder(const std::vector<TextRun>& runs, const JoinedText& joined,
+                const TextMeasurer& measurer, float fontSize, FontFace face)
+        : runs(runs), joined(joined), measurer(measurer), fontSize(fontSize), face(face),
+          lineHeight(measurer.LineHeight(fontSize, face)) {}
 
-    float PartWidth(const Part& part) const {
-        return measurer.Width(part.text, SizeOf(part.superscript));
-    }
-    float WordWidth(const Token& token) const {
-        float width = 0;
-        for (const Part& part : token.parts) {
-            width += PartWidth(part);
-        }
-        return width;
-    }
-    float SpaceWidth() const { return measurer.Width(" ", fontSize); }
-
-    bool LineEmpty() const { return line.runs.empty() && pendingSpaces == 0; }
+    float LineHeight() const { return lineHeight; }
+    bool LineEmpty() const { return line.runs.empty(); }
     float LineWidth() const { return line.width; }
 
-    void AddSpace() { ++pendingSpaces; }
+    // Width of the bytes [begin, end) of the joined text, each run's part at its own size.
+    float Width(std::size_t begin, std::size_t end) const {
+        float width = 0;
+        ForEachPart(begin, end, [&](const TextRun& run, std::size_t from, std::size_t to) {
+            width += measurer.Width(std::string_view(joined.text).substr(from, to - from),
+                                    SizeOf(run.superscript), face);
+        });
+        return width;
+    }
 
-    void AddWord(const Token& token) {
-        if (pendingSpaces > 0 && !line.runs.empty()) {
-            Append({std::string(pendingSpaces, ' '), false});
-        }
-        pendingSpaces = 0;
-        for (const Part& part : token.parts) {
-            Append(part);
-        }
+    void Append(std::size_t begin, std::size_t end) {
+        ForEachPart(begin, end, [&](const TextRun& run, std::size_t from, std::size_t to) {
+            AppendPart(joined.text.substr(from, to - from), run.superscript);
+        });
     }
 
     void EndLine(TextLayout& layout) {
-        // Trailing spaces do not count towards the line's width.
         layout.width = std::max(layout.width, line.width);
         layout.lines.push_back(std::move(line));
         line = {};
-        pendingSpaces = 0;
     }
-
-    float LineHeight() const { return lineHeight; }
 
 private:
     float SizeOf(bool superscript) const {
         return superscript ? fontSize * SUPERSCRIPT_SCALE : fontSize;
     }
 
-    void Append(const Part& part) {
-        const float width = PartWidth(part);
-        if (!line.runs.empty() && line.runs.back().superscript == part.superscript) {
+    template <typename Visit>
+    void ForEachPart(std::size_t begin, std::size_t end, Visit&& visit) const {
+        for (std::size_t i = 0; i < runs.size() && begin < end; ++i) {
+            const std::size_t runEnd = joined.runStarts[i] + runs[i].text.size();
+            if (runEnd <= begin) {
+                continue;
+            }
+            const std::size_t to = std::min(end, runEnd);
+            visit(runs[i], begin, to);
+            begin = to;
+        }
+    }
+
+    void AppendPart(std::string text, bool superscript) {
+        const float width = measurer.Width(text, SizeOf(superscript), face);
+        if (!line.runs.empty() && line.runs.back().superscript == superscript) {
             PlacedRun& last = line.runs.back();
-            last.text += part.text;
+            last.text += text;
             last.width += width;
         } else {
-            const float size = SizeOf(part.superscript);
-            line.runs.push_back({part.text, line.width, 0, width,
-                                 part.superscript ? measurer.LineHeight(size) : lineHeight, size,
-                                 part.superscript});
+            const float size = SizeOf(superscript);
+            line.runs.push_back({std::move(text), line.width, 0, width,
+                                 superscript ? measurer.LineHeight(size, face) : lineHeight, size,
+                                 superscript});
         }
         line.width += width;
     }
 
+    const std::vector<TextRun>& runs;
+    const JoinedText& joined;
     const TextMeasurer& measurer;
     float fontSize;
+    FontFace face;
     float lineHeight;
     TextLine line;
-    std::size_t pendingSpaces = 0;
 };
 
 } // namespace
 
 TextLayout LayOutText(const std::vector<TextRun>& runs, const TextMeasurer& measurer,
-                      float fontSize, float maxWidth) {
+                      float fontSize, float maxWidth, FontFace face) {
     TextLayout layout;
     layout.fontSize = fontSize;
-    LineBuilder builder(measurer, fontSize);
+    layout.face = face;
+    const JoinedText joined = Join(runs);
+    LineBuilder builder(runs, joined, measurer, fontSize, face);
     layout.lineHeight = builder.LineHeight();
-    const float spaceWidth = builder.SpaceWidth();
-    std::size_t spacesBefore = 0;
-    for (const Token& token : Tokenize(runs)) {
-        switch (token.kind) {
-        case Token::Kind::Break:
-            builder.EndLine(layout);
-            spacesBefore = 0;
-            break;
-        case Token::Kind::Space:
-            builder.AddSpace();
-            ++spacesBefore;
-            break;
-        case Token::Kind::Word: {
-            const float wordWidth = builder.WordWidth(token);
-            const float needed =
-                builder.LineWidth() + static_cast<float>(spacesBefore) * spaceWidth + wordWidth;
-            if (maxWidth > 0 && builder.LineWidth() > 0 && needed > maxWidth + 0.001f) {
-                builder.EndLine(layout);
+
+    // Each stretch between two breaks is placed whole; the spaces ending it hang: they count
+    // only when more text follows on the same line, and a line's leading spaces are dropped.
+    std::size_t start = 0;
+    std::size_t spacesBegin = 0;
+    std::size_t spacesEnd = 0;
+    for (const LineBreak& lineBreak : FindLineBreaks(joined.text)) {
+        std::size_t contentEnd = lineBreak.offset;
+        while (contentEnd > start && IsHanging(joined.text[contentEnd - 1])) {
+            --contentEnd;
+        }
+        if (contentEnd > start) {
+            if (!builder.LineEmpty()) {
+                const float needed = builder.LineWidth() + builder.Width(spacesBegin, spacesEnd) +
+                                     builder.Width(start, contentEnd);
+                if (maxWidth > 0 && needed > maxWidth + 0.001f) {
+                    builder.EndLine(layout);
+                } else {
+                    builder.Append(spacesBegin, spacesEnd);
+                }
             }
-            builder.AddWord(token);
-            spacesBefore = 0;
-            break;
+            builder.Append(start, contentEnd);
+            spacesBegin = contentEnd;
         }
+        spacesEnd = lineBreak.offset;
+        if (lineBreak.mandatory) {
+            builder.EndLine(layout);
+            spacesBegin = spacesEnd;
         }
+        start = lineBreak.offset;
     }
     builder.EndLine(layout);
     // Empty lines between breaks still take their height.

@@ -5,9 +5,10 @@
 
 namespace tavik {
 
-HeadlessBackend::HeadlessBackend(const std::filesystem::path& assetFolder)
-    : atlas(SvgSpriteAtlas::Load(assetFolder / "sprites")), fonts(FindFontFile()), measurer(fonts) {
-}
+HeadlessBackend::HeadlessBackend(const std::filesystem::path& assetFolder,
+                                 const std::vector<char32_t>& letters)
+    : atlas(SvgSpriteAtlas::Load(assetFolder / "sprites")),
+      fonts(FindFaceFiles(letters.empty() ? FrenchLetters() : letters)), measurer(fonts) {}
 
 void HeadlessBackend::Attach(Scene& scene) {
     scene.SetTextMeasurer(&measurer);

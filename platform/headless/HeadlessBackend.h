@@ -6,6 +6,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace tavik {
 
@@ -15,8 +16,10 @@ class Scene;
 // (so layouts and screenshots match it), and no sound.
 class HeadlessBackend {
 public:
-    // assets/ (with sprites/ below it).
-    explicit HeadlessBackend(const std::filesystem::path& assetFolder);
+    // assets/ (with sprites/ below it); the faces are checked for the letters given (the French
+    // ones when none are).
+    explicit HeadlessBackend(const std::filesystem::path& assetFolder,
+                             const std::vector<char32_t>& letters = {});
 
     // Gives the scene the text measurer, the sprite atlas and the (silent) sound output.
     void Attach(Scene& scene);
@@ -25,6 +28,8 @@ public:
     // For sprites found elsewhere than the index (the mood clips' frames).
     SvgSpriteAtlas& Atlas() { return atlas; }
     const TextMeasurer& Measurer() const { return measurer; }
+    // The fonts the scene is measured with, for drawing it the same way.
+    FontLibrary& Fonts() { return fonts; }
     AudioOutput& Audio() { return audio; }
 
 private:

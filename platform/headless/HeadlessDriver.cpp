@@ -435,9 +435,12 @@ HeadlessDriver::Outcome HeadlessDriver::Screenshot(const std::string& file) {
                 options.spriteFolder.empty() ? SvgSpriteAtlas()
                                              : SvgSpriteAtlas::Load(options.spriteFolder));
         }
-        fonts = std::make_unique<FontLibrary>(FindFontFile());
-        renderer = std::make_unique<DrawListRenderer>(
-            options.atlas != nullptr ? *options.atlas : *atlas, *fonts);
+        if (options.fonts == nullptr) {
+            fonts = std::make_unique<FontLibrary>(FindFaceFiles(FrenchLetters()));
+        }
+        renderer =
+            std::make_unique<DrawListRenderer>(options.atlas != nullptr ? *options.atlas : *atlas,
+                                               options.fonts != nullptr ? *options.fonts : *fonts);
     }
     OffscreenTarget target(options.screenshotWidth, options.screenshotHeight);
     if (!target.Valid()) {

@@ -29,6 +29,8 @@ public:
         // The app's own sprites (the backend's atlas, clip frames included), used instead of the
         // folder when given; must outlive the driver.
         const SvgSpriteAtlas* atlas = nullptr;
+        // The fonts the app's scene is measured with; the game's faces found anew when not given.
+        FontLibrary* fonts = nullptr;
     };
 
     static constexpr double FRAME_SECONDS = 1.0 / 60;

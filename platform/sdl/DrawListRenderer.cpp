@@ -35,7 +35,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.rect == b.rect && a.rotation == b.rotation &&
            SameColor(a.color, b.color) && a.clip == b.clip && a.sprite == b.sprite &&
            a.source == b.source && a.text == b.text && a.fontSize == b.fontSize &&
-           a.fillsLetterbox == b.fillsLetterbox;
+           a.face == b.face && a.fillsLetterbox == b.fillsLetterbox;
 }
 
 // Fills the parts of `region` outside `inside` (which lies within it, or is empty).
@@ -129,8 +129,8 @@ void DrawListRenderer::WarmTexts() {
     const auto start = std::chrono::steady_clock::now();
     while (!textsToWarm.empty() &&
            std::chrono::steady_clock::now() - start < TEXT_WARMING_PER_FRAME) {
-        const auto& [text, pixelSize] = textsToWarm.back();
-        texts.Get(text, pixelSize);
+        const auto& [text, pixelSize, face] = textsToWarm.back();
+        texts.Get(text, pixelSize, face);
         textsToWarm.pop_back();
     }
 }
@@ -141,7 +141,8 @@ void DrawListRenderer::Warm(const DrawList& list, int canvasWidth, int canvasHei
         if (command->kind == DrawCommand::Kind::Text && !command->text.empty()) {
             // Taken from the back: the first screens' runs come first.
             textsToWarm.emplace_back(command->text,
-                                     static_cast<int>(std::lround(command->fontSize * fit.scale)));
+                                     static_cast<int>(std::lround(command->fontSize * fit.scale)),
+                                     command->face);
         }
     }
     for (const DrawCommand& command : list) {
@@ -386,7 +387,7 @@ SDL_Rect DrawListRenderer::Bounds(const DrawCommand& command) {
         // The drawn run can be larger than the measured box. A run not drawn yet is given a
         // generous margin rather than drawn here: it may never show (under an opaque screen).
         const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
-        if (const MaskImage* mask = texts.Find(command.text, pixelSize)) {
+        if (const MaskImage* mask = texts.Find(command.text, pixelSize, command.face)) {
             area.w = std::max(area.w, static_cast<float>(mask->width));
             area.h = std::max(area.h, static_cast<float>(mask->height));
         } else {
@@ -557,7 +558,7 @@ void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& com
 
 void DrawListRenderer::DrawText(SoftwareCanvas& canvas, const DrawCommand& command) {
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
-    const MaskImage* mask = texts.Get(command.text, pixelSize);
+    const MaskImage* mask = texts.Get(command.text, pixelSize, command.face);
     if (mask == nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -116,7 +117,7 @@ private:
     std::uint64_t frame = 0;
     // The sprites whose pictures landed for this frame: drawn from a stand-in before.
     std::set<std::string> landed;
-    std::vector<std::pair<std::string, int>> textsToWarm;
+    std::vector<std::tuple<std::string, int, FontFace>> textsToWarm;
     // Nodes whose sprites were drawn from a tween's picture on the previous frame and this one.
     std::unordered_set<const Node*> heldBefore;
     std::unordered_set<const Node*> heldNow;

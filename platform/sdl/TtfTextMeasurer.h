@@ -12,8 +12,8 @@ class TtfTextMeasurer final : public TextMeasurer {
 public:
     explicit TtfTextMeasurer(FontLibrary& fonts) : fonts(fonts) {}
 
-    float Width(std::string_view utf8, float fontSize) const override;
-    float LineHeight(float fontSize) const override;
+    float Width(std::string_view utf8, float fontSize, FontFace face) const override;
+    float LineHeight(float fontSize, FontFace face) const override;
 
 private:
     FontLibrary& fonts;

@@ -112,7 +112,8 @@ bool WindowBackend::Open() {
     }
 
     atlas = SvgSpriteAtlas::Load(options.assetFolder / "sprites");
-    fonts = std::make_unique<FontLibrary>(FindFontFile());
+    fonts = std::make_unique<FontLibrary>(
+        FindFaceFiles(options.letters.empty() ? FrenchLetters() : options.letters));
     measurer = std::make_unique<TtfTextMeasurer>(*fonts);
     drawer = std::make_unique<DrawListRenderer>(atlas, *fonts);
     drawer->RasteriseInBackground(RASTER_WORKERS);

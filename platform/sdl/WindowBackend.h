@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tavik {
 
@@ -42,6 +43,9 @@ public:
         std::filesystem::path iconFile;
         bool audio = true;
         double framesPerSecond = 60;
+        // The letters the game's texts use, checked in its faces at start (the French ones when
+        // empty).
+        std::vector<char32_t> letters;
     };
 
     explicit WindowBackend(Options options);

@@ -42,21 +42,28 @@ TEST_P(TextLayoutWrapTest, BreaksAtSpacesAndNewlines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wrap, TextLayoutWrapTest,
-    ::testing::Values(WrapCase{"FitsOnOneLine", "MOT SUIVANT", 110, {"MOT SUIVANT"}, 110},
-                      WrapCase{"OneUnitShortBreaks", "MOT SUIVANT", 109, {"MOT", "SUIVANT"}, 70},
-                      WrapCase{
-                          "NoLimitNoWrap", "Vous perdez une vie", 0, {"Vous perdez une vie"}, 190},
-                      WrapCase{"NewlineAlwaysBreaks",
-                               "Vous avez épuisé\nVous perdez",
-                               0,
-                               {"Vous avez épuisé", "Vous perdez"},
-                               160},
-                      WrapCase{"LongWordGetsItsOwnLine",
-                               "a anticonstitutionnellement b",
-                               100,
-                               {"a", "anticonstitutionnellement", "b"},
-                               250},
-                      WrapCase{"AccentedCharactersCountOnce", "élève", 0, {"élève"}, 50}),
+    ::testing::Values(
+        WrapCase{"FitsOnOneLine", "MOT SUIVANT", 110, {"MOT SUIVANT"}, 110},
+        WrapCase{"OneUnitShortBreaks", "MOT SUIVANT", 109, {"MOT", "SUIVANT"}, 70},
+        WrapCase{"NoLimitNoWrap", "Vous perdez une vie", 0, {"Vous perdez une vie"}, 190},
+        WrapCase{"NewlineAlwaysBreaks",
+                 "Vous avez épuisé\nVous perdez",
+                 0,
+                 {"Vous avez épuisé", "Vous perdez"},
+                 160},
+        WrapCase{"LongWordGetsItsOwnLine",
+                 "a anticonstitutionnellement b",
+                 100,
+                 {"a", "anticonstitutionnellement", "b"},
+                 250},
+        WrapCase{"AccentedCharactersCountOnce", "élève", 0, {"élève"}, 50},
+        WrapCase{"ColonKeptAtTheLineEnd",
+                 "Une brigade : une troupe",
+                 115,
+                 {"Une", "brigade :", "une troupe"},
+                 100},
+        WrapCase{
+            "GuillemetsKeptWithTheirWords", "Le « Soleil » ?", 95, {"Le", "« Soleil » ?"}, 120}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutTest, SuperscriptIsSmallerRaisedAndKeptWithItsWord) {
