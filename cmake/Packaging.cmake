@@ -23,5 +23,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TAVIK_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the game draws its texts with come from the system, not from a linked library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-open-sans, fonts-dejavu-core, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-open-sans, fonts-dejavu-core, fontconfig")
 include(CPack)

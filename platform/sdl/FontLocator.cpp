@@ -16,8 +16,8 @@ namespace tavik {
 const char* const FRENCH_LETTERS = "àâäæçéèêëîïôœùûüÿÀÂÄÆÇÉÈÊËÎÏÔŒÙÛÜŸ«»€’";
 
 const std::array<FacePattern, FONT_FACE_COUNT> GAME_FACES = {{
-    {DISPLAY_FACE, "Comfortaa:weight=regular", "DejaVu Sans:weight=regular"},
-    {DISPLAY_BOLD_FACE, "Comfortaa:weight=bold", "DejaVu Sans:weight=bold"},
+    {DISPLAY_FACE, "Quicksand:weight=regular", "DejaVu Sans:weight=regular"},
+    {DISPLAY_BOLD_FACE, "Quicksand:weight=bold", "DejaVu Sans:weight=bold"},
     {TEXT_FACE, "Open Sans:weight=regular", "DejaVu Sans:weight=regular"},
     {TEXT_BOLD_FACE, "Open Sans:weight=bold", "DejaVu Sans:weight=bold"},
 }};

@@ -39,7 +39,7 @@ struct FacePattern {
     const char* fallback;
 };
 
-// The game's faces: Comfortaa for display, Open Sans for text, DejaVu Sans behind both.
+// The game's faces: Quicksand for display, Open Sans for text, DejaVu Sans behind both.
 extern const std::array<FacePattern, FONT_FACE_COUNT> GAME_FACES;
 
 // The letters every text of the game may use whatever the content: printable ASCII and

@@ -11,10 +11,8 @@ constexpr int REFERENCE_SIZE = 100;
 // Without a font, a rough advance keeps layout going.
 constexpr float FALLBACK_ADVANCE = 0.5f;
 constexpr float FALLBACK_LINE = 1.2f;
-// Faces ask for lines from tight (Comfortaa: 1.11 em, its accented capitals then touch the line
-// above) to loose (Open Sans: 1.36 em, which shrinks a paragraph in a fixed box more than its
-// letters need); lines are kept this many font sizes apart.
-constexpr float MIN_LINE_SPACING = 1.2f;
+// Open Sans asks for loose lines (1.37 em), which shrinks a paragraph in a fixed box more than
+// its letters need; lines are kept at most as far apart as the display face's (1.25 em).
 constexpr float MAX_LINE_SPACING = 1.25f;
 
 } // namespace
@@ -42,10 +40,9 @@ float TtfTextMeasurer::LineHeight(float fontSize, FontFace face) const {
     }
     TTF_Font* font = fonts.At(face, REFERENCE_SIZE);
     const int skip = font != nullptr ? TTF_FontLineSkip(font) : 0;
-    return skip > 0 ? std::clamp(static_cast<float>(skip) / REFERENCE_SIZE, MIN_LINE_SPACING,
-                                 MAX_LINE_SPACING) *
-                          fontSize
-                    : fontSize * FALLBACK_LINE;
+    return skip > 0
+               ? std::min(static_cast<float>(skip) / REFERENCE_SIZE, MAX_LINE_SPACING) * fontSize
+               : fontSize * FALLBACK_LINE;
 }
 
 } // namespace tavik

@@ -13,7 +13,7 @@
 namespace tavik {
 namespace {
 
-// ☂: DejaVu Sans draws it, Comfortaa and Open Sans do not.
+// ☂: DejaVu Sans draws it, Quicksand and Open Sans do not.
 constexpr char32_t PLANTED = U'\u2602';
 
 std::string Name(const std::string& file) {
@@ -30,8 +30,8 @@ std::size_t LinesNaming(const LogCapture& log, std::string_view what) {
 TEST(FaceFilesTest, EachFaceHasItsOwnFontWithEveryFrenchLetter) {
     LogCapture log;
     const FontFiles files = FindFaceFiles(FrenchLetters());
-    EXPECT_EQ(Name(files.Of(DISPLAY_FACE)), "Comfortaa-Regular.ttf");
-    EXPECT_EQ(Name(files.Of(DISPLAY_BOLD_FACE)), "Comfortaa-Bold.ttf");
+    EXPECT_EQ(Name(files.Of(DISPLAY_FACE)), "Quicksand-Regular.ttf");
+    EXPECT_EQ(Name(files.Of(DISPLAY_BOLD_FACE)), "Quicksand-Bold.ttf");
     EXPECT_EQ(Name(files.Of(TEXT_FACE)), "OpenSans-Regular.ttf");
     EXPECT_EQ(Name(files.Of(TEXT_BOLD_FACE)), "OpenSans-Bold.ttf");
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
@@ -58,7 +58,7 @@ TEST(FaceFilesTest, LettersAFaceLacksAreDrawnWithDejaVuAndSaidOnce) {
     const std::string run = "Été ☂ œ";
     LogCapture log;
     const FontFiles files = FindFaceFiles(LettersOf(run));
-    EXPECT_EQ(Name(files.Of(DISPLAY_BOLD_FACE)), "Comfortaa-Bold.ttf");
+    EXPECT_EQ(Name(files.Of(DISPLAY_BOLD_FACE)), "Quicksand-Bold.ttf");
     EXPECT_EQ(Name(files.FallbackOf(DISPLAY_BOLD_FACE)), "DejaVuSans-Bold.ttf");
     EXPECT_EQ(Name(files.FallbackOf(TEXT_FACE)), "DejaVuSans.ttf");
     for (const FontFace face : {DISPLAY_FACE, DISPLAY_BOLD_FACE, TEXT_FACE, TEXT_BOLD_FACE}) {
@@ -66,7 +66,7 @@ TEST(FaceFilesTest, LettersAFaceLacksAreDrawnWithDejaVuAndSaidOnce) {
     }
     // One line a face, naming the letter and the font that lacks it.
     EXPECT_EQ(LinesNaming(log, "lacks ☂: "), FONT_FACE_COUNT);
-    EXPECT_EQ(LinesNaming(log, "Comfortaa:weight=bold lacks ☂: "), 1u);
+    EXPECT_EQ(LinesNaming(log, "Quicksand:weight=bold lacks ☂: "), 1u);
     EXPECT_EQ(LinesNaming(log, "[Font] "), FONT_FACE_COUNT);
 
     // The face's font draws the rest of the run, DejaVu the planted letter, side by side.
@@ -113,7 +113,7 @@ TEST(FaceFilesTest, AFaceWhoseFontIsMissingFallsBackAlone) {
     LogCapture log;
     const FontFiles files = FindFaceFiles(FrenchLetters(), faces);
     EXPECT_EQ(Name(files.Of(DISPLAY_BOLD_FACE)), "DejaVuSans-Bold.ttf");
-    EXPECT_EQ(Name(files.Of(DISPLAY_FACE)), "Comfortaa-Regular.ttf");
+    EXPECT_EQ(Name(files.Of(DISPLAY_FACE)), "Quicksand-Regular.ttf");
     EXPECT_EQ(LinesNaming(log, "No Such Family Anywhere:weight=bold is not installed"), 1u);
     EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
 }
