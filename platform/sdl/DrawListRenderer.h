@@ -57,6 +57,13 @@ public:
     // its content).
     void Invalidate() { hasPrevious = false; }
 
+    // Whether drawing the same list again would still change or prepare something: pictures
+    // asked of the workers, sprites drawn from a tween's picture that now stand still, texts to
+    // warm. A window skips the frames whose list is unchanged only while this is false.
+    bool WantsAnotherFrame() const {
+        return sprites.Pending() > 0 || !heldNow.empty() || !textsToWarm.empty();
+    }
+
     // The letterbox of the last Render.
     const Letterbox& Box() const { return box; }
     SpriteRasterCache& Sprites() { return sprites; }

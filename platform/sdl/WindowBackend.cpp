@@ -278,7 +278,7 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
 
 void WindowBackend::Draw(Scene& scene) {
     const std::uint64_t version = scene.DrawListVersion();
-    if (!needsRedraw && version == drawnVersion) {
+    if (!needsRedraw && version == drawnVersion && !drawer->WantsAnotherFrame()) {
         return;
     }
     drawnVersion = version;

@@ -115,7 +115,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;
     bool needsRedraw = true;
-    // The scene's draw list version on the window; an equal one needs no drawing at all.
+    // The scene's draw list version on the window: an equal one needs no drawing at all, unless
+    // the renderer has work left.
     std::uint64_t drawnVersion = 0;
     bool paused = false;
     bool quitRequested = false;
