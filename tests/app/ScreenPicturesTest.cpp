@@ -7,7 +7,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/store/PreferenceStore.h"
-#include "tests/support/GpuPicture.h"
+#include "tests/platform/sdl/GpuPicture.h"
 #include "tests/support/TempDirectory.h"
 
 #include <cstdlib>

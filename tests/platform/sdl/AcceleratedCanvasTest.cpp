@@ -2,7 +2,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextureCanvas.h"
-#include "tests/support/GpuPicture.h"
+#include "tests/platform/sdl/GpuPicture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -17,8 +17,7 @@ namespace tavik::testing {
 
 // A render target of SDL's accelerated renderer for the CPU/GPU picture comparisons, made
 // through SDL's offscreen video driver (Mesa's EGL) so that no display is needed. Where no
-// OpenGL driver can be had it is not Ready, and Why says so. Header-only: the platform tests
-// that use no SDL do not link it.
+// OpenGL driver can be had it is not Ready, and Why says so. Also used by the app's tests.
 class GpuPicture {
 public:
     GpuPicture(int width, int height) : width(width), height(height) {
