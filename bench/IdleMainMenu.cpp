@@ -65,7 +65,8 @@ public:
     void Frame() {
         Scene& scene = app->CurrentScene();
         scene.Advance(FRAME);
-        if (const std::uint64_t version = scene.DrawListVersion(); version != drawnVersion) {
+        if (const std::uint64_t version = scene.DrawListVersion();
+            version != drawnVersion || renderer.WantsAnotherFrame()) {
             drawnVersion = version;
             renderer.RenderChanges(target.Canvas(), scene.BuildDrawList(), Color::Black());
         }

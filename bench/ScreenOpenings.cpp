@@ -1,6 +1,8 @@
 // The frames of a player's first road through the game in a 1113 x 1980 window drawn by the
-// CPU, as the window draws them (only what changed is redrawn, sprite pictures made by the
-// raster workers and warmed while the loading screen covers the main scene): the main menu
+// CPU (BM_FirstRoadOpenings), and in a 2160 x 3840 one drawn by SDL's GPU renderer
+// (BM_FirstRoadOpeningsGpu: under Mesa's software OpenGL it tells that the path holds, not what a
+// GPU would do), as the window draws them (only what changed is redrawn, sprite pictures made by
+// the raster workers and warmed while the loading screen covers the main scene): the main menu
 // revealed by the loading screen, the level screen, the rules and round screens of a quiz round,
 // then its keyboard sliding in, and 3 s of play with the keyboard open. Each iteration starts the
 // game afresh on a new data directory. Counters: the worst frame of each opening in ms (the
@@ -19,6 +21,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/TextureCanvas.h"
 #include "platform/store/PreferenceStore.h"
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +41,6 @@
 namespace tavik {
 namespace {
 
-constexpr int WIDTH = 1113;
-constexpr int HEIGHT = 1980;
 constexpr double FRAME = 1.0 / 60;
 constexpr double BUDGET_MS = 1000.0 / 60;
 constexpr int RASTER_WORKERS = 2;
@@ -61,11 +63,91 @@ struct ThreadClock {
     }
 };
 
+// Where the frames are drawn: an offscreen CPU picture, or a render target of SDL's GPU renderer
+// (through the offscreen video driver, no display needed).
+class Screen {
+public:
+    Screen(int width, int height, bool gpu) : width(width), height(height) {
+        if (!gpu) {
+            picture = std::make_unique<OffscreenTarget>(width, height);
+            return;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return;
+        }
+        videoStarted = true;
+        window.reset(SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+        if (window) {
+            renderer.reset(SDL_CreateRenderer(
+                window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        }
+        if (renderer) {
+            target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height));
+        }
+        if (target) {
+            SDL_SetRenderTarget(renderer.get(), target.get());
+            canvas = std::make_unique<TextureCanvas>(renderer.get());
+        }
+    }
+
+    ~Screen() {
+        canvas.reset();
+        target.reset();
+        renderer.reset();
+        window.reset();
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    bool Ready() const { return picture != nullptr || canvas != nullptr; }
+    bool Gpu() const { return canvas != nullptr; }
+    std::string Driver() const {
+        return canvas ? TextureCanvas::GlRendererName(renderer.get()) : "";
+    }
+
+    Canvas& Begin() {
+        if (!canvas) {
+            return picture->Canvas();
+        }
+        SDL_SetRenderTarget(renderer.get(), target.get());
+        canvas->BeginFrame();
+        return *canvas;
+    }
+
+    // Hands the frame to the window as the game's does (a copy of the kept picture, then the
+    // present), after waiting for the GPU to have drawn it: reading a pixel back ends its work.
+    void End(bool drew) {
+        if (!canvas || !drew) {
+            return;
+        }
+        Uint32 pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), target.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+
+    const int width;
+    const int height;
+
+private:
+    bool videoStarted = false;
+    std::unique_ptr<OffscreenTarget> picture;
+    WindowPtr window;
+    RendererPtr renderer;
+    TexturePtr target;
+    std::unique_ptr<TextureCanvas> canvas;
+};
+
 class FirstRoad {
 public:
-    explicit FirstRoad(const std::filesystem::path& dataDir)
-        : backend(ASSETS), fonts(FindFontFile()), target(WIDTH, HEIGHT),
-          renderer(backend.Atlas(), fonts) {
+    FirstRoad(const std::filesystem::path& dataDir, Screen& screen)
+        : screen(screen), backend(ASSETS), fonts(FindFontFile()), renderer(backend.Atlas(), fonts) {
         renderer.RasteriseInBackground(RASTER_WORKERS);
         GameApp::Options options;
         options.assetFolder = ASSETS;
@@ -76,7 +158,7 @@ public:
             const auto start = std::chrono::steady_clock::now();
             DrawList list = BuildDormantDrawList(scene, root);
             const auto built = std::chrono::steady_clock::now();
-            renderer.Warm(list, WIDTH, HEIGHT);
+            renderer.Warm(list, this->screen.width, this->screen.height);
             if (trace) {
                 using Ms = std::chrono::duration<double, std::milli>;
                 std::fprintf(stderr, "warming: %zu commands listed in %.1f ms, asked in %.1f ms\n",
@@ -84,8 +166,8 @@ public:
                              Ms(std::chrono::steady_clock::now() - built).count());
             }
         };
-        options.screenWidth = WIDTH;
-        options.screenHeight = HEIGHT;
+        options.screenWidth = screen.width;
+        options.screenHeight = screen.height;
         app = std::make_unique<GameApp>(options);
         app->Store().SetInt("HasEndedTuto", 1);
         app->Store().Flush();
@@ -96,11 +178,16 @@ public:
 
     bool Ready() const { return app->Ready(); }
 
-    // One frame as the window runs it; returns its cost in ms of the main thread's own time (the
-    // machine may be shared: waiting for a core is not the frame's cost).
+    // One frame as the window runs it; returns its cost in ms of the main thread's own time on
+    // the CPU (the machine may be shared: waiting for a core is not the frame's cost), or of
+    // real time with the GPU, whose work runs elsewhere.
     double Frame() {
-        using Clock = ThreadClock;
-        const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return screen.Gpu() ? TimedFrame<std::chrono::steady_clock>() : TimedFrame<ThreadClock>();
+    }
+
+    template <typename Clock>
+    double TimedFrame() {
+        const auto ms = [](typename Clock::time_point from, typename Clock::time_point to) {
             return std::chrono::duration<double, std::milli>(to - from).count();
         };
         const auto start = Clock::now();
@@ -109,7 +196,8 @@ public:
         const auto advanced = Clock::now();
         DrawList list = scene.BuildDrawList();
         const auto listed = Clock::now();
-        const auto& regions = renderer.RenderChanges(target.Canvas(), std::move(list));
+        const auto& regions = renderer.RenderChanges(screen.Begin(), std::move(list));
+        screen.End(!regions.empty());
         const auto drawn = Clock::now();
         const double spent = ms(start, drawn);
         worstDrawingMs = std::max(worstDrawingMs, ms(listed, drawn));
@@ -122,7 +210,8 @@ public:
                          "frame %d on %s: %.1f ms (update %.1f, list %.1f, drawing %.1f, %.0f%% "
                          "redrawn, %zu pictures asked)\n",
                          frameNumber, app->CurrentScreen().c_str(), spent, ms(start, advanced),
-                         ms(advanced, listed), ms(listed, drawn), 100 * pixels / (WIDTH * HEIGHT),
+                         ms(advanced, listed), ms(listed, drawn),
+                         100 * pixels / (screen.width * screen.height),
                          renderer.Sprites().RasterisedCount());
         }
         ++frameNumber;
@@ -186,15 +275,21 @@ private:
     bool trace = traceSetting != nullptr;
     double traceMs = trace && *traceSetting != 0 ? std::atof(traceSetting) : BUDGET_MS;
     int frameNumber = 0;
+    Screen& screen;
     HeadlessBackend backend;
     FontLibrary fonts;
-    OffscreenTarget target;
     DrawListRenderer renderer;
     std::unique_ptr<GameApp> app;
 };
 
-void BM_FirstRoadOpenings(benchmark::State& state) {
+void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu) {
     Log::SetConsoleEnabled(false);
+    Screen screen(width, height, gpu);
+    if (!screen.Ready()) {
+        state.SkipWithError(gpu ? "no GPU renderer here (no OpenGL driver)"
+                                : "no offscreen picture");
+        return;
+    }
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("tavik-bench-" + std::to_string(getpid()));
     std::vector<double> menu, level, round, keyboard, build, roundMedian, roundP99, drawing;
@@ -204,7 +299,7 @@ void BM_FirstRoadOpenings(benchmark::State& state) {
         const auto dataDir = base / std::to_string(run++);
         std::filesystem::create_directories(dataDir);
         std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
-        FirstRoad road(dataDir);
+        FirstRoad road(dataDir, screen);
         if (!road.Ready()) {
             state.SkipWithError("the game cannot start on its data directory");
             break;
@@ -240,8 +335,20 @@ void BM_FirstRoadOpenings(benchmark::State& state) {
     state.counters["worst_drawing_ms"] = worst(drawing);
     state.counters["round_frame_median_ms"] = worst(roundMedian);
     state.counters["round_frame_p99_ms"] = worst(roundP99);
+    if (gpu) {
+        state.SetLabel(screen.Driver());
+    }
+}
+
+void BM_FirstRoadOpenings(benchmark::State& state) {
+    FirstRoadOpenings(state, 1113, 1980, false);
 }
 BENCHMARK(BM_FirstRoadOpenings)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstRoadOpeningsGpu(benchmark::State& state) {
+    FirstRoadOpenings(state, 2160, 3840, true);
+}
+BENCHMARK(BM_FirstRoadOpeningsGpu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace tavik

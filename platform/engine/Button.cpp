@@ -138,7 +138,6 @@ void Button::OnActivation(bool active) {
 }
 
 void Button::OnLayout() {
-    Sprite::OnLayout();
     if (!transitioning) {
         return;
     }

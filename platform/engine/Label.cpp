@@ -92,7 +92,6 @@ void Label::OnSizeChanged() {
 }
 
 void Label::OnLayout() {
-    Widget::OnLayout();
     if (layoutMeasurer != &CurrentMeasurer()) {
         Invalidate();
     }

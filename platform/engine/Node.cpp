@@ -53,9 +53,9 @@ void Node::Attach(std::unique_ptr<Node> child) {
     }
     // Already live (moved under another live parent), it is placed anew; else it is when it
     // goes live.
-    if (ref.live) {
+    if (ref.live && scene != nullptr) {
         ref.InvalidateDrawing(DrawChange::Placement);
-        ref.InvalidateDrawing(DrawChange::Order);
+        scene->TreeChanged();
     }
     ref.RefreshLive();
 }
@@ -195,7 +195,7 @@ void Node::RefreshLive() {
             InvalidateDrawing(DrawChange::Placement);
         }
         if (scene != nullptr) {
-            scene->drawList.NoteChange(DrawChange::Order);
+            scene->TreeChanged();
         }
         if (!live && routines) {
             routines->StopAll();
@@ -226,6 +226,36 @@ void Node::SetSceneRecursive(Scene* newScene) {
     scene = newScene;
     for (const auto& child : children) {
         child->SetSceneRecursive(newScene);
+    }
+}
+
+void Node::Update(const FrameTime&) {
+    LearnIdle(UPDATE_IDLE);
+}
+
+void Node::LateUpdate(const FrameTime&) {
+    LearnIdle(LATE_UPDATE_IDLE);
+}
+
+void Node::OnLayout() {
+    LearnIdle(LAYOUT_IDLE);
+}
+
+void Node::LearnIdle(std::uint8_t step) {
+    idleSteps |= step;
+    if (scene != nullptr) {
+        scene->StepsChanged(false);
+    }
+}
+
+void Node::NoteFollowsAnchors() {
+    followsAnchors = true;
+    NoteFrameWork();
+}
+
+void Node::NoteFrameWork() {
+    if (scene != nullptr) {
+        scene->StepsChanged(true);
     }
 }
 
@@ -292,6 +322,7 @@ RoutineHandle Node::StartRoutine(Routine routine) {
     }
     if (!routines) {
         routines = std::make_unique<RoutineRunner>(*scene);
+        NoteFrameWork();
     }
     Scene::ScopedWalk walk(scene);
     return routines->Start(std::move(routine));

@@ -168,6 +168,7 @@ public:
         auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *component;
         components.push_back(std::move(component));
+        NoteFrameWork();
         if (live) {
             static_cast<Component&>(ref).OnOwnerActivation(true);
         }
@@ -213,16 +214,21 @@ protected:
     // the tweens); OnDestroy once when the node is removed.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    //
+    // The bodies of Update, LateUpdate and OnLayout here tell the frame that the node has nothing
+    // to do there, and the frame stops calling them for it: an override never calls them.
     virtual void Start() {}
-    virtual void Update(const FrameTime&) {}
-    virtual void LateUpdate(const FrameTime&) {}
+    virtual void Update(const FrameTime&);
+    virtual void LateUpdate(const FrameTime&);
     virtual void OnDestroy() {}
 
     // For the engine's own node kinds (widgets): runs before OnEnable/OnDisable.
     virtual void OnActivation(bool /*active*/) {}
-    // For the engine's own node kinds: once per frame after the contacts (anchors follow their
-    // targets there).
-    virtual void OnLayout() {}
+    // For the engine's own node kinds: once per frame after the contacts, once anchored widgets
+    // have followed their targets.
+    virtual void OnLayout();
+    // For widgets: anchors were given, so the frame lets it follow them from now on.
+    void NoteFollowsAnchors();
 
     // Tells the scene's draw list that this node's drawing changed (see DrawChange). Every
     // setter that changes what is drawn calls it; so must a node kind that draws its own state.
@@ -236,6 +242,14 @@ private:
     static constexpr std::uint8_t LOOK_CHANGED = 1;
     static constexpr std::uint8_t PLACEMENT_CHANGED = 2;
     static constexpr std::uint8_t BELOW_CHANGED = 8;
+
+    // The frame steps this node has nothing to do in (learnt from the base hooks).
+    static constexpr std::uint8_t UPDATE_IDLE = 1;
+    static constexpr std::uint8_t LATE_UPDATE_IDLE = 2;
+    static constexpr std::uint8_t LAYOUT_IDLE = 4;
+    void LearnIdle(std::uint8_t step);
+    // A component or a routine runner appeared: the frame steps this node from now on.
+    void NoteFrameWork();
     template <typename T>
     friend class NodeRef;
 
@@ -260,6 +274,8 @@ private:
     Vec2 scale{1, 1};
     float rotation = 0;
     std::uint8_t drawFlags = LOOK_CHANGED | PLACEMENT_CHANGED;
+    std::uint8_t idleSteps = 0;
+    bool followsAnchors = false;
     DrawRecord drawRecord;
     std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
     std::vector<std::unique_ptr<Node>> children;

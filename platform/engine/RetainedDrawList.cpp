@@ -22,6 +22,7 @@ void RetainedDrawList::Refresh() {
     if (orderChanged) {
         orderChanged = false;
         order = WidgetsInDrawOrder(scene.Root());
+        shownChanged = true;
     }
     // Drawing never changes the tree, so the walk may take it as non-const.
     Update(const_cast<Node&>(scene.Root()), nullptr, false);
@@ -52,7 +53,9 @@ void RetainedDrawList::Update(Node& node, const DrawRecord* parent, bool placed)
     }
     if (placed || (flags & Node::LOOK_CHANGED) != 0) {
         if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
+            const bool wasShown = node.drawRecord.shown;
             node.drawRecord.Draw(*widget, scene);
+            shownChanged = shownChanged || node.drawRecord.shown != wasShown;
             ++redrawn;
         }
     }
@@ -67,14 +70,20 @@ void RetainedDrawList::Update(Node& node, const DrawRecord* parent, bool placed)
 }
 
 void RetainedDrawList::Assemble() {
-    list.clear();
-    shown.clear();
-    for (const Widget* widget : order) {
-        const DrawRecord& record = RecordOf(*widget);
-        if (record.shown) {
-            shown.push_back(widget);
-            list.insert(list.end(), record.commands.begin(), record.commands.end());
+    // Most changes leave the same widgets in view: only their commands are copied again.
+    if (shownChanged) {
+        shownChanged = false;
+        shown.clear();
+        for (const Widget* widget : order) {
+            if (RecordOf(*widget).shown) {
+                shown.push_back(widget);
+            }
         }
+    }
+    list.clear();
+    for (const Widget* widget : shown) {
+        const DrawList& commands = RecordOf(*widget).commands;
+        list.insert(list.end(), commands.begin(), commands.end());
     }
 }
 

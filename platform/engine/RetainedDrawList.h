@@ -46,6 +46,7 @@ private:
     const Scene& scene;
     bool changed = true;
     bool orderChanged = true;
+    bool shownChanged = true;
     std::vector<const Widget*> order;
     std::vector<const Widget*> shown;
     DrawList list;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/FixedTextMeasurer.h"
 #include "platform/engine/RoutineRunner.h"
+#include "platform/engine/Widget.h"
 
 #include <utility>
 
@@ -66,51 +67,114 @@ void Scene::Advance(double realSeconds) {
     }
 
     const auto isLive = [](const Node* node) { return node->live && !node->destroyRequested; };
-    const std::vector<Node*> nodes = LiveNodes();
-    for (Node* node : nodes) {
-        if (isLive(node) && !node->started) {
-            node->started = true;
-            node->Start();
+    // Kept while the tree stays the same; nodes added during the frame are not in it, and nodes
+    // destroyed during it are freed only at its end.
+    const std::vector<Node*>& nodes = LiveNodes();
+    if (!allStarted) {
+        bool all = true;
+        for (Node* node : nodes) {
+            if (isLive(node) && !node->started) {
+                node->started = true;
+                node->Start();
+            }
+            all = all && node->started;
         }
+        // Nodes a Start added are not in this list: they wait for the next frame's.
+        allStarted = all && !liveNodesStale;
     }
     // A node that missed its Start (switched off and on again by another's Start) waits for
     // the next frame, so Update never comes before Start.
-    for (Node* node : nodes) {
+    RunStep(UPDATE, [&](Node* node) {
         if (isLive(node) && node->started) {
             node->Update(time);
         }
-    }
+    });
     // Tweens before routines: a routine that waited a tween's duration finds it at its end.
-    for (Node* node : nodes) {
-        if (!isLive(node)) {
-            continue;
-        }
+    RunStep(STEP_COMPONENTS, [&](Node* node) {
         // Indexed: a component may add components to its own node while stepping.
         for (std::size_t i = 0; i < node->components.size() && isLive(node); ++i) {
             node->components[i]->Step(time);
         }
-    }
-    for (Node* node : nodes) {
+    });
+    RunStep(RESUME_ROUTINES, [&](Node* node) {
         if (isLive(node) && node->routines) {
             node->routines->Step();
         }
-    }
-    for (Node* node : nodes) {
+    });
+    RunStep(LATE_UPDATE, [&](Node* node) {
         if (isLive(node) && node->started) {
             node->LateUpdate(time);
         }
-    }
+    });
     contacts.Step();
     // Fresh list: nodes built during this frame are laid out before they are first drawn.
-    for (Node* node : LiveNodes()) {
-        if (isLive(node)) {
+    LiveNodes();
+    RunStep(LAYOUT, [&](Node* node) {
+        if (isLive(node) && node->followsAnchors) {
+            static_cast<Widget*>(node)->FollowAnchors();
+        }
+        if (isLive(node) && (node->idleSteps & Node::LAYOUT_IDLE) == 0) {
             node->OnLayout();
+        }
+    });
+}
+
+template <typename Visit>
+void Scene::RunStep(Step step, Visit visit) {
+    RefreshSteps();
+    stepWorkAdded = false;
+    const std::vector<std::uint32_t>& chosen = stepNodes[step];
+    for (const std::uint32_t index : chosen) {
+        visit(liveNodes[index]);
+        if (stepWorkAdded) {
+            for (std::size_t rest = index + 1; rest < liveNodes.size(); ++rest) {
+                visit(liveNodes[rest]);
+            }
+            return;
         }
     }
 }
 
-std::vector<Node*> Scene::LiveNodes() const {
-    std::vector<Node*> nodes;
+void Scene::RefreshSteps() {
+    if (!stepsStale) {
+        return;
+    }
+    stepsStale = false;
+    for (auto& chosen : stepNodes) {
+        chosen.clear();
+    }
+    for (std::uint32_t i = 0; i < liveNodes.size(); ++i) {
+        const Node& node = *liveNodes[i];
+        if ((node.idleSteps & Node::UPDATE_IDLE) == 0) {
+            stepNodes[UPDATE].push_back(i);
+        }
+        if (!node.components.empty()) {
+            stepNodes[STEP_COMPONENTS].push_back(i);
+        }
+        if (node.routines) {
+            stepNodes[RESUME_ROUTINES].push_back(i);
+        }
+        if ((node.idleSteps & Node::LATE_UPDATE_IDLE) == 0) {
+            stepNodes[LATE_UPDATE].push_back(i);
+        }
+        if ((node.idleSteps & Node::LAYOUT_IDLE) == 0 || node.followsAnchors) {
+            stepNodes[LAYOUT].push_back(i);
+        }
+    }
+}
+
+void Scene::StepsChanged(bool workAdded) {
+    stepsStale = true;
+    stepWorkAdded = stepWorkAdded || workAdded;
+}
+
+const std::vector<Node*>& Scene::LiveNodes() {
+    if (!liveNodesStale) {
+        return liveNodes;
+    }
+    liveNodesStale = false;
+    stepsStale = true;
+    liveNodes.clear();
     std::vector<Node*> stack{root.get()};
     while (!stack.empty()) {
         Node* node = stack.back();
@@ -118,12 +182,18 @@ std::vector<Node*> Scene::LiveNodes() const {
         if (!node->live || node->destroyRequested) {
             continue;
         }
-        nodes.push_back(node);
+        liveNodes.push_back(node);
         for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) {
             stack.push_back(it->get());
         }
     }
-    return nodes;
+    return liveNodes;
+}
+
+void Scene::TreeChanged() {
+    liveNodesStale = true;
+    allStarted = false;
+    drawList.NoteChange(DrawChange::Order);
 }
 
 void Scene::QueueDestroy(Node& node) {

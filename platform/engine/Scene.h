@@ -12,6 +12,7 @@
 #include "platform/engine/TouchInput.h"
 #include "platform/engine/Vec2.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -155,13 +156,33 @@ private:
     void QueueDestroy(Node& node);
     void QueueReparent(Node& node, Node& newParent, bool keepWorldPosition);
     void ApplyPendingChanges();
-    std::vector<Node*> LiveNodes() const;
+    // The steps of the frame that visit nodes, and the live nodes each has work for.
+    enum Step { UPDATE, STEP_COMPONENTS, RESUME_ROUTINES, LATE_UPDATE, LAYOUT, STEP_COUNT };
+
+    // Every live node in tree order, parents first; kept until the tree changes.
+    const std::vector<Node*>& LiveNodes();
+    // Visits, in tree order, the live nodes that may have work in a step (the others would do
+    // nothing); once work is added to a node during the step, every node after it.
+    template <typename Visit>
+    void RunStep(Step step, Visit visit);
+    void RefreshSteps();
+    // From Node: a node went live or stopped being so, or moved.
+    void TreeChanged();
+    // From Node: a node was found idle in a step, or was given work (a component, routines).
+    void StepsChanged(bool workAdded);
 
     GameClock& clock;
     Vec2 screenSize;
     FrameTime time;
     int walkDepth = 0;
     std::vector<PendingChange> pending;
+    std::vector<Node*> liveNodes;
+    bool liveNodesStale = true;
+    bool allStarted = false;
+    // Indices into liveNodes, per step.
+    std::array<std::vector<std::uint32_t>, STEP_COUNT> stepNodes;
+    bool stepsStale = true;
+    bool stepWorkAdded = false;
     std::vector<std::string> queuedText;
     std::vector<Key> queuedKeys;
     const TextMeasurer* measurer = nullptr;

@@ -126,7 +126,6 @@ void ScrollView::ScrollBy(float units) {
 }
 
 void ScrollView::OnLayout() {
-    Panel::OnLayout();
     if (dragging || velocity == 0 || GetScene() == nullptr) {
         return;
     }

@@ -154,19 +154,28 @@ bool Widget::ContainsWorldPoint(Vec2 world) const {
 }
 
 void Widget::SetAnchor(Node& target, float left, float bottom, float right, float top) {
-    anchors[0] = Anchor::To(target, 0, left);
-    anchors[1] = Anchor::To(target, 1, right);
-    anchors[2] = Anchor::To(target, 0, bottom);
-    anchors[3] = Anchor::To(target, 1, top);
+    std::array<Anchor, 4>& edges = Anchors();
+    edges[0] = Anchor::To(target, 0, left);
+    edges[1] = Anchor::To(target, 1, right);
+    edges[2] = Anchor::To(target, 0, bottom);
+    edges[3] = Anchor::To(target, 1, top);
 }
 
 void Widget::ClearAnchors() {
-    anchors = {};
+    anchors.reset();
+}
+
+std::array<Anchor, 4>& Widget::Anchors() {
+    if (!anchors) {
+        anchors = std::make_unique<std::array<Anchor, 4>>();
+        NoteFollowsAnchors();
+    }
+    return *anchors;
 }
 
 bool Widget::HasAnchors() const {
-    return std::any_of(anchors.begin(), anchors.end(),
-                       [](const Anchor& anchor) { return anchor.IsSet(); });
+    return anchors && std::any_of(anchors->begin(), anchors->end(),
+                                  [](const Anchor& anchor) { return anchor.IsSet(); });
 }
 
 std::optional<float> Widget::Edge(const Anchor& anchor, bool horizontal) const {
@@ -199,10 +208,13 @@ std::optional<float> Widget::Edge(const Anchor& anchor, bool horizontal) const {
 }
 
 void Widget::UpdateAnchors() {
-    const auto left = Edge(anchors[0], true);
-    const auto right = Edge(anchors[1], true);
-    const auto bottom = Edge(anchors[2], false);
-    const auto top = Edge(anchors[3], false);
+    if (!anchors) {
+        return;
+    }
+    const auto left = Edge((*anchors)[0], true);
+    const auto right = Edge((*anchors)[1], true);
+    const auto bottom = Edge((*anchors)[2], false);
+    const auto top = Edge((*anchors)[3], false);
     if (!left && !right && !bottom && !top) {
         return;
     }
@@ -235,7 +247,7 @@ void Widget::OnActivation(bool active) {
     }
 }
 
-void Widget::OnLayout() {
+void Widget::FollowAnchors() {
     if (anchorUpdate == AnchorUpdate::EveryFrame && HasAnchors()) {
         UpdateAnchors();
     }

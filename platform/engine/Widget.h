@@ -6,6 +6,7 @@
 #include "platform/engine/Rect.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tavik {
@@ -75,10 +76,10 @@ public:
 
     // --- Anchors ------------------------------------------------------------------------------
 
-    Anchor& LeftAnchor() { return anchors[0]; }
-    Anchor& RightAnchor() { return anchors[1]; }
-    Anchor& BottomAnchor() { return anchors[2]; }
-    Anchor& TopAnchor() { return anchors[3]; }
+    Anchor& LeftAnchor() { return Anchors()[0]; }
+    Anchor& RightAnchor() { return Anchors()[1]; }
+    Anchor& BottomAnchor() { return Anchors()[2]; }
+    Anchor& TopAnchor() { return Anchors()[3]; }
     // All four edges on the target's edges, moved by the given absolute offsets.
     void SetAnchor(Node& target, float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Forgets every anchor (the widget then keeps its place and size).
@@ -100,11 +101,16 @@ protected:
     // The size changed (labels lay their text out again).
     virtual void OnSizeChanged() {}
     void OnActivation(bool active) override;
-    void OnLayout() override;
 
 private:
+    friend class Scene;
+
+    // Once per frame after the contacts (before OnLayout): anchors set to follow every frame
+    // move and size the widget.
+    void FollowAnchors();
     void ApplySize(Vec2 newSize);
     void InvalidateShape();
+    std::array<Anchor, 4>& Anchors();
     std::optional<float> Edge(const Anchor& anchor, bool horizontal) const;
 
     Vec2 size{100, 100};
@@ -116,7 +122,8 @@ private:
     bool fillsLetterbox = false;
     KeepAspect keepAspect = KeepAspect::Free;
     float aspectRatio = 1;
-    std::array<Anchor, 4> anchors;
+    // Made on first use: most widgets have none, and the frame asks every widget for them.
+    std::unique_ptr<std::array<Anchor, 4>> anchors;
     AnchorUpdate anchorUpdate = AnchorUpdate::EveryFrame;
 };
 

@@ -39,8 +39,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
 }
 
 // Fills the parts of `region` outside `inside` (which lies within it, or is empty).
-void ClearAround(SoftwareCanvas& canvas, const SDL_Rect& region, const SDL_Rect& inside,
-                 Color color) {
+void ClearAround(Canvas& canvas, const SDL_Rect& region, const SDL_Rect& inside, Color color) {
     if (inside.w <= 0 || inside.h <= 0) {
         canvas.SetClip(&region);
         canvas.Clear(color);
@@ -214,13 +213,13 @@ void DrawListRenderer::BeginFrame() {
     heldNow.clear();
 }
 
-void DrawListRenderer::Render(SoftwareCanvas& canvas, const DrawList& list, Color background,
+void DrawListRenderer::Render(Canvas& canvas, const DrawList& list, Color background,
                               Color barColor) {
     BeginFrame();
     RenderAll(canvas, list, background, barColor);
 }
 
-void DrawListRenderer::RenderAll(SoftwareCanvas& canvas, const DrawList& list, Color background,
+void DrawListRenderer::RenderAll(Canvas& canvas, const DrawList& list, Color background,
                                  Color barColor) {
     box = Letterbox::Fit(canvas.Width(), canvas.Height());
     logicalArea = Aligned(PixelArea(
@@ -317,8 +316,8 @@ std::optional<std::size_t> DrawListRenderer::FirstCoveringCommand(const DrawList
     return std::nullopt;
 }
 
-void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list,
-                                    const SDL_Rect& region, Color background, Color barColor,
+void DrawListRenderer::DrawCommands(Canvas& canvas, const DrawList& list, const SDL_Rect& region,
+                                    Color background, Color barColor,
                                     const std::vector<SDL_Rect>* reach) {
     SDL_Rect inside{0, 0, 0, 0};
     if (!SDL_IntersectRect(&region, &logicalArea, &inside)) {
@@ -364,8 +363,7 @@ void DrawListRenderer::DrawCommands(SoftwareCanvas& canvas, const DrawList& list
     }
 }
 
-void DrawListRenderer::SetClip(SoftwareCanvas& canvas, const DrawCommand& command,
-                               const SDL_Rect& region) {
+void DrawListRenderer::SetClip(Canvas& canvas, const DrawCommand& command, const SDL_Rect& region) {
     SDL_Rect clip = region;
     if (command.clip) {
         const SDL_Rect own =
@@ -473,7 +471,7 @@ void DrawListRenderer::CollectDirtyRegions() {
     std::erase_if(regions, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
 }
 
-const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& canvas, DrawList list,
+const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(Canvas& canvas, DrawList list,
                                                              Color background, Color barColor) {
     BeginFrame();
     const bool sameCanvas =
@@ -509,8 +507,14 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& can
         }
         MarkSpritesToSharpen(list);
         const auto dirty = std::count(dirtyTiles.begin(), dirtyTiles.end(), 1);
-        if (static_cast<double>(dirty) >
-            FULL_REDRAW_SHARE * static_cast<double>(dirtyTiles.size())) {
+        if (!canvas.KeepsPicture()) {
+            regions.clear();
+            if (dirty > 0) {
+                RenderAll(canvas, list, background, barColor);
+                regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
+            }
+        } else if (static_cast<double>(dirty) >
+                   FULL_REDRAW_SHARE * static_cast<double>(dirtyTiles.size())) {
             RenderAll(canvas, list, background, barColor);
             regions.assign(1, SDL_Rect{0, 0, canvas.Width(), canvas.Height()});
         } else {
@@ -531,7 +535,7 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(SoftwareCanvas& can
     return regions;
 }
 
-void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command) {
+void DrawListRenderer::DrawSprite(Canvas& canvas, const DrawCommand& command) {
     const SpriteInfo* info = sprites.Atlas().Find(command.sprite);
     const Rect source = info != nullptr ? SourceOf(command, *info) : Rect{};
     if (info == nullptr || source.IsEmpty()) {
@@ -556,7 +560,7 @@ void DrawListRenderer::DrawSprite(SoftwareCanvas& canvas, const DrawCommand& com
     canvas.Draw(*picture, from, PixelArea(command.rect), command.color, command.rotation);
 }
 
-void DrawListRenderer::DrawText(SoftwareCanvas& canvas, const DrawCommand& command) {
+void DrawListRenderer::DrawText(Canvas& canvas, const DrawCommand& command) {
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * box.scale));
     const MaskImage* mask = texts.Get(command.text, pixelSize, command.face);
     if (mask == nullptr) {

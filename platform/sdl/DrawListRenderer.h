@@ -18,11 +18,11 @@
 
 namespace tavik {
 
-// Draws the engine's draw list on a canvas (the window's or an offscreen picture): the logical
-// space letterboxed into the canvas, commands in list order, each clipped to its clip rectangle
-// and to the logical space. Sprites and text are rasterised at the size they land on screen, so
-// they stay sharp at any window size; the rasters are kept between frames. While a scale tween
-// runs on a sprite or its parents, the sprite is drawn scaled from one picture made at the
+// Draws the engine's draw list on a canvas (the window's, the GPU's or an offscreen picture): the
+// logical space letterboxed into the canvas, commands in list order, each clipped to its clip
+// rectangle and to the logical space. Sprites and text are rasterised at the size they land on
+// screen, so they stay sharp at any window size; the rasters are kept between frames. While a scale
+// tween runs on a sprite or its parents, the sprite is drawn scaled from one picture made at the
 // largest size the tween gives it.
 class DrawListRenderer {
 public:
@@ -32,14 +32,15 @@ public:
 
     // Fills the bars with barColor and the logical space with background, then draws the list.
     // Rects that fill the letterbox carry on into the bars where they reach the logical edge.
-    void Render(SoftwareCanvas& canvas, const DrawList& list, Color background = Color::Black(),
+    void Render(Canvas& canvas, const DrawList& list, Color background = Color::Black(),
                 Color barColor = Color::Black());
 
     // The same picture, drawn by redrawing only the parts of the canvas where the list differs
     // from the one of the previous call (the canvas must still hold that picture). Falls back to
-    // Render on the first call, after a size or colour change, or when most of it changed.
+    // Render on the first call, after a size or colour change, or when most of it changed; a
+    // canvas that does not keep its picture is drawn whole whenever anything changed.
     // Returns the pixel rectangles redrawn (empty when nothing changed).
-    const std::vector<SDL_Rect>& RenderChanges(SoftwareCanvas& canvas, DrawList list,
+    const std::vector<SDL_Rect>& RenderChanges(Canvas& canvas, DrawList list,
                                                Color background = Color::Black(),
                                                Color barColor = Color::Black());
 
@@ -57,6 +58,13 @@ public:
     // its content).
     void Invalidate() { hasPrevious = false; }
 
+    // Whether drawing the same list again would still change or prepare something: pictures
+    // asked of the workers, sprites drawn from a tween's picture that now stand still, texts to
+    // warm. A window skips the frames whose list is unchanged only while this is false.
+    bool WantsAnotherFrame() const {
+        return sprites.Pending() > 0 || !heldNow.empty() || !textsToWarm.empty();
+    }
+
     // The letterbox of the last Render.
     const Letterbox& Box() const { return box; }
     SpriteRasterCache& Sprites() { return sprites; }
@@ -66,10 +74,10 @@ private:
     // Lands the sprite pictures made meanwhile; counts the frame.
     void BeginFrame();
     void WarmTexts();
-    void RenderAll(SoftwareCanvas& canvas, const DrawList& list, Color background, Color barColor);
+    void RenderAll(Canvas& canvas, const DrawList& list, Color background, Color barColor);
     // Redraws one region of the canvas: bars and background, then every command that reaches it
     // (all when reach is null; else reach[i] is where command i can draw).
-    void DrawCommands(SoftwareCanvas& canvas, const DrawList& list, const SDL_Rect& region,
+    void DrawCommands(Canvas& canvas, const DrawList& list, const SDL_Rect& region,
                       Color background, Color barColor, const std::vector<SDL_Rect>* reach);
     // The last command from which on opaque fills cover the whole region, if any.
     std::optional<std::size_t> FirstCoveringCommand(const DrawList& list, const SDL_Rect& region,
@@ -82,15 +90,15 @@ private:
     SDL_Rect Bounds(const DrawCommand& command);
     void MarkDirty(const SDL_Rect& area);
     void CollectDirtyRegions();
-    void DrawSprite(SoftwareCanvas& canvas, const DrawCommand& command);
+    void DrawSprite(Canvas& canvas, const DrawCommand& command);
     // The scale to rasterise the command's sprite at: its scale on screen, or the largest one
     // its running scale tweens give it.
     double RasterScaleOf(const DrawCommand& command, double onScreen);
     // Marks the sprites to draw again though unchanged: their picture landed, or they were
     // drawn from a tween's picture and now stand still.
     void MarkSpritesToSharpen(const DrawList& list);
-    void DrawText(SoftwareCanvas& canvas, const DrawCommand& command);
-    void SetClip(SoftwareCanvas& canvas, const DrawCommand& command, const SDL_Rect& region);
+    void DrawText(Canvas& canvas, const DrawCommand& command);
+    void SetClip(Canvas& canvas, const DrawCommand& command, const SDL_Rect& region);
     // The canvas in logical units.
     Rect CanvasArea() const;
     SDL_FRect PixelArea(const Rect& logical) const;

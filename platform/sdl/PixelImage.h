@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace tavik {
 struct PixelImage {
     int width = 0;
     int height = 0;
+    // Names the picture for the caches of a GPU canvas; 0 = not kept there.
+    std::uint64_t id = 0;
     std::vector<std::uint32_t> pixels;
 
     bool Empty() const { return width <= 0 || height <= 0; }
@@ -20,9 +23,16 @@ struct PixelImage {
 struct MaskImage {
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;
     std::vector<std::uint8_t> coverage;
 
     bool Empty() const { return width <= 0 || height <= 0; }
 };
+
+// A picture id never given before (never 0).
+inline std::uint64_t NewPictureId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 } // namespace tavik

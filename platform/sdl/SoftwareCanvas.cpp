@@ -146,31 +146,45 @@ SDL_Rect Aligned(const SDL_FRect& area) {
 }
 
 // Maps a screen pixel's centre back into a turned rectangle: (u, v) from its top-left corner,
-// in pixels, or false when outside.
+// in pixels, or false when outside. The rectangle turns around its centre, or around a pivot
+// given relative to its top-left corner.
 struct Turn {
-    float cx, cy, cosA, sinA, halfW, halfH;
+    float cx, cy, cosA, sinA;
+    // Where the pivot lies in the rectangle, and the rectangle's size.
+    float pivotU, pivotV, width, height;
 
-    Turn(const SDL_FRect& area, float degrees)
-        : cx(area.x + area.w / 2), cy(area.y + area.h / 2), halfW(area.w / 2), halfH(area.h / 2) {
+    Turn(const SDL_FRect& area, float degrees) : Turn(area, {area.w / 2, area.h / 2}, degrees) {}
+
+    Turn(const SDL_FRect& area, SDL_FPoint pivot, float degrees)
+        : cx(area.x + pivot.x), cy(area.y + pivot.y), pivotU(pivot.x), pivotV(pivot.y),
+          width(area.w), height(area.h) {
         const double radians = degrees * M_PI / 180;
         cosA = static_cast<float>(std::cos(radians));
         sinA = static_cast<float>(std::sin(radians));
     }
 
     SDL_Rect Bounds() const {
-        const float ex = std::abs(halfW * cosA) + std::abs(halfH * sinA);
-        const float ey = std::abs(halfW * sinA) + std::abs(halfH * cosA);
-        const int x0 = static_cast<int>(std::floor(cx - ex));
-        const int y0 = static_cast<int>(std::floor(cy - ey));
-        return {x0, y0, static_cast<int>(std::ceil(cx + ex)) - x0,
-                static_cast<int>(std::ceil(cy + ey)) - y0};
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const float u : {-pivotU, width - pivotU}) {
+            for (const float v : {-pivotV, height - pivotV}) {
+                // A clockwise turn on screen (y down).
+                const float x = cx + u * cosA - v * sinA;
+                const float y = cy + u * sinA + v * cosA;
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+        const int left = static_cast<int>(std::floor(x0));
+        const int top = static_cast<int>(std::floor(y0));
+        return {left, top, static_cast<int>(std::ceil(x1)) - left,
+                static_cast<int>(std::ceil(y1)) - top};
     }
 
     // The columns of row y that can lie inside, within [x0, x1), a pixel wider on each side than
     // the exact edges so that Local still decides every pixel.
     void Span(int y, int x0, int x1, int& from, int& to) const {
         const float dy = y + 0.5f - cy;
-        // 0 <= u < 2 halfW and 0 <= v < 2 halfH, each linear in dx = x + 0.5 - cx.
+        // 0 <= u < width and 0 <= v < height, each linear in dx = x + 0.5 - cx.
         float low = -1e30f, high = 1e30f;
         const auto bound = [&](float slope, float offset, float limit) {
             // 0 <= slope * dx + offset < limit
@@ -187,8 +201,8 @@ struct Turn {
             low = std::max(low, a);
             high = std::min(high, b);
         };
-        bound(cosA, dy * sinA + halfW, 2 * halfW);
-        bound(-sinA, dy * cosA + halfH, 2 * halfH);
+        bound(cosA, dy * sinA + pivotU, width);
+        bound(-sinA, dy * cosA + pivotV, height);
         if (low > high) {
             from = to = x0;
             return;
@@ -202,9 +216,9 @@ struct Turn {
         const float dx = x + 0.5f - cx;
         const float dy = y + 0.5f - cy;
         // The inverse of a clockwise turn on screen.
-        u = dx * cosA + dy * sinA + halfW;
-        v = -dx * sinA + dy * cosA + halfH;
-        return u >= 0 && v >= 0 && u < 2 * halfW && v < 2 * halfH;
+        u = dx * cosA + dy * sinA + pivotU;
+        v = -dx * sinA + dy * cosA + pivotV;
+        return u >= 0 && v >= 0 && u < width && v < height;
     }
 };
 
@@ -388,19 +402,14 @@ void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color col
     };
     const SDL_FRect area{x, y, static_cast<float>(mask.width), static_cast<float>(mask.height)};
     if (rotation != 0) {
-        // Turned around `centre` (relative to the top-left corner): shift the area so its own
-        // centre sits there, turn, and shift back.
-        SDL_FRect shifted = area;
-        shifted.x = x + centre.x - area.w / 2;
-        shifted.y = y + centre.y - area.h / 2;
-        const Turn turn(shifted, rotation);
+        // Turned around `centre` (relative to the top-left corner), which may lie outside the
+        // mask when the text's box is wider than its run.
+        const Turn turn(area, centre, rotation);
         const SDL_Rect bounds = turn.Bounds();
         SDL_Rect box;
         if (!SDL_IntersectRect(&bounds, &clip, &box)) {
             return;
         }
-        const float offsetX = centre.x - area.w / 2;
-        const float offsetY = centre.y - area.h / 2;
         for (int py = box.y; py < box.y + box.h; ++py) {
             Pixel* row = Row(py);
             int from = 0, to = 0;
@@ -408,8 +417,8 @@ void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color col
             for (int px = from; px < to; ++px) {
                 float u = 0, v = 0;
                 if (turn.Local(px, py, u, v)) {
-                    const int mx = static_cast<int>(u + offsetX);
-                    const int my = static_cast<int>(v + offsetY);
+                    const int mx = static_cast<int>(u);
+                    const int my = static_cast<int>(v);
                     if (mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {
                         row[px] = blend(
                             row[px], mask.coverage[static_cast<std::size_t>(my) * mask.width + mx]);

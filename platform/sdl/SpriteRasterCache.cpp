@@ -137,6 +137,7 @@ const PixelImage* SpriteRasterCache::Store(const std::string& name, const std::s
                      [&](const auto& known) { return known.second == key; })) {
         made.emplace_back(size, key);
     }
+    picture.id = NewPictureId();
     const std::size_t bytes = picture.pixels.size() * 4;
     return &pictures.Insert(key, std::move(picture), bytes);
 }

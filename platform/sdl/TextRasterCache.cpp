@@ -45,6 +45,7 @@ const MaskImage* TextRasterCache::Get(const std::string& text, int pixelSize, Fo
     if (!mask) {
         return nullptr;
     }
+    mask->id = NewPictureId();
     const std::size_t bytes = mask->coverage.size();
     return &runs.Insert(key, std::move(*mask), bytes);
 }

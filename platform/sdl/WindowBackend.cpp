@@ -7,6 +7,8 @@
 #include "platform/sdl/SvgPicture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tavik {
@@ -48,12 +50,71 @@ std::optional<Key> KeyNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// OpenGL drivers that draw on the CPU: behind them a GPU renderer would draw every frame whole
+// where the CPU canvas redraws only what changed.
+bool SoftwareOpenGl(const std::string& name) {
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (name.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+WindowBackend::Rendering WindowBackend::RenderingFromEnvironment(Rendering fallback) {
+    const char* value = std::getenv("TAVIK_RENDERER");
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (std::strcmp(value, "software") == 0) {
+        return Rendering::Software;
+    }
+    if (std::strcmp(value, "accelerated") == 0) {
+        return Rendering::Accelerated;
+    }
+    if (std::strcmp(value, "automatic") != 0) {
+        Log::Warning(std::string("[Window] TAVIK_RENDERER is software, accelerated or automatic, "
+                                 "not ") +
+                     value);
+    }
+    return fallback;
+}
+
+bool WindowBackend::OpenAccelerated(Rendering wanted) {
+    if (wanted == Rendering::Software) {
+        return false;
+    }
+    gpu.reset(SDL_CreateRenderer(window.get(), -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!gpu || !TextureCanvas::Accelerated(gpu.get())) {
+        Log::Info(std::string("[Window] No GPU renderer (") + SDL_GetError() + "): the CPU draws");
+        gpu.reset();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(gpu.get(), &info);
+    const std::string driver = TextureCanvas::GlRendererName(gpu.get());
+    if (wanted == Rendering::Automatic && SoftwareOpenGl(driver)) {
+        Log::Info("[Window] The OpenGL driver draws on the CPU (" + driver +
+                  "): the CPU canvas draws instead");
+        gpu.reset();
+        return false;
+    }
+    gpuCanvas = std::make_unique<TextureCanvas>(gpu.get());
+    Log::Info(std::string("[Window] The GPU draws (") + info.name +
+              (driver.empty() ? "" : ", " + driver) + ")");
+    return true;
+}
 
 WindowBackend::WindowBackend(Options options) : options(std::move(options)) {}
 
 WindowBackend::~WindowBackend() {
     drawer.reset();
+    gpuCanvas.reset();
+    gpuFrame.reset();
+    gpu.reset();
     audio.reset();
     measurer.reset();
     fonts.reset();
@@ -106,7 +167,8 @@ bool WindowBackend::Open() {
     if (startFullscreen) {
         ToggleFullscreen();
     }
-    if (SDL_GetWindowSurface(window.get()) == nullptr) {
+    if (!OpenAccelerated(RenderingFromEnvironment(options.rendering)) &&
+        SDL_GetWindowSurface(window.get()) == nullptr) {
         Log::Error(std::string("[Window] Cannot draw in the window: ") + SDL_GetError());
         return false;
     }
@@ -213,7 +275,9 @@ void WindowBackend::UpdateGeometry() {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
     // Taps map onto the picture as drawn: the window surface's own size in pixels.
-    if (const SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
+    if (gpu) {
+        SDL_GetRendererOutputSize(gpu.get(), &pixelWidth, &pixelHeight);
+    } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
         pixelWidth = surface->w;
         pixelHeight = surface->h;
     } else {
@@ -278,13 +342,17 @@ void WindowBackend::HandleEvent(Scene& scene, const SDL_Event& event) {
 
 void WindowBackend::Draw(Scene& scene) {
     const std::uint64_t version = scene.DrawListVersion();
-    if (!needsRedraw && version == drawnVersion) {
+    if (!needsRedraw && version == drawnVersion && !drawer->WantsAnotherFrame()) {
         return;
     }
     drawnVersion = version;
     DrawList list = scene.BuildDrawList();
     if (needsRedraw) {
         drawer->Invalidate();
+    }
+    if (gpu) {
+        DrawAccelerated(std::move(list));
+        return;
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (surface == nullptr) {
@@ -317,6 +385,35 @@ void WindowBackend::Draw(Scene& scene) {
     } else if (!changed->empty()) {
         SDL_UpdateWindowSurfaceRects(window.get(), changed->data(),
                                      static_cast<int>(changed->size()));
+    }
+    needsRedraw = false;
+}
+
+void WindowBackend::DrawAccelerated(DrawList list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(gpu.get(), &width, &height);
+    int frameWidth = 0, frameHeight = 0;
+    if (gpuFrame) {
+        SDL_QueryTexture(gpuFrame.get(), nullptr, nullptr, &frameWidth, &frameHeight);
+    }
+    if (frameWidth != width || frameHeight != height) {
+        gpuFrame.reset(SDL_CreateTexture(gpu.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height));
+        drawer->Invalidate();
+    }
+    SDL_SetRenderTarget(gpu.get(), gpuFrame.get());
+    gpuCanvas->BeginFrame();
+    const bool drew = !drawer->RenderChanges(*gpuCanvas, std::move(list)).empty();
+    if (gpuFrame) {
+        SDL_SetRenderTarget(gpu.get(), nullptr);
+        if (drew || needsRedraw) {
+            SDL_RenderSetClipRect(gpu.get(), nullptr);
+            SDL_RenderCopy(gpu.get(), gpuFrame.get(), nullptr, nullptr);
+        }
+    }
+    // A frame with nothing changed presents nothing: the window keeps its picture.
+    if (drew || (gpuFrame && needsRedraw)) {
+        SDL_RenderPresent(gpu.get());
     }
     needsRedraw = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgSpriteAtlas.h"
+#include "platform/sdl/TextureCanvas.h"
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/WindowPlacement.h"
 
@@ -29,6 +30,11 @@ class Scene;
 // Alt+Enter toggle fullscreen. The app builds its scene, then calls Run (or Step frame by frame).
 class WindowBackend {
 public:
+    // What draws the picture. Automatic takes SDL's accelerated renderer when it has one that a
+    // GPU runs (not a software OpenGL such as llvmpipe), else the CPU canvas; TAVIK_RENDERER
+    // ("software" or "accelerated") overrides it.
+    enum class Rendering { Automatic, Software, Accelerated };
+
     struct Options {
         std::string title = "Tavik";
         // assets/ (sprites/ and sounds/ below it).
@@ -43,6 +49,7 @@ public:
         std::filesystem::path iconFile;
         bool audio = true;
         double framesPerSecond = 60;
+        Rendering rendering = Rendering::Automatic;
         // The letters the game's texts use, checked in its faces at start (the French ones when
         // empty).
         std::vector<char32_t> letters;
@@ -77,6 +84,10 @@ public:
     // Sound output; silent (never null) when audio is off or has no device.
     MixerAudio& Audio() { return *audio; }
     SDL_Window* Window() const { return window.get(); }
+    // Whether the GPU draws (once open).
+    bool Accelerated() const { return gpu != nullptr; }
+    // The choice asked for by TAVIK_RENDERER, or `fallback` when it is unset or not understood.
+    static Rendering RenderingFromEnvironment(Rendering fallback);
 
     // Runs frames until the window is closed or RequestQuit is called; the scene gets its quit
     // notification before Run returns. Frames are paced to the frame rate (no busy loop) and
@@ -102,10 +113,18 @@ private:
     WindowPlacement WindowedPlacement() const;
     void UpdateGeometry();
     void Draw(Scene& scene);
+    // Makes the GPU renderer when it is wanted and there is one; false leaves the CPU to draw.
+    bool OpenAccelerated(Rendering wanted);
+    void DrawAccelerated(DrawList list);
 
     Options options;
     bool videoStarted = false;
     WindowPtr window;
+    RendererPtr gpu;
+    std::unique_ptr<TextureCanvas> gpuCanvas;
+    // The picture the GPU keeps between frames (only what changed is drawn on it), copied to the
+    // window each frame; none when the renderer cannot draw on textures.
+    TexturePtr gpuFrame;
     // Drawn into when the window's own surface has another pixel layout, then copied over.
     SurfacePtr staging;
     SvgSpriteAtlas atlas;
@@ -115,7 +134,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     InputTranslator input;
     bool needsRedraw = true;
-    // The scene's draw list version on the window; an equal one needs no drawing at all.
+    // The scene's draw list version on the window: an equal one needs no drawing at all, unless
+    // the renderer has work left.
     std::uint64_t drawnVersion = 0;
     bool paused = false;
     bool quitRequested = false;

@@ -141,6 +141,23 @@ TEST_F(DrawListRendererTest, TextDrawsAtTheTopLeftOfItsRectangle) {
     EXPECT_EQ(CountNot(BLACK, 0, 0, 48, 960), 0);
 }
 
+TEST_F(DrawListRendererTest, TurnedTextInABoxWiderThanItsRunKeepsEveryLetter) {
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "WWWWWW";
+    text.fontSize = 60;
+    text.rect = {100, 600, 900, 80};
+    text.color = Color::White();
+    Draw({text});
+    const int straight = CountNot(BLACK, 0, 0, 540, 960);
+    // Turned around the box's centre, far right of the run's: the run swings but stays whole.
+    text.rotation = 8;
+    Draw({text});
+    const int turned = CountNot(BLACK, 0, 0, 540, 960);
+    EXPECT_GT(turned, straight * 9 / 10);
+    EXPECT_LT(turned, straight * 11 / 10);
+}
+
 TEST_F(DrawListRendererTest, UnknownSpriteDrawsNothingAndIsReportedOnce) {
     DrawCommand ghost;
     ghost.kind = DrawCommand::Kind::Sprite;

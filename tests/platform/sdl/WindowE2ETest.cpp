@@ -24,6 +24,7 @@ protected:
         options.width = 540;
         options.height = 960;
         options.audio = false;
+        options.rendering = rendering;
         backend = std::make_unique<WindowBackend>(options);
         ASSERT_TRUE(backend->Open());
         scene = std::make_unique<Scene>(clock);
@@ -74,6 +75,7 @@ protected:
                 static_cast<int>(box.ToPixelY(logicalY) * pointsH / pixelsH)};
     }
 
+    WindowBackend::Rendering rendering = WindowBackend::Rendering::Automatic;
     GameClock clock;
     std::unique_ptr<WindowBackend> backend;
     std::unique_ptr<Scene> scene;
@@ -102,6 +104,28 @@ TEST_F(WindowE2E, MouseClickOnTheButtonRunsItsHandler) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(pixel, surface->format, &r, &g, &b);
     EXPECT_GT(b, 100) << "r=" << int(r) << " g=" << int(g) << " b=" << int(b);
+}
+
+// The same window drawn by SDL's GPU renderer (Mesa's software OpenGL under the virtual display).
+class AcceleratedWindowE2E : public WindowE2E {
+protected:
+    AcceleratedWindowE2E() { rendering = WindowBackend::Rendering::Accelerated; }
+};
+
+TEST_F(AcceleratedWindowE2E, TheGpuDrawsTheWindowAndTapsLandOnTheButtonAtAnySize) {
+    if (!backend->Accelerated()) {
+        GTEST_SKIP() << "SDL has no accelerated renderer here (no OpenGL driver)";
+    }
+    const SDL_Point on = WindowPoint(540, 560);
+    Click(on.x, on.y);
+    Frames(3);
+    EXPECT_EQ(presses, 1);
+    SDL_SetWindowSize(backend->Window(), 768, 1024);
+    Frames(5);
+    const SDL_Point resized = WindowPoint(540, 560);
+    Click(resized.x, resized.y);
+    Frames(3);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(WindowE2E, ResizedToATabletTheTapStillFindsTheButton) {
