@@ -1,9 +1,9 @@
 // What a background save of the progression record costs the main thread, as the game saves:
 // the record copied and handed to a worker by ProgressionSaver, then, in a later frame, the
 // worker's text handed to the SQLite preference store. The worker's serialisation and the
-// store's commit are waited for between two saves but not counted. Reported over 1000 saves of an
-// 80 KB record: the median and the 99th percentile, in microseconds. BM_SaveAtOnce times the
-// pause and quit paths' save, which waits for its commit.
+// store's commit are waited for between two saves but not counted; saves come one a frame. Reported
+// over 1000 saves of an 80 KB record: the median and the 99th percentile, in microseconds.
+// BM_SaveAtOnce times the pause and quit paths' save, which waits for its commit.
 #include "content/MultiThreadHandler.h"
 #include "content/ProgressionSaver.h"
 #include "platform/GameClock.h"
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -67,6 +68,8 @@ void BM_BackgroundSaveMainThread(benchmark::State& state) {
     const auto bytes = ProgressionSaver::Serialise(record).size();
 
     std::vector<double> costs;
+    std::vector<double> handOvers;
+    std::vector<double> landings;
     costs.reserve(SAVES);
     using Clock = std::chrono::steady_clock;
     const auto micros = [](Clock::duration spent) {
@@ -74,6 +77,8 @@ void BM_BackgroundSaveMainThread(benchmark::State& state) {
     };
     for (auto _ : state) {
         costs.clear();
+        handOvers.clear();
+        landings.clear();
         for (int save = 0; save < SAVES; ++save) {
             record.bonusesTotalCount = save;
             const auto start = Clock::now();
@@ -83,14 +88,21 @@ void BM_BackgroundSaveMainThread(benchmark::State& state) {
             const auto landing = Clock::now();
             threads.Update();
             const auto landed = Clock::now();
-            costs.push_back(micros(handed - start) + micros(landed - landing));
-            // The commit, wherever it runs, is over before the next save.
+            handOvers.push_back(micros(handed - start));
+            landings.push_back(micros(landed - landing));
+            costs.push_back(handOvers.back() + landings.back());
+            // The commit, wherever it runs, is over before the next save, which comes a frame
+            // later at the soonest, as in the game.
             store->Flush();
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
     }
     state.counters["p50_us"] = Percentile(costs, 0.5);
     state.counters["p99_us"] = Percentile(costs, 0.99);
     state.counters["max_us"] = Percentile(costs, 1.0);
+    // The two parts: the record's copy handed to the worker, and the text handed to the store.
+    state.counters["copy_p99_us"] = Percentile(handOvers, 0.99);
+    state.counters["store_p99_us"] = Percentile(landings, 0.99);
     state.counters["record_bytes"] = static_cast<double>(bytes);
     state.counters["saves"] = SAVES;
     store.reset();

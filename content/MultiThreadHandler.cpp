@@ -67,7 +67,17 @@ void MultiThreadHandler::ThreadEnded(std::function<void()> onFinishedCallback) {
 }
 
 void MultiThreadHandler::Update() {
-    JoinEnded();
+    // A worker that has just ended may still be on its way out of its thread: joining it now
+    // would hold the frame until the system lets it finish. It is joined a frame later.
+    std::vector<std::thread> exited;
+    exited.swap(exitingThreads);
+    {
+        std::lock_guard guard(threadDatasLock);
+        exitingThreads.swap(endedThreads);
+    }
+    for (auto& thread : exited) {
+        thread.join();
+    }
     // Run outside the lock: a completion may start another worker, whose ending takes the
     // worker list's lock and then this one.
     std::vector<std::function<void()>> ready;
@@ -95,9 +105,12 @@ std::size_t MultiThreadHandler::RunningWorkers() const {
 
 void MultiThreadHandler::JoinEnded() {
     std::vector<std::thread> ended;
+    ended.swap(exitingThreads);
     {
         std::lock_guard guard(threadDatasLock);
-        ended.swap(endedThreads);
+        ended.insert(ended.end(), std::make_move_iterator(endedThreads.begin()),
+                     std::make_move_iterator(endedThreads.end()));
+        endedThreads.clear();
     }
     for (auto& thread : ended) {
         thread.join();

@@ -42,6 +42,7 @@ private:
     void StartThreadInternal(std::function<void()> threadCoreFunction,
                              std::function<void()> onFinishedCallback);
     void ThreadEnded(std::function<void()> onFinishedCallback);
+    // Joins every thread that has ended, the last ones included.
     void JoinEnded();
 
     mutable std::mutex threadDatasLock;
@@ -49,6 +50,8 @@ private:
     std::vector<ThreadData> threadDatas;
     // Threads that have ended but are not joined yet.
     std::vector<std::thread> endedThreads;
+    // Ended before the last Update: joined at the next one (main thread only).
+    std::vector<std::thread> exitingThreads;
 
     std::mutex callbacksLock;
     std::vector<std::function<void()>> callbacks;

@@ -2,6 +2,9 @@
 
 #include "platform/Log.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace tavik {
 
 StoreWriter::StoreWriter(Commit commitBatch)
@@ -42,6 +45,12 @@ void StoreWriter::WaitUntilIdle() {
 }
 
 void StoreWriter::Run() {
+#ifdef __linux__
+    // Woken by a hand-over, the writer waits for the handing thread's turn to end instead of
+    // taking its processor at once: the main thread's part of a save stays the hand-over alone.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
     std::uint64_t taken = 0;
     for (;;) {
         SqliteConnection::Changes batch;

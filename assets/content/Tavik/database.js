@@ -13547,7 +13547,7 @@
         {"displayOrder": 1, "syllab": "DRA"},
         {"displayOrder": 2, "syllab": "SIL"}
       ],
-      "roundTips": "Odin s'y pendit neuf jours pour découvrir le secret des runes.",
+      "roundTips": "Odin s'y pendit neuf nuits pour découvrir le secret des runes.",
       "roundListIndices": ["Comment s'appelle le frêne gigantesque qui relie les neuf mondes de la mythologie nordique ?", "Un écureuil, Ratatosk, court le long de son tronc."],
       "answerGender": "m",
       "difficulty": 4
@@ -14126,7 +14126,7 @@
         {"displayOrder": 1, "syllab": "QUOI"},
         {"displayOrder": 2, "syllab": "SE"}
       ],
-      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés ottomans.",
+      "roundTips": "Elle venait en réalité de Perse, mais transitait par les marchés turcs.",
       "roundListIndices": ["Quelle pierre fine d'un bleu-vert opaque doit son nom au pays par lequel elle arrivait en Europe ?", "Les Aztèques et les Perses l'appréciaient beaucoup."],
       "answerGender": "f",
       "difficulty": 3
@@ -14161,8 +14161,8 @@
         {"displayOrder": 1, "syllab": "LO"},
         {"displayOrder": 2, "syllab": "RIE"}
       ],
-      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré.",
-      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on en compte souvent des milliers, notées « kcal »."],
+      "roundTips": "Elle correspond à l'énergie qu'il faut pour chauffer un gramme d'eau d'un degré Celsius.",
+      "roundListIndices": ["Quelle unité d'énergie sert à mesurer ce que nous apportent les aliments ?", "Sur les étiquettes, on la compte par milliers : une kilocalorie, notée « kcal », en vaut mille."],
       "answerGender": "f",
       "difficulty": 3
     },
@@ -14527,7 +14527,7 @@
       "roundAnswer": "BOSON",
       "roundRings": [{"displayOrder": 0, "syllab": "BO"}, {"displayOrder": 1, "syllab": "SON"}],
       "roundTips": "Peter Higgs et François Englert reçurent le prix Nobel de physique en 2013.",
-      "roundListIndices": ["Comment appelle-t-on la particule prédite en 1964 et découverte au CERN en 2012, qui donne leur masse aux autres ?", "Elle porte le nom du physicien britannique Peter Higgs."],
+      "roundListIndices": ["De quelle famille est la particule prédite en 1964 et découverte au CERN en 2012, qui explique la masse des particules élémentaires ?", "Elle porte le nom du physicien britannique Peter Higgs."],
       "answerGender": "m",
       "difficulty": 4
     },
@@ -16050,7 +16050,7 @@
       "roundAnswer": "ISSOS",
       "roundRings": [{"displayOrder": 0, "syllab": "IS"}, {"displayOrder": 1, "syllab": "SOS"}],
       "roundTips": "Darius s'enfuit en laissant sa mère, sa femme et ses filles aux mains d'Alexandre.",
-      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi montre cette bataille."],
+      "roundListIndices": ["Près de quelle ville d'Asie Mineure Alexandre le Grand battit-il Darius III, en 333 avant notre ère ?", "Une grande mosaïque de Pompéi représenterait cette bataille."],
       "difficulty": 4
     },
     {
@@ -17597,6 +17597,612 @@
       "roundTips": "Les pharaons devaient faire régner l'ordre qu'elle incarnait.",
       "roundListIndices": ["Quelle déesse égyptienne de l'ordre et de la vérité portait une plume d'autruche sur la tête ?", "Lors du jugement, le cœur du mort était pesé face à sa plume."],
       "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9394,
+      "roundAnswer": "PARTHÉNON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAR"},
+        {"displayOrder": 1, "syllab": "THÉ"},
+        {"displayOrder": 2, "syllab": "NON"}
+      ],
+      "roundTips": "Une partie de ses frises est au British Museum, rapportée par Lord Elgin.",
+      "roundListIndices": ["Quel temple de l'Acropole, bâti sous Périclès, fut ravagé en 1687 par l'explosion d'une réserve de poudre ottomane ?", "Phidias en dirigea le décor sculpté."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9395,
+      "roundAnswer": "PANTHÉON",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAN"},
+        {"displayOrder": 1, "syllab": "THÉ"},
+        {"displayOrder": 2, "syllab": "ON"}
+      ],
+      "roundTips": "Raphaël y est enterré.",
+      "roundListIndices": ["Quel temple romain, rebâti sous Hadrien, porte la plus grande coupole de béton non armé du monde ?", "Un oculus de près de neuf mètres s'ouvre en son sommet."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9396,
+      "roundAnswer": "COLISÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CO"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "SÉE"}
+      ],
+      "roundTips": "On pouvait tendre au-dessus des gradins une immense toile, le velarium, pour protéger du soleil.",
+      "roundListIndices": ["Quel amphithéâtre de Rome, inauguré en 80, pouvait accueillir environ cinquante mille spectateurs ?", "Son nom viendrait d'une statue colossale de Néron dressée tout près."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9397,
+      "roundAnswer": "ESCURIAL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "ES"},
+        {"displayOrder": 1, "syllab": "CU"},
+        {"displayOrder": 2, "syllab": "RIAL"}
+      ],
+      "roundTips": "Presque tous les rois d'Espagne depuis Charles Quint y reposent.",
+      "roundListIndices": ["Quel immense palais-monastère Philippe II fit-il bâtir près de Madrid ?", "Son plan en grille rappellerait le gril du martyre de saint Laurent."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9398,
+      "roundAnswer": "PALMYRE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAL"},
+        {"displayOrder": 1, "syllab": "MY"},
+        {"displayOrder": 2, "syllab": "RE"}
+      ],
+      "roundTips": "Son nom signifie « la ville des palmiers ».",
+      "roundListIndices": ["Quelle cité caravanière du désert syrien fut gouvernée au IIIe siècle par la reine Zénobie ?", "L'État islamique y dynamita plusieurs monuments en 2015."],
+      "difficulty": 4
+    },
+    {
+      "id": 9399,
+      "roundAnswer": "BAALBEK",
+      "roundRings": [{"displayOrder": 0, "syllab": "BAAL"}, {"displayOrder": 1, "syllab": "BEK"}],
+      "roundTips": "La « pierre de la femme enceinte » pèse environ mille tonnes.",
+      "roundListIndices": ["Quel site du Liban garde un immense temple romain de Jupiter et des blocs de pierre parmi les plus lourds jamais taillés ?", "On l'appelait Héliopolis dans l'Antiquité."],
+      "difficulty": 4
+    },
+    {
+      "id": 9400,
+      "roundAnswer": "KARNAK",
+      "roundRings": [{"displayOrder": 0, "syllab": "KAR"}, {"displayOrder": 1, "syllab": "NAK"}],
+      "roundTips": "Une allée de sphinx le reliait au temple de Louxor.",
+      "roundListIndices": ["Quel immense ensemble de temples égyptiens, près de Louxor, était consacré au dieu Amon ?", "Sa salle hypostyle compte 134 colonnes."],
+      "difficulty": 4
+    },
+    {
+      "id": 9401,
+      "roundAnswer": "ABOUSIMBEL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "A"},
+        {"displayOrder": 1, "syllab": "BOU"},
+        {"displayOrder": 2, "syllab": "SIM"},
+        {"displayOrder": 3, "syllab": "BEL"}
+      ],
+      "roundTips": "Ce sauvetage, coordonné par l'Unesco, fut le point de départ du patrimoine mondial.",
+      "roundListIndices": ["Sur quel site les temples de Ramsès II furent-ils découpés et remontés plus haut dans les années 1960, pour échapper aux eaux du lac Nasser ?", "Le soleil y éclaire le fond du sanctuaire deux fois par an."],
+      "difficulty": 4
+    },
+    {
+      "id": 9402,
+      "roundAnswer": "BOROBUDUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BO"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "BU"},
+        {"displayOrder": 3, "syllab": "DUR"}
+      ],
+      "roundTips": "Son pèlerinage se fait en spirale, de la base vers le sommet, sur plusieurs kilomètres.",
+      "roundListIndices": ["Quel immense temple bouddhique de Java est formé de terrasses couvertes de bas-reliefs et de stoupas ?", "Il fut bâti vers l'an 800, puis oublié sous la cendre et la végétation."],
+      "difficulty": 4
+    },
+    {
+      "id": 9403,
+      "roundAnswer": "PALLADIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PAL"},
+        {"displayOrder": 1, "syllab": "LA"},
+        {"displayOrder": 2, "syllab": "DIO"}
+      ],
+      "roundTips": "Son style a inspiré la Maison-Blanche et de nombreux manoirs anglais.",
+      "roundListIndices": ["Quel architecte de la Renaissance a bâti la villa Rotonda, près de Vicence ?", "Ses « Quatre Livres de l'architecture » furent lus dans toute l'Europe."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9404,
+      "roundAnswer": "BRUNELLESCHI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BRU"},
+        {"displayOrder": 1, "syllab": "NEL"},
+        {"displayOrder": 2, "syllab": "LES"},
+        {"displayOrder": 3, "syllab": "CHI"}
+      ],
+      "roundTips": "Sa coupole, achevée en 1436, reste la plus grande coupole de maçonnerie du monde.",
+      "roundListIndices": ["Quel architecte florentin éleva la coupole de la cathédrale de Florence sans échafaudage central ?", "Il est aussi l'un des inventeurs de la perspective."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9405,
+      "roundAnswer": "BORROMINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BOR"},
+        {"displayOrder": 1, "syllab": "RO"},
+        {"displayOrder": 2, "syllab": "MI"},
+        {"displayOrder": 3, "syllab": "NI"}
+      ],
+      "roundTips": "Il se donna la mort en 1667.",
+      "roundListIndices": ["Quel architecte baroque, rival du Bernin, a bâti à Rome l'église Saint-Charles-aux-Quatre-Fontaines ?", "Il aimait les façades ondulées."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9406,
+      "roundAnswer": "MANSART",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAN"}, {"displayOrder": 1, "syllab": "SART"}],
+      "roundTips": "La mansarde doit son nom à son grand-oncle François, lui aussi architecte.",
+      "roundListIndices": ["Quel architecte de Louis XIV a conçu la galerie des Glaces et le dôme des Invalides ?", "Il s'appelait en réalité Jules Hardouin."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9407,
+      "roundAnswer": "SOUFFLOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "SOUF"}, {"displayOrder": 1, "syllab": "FLOT"}],
+      "roundTips": "Une rue du Quartier latin, face au monument, porte son nom.",
+      "roundListIndices": ["Quel architecte a dessiné l'église Sainte-Geneviève, devenue le Panthéon de Paris ?", "Il mourut en 1780, avant la fin des travaux."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9408,
+      "roundAnswer": "NIEMEYER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "NIE"},
+        {"displayOrder": 1, "syllab": "ME"},
+        {"displayOrder": 2, "syllab": "YER"}
+      ],
+      "roundTips": "À Paris, il a conçu le siège du Parti communiste français.",
+      "roundListIndices": ["Quel architecte brésilien a dessiné les principaux bâtiments de Brasilia ?", "Il aimait les courbes, qu'il trouvait dans les montagnes et les femmes de son pays."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9409,
+      "roundAnswer": "GEHRY",
+      "roundRings": [{"displayOrder": 0, "syllab": "GEH"}, {"displayOrder": 1, "syllab": "RY"}],
+      "roundTips": "Le succès de son musée a donné son nom à l'« effet Bilbao ».",
+      "roundListIndices": ["Quel architecte américano-canadien a conçu le musée Guggenheim de Bilbao, couvert de titane ?", "À Paris, il a bâti la Fondation Louis Vuitton."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9410,
+      "roundAnswer": "CHAMBORD",
+      "roundRings": [{"displayOrder": 0, "syllab": "CHAM"}, {"displayOrder": 1, "syllab": "BORD"}],
+      "roundTips": "Léonard de Vinci en aurait inspiré les plans.",
+      "roundListIndices": ["Quel château de la Loire, voulu par François Ier, possède un escalier à double révolution ?", "Deux personnes peuvent y monter sans jamais se croiser."],
+      "difficulty": 4
+    },
+    {
+      "id": 9411,
+      "roundAnswer": "CHENONCEAU",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "CHE"},
+        {"displayOrder": 1, "syllab": "NON"},
+        {"displayOrder": 2, "syllab": "CEAU"}
+      ],
+      "roundTips": "On le surnomme le « château des Dames ».",
+      "roundListIndices": ["Quel château de la Loire enjambe le Cher sur une galerie à arches ?", "Diane de Poitiers puis Catherine de Médicis l'embellirent."],
+      "difficulty": 4
+    },
+    {
+      "id": 9412,
+      "roundAnswer": "VILLANDRY",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VIL"},
+        {"displayOrder": 1, "syllab": "LAN"},
+        {"displayOrder": 2, "syllab": "DRY"}
+      ],
+      "roundTips": "Il fut le dernier des grands châteaux de la Loire bâtis à la Renaissance.",
+      "roundListIndices": ["Quel château de la Loire est célèbre pour ses jardins Renaissance, dont un potager décoratif ?", "Ses choux et ses poireaux dessinent des motifs géométriques."],
+      "difficulty": 4
+    },
+    {
+      "id": 9413,
+      "roundAnswer": "ROCAMADOUR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "RO"},
+        {"displayOrder": 1, "syllab": "CA"},
+        {"displayOrder": 2, "syllab": "MA"},
+        {"displayOrder": 3, "syllab": "DOUR"}
+      ],
+      "roundTips": "Un petit fromage de chèvre porte son nom.",
+      "roundListIndices": ["Quelle cité médiévale du Lot, accrochée à une falaise, garde une Vierge noire ?", "Les pèlerins montaient à genoux son Grand Escalier."],
+      "difficulty": 4
+    },
+    {
+      "id": 9414,
+      "roundAnswer": "SÉNANQUE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SÉ"},
+        {"displayOrder": 1, "syllab": "NAN"},
+        {"displayOrder": 2, "syllab": "QUE"}
+      ],
+      "roundTips": "Des moines y vivent toujours.",
+      "roundListIndices": ["Quelle abbaye cistercienne du Vaucluse est célèbre pour ses champs de lavande ?", "Elle se trouve près de Gordes."],
+      "difficulty": 4
+    },
+    {
+      "id": 9415,
+      "roundAnswer": "BOURGES",
+      "roundRings": [{"displayOrder": 0, "syllab": "BOUR"}, {"displayOrder": 1, "syllab": "GES"}],
+      "roundTips": "Sa cathédrale Saint-Étienne est inscrite au patrimoine mondial.",
+      "roundListIndices": ["Quelle ville du Berry possède une cathédrale gothique sans transept et accueille un grand festival de musique au printemps ?", "Le grand argentier Jacques Cœur y fit bâtir un palais."],
+      "difficulty": 4
+    },
+    {
+      "id": 9416,
+      "roundAnswer": "BEAUVAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "BEAU"}, {"displayOrder": 1, "syllab": "VAIS"}],
+      "roundTips": "Son horloge astronomique compte des dizaines de cadrans.",
+      "roundListIndices": ["Quelle ville de Picardie possède le chœur gothique le plus haut du monde, qui s'effondra en partie en 1284 ?", "Sa cathédrale n'a jamais eu de nef."],
+      "difficulty": 4
+    },
+    {
+      "id": 9417,
+      "roundAnswer": "GAUMONT",
+      "roundRings": [{"displayOrder": 0, "syllab": "GAU"}, {"displayOrder": 1, "syllab": "MONT"}],
+      "roundTips": "Alice Guy y fut l'une des premières réalisatrices de l'histoire.",
+      "roundListIndices": ["Quelle société française, la plus ancienne du cinéma encore en activité, a pour emblème une marguerite ?", "Léon, son fondateur, lui donna son nom en 1895."],
+      "difficulty": 4
+    },
+    {
+      "id": 9418,
+      "roundAnswer": "ROHMER",
+      "roundRings": [{"displayOrder": 0, "syllab": "ROH"}, {"displayOrder": 1, "syllab": "MER"}],
+      "roundTips": "Il regroupait ses films en séries, comme les « Contes moraux ».",
+      "roundListIndices": ["Quel cinéaste de la Nouvelle Vague a réalisé « Ma nuit chez Maud » et « Le Rayon vert » ?", "Il fut rédacteur en chef des « Cahiers du cinéma »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9419,
+      "roundAnswer": "RESNAIS",
+      "roundRings": [{"displayOrder": 0, "syllab": "RES"}, {"displayOrder": 1, "syllab": "NAIS"}],
+      "roundTips": "Il tournait encore à plus de quatre-vingt-dix ans.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Hiroshima mon amour » et « Nuit et Brouillard » ?", "« L'Année dernière à Marienbad » est aussi de lui."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9420,
+      "roundAnswer": "BRESSON",
+      "roundRings": [{"displayOrder": 0, "syllab": "BRES"}, {"displayOrder": 1, "syllab": "SON"}],
+      "roundTips": "Ses « Notes sur le cinématographe » sont un livre de chevet des réalisateurs.",
+      "roundListIndices": ["Quel cinéaste austère appelait ses acteurs non professionnels des « modèles » ?", "Il a réalisé « Pickpocket » et « Au hasard Balthazar »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9421,
+      "roundAnswer": "DEMY",
+      "roundRings": [{"displayOrder": 0, "syllab": "DE"}, {"displayOrder": 1, "syllab": "MY"}],
+      "roundTips": "Il était l'époux d'Agnès Varda.",
+      "roundListIndices": ["Quel cinéaste a réalisé « Les Parapluies de Cherbourg », entièrement chanté ?", "Michel Legrand en écrivit la musique."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9422,
+      "roundAnswer": "SIGNORET",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "SI"},
+        {"displayOrder": 1, "syllab": "GNO"},
+        {"displayOrder": 2, "syllab": "RET"}
+      ],
+      "roundTips": "Elle écrivit ses souvenirs sous le titre « La nostalgie n'est plus ce qu'elle était ».",
+      "roundListIndices": ["Quelle actrice française reçut l'Oscar en 1960 pour « Les Chemins de la haute ville » ?", "Elle était l'épouse d'Yves Montand."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9423,
+      "roundAnswer": "FUNÈS",
+      "roundRings": [{"displayOrder": 0, "syllab": "FU"}, {"displayOrder": 1, "syllab": "NÈS"}],
+      "roundTips": "Passionné de roses, il en cultivait dans son château près de Nantes, et l'une porte son nom.",
+      "roundListIndices": ["Quel acteur comique, le gendarme de Saint-Tropez, partageait l'affiche de « La Grande Vadrouille » avec Bourvil ?", "Son prénom était Louis."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9424,
+      "roundAnswer": "VISCONTI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "VIS"},
+        {"displayOrder": 1, "syllab": "CON"},
+        {"displayOrder": 2, "syllab": "TI"}
+      ],
+      "roundTips": "Ce film reçut la Palme d'or en 1963.",
+      "roundListIndices": ["Quel cinéaste italien a réalisé « Le Guépard » avec Alain Delon et Burt Lancaster ?", "Il était issu d'une vieille famille noble de Milan."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9425,
+      "roundAnswer": "PASOLINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PA"},
+        {"displayOrder": 1, "syllab": "SO"},
+        {"displayOrder": 2, "syllab": "LI"},
+        {"displayOrder": 3, "syllab": "NI"}
+      ],
+      "roundTips": "Il tournait souvent avec des acteurs non professionnels des faubourgs de Rome.",
+      "roundListIndices": ["Quel cinéaste et poète italien fut assassiné sur une plage d'Ostie en 1975 ?", "Il a réalisé « L'Évangile selon saint Matthieu »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9426,
+      "roundAnswer": "MIZOGUCHI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "MI"},
+        {"displayOrder": 1, "syllab": "ZO"},
+        {"displayOrder": 2, "syllab": "GU"},
+        {"displayOrder": 3, "syllab": "CHI"}
+      ],
+      "roundTips": "Il fut récompensé trois années de suite à la Mostra de Venise, de 1952 à 1954.",
+      "roundListIndices": ["Quel cinéaste japonais a réalisé « Les Contes de la lune vague après la pluie » ?", "Ses films montrent souvent la condition des femmes."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9427,
+      "roundAnswer": "TARKOVSKI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "TAR"},
+        {"displayOrder": 1, "syllab": "KOVS"},
+        {"displayOrder": 2, "syllab": "KI"}
+      ],
+      "roundTips": "Il repose au cimetière russe de Sainte-Geneviève-des-Bois.",
+      "roundListIndices": ["Quel cinéaste soviétique a réalisé « Solaris » et « Stalker » ?", "Il mourut en exil à Paris en 1986."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9428,
+      "roundAnswer": "LEONE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "LE"},
+        {"displayOrder": 1, "syllab": "O"},
+        {"displayOrder": 2, "syllab": "NE"}
+      ],
+      "roundTips": "« Il était une fois dans l'Ouest » est son film le plus célèbre.",
+      "roundListIndices": ["Quel cinéaste italien a lancé le « western spaghetti » avec « Pour une poignée de dollars » ?", "Ennio Morricone composa la musique de ses films."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9429,
+      "roundAnswer": "FLEURET",
+      "roundRings": [{"displayOrder": 0, "syllab": "FLEU"}, {"displayOrder": 1, "syllab": "RET"}],
+      "roundTips": "Son nom viendrait du bouton en forme de petite fleur qui garnissait sa pointe.",
+      "roundListIndices": ["Quelle arme d'escrime, la plus légère, ne touche valablement que de la pointe, sur le tronc ?", "On y applique la règle de la priorité."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9430,
+      "roundAnswer": "SABRE",
+      "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "BRE"}],
+      "roundTips": "Ses touches sont si rapides que l'arbitrage électrique n'y arriva qu'à la fin des années 1980.",
+      "roundListIndices": ["Quelle arme d'escrime touche aussi bien de la pointe que du tranchant, au-dessus de la ceinture ?", "Elle vient de la cavalerie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9431,
+      "roundAnswer": "CRICKET",
+      "roundRings": [{"displayOrder": 0, "syllab": "CRIC"}, {"displayOrder": 1, "syllab": "KET"}],
+      "roundTips": "Il est le sport roi en Inde et au Pakistan.",
+      "roundListIndices": ["Quel sport de batte anglais oppose deux équipes de onze joueurs qui se relaient devant le guichet ?", "Un match test peut durer cinq jours."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9432,
+      "roundAnswer": "ÉCHAPPÉE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "É"},
+        {"displayOrder": 1, "syllab": "CHAP"},
+        {"displayOrder": 2, "syllab": "PÉE"}
+      ],
+      "roundTips": "Albert Bourlon tint la plus longue de l'histoire du Tour, 253 kilomètres, en 1947.",
+      "roundListIndices": ["En cyclisme, comment appelle-t-on la course d'un ou plusieurs coureurs partis devant le peloton ?", "Elle est souvent rattrapée dans les derniers kilomètres."],
+      "answerGender": "f",
+      "difficulty": 4
+    },
+    {
+      "id": 9433,
+      "roundAnswer": "MAILLOT",
+      "roundRings": [{"displayOrder": 0, "syllab": "MAIL"}, {"displayOrder": 1, "syllab": "LOT"}],
+      "roundTips": "Il fut porté pour la première fois en 1919.",
+      "roundListIndices": ["Quel vêtement, jaune sur le Tour de France, distingue le premier du classement général ?", "Sa couleur est celle des pages du journal « L'Auto », qui organisait la course."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9434,
+      "roundAnswer": "ZIDANE",
+      "roundRings": [{"displayOrder": 0, "syllab": "ZI"}, {"displayOrder": 1, "syllab": "DANE"}],
+      "roundTips": "Il fut expulsé lors de la finale de 2006 pour un coup de tête.",
+      "roundListIndices": ["Quel footballeur français marqua deux buts de la tête en finale de la Coupe du monde 1998 ?", "Il est né à Marseille, dans le quartier de la Castellane."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9435,
+      "roundAnswer": "PLATINI",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "PLA"},
+        {"displayOrder": 1, "syllab": "TI"},
+        {"displayOrder": 2, "syllab": "NI"}
+      ],
+      "roundTips": "Il présida ensuite l'UEFA, de 2007 à 2015.",
+      "roundListIndices": ["Quel footballeur français marqua neuf buts lors de l'Euro 1984, remporté par la France ?", "Il remporta trois Ballons d'or de suite."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9436,
+      "roundAnswer": "KOPA",
+      "roundRings": [{"displayOrder": 0, "syllab": "KO"}, {"displayOrder": 1, "syllab": "PA"}],
+      "roundTips": "Il était fils de mineurs polonais du Nord.",
+      "roundListIndices": ["Quel footballeur fut le premier Français à recevoir le Ballon d'or, en 1958 ?", "Il jouait alors au Real Madrid."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9437,
+      "roundAnswer": "NOAH",
+      "roundRings": [{"displayOrder": 0, "syllab": "NO"}, {"displayOrder": 1, "syllab": "AH"}],
+      "roundTips": "Son père, Zacharie, avait été footballeur au Cameroun et en France.",
+      "roundListIndices": ["Quel joueur remporta Roland-Garros en 1983, dernier Français vainqueur du tournoi ?", "Il devint ensuite chanteur."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9438,
+      "roundAnswer": "HINAULT",
+      "roundRings": [{"displayOrder": 0, "syllab": "HI"}, {"displayOrder": 1, "syllab": "NAULT"}],
+      "roundTips": "Il est à ce jour le dernier Français vainqueur du Tour.",
+      "roundListIndices": ["Quel coureur breton a remporté cinq fois le Tour de France, la dernière en 1985 ?", "On le surnommait « le Blaireau »."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9439,
+      "roundAnswer": "ANQUETIL",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "AN"},
+        {"displayOrder": 1, "syllab": "QUE"},
+        {"displayOrder": 2, "syllab": "TIL"}
+      ],
+      "roundTips": "Sa rivalité avec Raymond Poulidor passionna la France.",
+      "roundListIndices": ["Quel coureur normand fut le premier à remporter cinq fois le Tour de France ?", "Il excellait dans les courses contre la montre."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9440,
+      "roundAnswer": "POULIDOR",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "POU"},
+        {"displayOrder": 1, "syllab": "LI"},
+        {"displayOrder": 2, "syllab": "DOR"}
+      ],
+      "roundTips": "Son petit-fils, Mathieu van der Poel, est devenu champion du monde sur route.",
+      "roundListIndices": ["Quel coureur cycliste, surnommé « l'éternel second », ne porta jamais le maillot jaune ?", "Il monta huit fois sur le podium du Tour."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9441,
+      "roundAnswer": "COPPI",
+      "roundRings": [{"displayOrder": 0, "syllab": "COP"}, {"displayOrder": 1, "syllab": "PI"}],
+      "roundTips": "Il mourut en 1960 du paludisme, contracté en Haute-Volta.",
+      "roundListIndices": ["Quel champion cycliste italien, surnommé le « Campionissimo », gagna le Tour de France en 1949 et 1952 ?", "Sa rivalité avec Gino Bartali divisa l'Italie."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9442,
+      "roundAnswer": "INDURAIN",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "IN"},
+        {"displayOrder": 1, "syllab": "DU"},
+        {"displayOrder": 2, "syllab": "RAIN"}
+      ],
+      "roundTips": "Au repos, son cœur battait à moins de trente pulsations par minute.",
+      "roundListIndices": ["Quel coureur espagnol remporta cinq Tours de France consécutifs, de 1991 à 1995 ?", "Il était navarrais."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9443,
+      "roundAnswer": "OWENS",
+      "roundRings": [{"displayOrder": 0, "syllab": "O"}, {"displayOrder": 1, "syllab": "WENS"}],
+      "roundTips": "En 1935, il établit plusieurs records du monde en moins d'une heure.",
+      "roundListIndices": ["Quel athlète noir américain remporta quatre médailles d'or aux Jeux de Berlin, en 1936 ?", "Son prénom était Jesse."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9444,
+      "roundAnswer": "NURMI",
+      "roundRings": [{"displayOrder": 0, "syllab": "NUR"}, {"displayOrder": 1, "syllab": "MI"}],
+      "roundTips": "Il alluma la flamme des Jeux d'Helsinki, en 1952.",
+      "roundListIndices": ["Quel coureur, surnommé le « Finlandais volant », gagna neuf médailles d'or olympiques ?", "Il courait avec un chronomètre à la main."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9445,
+      "roundAnswer": "KIPCHOGE",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "KIP"},
+        {"displayOrder": 1, "syllab": "CHO"},
+        {"displayOrder": 2, "syllab": "GE"}
+      ],
+      "roundTips": "Il a remporté deux fois le marathon olympique, en 2016 et 2021.",
+      "roundListIndices": ["Quel marathonien kényan fut le premier à courir un marathon en moins de deux heures, en 2019 ?", "Cette course, à Vienne, n'était pas homologuée."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9446,
+      "roundAnswer": "BECKENBAUER",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "BEC"},
+        {"displayOrder": 1, "syllab": "KEN"},
+        {"displayOrder": 2, "syllab": "BAU"},
+        {"displayOrder": 3, "syllab": "ER"}
+      ],
+      "roundTips": "Il gagna de nouveau en 1990, cette fois sur le banc.",
+      "roundListIndices": ["Quel footballeur allemand, surnommé « le Kaiser », gagna la Coupe du monde comme joueur puis comme sélectionneur ?", "Il souleva le trophée en 1974 comme capitaine."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9447,
+      "roundAnswer": "PUSKAS",
+      "roundRings": [{"displayOrder": 0, "syllab": "PUS"}, {"displayOrder": 1, "syllab": "KAS"}],
+      "roundTips": "Le stade national de Budapest porte aussi son nom.",
+      "roundListIndices": ["Quel attaquant hongrois, star de l'équipe qui écrasa l'Angleterre à Wembley en 1953, a donné son nom au prix du plus beau but ?", "Il fut ensuite champion d'Europe avec le Real Madrid."],
+      "answerGender": "m",
+      "difficulty": 4
+    },
+    {
+      "id": 9448,
+      "roundAnswer": "EUSÉBIO",
+      "roundRings": [
+        {"displayOrder": 0, "syllab": "EU"},
+        {"displayOrder": 1, "syllab": "SÉ"},
+        {"displayOrder": 2, "syllab": "BIO"}
+      ],
+      "roundTips": "Il repose au Panthéon national du Portugal.",
+      "roundListIndices": ["Quel attaquant portugais né au Mozambique, surnommé la « Panthère noire », fut meilleur buteur de la Coupe du monde 1966 ?", "Il joua presque toute sa carrière au Benfica Lisbonne."],
+      "answerGender": "m",
       "difficulty": 4
     }
   ],

@@ -964,340 +964,340 @@
     },
     {
       "numSequence": 74,
-      "quizzList": [31, 32, 34, 43, 45, 41, 46, 42],
+      "quizzList": [31, 32, 34, 43, 45, 41, 46, 42, 44],
       "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [510, 510, 510, 530, 530, 530, 530, 530],
+        "quizzPoints": [510, 510, 510, 530, 530, 530, 530, 530, 530],
         "cluePoints": [540, 540, 540, 540, 540, 540],
         "secretPoints": 1780
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 75,
-      "quizzList": [32, 33, 35, 44, 46, 42, 41, 43],
+      "quizzList": [32, 33, 35, 44, 46, 42, 41, 43, 45],
       "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [515, 515, 515, 535, 535, 535, 535, 535],
+        "quizzPoints": [515, 515, 515, 535, 535, 535, 535, 535, 535],
         "cluePoints": [545, 545, 545, 545, 545, 545],
         "secretPoints": 1800
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 76,
-      "quizzList": [33, 34, 31, 45, 41, 43, 44, 46],
+      "quizzList": [33, 34, 31, 45, 41, 43, 44, 46, 42],
       "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [520, 520, 520, 540, 540, 540, 540, 540],
+        "quizzPoints": [520, 520, 520, 540, 540, 540, 540, 540, 540],
         "cluePoints": [550, 550, 550, 550, 550, 550],
         "secretPoints": 1820
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 77,
-      "quizzList": [34, 35, 32, 46, 42, 44, 45, 41],
+      "quizzList": [34, 35, 32, 46, 42, 44, 45, 41, 43],
       "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [525, 525, 525, 545, 545, 545, 545, 545],
+        "quizzPoints": [525, 525, 525, 545, 545, 545, 545, 545, 545],
         "cluePoints": [555, 555, 555, 555, 555, 555],
         "secretPoints": 1840
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 78,
-      "quizzList": [35, 31, 33, 41, 43, 45, 42, 44],
+      "quizzList": [35, 31, 33, 41, 43, 45, 42, 44, 46],
       "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [530, 530, 530, 550, 550, 550, 550, 550],
+        "quizzPoints": [530, 530, 530, 550, 550, 550, 550, 550, 550],
         "cluePoints": [560, 560, 560, 560, 560, 560],
         "secretPoints": 1860
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 79,
-      "quizzList": [31, 32, 34, 42, 44, 46, 43, 45],
+      "quizzList": [31, 32, 34, 42, 44, 46, 43, 45, 41],
       "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [535, 535, 535, 555, 555, 555, 555, 555],
+        "quizzPoints": [535, 535, 535, 555, 555, 555, 555, 555, 555],
         "cluePoints": [565, 565, 565, 565, 565, 565],
         "secretPoints": 1880
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 80,
-      "quizzList": [32, 33, 35, 43, 45, 41, 46, 42],
+      "quizzList": [32, 33, 35, 43, 45, 41, 46, 42, 44],
       "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [540, 540, 540, 560, 560, 560, 560, 560],
+        "quizzPoints": [540, 540, 540, 560, 560, 560, 560, 560, 560],
         "cluePoints": [570, 570, 570, 570, 570, 570],
         "secretPoints": 1900
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 81,
-      "quizzList": [33, 34, 31, 44, 46, 42, 41, 43],
+      "quizzList": [33, 34, 31, 44, 46, 42, 41, 43, 45],
       "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [545, 545, 545, 565, 565, 565, 565, 565],
+        "quizzPoints": [545, 545, 545, 565, 565, 565, 565, 565, 565],
         "cluePoints": [575, 575, 575, 575, 575, 575],
         "secretPoints": 1920
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 82,
-      "quizzList": [34, 35, 32, 45, 41, 43, 44, 46],
+      "quizzList": [34, 35, 32, 45, 41, 43, 44, 46, 42],
       "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [550, 550, 550, 570, 570, 570, 570, 570],
+        "quizzPoints": [550, 550, 550, 570, 570, 570, 570, 570, 570],
         "cluePoints": [580, 580, 580, 580, 580, 580],
         "secretPoints": 1940
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 83,
-      "quizzList": [35, 31, 33, 46, 42, 44, 45, 41],
+      "quizzList": [35, 31, 33, 46, 42, 44, 45, 41, 43],
       "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [555, 555, 555, 575, 575, 575, 575, 575],
+        "quizzPoints": [555, 555, 555, 575, 575, 575, 575, 575, 575],
         "cluePoints": [585, 585, 585, 585, 585, 585],
         "secretPoints": 1960
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 84,
-      "quizzList": [31, 32, 34, 41, 43, 45, 42, 44],
+      "quizzList": [31, 32, 34, 41, 43, 45, 42, 44, 46],
       "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [560, 560, 560, 580, 580, 580, 580, 580],
+        "quizzPoints": [560, 560, 560, 580, 580, 580, 580, 580, 580],
         "cluePoints": [590, 590, 590, 590, 590, 590],
         "secretPoints": 1980
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 85,
-      "quizzList": [32, 33, 35, 42, 44, 46, 43, 45],
+      "quizzList": [32, 33, 35, 42, 44, 46, 43, 45, 41],
       "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [565, 565, 565, 585, 585, 585, 585, 585],
+        "quizzPoints": [565, 565, 565, 585, 585, 585, 585, 585, 585],
         "cluePoints": [595, 595, 595, 595, 595, 595],
         "secretPoints": 2000
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 86,
-      "quizzList": [33, 34, 31, 43, 45, 41, 46, 42],
+      "quizzList": [33, 34, 31, 43, 45, 41, 46, 42, 44],
       "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [570, 570, 570, 590, 590, 590, 590, 590],
+        "quizzPoints": [570, 570, 570, 590, 590, 590, 590, 590, 590],
         "cluePoints": [600, 600, 600, 600, 600, 600],
         "secretPoints": 2020
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 87,
-      "quizzList": [34, 35, 32, 44, 46, 42, 41, 43],
+      "quizzList": [34, 35, 32, 44, 46, 42, 41, 43, 45],
       "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [575, 575, 575, 595, 595, 595, 595, 595],
+        "quizzPoints": [575, 575, 575, 595, 595, 595, 595, 595, 595],
         "cluePoints": [605, 605, 605, 605, 605, 605],
         "secretPoints": 2040
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 88,
-      "quizzList": [35, 31, 33, 45, 41, 43, 44, 46],
+      "quizzList": [35, 31, 33, 45, 41, 43, 44, 46, 42],
       "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [580, 580, 580, 600, 600, 600, 600, 600],
+        "quizzPoints": [580, 580, 580, 600, 600, 600, 600, 600, 600],
         "cluePoints": [610, 610, 610, 610, 610, 610],
         "secretPoints": 2060
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 89,
-      "quizzList": [31, 32, 34, 46, 42, 44, 45, 41],
+      "quizzList": [31, 32, 34, 46, 42, 44, 45, 41, 43],
       "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [585, 585, 585, 605, 605, 605, 605, 605],
+        "quizzPoints": [585, 585, 585, 605, 605, 605, 605, 605, 605],
         "cluePoints": [615, 615, 615, 615, 615, 615],
         "secretPoints": 2080
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 90,
-      "quizzList": [32, 33, 35, 41, 43, 45, 42, 44],
+      "quizzList": [32, 33, 35, 41, 43, 45, 42, 44, 46],
       "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [590, 590, 590, 610, 610, 610, 610, 610],
+        "quizzPoints": [590, 590, 590, 610, 610, 610, 610, 610, 610],
         "cluePoints": [620, 620, 620, 620, 620, 620],
         "secretPoints": 2100
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 91,
-      "quizzList": [33, 34, 31, 42, 44, 46, 43, 45],
+      "quizzList": [33, 34, 31, 42, 44, 46, 43, 45, 41],
       "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [595, 595, 595, 615, 615, 615, 615, 615],
+        "quizzPoints": [595, 595, 595, 615, 615, 615, 615, 615, 615],
         "cluePoints": [625, 625, 625, 625, 625, 625],
         "secretPoints": 2120
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 92,
-      "quizzList": [34, 35, 32, 43, 45, 41, 46, 42],
+      "quizzList": [34, 35, 32, 43, 45, 41, 46, 42, 44],
       "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [600, 600, 600, 620, 620, 620, 620, 620],
+        "quizzPoints": [600, 600, 600, 620, 620, 620, 620, 620, 620],
         "cluePoints": [630, 630, 630, 630, 630, 630],
         "secretPoints": 2140
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 93,
-      "quizzList": [35, 31, 33, 44, 46, 42, 41, 43],
+      "quizzList": [35, 31, 33, 44, 46, 42, 41, 43, 45],
       "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [605, 605, 605, 625, 625, 625, 625, 625],
+        "quizzPoints": [605, 605, 605, 625, 625, 625, 625, 625, 625],
         "cluePoints": [635, 635, 635, 635, 635, 635],
         "secretPoints": 2160
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 94,
-      "quizzList": [31, 32, 34, 45, 41, 43, 44, 46],
+      "quizzList": [31, 32, 34, 45, 41, 43, 44, 46, 42],
       "clueList": [104, 106, 108, 110, 107, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [610, 610, 610, 630, 630, 630, 630, 630],
+        "quizzPoints": [610, 610, 610, 630, 630, 630, 630, 630, 630],
         "cluePoints": [640, 640, 640, 640, 640, 640],
         "secretPoints": 2180
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 95,
-      "quizzList": [32, 33, 35, 46, 42, 44, 45, 41],
+      "quizzList": [32, 33, 35, 46, 42, 44, 45, 41, 43],
       "clueList": [106, 107, 109, 104, 110, 108],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [615, 615, 615, 635, 635, 635, 635, 635],
+        "quizzPoints": [615, 615, 615, 635, 635, 635, 635, 635, 635],
         "cluePoints": [645, 645, 645, 645, 645, 645],
         "secretPoints": 2200
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 96,
-      "quizzList": [33, 34, 31, 41, 43, 45, 42, 44],
+      "quizzList": [33, 34, 31, 41, 43, 45, 42, 44, 46],
       "clueList": [107, 108, 110, 106, 104, 109],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [620, 620, 620, 640, 640, 640, 640, 640],
+        "quizzPoints": [620, 620, 620, 640, 640, 640, 640, 640, 640],
         "cluePoints": [650, 650, 650, 650, 650, 650],
         "secretPoints": 2220
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 97,
-      "quizzList": [34, 35, 32, 42, 44, 46, 43, 45],
+      "quizzList": [34, 35, 32, 42, 44, 46, 43, 45, 41],
       "clueList": [108, 109, 104, 107, 110, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [625, 625, 625, 645, 645, 645, 645, 645],
+        "quizzPoints": [625, 625, 625, 645, 645, 645, 645, 645, 645],
         "cluePoints": [655, 655, 655, 655, 655, 655],
         "secretPoints": 2240
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 98,
-      "quizzList": [35, 31, 33, 43, 45, 41, 46, 42],
+      "quizzList": [35, 31, 33, 43, 45, 41, 46, 42, 44],
       "clueList": [109, 110, 106, 108, 104, 107],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [630, 630, 630, 650, 650, 650, 650, 650],
+        "quizzPoints": [630, 630, 630, 650, 650, 650, 650, 650, 650],
         "cluePoints": [660, 660, 660, 660, 660, 660],
         "secretPoints": 2260
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     },
     {
       "numSequence": 99,
-      "quizzList": [31, 32, 34, 44, 46, 42, 41, 43],
+      "quizzList": [31, 32, 34, 44, 46, 42, 41, 43, 45],
       "clueList": [110, 104, 107, 109, 108, 106],
       "secretWordCategory": 5,
       "pointsList": {
-        "quizzPoints": [635, 635, 635, 655, 655, 655, 655, 655],
+        "quizzPoints": [635, 635, 635, 655, 655, 655, 655, 655, 655],
         "cluePoints": [665, 665, 665, 665, 665, 665],
         "secretPoints": 2280
       },
-      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
+      "penaltyList": {"penaltiesQuizz": [5, 5, 5, 5, 5, 5, 5, 5, 5], "penaltiesClue": [5, 5, 5, 5, 5, 5], "penaltySecret": 1},
       "nbSequenceRewards": 3
     }
   ],
