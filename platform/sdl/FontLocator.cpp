@@ -113,7 +113,12 @@ std::vector<char32_t> Missing(const FcPattern& match, const std::vector<char32_t
 std::string Listed(const std::vector<char32_t>& letters) {
     std::string listed;
     for (std::size_t i = 0; i < letters.size() && i < MAX_LETTERS_LOGGED; ++i) {
-        listed += (i > 0 ? " " : "") + text::FromCodePoint(letters[i]);
+        // Appended in two steps: GCC 12's optimiser warns about a temporary built from the
+        // literal (a false -Wrestrict).
+        if (i > 0) {
+            listed += ' ';
+        }
+        listed += text::FromCodePoint(letters[i]);
     }
     return letters.size() > MAX_LETTERS_LOGGED ? listed + " …" : listed;
 }
