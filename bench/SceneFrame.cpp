@@ -61,6 +61,35 @@ void BM_AdvanceAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceAndDraw)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// A frame whose only change is a depth (the drawing order is sorted again), against one whose only
+// change is a colour (one widget draws again).
+void BM_OrderChangeFrame(benchmark::State& state) {
+    BusyScene busy(static_cast<int>(state.range(0)));
+    auto* widget = busy.scene.Root().FindAs<Widget>("Panel3/Button3");
+    int depth = 0;
+    for (auto _ : state) {
+        widget->SetDepth(++depth % 7);
+        busy.scene.Advance(1.0 / 60);
+        benchmark::DoNotOptimize(busy.scene.CurrentDrawList().data());
+    }
+    state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
+}
+BENCHMARK(BM_OrderChangeFrame)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourChangeFrame(benchmark::State& state) {
+    BusyScene busy(static_cast<int>(state.range(0)));
+    auto* widget = busy.scene.Root().FindAs<Widget>("Panel3/Button3");
+    float shade = 0;
+    for (auto _ : state) {
+        shade = shade > 0.9f ? 0 : shade + 0.01f;
+        widget->SetColor(Color{shade, shade, shade, 1});
+        busy.scene.Advance(1.0 / 60);
+        benchmark::DoNotOptimize(busy.scene.CurrentDrawList().data());
+    }
+    state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
+}
+BENCHMARK(BM_ColourChangeFrame)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 void BM_TapHitTest(benchmark::State& state) {
     BusyScene busy(static_cast<int>(state.range(0)));
     for (auto _ : state) {

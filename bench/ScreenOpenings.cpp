@@ -345,6 +345,12 @@ void BM_FirstRoadOpenings(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstRoadOpenings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The CPU path at the GPU path's size, to compare with it.
+void BM_FirstRoadOpeningsCpu4k(benchmark::State& state) {
+    FirstRoadOpenings(state, 2160, 3840, false);
+}
+BENCHMARK(BM_FirstRoadOpeningsCpu4k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_FirstRoadOpeningsGpu(benchmark::State& state) {
     FirstRoadOpenings(state, 2160, 3840, true);
 }

@@ -205,6 +205,9 @@ void LevelsLoader::QuitTutorial() {
     UseStandardLD();
     if (RestoreStoredRecord()) {
         mProgressionSave->UpdateSaveWithNewLD(*LD);
+        // The stock shown was the tutorial record's: it is the player's own again.
+        Store().SetInt(prefs::BONUS_REMAINING, mProgressionSave->bonusesTotalCount);
+        ProgressionDatas::OnBonusStockChanged.Invoke();
         SaveProgression();
         if (Store().HasKey(prefs::HAS_ENDED_TUTO_ONCE)) {
             // The level list exists from an earlier run of the tutorial.

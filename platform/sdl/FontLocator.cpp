@@ -113,8 +113,7 @@ std::vector<char32_t> Missing(const FcPattern& match, const std::vector<char32_t
 std::string Listed(const std::vector<char32_t>& letters) {
     std::string listed;
     for (std::size_t i = 0; i < letters.size() && i < MAX_LETTERS_LOGGED; ++i) {
-        // Appended in two steps: GCC 12's optimiser warns about a temporary built from the
-        // literal (a false -Wrestrict).
+        // Appended apart: GCC 12 at -O3 takes "" + string for an overlapping copy (-Wrestrict).
         if (i > 0) {
             listed += ' ';
         }

@@ -50,7 +50,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "SO"}, {"displayOrder": 1, "syllab": "LEIL"}],
       "roundTips": "Il contient à lui seul plus de 99 % de la masse du système solaire.",
       "roundListIndices": ["Quelle étoile éclaire et réchauffe la Terre ?", "Sa lumière met environ huit minutes à nous parvenir."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1006,
@@ -58,7 +59,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "LU"}, {"displayOrder": 1, "syllab": "NE"}],
       "roundTips": "Elle nous montre toujours la même face, car elle tourne sur elle-même au même rythme qu'elle tourne autour de la Terre.",
       "roundListIndices": ["Quel astre, satellite naturel de la Terre, éclaire nos nuits ?", "Neil Armstrong y a posé le pied en 1969."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "f"
     },
     {
       "id": 1007,
@@ -106,7 +108,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "TEN"}, {"displayOrder": 1, "syllab": "NIS"}],
       "roundTips": "Il descend du jeu de paume, auquel on jouait en France dès le Moyen Âge, d'abord à main nue.",
       "roundListIndices": ["Quel sport se joue avec une raquette et une balle jaune sur un court, comme à Roland-Garros ?", "On y compte les points 15, 30, 40, puis jeu."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1012,
@@ -158,7 +161,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "DAU"}, {"displayOrder": 1, "syllab": "PHIN"}],
       "roundTips": "Il dort en ne mettant au repos qu'une moitié de son cerveau à la fois, pour continuer à remonter respirer.",
       "roundListIndices": ["Quel mammifère marin très joueur saute hors de l'eau et communique par des sifflements ?", "Il respire par un évent situé sur le dessus de sa tête."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1017,
@@ -366,7 +370,8 @@
       ],
       "roundTips": "Il oublie une partie de ses cachettes, et les graines qu'il a enterrées donnent parfois naissance à de nouveaux arbres.",
       "roundListIndices": ["Quel petit rongeur roux à la queue touffue cache des noisettes pour l'hiver ?", "Il saute de branche en branche dans les forêts et les parcs."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1036,
@@ -467,7 +472,8 @@
       ],
       "roundTips": "Elle respire aussi par la peau, qu'elle doit garder humide.",
       "roundListIndices": ["Quel amphibien vert coasse au bord des mares et commence sa vie sous forme de têtard ?", "Dans les contes, un baiser la change parfois en prince."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "f"
     },
     {
       "id": 1045,
@@ -520,7 +526,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "JA"}, {"displayOrder": 1, "syllab": "PON"}],
       "roundTips": "Il compte des milliers d'îles, mais les quatre plus grandes rassemblent presque toute la population.",
       "roundListIndices": ["Quel pays d'Asie est surnommé « le pays du Soleil-Levant » ?", "Sa capitale est Tokyo."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1050,
@@ -585,7 +592,8 @@
       ],
       "roundTips": "Elle doit son nom aux volontaires venus de Marseille, qui la chantèrent en arrivant à Paris.",
       "roundListIndices": ["Quel est l'hymne national de la France ?", "Rouget de Lisle l'a composé à Strasbourg en 1792."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "f"
     },
     {
       "id": 1056,
@@ -597,7 +605,8 @@
       ],
       "roundTips": "Il a été créé en 1959 par le scénariste René Goscinny et le dessinateur Albert Uderzo.",
       "roundListIndices": ["Quel petit guerrier gaulois tire sa force d'une potion magique ?", "Son meilleur ami, très gros, est tombé dans la marmite de potion quand il était petit."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1057,
@@ -727,7 +736,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "CAS"}, {"displayOrder": 1, "syllab": "TOR"}],
       "roundTips": "Il est l'un des emblèmes du Canada et figure sur la pièce de cinq cents.",
       "roundListIndices": ["Quel rongeur construit des barrages de branches sur les rivières ?", "Sa queue est plate et couverte d'écailles."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "m"
     },
     {
       "id": 1070,
@@ -748,7 +758,8 @@
       ],
       "roundTips": "Elle dévore les pucerons : une seule peut en manger des dizaines par jour.",
       "roundListIndices": ["Quel petit insecte rouge à points noirs est l'ami des jardiniers ?", "On la surnomme la « bête à bon Dieu »."],
-      "difficulty": 1
+      "difficulty": 1,
+      "answerGender": "f"
     },
     {
       "id": 1072,
@@ -909,7 +920,8 @@
       ],
       "roundTips": "Il fit rédiger le Code civil de 1804, qui inspire encore le droit de nombreux pays.",
       "roundListIndices": ["Quel empereur des Français fut définitivement vaincu à Waterloo en 1815 ?", "Il fut sacré empereur à Notre-Dame de Paris en 1804."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1086,
@@ -992,7 +1004,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "MO"}, {"displayOrder": 1, "syllab": "ZART"}],
       "roundTips": "Il a composé plus de six cents œuvres avant de mourir à seulement 35 ans.",
       "roundListIndices": ["Quel compositeur autrichien, enfant prodige, a écrit l'opéra « La Flûte enchantée » ?", "Il est né à Salzbourg en 1756."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1093,
@@ -1004,7 +1017,8 @@
       ],
       "roundTips": "Il a passé la plus grande partie de sa vie en France, où il est mort en 1973.",
       "roundListIndices": ["Quel peintre espagnol a inventé le cubisme avec Georges Braque ?", "Il a peint « Guernica » en 1937, après le bombardement d'une ville basque."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1094,
@@ -1258,7 +1272,8 @@
       ],
       "roundTips": "Il change surtout de couleur pour communiquer ou régler sa température, bien plus que pour se camoufler.",
       "roundListIndices": ["Quel reptile peut changer de couleur et bouger ses deux yeux indépendamment l'un de l'autre ?", "Il attrape les insectes d'un coup de langue plus longue que son corps."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1116,
@@ -1349,7 +1364,8 @@
       ],
       "roundTips": "Il n'a pas inventé l'école, comme le dit la chanson, mais il a beaucoup encouragé l'enseignement.",
       "roundListIndices": ["Quel roi des Francs fut couronné empereur à Rome le jour de Noël de l'an 800 ?", "Son père, Pépin le Bref, fut le premier roi de la dynastie carolingienne."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1124,
@@ -1466,7 +1482,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "NEW"}, {"displayOrder": 1, "syllab": "TON"}],
       "roundTips": "Il a aussi montré que la lumière blanche est un mélange de toutes les couleurs de l'arc-en-ciel.",
       "roundListIndices": ["Quel savant anglais a formulé la loi de la gravitation universelle, inspiré, dit-on, par la chute d'une pomme ?", "Une unité de force porte son nom."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1135,
@@ -1474,7 +1491,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "EIN"}, {"displayOrder": 1, "syllab": "STEIN"}],
       "roundTips": "Il a reçu le prix Nobel de physique pour ses travaux sur l'effet photoélectrique, et non pour la relativité.",
       "roundListIndices": ["Quel physicien d'origine allemande a formulé la théorie de la relativité ?", "Sa formule la plus célèbre relie l'énergie, la masse et la vitesse de la lumière."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1136,
@@ -1518,7 +1536,8 @@
       ],
       "roundTips": "Il doit son nom à la « cassole », le plat en terre cuite dans lequel on le fait cuire.",
       "roundListIndices": ["Quel plat du Sud-Ouest fait mijoter des haricots blancs avec du confit de canard et des saucisses ?", "Castelnaudary, Carcassonne et Toulouse s'en disputent la paternité."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1140,
@@ -1559,7 +1578,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "OR"}, {"displayOrder": 1, "syllab": "QUE"}],
       "roundTips": "Elle vit en groupes familiaux souvent menés par les femelles les plus âgées.",
       "roundListIndices": ["Quel grand cétacé noir et blanc est parfois surnommé « baleine tueuse » ?", "C'est en réalité le plus grand membre de la famille des dauphins."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1144,
@@ -1688,7 +1708,8 @@
       ],
       "roundTips": "Elle communique avec l'océan Atlantique par le détroit de Gibraltar, large d'environ quatorze kilomètres.",
       "roundListIndices": ["Quelle mer est bordée par l'Europe du Sud, le Proche-Orient et l'Afrique du Nord ?", "Son nom latin signifie « au milieu des terres »."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1154,
@@ -1753,7 +1774,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "CO"}, {"displayOrder": 1, "syllab": "LOMB"}],
       "roundTips": "Il pensait avoir atteint les Indes, d'où le nom d'« Indiens » donné aux peuples d'Amérique.",
       "roundListIndices": ["Quel navigateur génois atteignit l'Amérique en 1492 pour le compte des rois d'Espagne ?", "Ses trois navires s'appelaient la Santa María, la Pinta et la Niña."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1160,
@@ -1786,7 +1808,8 @@
       ],
       "roundTips": "Il enseigna la musique aux jeunes filles de l'Ospedale della Pietà, un orphelinat de Venise.",
       "roundListIndices": ["Quel compositeur vénitien a écrit « Les Quatre Saisons » ?", "Ce prêtre était surnommé « le Prêtre roux »."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1163,
@@ -1811,7 +1834,8 @@
       ],
       "roundTips": "Il a donné le mot « narcissisme », l'admiration excessive de soi-même.",
       "roundListIndices": ["Quel jeune homme de la mythologie grecque tomba amoureux de son propre reflet dans l'eau ?", "Une fleur printanière, jaune ou blanche, porte son nom."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1165,
@@ -1825,7 +1849,8 @@
       ],
       "roundTips": "Elles varient selon les langues : le coq français fait « cocorico », le coq anglais « cock-a-doodle-doo ».",
       "roundListIndices": ["Comment appelle-t-on un mot qui imite un bruit, comme « boum » ou « miaou » ?", "Les bandes dessinées en sont remplies."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1166,
@@ -1863,7 +1888,8 @@
       ],
       "roundTips": "Elle « prend » parce que la lécithine du jaune d'œuf enrobe les gouttelettes d'huile et les empêche de se regrouper.",
       "roundListIndices": ["Quelle sauce froide est une émulsion de jaune d'œuf et d'huile ?", "Son nom rappellerait la prise de Port-Mahon, sur l'île de Minorque, en 1756."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1169,
@@ -1944,7 +1970,8 @@
       ],
       "roundTips": "Il est entré au programme des Jeux olympiques à Sydney, en 2000.",
       "roundListIndices": ["Quel sport enchaîne natation, cyclisme et course à pied ?", "Sa version la plus longue, l'Ironman, se termine par un marathon."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1176,
@@ -2077,7 +2104,8 @@
       ],
       "roundTips": "Il y a 300 millions d'années, certains de ses lointains cousins atteignaient 70 centimètres d'envergure.",
       "roundListIndices": ["Quel insecte aux quatre ailes transparentes chasse au-dessus des étangs ?", "Sa larve vit sous l'eau pendant des mois, voire des années."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1189,
@@ -2089,7 +2117,8 @@
       ],
       "roundTips": "Il faut environ quarante litres de sève pour obtenir un seul litre de sirop.",
       "roundListIndices": ["De quel arbre tire-t-on un sirop sucré, grande spécialité du Québec ?", "On récolte sa sève au printemps, dans des « cabanes à sucre »."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1190,
@@ -2254,7 +2283,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "PAL"}, {"displayOrder": 1, "syllab": "ME"}],
       "roundTips": "Elle a remplacé en 1955 le « Grand Prix du Festival ».",
       "roundListIndices": ["Complétez le nom de la récompense suprême du Festival de Cannes : « la ... d'or ».", "Son dessin s'inspire des armoiries de la ville de Cannes."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1206,
@@ -2308,7 +2338,8 @@
       ],
       "roundTips": "Elle connaît une saison sèche et une saison des pluies.",
       "roundListIndices": ["Comment appelle-t-on la vaste prairie tropicale parsemée d'arbres, où vivent les lions et les zèbres ?", "On en trouve de très grandes étendues en Afrique de l'Est."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "f"
     },
     {
       "id": 1211,
@@ -2425,7 +2456,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "MIS"}, {"displayOrder": 1, "syllab": "TRAL"}],
       "roundTips": "Il chasse les nuages, ce qui donne à la Provence son ciel si souvent dégagé.",
       "roundListIndices": ["Quel vent froid et violent souffle du nord dans la vallée du Rhône jusqu'à la Méditerranée ?", "Son nom signifie « magistral » en provençal."],
-      "difficulty": 2
+      "difficulty": 2,
+      "answerGender": "m"
     },
     {
       "id": 1222,
@@ -2613,7 +2645,8 @@
       ],
       "roundTips": "Il a été découvert en 1897 par le physicien britannique Joseph John Thomson.",
       "roundListIndices": ["Quelle particule de charge négative tourne autour du noyau de l'atome ?", "Son déplacement dans un fil de métal forme le courant qui allume nos lampes."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1239,
@@ -2670,7 +2703,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "SA"}, {"displayOrder": 1, "syllab": "FRAN"}],
       "roundTips": "Il faut récolter à la main plus de cent mille fleurs pour en obtenir un seul kilo.",
       "roundListIndices": ["Quelle épice, la plus chère du monde, est faite des stigmates séchés d'une fleur de crocus ?", "Elle donne sa couleur jaune orangé à la paella et à la bouillabaisse."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1244,
@@ -2766,7 +2800,8 @@
       ],
       "roundTips": "Il fut tué aux Philippines en 1521 ; un seul navire, commandé par Elcano, revint en Espagne en 1522.",
       "roundListIndices": ["Quel navigateur portugais dirigea la première expédition autour du monde, sans en voir la fin ?", "Un détroit de l'extrême sud de l'Amérique porte son nom."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1252,
@@ -2984,7 +3019,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "RIM"}, {"displayOrder": 1, "syllab": "BAUD"}],
       "roundTips": "Il vécut une relation orageuse avec le poète Paul Verlaine, qui finit par lui tirer dessus à Bruxelles en 1873.",
       "roundListIndices": ["Quel poète a écrit « Le Bateau ivre » à seize ans, avant de renoncer à la poésie et de partir commercer en Afrique ?", "Il est né à Charleville, dans les Ardennes, en 1854."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1271,
@@ -3008,7 +3044,8 @@
       ],
       "roundTips": "Il fut finalement vaincu par le Romain Scipion l'Africain à Zama, en 202 av. J.-C.",
       "roundListIndices": ["Quel général carthaginois franchit les Alpes avec des éléphants pour attaquer Rome ?", "Il remporta une victoire écrasante à Cannes, en Italie, en 216 av. J.-C."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1273,
@@ -3016,7 +3053,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "CLO"}, {"displayOrder": 1, "syllab": "VIS"}],
       "roundTips": "Il fit de Paris la capitale de son royaume.",
       "roundListIndices": ["Quel roi des Francs fut baptisé à Reims par l'évêque Remi, vers l'an 500 ?", "Une célèbre anecdote raconte sa vengeance à propos d'un vase brisé à Soissons."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1274,
@@ -3082,7 +3120,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "DREY"}, {"displayOrder": 1, "syllab": "FUS"}],
       "roundTips": "Il fut réhabilité en 1906 et réintégré dans l'armée.",
       "roundListIndices": ["Quel capitaine, accusé à tort de trahison en 1894, fut au cœur d'une affaire qui divisa la France ?", "Un célèbre romancier prit sa défense dans un article intitulé « J'accuse... ! »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1280,
@@ -3102,7 +3141,8 @@
       ],
       "roundTips": "Il était fermier général, c'est-à-dire collecteur d'impôts, ce qui lui valut d'être exécuté sous la Terreur.",
       "roundListIndices": ["Quel chimiste français, guillotiné en 1794, est considéré comme le père de la chimie moderne ?", "On lui attribue la formule « Rien ne se perd, rien ne se crée, tout se transforme »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1282,
@@ -3211,7 +3251,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "BAÏ"}, {"displayOrder": 1, "syllab": "KAL"}],
       "roundTips": "Il abrite un phoque d'eau douce qu'on ne trouve nulle part ailleurs, le nerpa.",
       "roundListIndices": ["Quel lac de Sibérie est le plus profond du monde ?", "Il contient à lui seul environ un cinquième de l'eau douce liquide de surface de la planète."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1292,
@@ -3224,7 +3265,8 @@
       ],
       "roundTips": "Il se trouve à plus de 3 800 mètres d'altitude.",
       "roundListIndices": ["Quel lac des Andes, partagé entre le Pérou et la Bolivie, est l'un des plus hauts lacs navigables du monde ?", "Le peuple des Uros y vit sur des îles flottantes faites de roseaux."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1293,
@@ -3341,7 +3383,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "BAL"}, {"displayOrder": 1, "syllab": "ZAC"}],
       "roundTips": "Il buvait des quantités impressionnantes de café pour écrire la nuit.",
       "roundListIndices": ["Quel romancier a rassemblé ses œuvres sous le titre « La Comédie humaine » ?", "« Le Père Goriot » et « Eugénie Grandet » en font partie."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1305,
@@ -3353,7 +3396,8 @@
       ],
       "roundTips": "Il devint plus tard historiographe du roi Louis XIV, chargé d'écrire l'histoire de son règne.",
       "roundListIndices": ["Quel auteur du XVIIe siècle a écrit les tragédies « Phèdre » et « Andromaque » ?", "Il fut élevé par les jansénistes de l'abbaye de Port-Royal."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1306,
@@ -3496,7 +3540,8 @@
       ],
       "roundTips": "Elle protège les côtes de l'érosion et abrite de nombreux jeunes poissons.",
       "roundListIndices": ["Comment appelle-t-on la forêt de palétuviers qui pousse dans l'eau saumâtre des côtes tropicales ?", "Ses arbres se dressent sur des racines aériennes, comme sur des échasses."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "f"
     },
     {
       "id": 1318,
@@ -3528,7 +3573,8 @@
       ],
       "roundTips": "Il a failli disparaître au XIXe siècle : il n'en restait qu'une petite population en Italie, dans le massif du Grand-Paradis.",
       "roundListIndices": ["Quelle chèvre sauvage des Alpes porte de grandes cornes annelées, recourbées vers l'arrière ?", "Il est l'emblème du parc national de la Vanoise."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1321,
@@ -3709,7 +3755,8 @@
       ],
       "roundTips": "Elle prépare le corps à combattre ou à fuir en accélérant le rythme cardiaque et la respiration.",
       "roundListIndices": ["Quelle hormone, sécrétée par les glandes surrénales, accélère le cœur face au danger ?", "Les amateurs de sensations fortes disent en rechercher la « montée »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "f"
     },
     {
       "id": 1335,
@@ -3723,7 +3770,8 @@
       ],
       "roundTips": "Elle correspond pour l'essentiel à l'Irak actuel.",
       "roundListIndices": ["Quelle région antique, entre le Tigre et l'Euphrate, vit naître les premières villes et l'écriture ?", "Son nom grec signifie « entre les fleuves »."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "f"
     },
     {
       "id": 1336,
@@ -3788,7 +3836,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "MÉ"}, {"displayOrder": 1, "syllab": "LIÈS"}],
       "roundTips": "Il a tourné plus de cinq cents films, dont beaucoup ont été perdus.",
       "roundListIndices": ["Quel cinéaste et illusionniste français a réalisé « Le Voyage dans la Lune » en 1902 ?", "Il fut l'un des inventeurs des trucages au cinéma."],
-      "difficulty": 3
+      "difficulty": 3,
+      "answerGender": "m"
     },
     {
       "id": 1343,
@@ -3953,7 +4002,8 @@
       ],
       "roundTips": "Il mourut en 429 av. J.-C., emporté par l'épidémie qui frappa Athènes au début de la guerre du Péloponnèse.",
       "roundListIndices": ["Quel homme d'État athénien du Ve siècle av. J.-C. fit bâtir le Parthénon ?", "Son époque, l'apogée d'Athènes, est souvent appelée « le siècle » qui porte son nom."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1356,
@@ -3965,7 +4015,8 @@
       ],
       "roundTips": "Il fit aussi rassembler le droit romain dans un vaste recueil qui inspira les juristes européens pendant des siècles.",
       "roundListIndices": ["Quel empereur byzantin du VIe siècle fit bâtir la basilique Sainte-Sophie de Constantinople ?", "Son épouse, l'impératrice Théodora, avait été actrice."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1357,
@@ -4160,7 +4211,8 @@
       ],
       "roundTips": "Il ne fond qu'au-delà de 3 400 °C.",
       "roundListIndices": ["Quel métal, au point de fusion le plus élevé de tous, formait le filament des ampoules à incandescence ?", "Son symbole chimique est W, d'après son autre nom, le wolfram."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1374,
@@ -4299,7 +4351,8 @@
       "roundRings": [{"displayOrder": 0, "syllab": "PRÉ"}, {"displayOrder": 1, "syllab": "VERT"}],
       "roundTips": "Il aimait les énumérations : son poème « Inventaire » aligne des choses aussi diverses qu'une pierre, deux maisons et un raton laveur.",
       "roundListIndices": ["Quel poète, auteur du recueil « Paroles », a aussi écrit les dialogues du film « Les Enfants du paradis » ?", "Son poème « Les Feuilles mortes » est devenu une chanson célèbre, sur une musique de Joseph Kosma."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1386,
@@ -4312,7 +4365,8 @@
       ],
       "roundTips": "Elle est devenue le symbole de la conscience qui résiste au pouvoir.",
       "roundListIndices": ["Quelle héroïne de Sophocle, fille d'Œdipe, enterre son frère malgré l'interdiction du roi Créon ?", "Jean Anouilh en a tiré une pièce jouée à Paris en 1944."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "f"
     },
     {
       "id": 1387,
@@ -4375,7 +4429,8 @@
       ],
       "roundTips": "Elle s'oppose à l'hyperbole, qui exagère pour frapper les esprits.",
       "roundListIndices": ["Quelle figure de style consiste à dire moins pour faire entendre plus, comme « Va, je ne te hais point » ?", "Dire « Ce n'est pas mauvais » pour « C'est délicieux » en est un exemple."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "f"
     },
     {
       "id": 1392,
@@ -4486,7 +4541,8 @@
       ],
       "roundTips": "Il devait évoquer les épreuves d'un officier de liaison franchissant les lignes ennemies : à cheval, à l'épée, au pistolet, à la nage et à pied.",
       "roundListIndices": ["Quel sport olympique dit « moderne » réunit traditionnellement escrime, natation, équitation, course et tir ?", "Le rénovateur des Jeux olympiques le fit entrer aux Jeux de Stockholm, en 1912."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1402,
@@ -4584,7 +4640,8 @@
       ],
       "roundTips": "Il ne représente qu'environ un dixième du volume de l'encéphale, mais contient plus de la moitié de ses neurones.",
       "roundListIndices": ["Quelle partie de l'encéphale, située à l'arrière et en bas du crâne, coordonne l'équilibre et les mouvements ?", "Il se loge à l'arrière du crâne, juste derrière le tronc cérébral."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1410,
@@ -4740,7 +4797,8 @@
       ],
       "roundTips": "Il doit son nom à Heinrich Band, un marchand d'instruments allemand du XIXe siècle.",
       "roundListIndices": ["Quel instrument à soufflet, d'origine allemande, est devenu l'âme du tango argentin ?", "Astor Piazzolla en fut un virtuose."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "m"
     },
     {
       "id": 1422,
@@ -4908,7 +4966,8 @@
       ],
       "roundTips": "Elle fut longtemps récitée comme la dernière lettre de l'alphabet, après le z.",
       "roundListIndices": ["Comment appelle-t-on le signe & qui signifie « et » ?", "Il vient d'une ligature des lettres e et t du latin « et »."],
-      "difficulty": 4
+      "difficulty": 4,
+      "answerGender": "f"
     },
     {
       "id": 1436,
@@ -29967,14 +30026,10 @@
     },
     {
       "id": 9676,
-      "roundAnswer": "MÉRIMÉE",
-      "roundRings": [
-        {"displayOrder": 0, "syllab": "MÉ"},
-        {"displayOrder": 1, "syllab": "RI"},
-        {"displayOrder": 2, "syllab": "MÉE"}
-      ],
-      "roundTips": "Une base de données officielle des monuments porte son nom.",
-      "roundListIndices": ["Écrivain de « Carmen » qui fut aussi inspecteur général des monuments historiques.", "Il sauva Vézelay de la ruine en y envoyant Viollet-le-Duc."],
+      "roundAnswer": "LOTO",
+      "roundRings": [{"displayOrder": 0, "syllab": "LO"}, {"displayOrder": 1, "syllab": "TO"}],
+      "roundTips": "Ses tickets à gratter montrent des bâtiments en péril à sauver.",
+      "roundListIndices": ["Jeu de tirage dont une édition spéciale finance depuis 2018 la sauvegarde de vieux édifices.", "Stéphane Bern en a porté l'idée."],
       "answerGender": "m",
       "clueQuestionNumber": 6,
       "secretWordId": 88

@@ -2,16 +2,13 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextureCanvas.h"
+#include "tests/platform/sdl/GpuPicture.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace tavik {
@@ -81,74 +78,11 @@ DrawList Everything(const SvgSpriteAtlas& atlas) {
     return list;
 }
 
-class AcceleratedCanvasTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // No display needed: SDL's offscreen driver makes GL contexts through EGL.
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no video driver: " << SDL_GetError();
-        }
-        videoStarted = true;
-        window.reset(SDL_CreateWindow("test", 0, 0, 16, 16, SDL_WINDOW_HIDDEN));
-        if (window) {
-            renderer.reset(SDL_CreateRenderer(
-                window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-        }
-        if (!renderer || !TextureCanvas::Accelerated(renderer.get())) {
-            GTEST_SKIP() << "no GL driver to draw with (" << SDL_GetError()
-                         << "): the GPU picture is not compared; scripts/deps installs Mesa's";
-        }
-        target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT));
-        ASSERT_TRUE(target) << SDL_GetError();
+TEST(AcceleratedCanvasTest, TheGpuDrawsTheSamePictureAsTheCpu) {
+    testing::GpuPicture gpu(WIDTH, HEIGHT);
+    if (!gpu.Ready()) {
+        GTEST_SKIP() << gpu.Why();
     }
-
-    void TearDown() override {
-        target.reset();
-        renderer.reset();
-        window.reset();
-        if (videoStarted) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-    }
-
-    // The GPU's picture, as 0xRRGGBBAA pixels with the alpha set (the CPU target's form).
-    std::vector<Uint32> DrawOnGpu(DrawListRenderer& drawer, const DrawList& list) {
-        SDL_SetRenderTarget(renderer.get(), target.get());
-        TextureCanvas canvas(renderer.get());
-        drawer.Render(canvas, list, Color::Black(), Color::FromBytes(30, 30, 30));
-        std::vector<Uint32> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT);
-        const SDL_Rect whole{0, 0, WIDTH, HEIGHT};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_ARGB8888,
-                                       pixels.data(), WIDTH * 4),
-                  0)
-            << SDL_GetError();
-        for (Uint32& pixel : pixels) {
-            pixel = (pixel << 8) | 0xffu;
-        }
-        return pixels;
-    }
-
-    static void SavePng(const std::vector<Uint32>& pixels, const std::string& file) {
-        SurfacePtr surface(
-            SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA8888));
-        for (int y = 0; y < HEIGHT; ++y) {
-            std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                        pixels.data() + static_cast<std::size_t>(y) * WIDTH, WIDTH * 4);
-        }
-        IMG_SavePNG(surface.get(), file.c_str());
-    }
-
-    bool videoStarted = false;
-    WindowPtr window;
-    RendererPtr renderer;
-    TexturePtr target;
-};
-
-TEST_F(AcceleratedCanvasTest, TheGpuDrawsTheSamePictureAsTheCpu) {
     const SvgSpriteAtlas atlas =
         SvgSpriteAtlas::Load(std::filesystem::path(TAVIK_SOURCE_DIR) / "assets/sprites");
     FontLibrary fonts(FindFontFile());
@@ -158,42 +92,20 @@ TEST_F(AcceleratedCanvasTest, TheGpuDrawsTheSamePictureAsTheCpu) {
     DrawListRenderer cpuDrawer(atlas, fonts);
     cpuDrawer.Render(cpu.Canvas(), list, Color::Black(), Color::FromBytes(30, 30, 30));
     DrawListRenderer gpuDrawer(atlas, fonts);
-    const std::vector<Uint32> gpu = DrawOnGpu(gpuDrawer, list);
+    const std::vector<Uint32> drawn =
+        gpu.Draw(gpuDrawer, list, Color::Black(), Color::FromBytes(30, 30, 30));
 
-    // Edges of turned shapes and the rounding of tints may differ by a little; a missing,
-    // misplaced, mistinted or unblended piece differs by much over many pixels.
-    double total = 0;
-    int far = 0;
-    std::vector<Uint32> cpuPixels(gpu.size());
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            const Uint32 a = cpu.PixelAt(x, y);
-            const Uint32 b = gpu[static_cast<std::size_t>(y) * WIDTH + x];
-            cpuPixels[static_cast<std::size_t>(y) * WIDTH + x] = a;
-            int worst = 0;
-            for (int shift = 8; shift < 32; shift += 8) {
-                const int d = std::abs(static_cast<int>((a >> shift) & 255) -
-                                       static_cast<int>((b >> shift) & 255));
-                total += d;
-                worst = std::max(worst, d);
-            }
-            far += worst > 48;
-        }
-    }
-    const double pixels = static_cast<double>(WIDTH) * HEIGHT;
-    const double meanDifference = total / (3 * pixels);
-    const double farShare = far / pixels;
-    const bool same = meanDifference < 1.0 && farShare < 0.002;
-    std::cout << "mean difference " << meanDifference << " per channel, " << farShare * 100
-              << " % of pixels far apart\n";
-    if (!same || std::getenv("TAVIK_KEEP_PICTURES") != nullptr) {
+    const std::vector<Uint32> expected = testing::PixelsOf(cpu);
+    const auto difference = testing::PictureDifference::Between(expected, drawn);
+    if (!difference.Small() || std::getenv("TAVIK_KEEP_PICTURES") != nullptr) {
         const auto folder = std::filesystem::temp_directory_path();
-        SavePng(cpuPixels, (folder / "tavik-cpu.png").string());
-        SavePng(gpu, (folder / "tavik-gpu.png").string());
+        testing::SavePicture(expected, WIDTH, HEIGHT, (folder / "tavik-cpu.png").string());
+        testing::SavePicture(drawn, WIDTH, HEIGHT, (folder / "tavik-gpu.png").string());
     }
-    EXPECT_TRUE(same) << "mean difference " << meanDifference << " per channel, " << farShare * 100
-                      << " % of pixels far apart (pictures in "
-                      << std::filesystem::temp_directory_path() << "/tavik-cpu.png and -gpu.png)";
+    EXPECT_TRUE(difference.Small())
+        << "mean difference " << difference.meanChannel << " per channel, "
+        << difference.farShare * 100 << " % of pixels far apart (pictures in "
+        << std::filesystem::temp_directory_path() << "/tavik-cpu.png and -gpu.png)";
     // The comparison is of two pictures, not two empty canvases.
     EXPECT_GT(gpuDrawer.Sprites().CachedCount(), atlas.All().size() / 2);
 }
