@@ -91,7 +91,14 @@ void Label::OnSizeChanged() {
     }
 }
 
-void Label::OnLayout() {
+void Label::OnActivation(bool active) {
+    Widget::OnActivation(active);
+    if (active) {
+        FollowMeasurer();
+    }
+}
+
+void Label::FollowMeasurer() {
     if (layoutMeasurer != &CurrentMeasurer()) {
         Invalidate();
     }

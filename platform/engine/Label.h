@@ -61,9 +61,13 @@ public:
 
 protected:
     void OnSizeChanged() override;
-    void OnLayout() override;
+    void OnActivation(bool active) override;
 
 private:
+    friend class Scene;
+
+    // Lays the text out again when the scene's measurer is not the one it was laid out with.
+    void FollowMeasurer();
     const TextMeasurer& CurrentMeasurer() const;
     void Invalidate();
     TextLayout Compute(const TextMeasurer& measurer) const;

@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include "platform/engine/FixedTextMeasurer.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Widget.h"
 
@@ -271,6 +272,10 @@ Button* Scene::ButtonAt(Vec2 screen) const {
 
 void Scene::SetTextMeasurer(const TextMeasurer* newMeasurer) {
     measurer = newMeasurer;
+    // Labels whose size follows their text take the new one at once.
+    for (Label* label : root->FindAllInChildren<Label>()) {
+        label->FollowMeasurer();
+    }
     root->InvalidateDrawing(DrawChange::Placement);
 }
 

@@ -119,7 +119,10 @@ std::string Listed(const std::vector<char32_t>& letters) {
         }
         listed += text::FromCodePoint(letters[i]);
     }
-    return letters.size() > MAX_LETTERS_LOGGED ? listed + " …" : listed;
+    if (letters.size() > MAX_LETTERS_LOGGED) {
+        listed += " …";
+    }
+    return listed;
 }
 
 std::string FallbackFile(const FacePattern& face) {

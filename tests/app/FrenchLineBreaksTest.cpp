@@ -1,10 +1,12 @@
 #include "content/ContentReader.h"
 #include "content/LevelsLoader.h"
+#include "outcomes/CadeauWinMenu.h"
 #include "platform/engine/TextLayout.h"
 #include "platform/i18n/TextTable.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "services/StringInfos.h"
 
 #include <array>
 #include <cmath>
@@ -37,6 +39,7 @@ constexpr Box QUIZ_END_TIP{"the quiz end's tip", 820, 40, 20};
 constexpr Box CLUE_END_TIP{"the clue end's tip", 820, 36, 18};
 constexpr Box ALERT{"an alert", 760, 56, 28};
 constexpr Box TUTORIAL{"a tutorial panel", 700, 48, 24};
+constexpr Box END_TITLE{"an end screen's title", 760, 120, 40, DISPLAY_BOLD_FACE};
 
 struct Text {
     std::string text;
@@ -75,6 +78,14 @@ std::vector<Text> GameTexts() {
         texts.push_back({*french.Find(term), &ALERT});
         texts.push_back({*french.Find(term), &TUTORIAL});
     }
+    // The game's own texts, beside the French texts file.
+    for (const auto* titles :
+         {&StringInfos::DefaultWinTitles(), &StringInfos::DefaultLooseTitles()}) {
+        for (const std::string& title : *titles) {
+            texts.push_back({title, &END_TITLE});
+        }
+    }
+    texts.push_back({CadeauWinMenu::END_TUTO_TEXT, &ALERT});
     return texts;
 }
 
