@@ -13,6 +13,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavik::testing {
 
 // A render target of SDL's accelerated renderer for the CPU/GPU picture comparisons, made
@@ -21,6 +25,11 @@ namespace tavik::testing {
 class GpuPicture {
 public:
     GpuPicture(int width, int height) : width(width), height(height) {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps some of what it allocates for the life of the process, and is unloaded
+        // before the leak checker runs, which then cannot name it for a suppression.
+        __lsan::ScopedDisabler mesaStartsHere;
+#endif
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         }
@@ -56,13 +65,20 @@ public:
     GpuPicture(const GpuPicture&) = delete;
     GpuPicture& operator=(const GpuPicture&) = delete;
 
-    bool Ready() const { return target != nullptr; }
-    const std::string& Why() const { return why; }
+    bool Ready() const {
+        return target != nullptr;
+    }
+    const std::string& Why() const {
+        return why;
+    }
 
     // The list drawn whole by the GPU, as 0xRRGGBBAA pixels with the alpha set (the form of
     // OffscreenTarget::PixelAt).
     std::vector<Uint32> Draw(DrawListRenderer& drawer, const DrawList& list, Color background,
                              Color bars) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler mesaDrawsHere;
+#endif
         SDL_SetRenderTarget(renderer.get(), target.get());
         TextureCanvas canvas(renderer.get());
         drawer.Render(canvas, list, background, bars);
