@@ -93,6 +93,8 @@ void ChoseLevelMenu::BuildBackground() {
             AddSprite(*this, quizz ? "QuizzBand" : "ClueBand", "", {1080, 900}, {},
                       quizz ? Color::White().WithAlpha(0.1f) : Color::Black().WithAlpha(0.1f), 1);
         band.SetPivot({0.5f, quizz ? 0.0f : 1.0f});
+        // On a tablet the halves carry on into the bars beside the screen, as the backdrop does.
+        band.SetFillsLetterbox(true);
         createLevelAnimation->backgroundTweens[static_cast<std::size_t>(half)] =
             &band.AddComponent<ScaleTween>(Vec2{1, 1}, Vec2{1, 1}, 0.4);
     }

@@ -177,7 +177,7 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
     const bool hasButton = spec.button[0] != '\0';
     const float titleY = h / 2 - 85;
     panel.FTUETitle =
-        &AddLabel(body, "FTUETitle", spec.title, 54, ACCENT_DARK, {w - 250, 80}, {85, titleY}, 12);
+        &AddLabel(body, "FTUETitle", spec.title, 54, ACCENT_DARK, {w - 250, 80}, {0, titleY}, 12);
     const float textTop = titleY - 55;
     const float textBottom = hasButton ? -h / 2 + BUTTON_HEIGHT + 60 : -h / 2 + 40;
     panel.FTUELabel =
