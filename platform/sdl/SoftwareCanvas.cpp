@@ -428,12 +428,15 @@ void SoftwareCanvas::DrawMask(const MaskImage& mask, float x, float y, Color col
         }
         return;
     }
-    SDL_Rect box;
-    if (!Clipped(area, box)) {
-        return;
-    }
+    // The box comes from the rounded corner and the mask's own size: rounding x + width in
+    // floats can give one column more than the mask has.
     const int left = static_cast<int>(std::lround(x));
     const int top = static_cast<int>(std::lround(y));
+    const SDL_Rect placed{left, top, mask.width, mask.height};
+    SDL_Rect box;
+    if (SDL_IntersectRect(&placed, &clip, &box) != SDL_TRUE) {
+        return;
+    }
     for (int py = box.y; py < box.y + box.h; ++py) {
         const std::uint8_t* from =
             mask.coverage.data() + static_cast<std::size_t>(py - top) * mask.width + (box.x - left);
