@@ -87,6 +87,10 @@ void RulesMenu::BuildBackground() {
     sky.SetColors(Color::FromBytes(250, 248, 255), Color::FromBytes(226, 232, 244));
     BottomBackgroundSprite = &AddSprite(*this, "BottomBackgroundSprite", "rules_wave", {1080, 860},
                                         {0, -530}, Color::White(), 1);
+    // The panel's flat part, under the wave, carries on into the tablet's bars.
+    auto& fill =
+        AddSprite(*BottomBackgroundSprite, "BarFill", "", {1080, 750}, {0, -55}, Color::White(), 1);
+    fill.SetFillsLetterbox(true);
     myParticleSystem = &AddChild<ParticleEmitter>("Particles", Sparkles());
     myParticleSystem->SetDepth(2);
 }
@@ -278,6 +282,9 @@ void RulesMenu::SetBonusType() {
 void RulesMenu::DisplayVariant(const RulesVariant& variant) {
     shownVariant = &variant;
     BottomBackgroundSprite->SetColor(Tools::HexToColor(variant.bottomColor));
+    if (auto* fill = BottomBackgroundSprite->FindAs<Sprite>("BarFill")) {
+        fill->SetColor(Tools::HexToColor(variant.bottomColor));
+    }
     const std::string label = GameTexts::Text(variant.labelTerm);
     if (!variant.combined) {
         SingleMode->SetActive(true);
