@@ -1,7 +1,9 @@
 #include "home/MainMenu.h"
 
 #include "content/LevelsLoader.h"
+#include "home/LevelManager.h"
 #include "home/LevelsManager.h"
+#include "home/MapEdgeSnap.h"
 #include "platform/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -19,7 +21,10 @@
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace tavik {
 
@@ -261,6 +266,51 @@ void MainMenu::SetProgressBar() {
     LevelsProgressBar->SetValue(1 - progression->GetLevelUnlockedPercentage(), false);
     // The map may have been rebuilt under an unchanged value: it follows the bar all the same.
     OnBarChanged(LevelsProgressBar->Value());
+    KeepEdgeEntriesWhole();
+}
+
+void MainMenu::KeepEdgeEntriesWhole() {
+    ScrollView& list = *levelsManager->LevelScrollList;
+    const Rect whole = list.WorldBounds();
+    if (list.Height() <= 0 || whole.height <= 0) {
+        return;
+    }
+    const float scale = whole.height / list.Height();
+    float bandTop = whole.MaxY();
+    for (const char* counters : {"ResourceBar", "ResourceBar/LifeTimerPill"}) {
+        if (const Widget* part = FindAs<Widget>(counters)) {
+            bandTop = std::min(bandTop, part->WorldBounds().MinY());
+        }
+    }
+    float bandBottom = whole.MinY();
+    for (const Button* button : {roueChanceButton, InfoButton}) {
+        if (button != nullptr) {
+            bandBottom = std::max(bandBottom, button->WorldBounds().MaxY());
+        }
+    }
+    // The view stops under the counters, so no entry shows behind them.
+    const Rect local = list.LocalRect();
+    const float clipHeight = (bandTop - whole.MinY()) / scale;
+    list.SetClipRegion({local.x + local.width / 2, local.MinY() + clipHeight / 2},
+                       {local.width, clipHeight});
+    const Rect view{whole.x, whole.MinY(), whole.width, bandTop - whole.MinY()};
+    syncing = true;
+    list.SetNormalizedPosition(1 - LevelsProgressBar->Value());
+    std::vector<Rect> entries;
+    for (const LevelManager* entry : levelsManager->levelList) {
+        Rect box = entry->WorldBounds();
+        for (const Sprite* part : {entry->LevelSprite, entry->LockSprite}) {
+            if (part != nullptr && part->ActiveInHierarchy()) {
+                box = Rect::Union(box, part->WorldBounds());
+            }
+        }
+        entries.push_back(box);
+    }
+    const auto [lowest, highest] = list.RoomToEnds();
+    list.ScrollDistance(
+        WholeEntriesShift(entries, view, bandBottom, bandTop, lowest * scale, highest * scale) /
+        scale);
+    syncing = false;
 }
 
 std::string MainMenu::LifeTimerText(long long secondsLeft) {

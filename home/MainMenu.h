@@ -104,6 +104,9 @@ private:
     // The bar and the map follow each other.
     void OnBarChanged(float value);
     void OnMapScrolled(float position);
+    // Nudges the map so that no entry is cut by the counters, the bottom buttons or the view's
+    // edges; the bar keeps the share it shows.
+    void KeepEdgeEntriesWhole();
     // Switched off until the next UTC day.
     void DisableRoueChanceButton();
     void LogProgression() const;

@@ -64,6 +64,27 @@ void ScrollView::SetNormalizedPosition(float position) {
     MoveContent(target - Along(moved->LocalPosition()));
 }
 
+std::pair<float, float> ScrollView::RoomToEnds() const {
+    const Widget* moved = content.Get();
+    if (moved == nullptr) {
+        return {0, 0};
+    }
+    const auto [start, end] = Ends();
+    const float at = Along(moved->LocalPosition());
+    return {std::min(0.0f, std::min(start, end) - at), std::max(0.0f, std::max(start, end) - at)};
+}
+
+float ScrollView::ScrollDistance(float delta) {
+    const Widget* moved = content.Get();
+    if (moved == nullptr) {
+        return 0;
+    }
+    velocity = 0;
+    const float before = Along(moved->LocalPosition());
+    MoveContent(delta);
+    return Along(moved->LocalPosition()) - before;
+}
+
 bool ScrollView::MoveContent(float delta) {
     Widget* moved = content.Get();
     if (moved == nullptr) {

@@ -24,6 +24,12 @@ public:
     float NormalizedPosition() const;
     // Moves the content there at once (clamped) and stops a glide.
     void SetNormalizedPosition(float position);
+    // Moves the content that far along the axis in the view's own units (clamped), stops a glide
+    // and returns how far it went.
+    float ScrollDistance(float delta);
+    // How far the content may still move along the axis: towards lower values (<= 0), higher (>=
+    // 0).
+    std::pair<float, float> RoomToEnds() const;
     // Raised with the new normalised position whenever scrolling moves the content.
     Event<float>& OnScrolled() { return scrolledEvent; }
 

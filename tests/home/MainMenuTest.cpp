@@ -1,3 +1,4 @@
+#include "home/LevelManager.h"
 #include "levels/LevelRoundsManager.h"
 #include "levels/RoundRing.h"
 #include "platform/ManualWallClock.h"
@@ -45,7 +46,8 @@ TEST_P(ProgressBarTest, TheMapOpensScrolledToTheShareOfUnlockedLevels) {
     EXPECT_NEAR(menu.LevelsProgressBar->Value(), c.bar, 1e-5);
     // The bar reads 1 at the bottom of the map, where the first levels are; past every level
     // (the share reads 1.01) it stays at the top.
-    EXPECT_NEAR(menu.levelsManager->LevelScrollList->NormalizedPosition(), 1 - c.bar, 1e-4);
+    // Give or take the nudge that keeps the entries at the edges whole (under one entry's step).
+    EXPECT_NEAR(menu.levelsManager->LevelScrollList->NormalizedPosition(), 1 - c.bar, 0.01);
     EXPECT_TRUE(world.log.Contains("Progression percentage:" +
                                    std::to_string(world.Record().GetLevelUnlockedPercentage())));
 }
@@ -65,6 +67,50 @@ TEST(MainMenuTest, AFreshMapShowsItsFirstEntryWholeAboveTheBottomButtons) {
         EXPECT_GT(first.MinY(), button->WorldBounds().MaxY());
     }
 }
+
+class OpeningEdgesTest : public ::testing::TestWithParam<int> {};
+
+// Where the map opens, an entry near the top or bottom is wholly between the counters and the
+// bottom buttons or wholly out of the view: none peeks half under a bar or the view's edge.
+TEST_P(OpeningEdgesTest, NoEntryIsCutAtTheOpeningPosition) {
+    const int unlocked = GetParam();
+    LevelsWorld world(LevelsContent(100), [unlocked](ProgressionDatas& record) {
+        for (int i = 0; i < unlocked; ++i) {
+            record.sequencesDatas[static_cast<std::size_t>(i)].isLocked = false;
+        }
+    });
+    const MainMenu& menu = *world.mainMenu;
+    const ScrollView& list = *menu.levelsManager->LevelScrollList;
+    // What the list shows: its clip region, in world units.
+    const Rect bounds = list.WorldBounds();
+    const float scale = bounds.height / list.Height();
+    const Rect clip = list.ClipRegion();
+    const Rect view{bounds.x, bounds.MinY() + (clip.MinY() - list.LocalRect().MinY()) * scale,
+                    bounds.width, clip.height * scale};
+    const float countersBottom =
+        std::min(menu.FindAs<Widget>("ResourceBar")->WorldBounds().MinY(),
+                 menu.FindAs<Widget>("ResourceBar/LifeTimerPill")->WorldBounds().MinY());
+    const float buttonsTop = std::max(menu.roueChanceButton->WorldBounds().MaxY(),
+                                      menu.InfoButton->WorldBounds().MaxY());
+    int shown = 0;
+    for (const LevelManager* entry : menu.levelsManager->levelList) {
+        Rect box = Rect::Union(entry->WorldBounds(), entry->LevelSprite->WorldBounds());
+        if (entry->LockSprite->ActiveInHierarchy()) {
+            box = Rect::Union(box, entry->LockSprite->WorldBounds());
+        }
+        if (box.MinY() >= view.MaxY() || box.MaxY() <= view.MinY()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_LE(box.MaxY(), countersBottom) << entry->Name();
+        EXPECT_GE(box.MinY(), buttonsTop) << entry->Name();
+        EXPECT_GE(box.MinY(), view.MinY()) << entry->Name();
+        EXPECT_LE(box.MaxY(), view.MaxY()) << entry->Name();
+    }
+    EXPECT_GE(shown, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnlockedLevels, OpeningEdgesTest, ::testing::Values(1, 5, 10, 37, 60, 99));
 
 TEST(MainMenuTest, ScrollingTheMapMovesTheBarAndRecoloursTheBackground) {
     LevelsWorld world(LevelsContent(60));
