@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -45,22 +47,44 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-void BM_BackgroundSaveMainThread(benchmark::State& state) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tavik-bench-save-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+// A preference store of its own in a temporary folder, installed as the game's services for the
+// benchmark's life and removed with it.
+class BenchStore {
+public:
+    explicit BenchStore(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() / (name + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir);
+        store = SqlitePreferenceStore::Open(dir, wall);
+        services.store = store.get();
+        services.wallClock = &wall;
+        services.gameClock = &clock;
+    }
+    ~BenchStore() {
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+    BenchStore(const BenchStore&) = delete;
+    BenchStore& operator=(const BenchStore&) = delete;
+
+    SqlitePreferenceStore* Store() const { return store.get(); }
+    const Services& Installed() const { return services; }
+
+private:
+    std::filesystem::path dir;
     ManualWallClock wall;
     GameClock clock;
-    auto store = SqlitePreferenceStore::Open(dir, wall);
-    if (!store) {
+    std::unique_ptr<SqlitePreferenceStore> store;
+    Services services;
+};
+
+void BM_BackgroundSaveMainThread(benchmark::State& state) {
+    const BenchStore bench("tavik-bench-save-");
+    SqlitePreferenceStore* store = bench.Store();
+    if (store == nullptr) {
         state.SkipWithError("no store could be opened");
         return;
     }
-    Services services;
-    services.store = store.get();
-    services.wallClock = &wall;
-    services.gameClock = &clock;
-    ScopedServices installed(services);
+    ScopedServices installed(bench.Installed());
     MultiThreadHandler threads;
     std::mutex lock;
     ProgressionSaver saver(lock);
@@ -105,28 +129,17 @@ void BM_BackgroundSaveMainThread(benchmark::State& state) {
     state.counters["store_p99_us"] = Percentile(landings, 0.99);
     state.counters["record_bytes"] = static_cast<double>(bytes);
     state.counters["saves"] = SAVES;
-    store.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BackgroundSaveMainThread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The pause and quit paths: the same record serialised and committed before the call returns.
 void BM_SaveAtOnce(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tavik-bench-save-now-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    ManualWallClock wall;
-    GameClock clock;
-    auto store = SqlitePreferenceStore::Open(dir, wall);
-    if (!store) {
+    const BenchStore bench("tavik-bench-save-now-");
+    if (bench.Store() == nullptr) {
         state.SkipWithError("no store could be opened");
         return;
     }
-    Services services;
-    services.store = store.get();
-    services.wallClock = &wall;
-    services.gameClock = &clock;
-    ScopedServices installed(services);
+    ScopedServices installed(bench.Installed());
     std::mutex lock;
     ProgressionSaver saver(lock);
     ProgressionDatas record = BigRecord();
@@ -137,8 +150,6 @@ void BM_SaveAtOnce(benchmark::State& state) {
             break;
         }
     }
-    store.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAtOnce)->Unit(benchmark::kMillisecond);
 
