@@ -12,7 +12,6 @@
 #include "outcomes/RewardPictures.h"
 #include "platform/Log.h"
 #include "platform/engine/Panel.h"
-#include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "presentation/FXManager.h"
 #include "progression/PlayerManager.h"
@@ -101,13 +100,8 @@ MainScene::~MainScene() {
 
 Menu& MainScene::AddScreen(std::unique_ptr<Menu> screen, bool registered) {
     Menu& added = uiRoot->AdoptChild(std::move(screen));
-    added.SetAnchor(*uiRoot);
     added.SetDepth(SCREEN_DEPTH);
-    for (int axis = 0; axis < 2; ++axis) {
-        auto& move = added.AddComponent<PositionTween>();
-        move.SetDuration(MOVE_SECONDS);
-        move.SetCurve(AnimationCurve::EaseInOut());
-    }
+    NavigationManager::PrepareSlides(added, *uiRoot);
     if (registered) {
         navigation->RegisterMenu(added.Name(), added);
     }

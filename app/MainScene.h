@@ -48,8 +48,6 @@ public:
     // Where the desktop's rewarded videos play.
     RewardedVideoClip& VideoClip() { return *videoClip; }
 
-    static constexpr double MOVE_SECONDS = 0.45;
-
 protected:
     void Start() override;
     void Update(const FrameTime& time) override;

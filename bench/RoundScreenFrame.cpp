@@ -153,9 +153,7 @@ public:
 
 private:
     static void AddScreen(NavigationManager& navigation, Menu& screen) {
-        screen.SetAnchor(*screen.Parent());
-        screen.AddComponent<PositionTween>().SetDuration(0.45);
-        screen.AddComponent<PositionTween>().SetDuration(0.45);
+        NavigationManager::PrepareSlides(screen, *screen.Parent());
         navigation.RegisterMenu(screen.Name(), screen);
     }
 

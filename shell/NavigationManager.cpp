@@ -1,6 +1,7 @@
 #include "shell/NavigationManager.h"
 
 #include "platform/Log.h"
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/PositionTween.h"
 
 namespace tavik {
@@ -39,6 +40,15 @@ NavigationManager::NavigationManager(std::string name) : Node(std::move(name)) {
 NavigationManager::~NavigationManager() {
     if (instance == this) {
         instance = nullptr;
+    }
+}
+
+void NavigationManager::PrepareSlides(Menu& screen, Node& uiRoot) {
+    screen.SetAnchor(uiRoot);
+    for (int axis = 0; axis < 2; ++axis) {
+        auto& move = screen.AddComponent<PositionTween>();
+        move.SetDuration(SLIDE_SECONDS);
+        move.SetCurve(AnimationCurve::EaseInOut());
     }
 }
 

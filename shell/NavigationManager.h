@@ -44,6 +44,10 @@ public:
 
     // Registers a screen; the one named currentMenuName becomes current.
     void RegisterMenu(const std::string& menuName, Menu& menu);
+    // Anchors a screen to the UI root and gives it the two position tweens (one an axis) that
+    // the switches slide it with.
+    static void PrepareSlides(Menu& screen, Node& uiRoot);
+    static constexpr double SLIDE_SECONDS = 0.45;
     void RegisterOverlay(const std::string& overlayName, Overlay& overlay);
 
     static void GoToNextMenuStatic(const std::string& menuName, Side moveType,

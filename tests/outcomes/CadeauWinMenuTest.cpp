@@ -7,7 +7,6 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
-#include "platform/engine/PositionTween.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "presentation/FXManager.h"
@@ -121,10 +120,7 @@ public:
 
 private:
     void AddScreen(Menu& screen) {
-        screen.SetAnchor(ui);
-        for (int axis = 0; axis < 2; ++axis) {
-            screen.AddComponent<PositionTween>().SetDuration(0.45);
-        }
+        NavigationManager::PrepareSlides(screen, ui);
         navigation.RegisterMenu(screen.Name(), screen);
     }
 };
