@@ -2,6 +2,7 @@
 
 #include "platform/engine/DrawOrder.h"
 #include "platform/engine/DrawRecord.h"
+#include "platform/engine/OffViewTweens.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
 
@@ -18,14 +19,23 @@ void RetainedDrawList::Refresh() {
     if (!changed) {
         return;
     }
-    changed = false;
-    if (orderChanged) {
-        orderChanged = false;
-        order = WidgetsInDrawOrder(scene.Root());
-        shownChanged = true;
+    while (changed) {
+        changed = false;
+        if (orderChanged) {
+            orderChanged = false;
+            order = WidgetsInDrawOrder(scene.Root());
+            shownChanged = true;
+        }
+        // The walk never changes the tree, so it may take it as non-const.
+        Update(const_cast<Node&>(scene.Root()), nullptr, false);
+        // Looping tweens sleep or wake as their nodes go out of view or come back; a woken one
+        // moves its node, walked again before the list is assembled.
+        checking.swap(viewChecks);
+        for (Node* node : checking) {
+            OffViewTweens::Check(*node, scene);
+        }
+        checking.clear();
     }
-    // Drawing never changes the tree, so the walk may take it as non-const.
-    Update(const_cast<Node&>(scene.Root()), nullptr, false);
     Assemble();
     ++version;
 }
@@ -58,6 +68,9 @@ void RetainedDrawList::Update(Node& node, const DrawRecord* parent, bool placed)
             shownChanged = shownChanged || node.drawRecord.shown != wasShown;
             ++redrawn;
         }
+    }
+    if (node.viewWatchers != 0 && (placed || flags != 0)) {
+        viewChecks.push_back(&node);
     }
     if (!placed && (flags & Node::BELOW_CHANGED) == 0) {
         return;

@@ -49,6 +49,9 @@ private:
     bool shownChanged = true;
     std::vector<const Widget*> order;
     std::vector<const Widget*> shown;
+    // Nodes with looping tweens walked over in this refresh (see OffViewTweens).
+    std::vector<Node*> viewChecks;
+    std::vector<Node*> checking;
     DrawList list;
     std::uint64_t version = 0;
     std::uint64_t redrawn = 0;
