@@ -78,8 +78,10 @@ void SortedDrawOrder::Reorder(Node& node, DrawOrderRun& scope, bool all) {
     if (!all && (node.drawFlags & Node::BELOW_CHANGED) == 0) {
         return;
     }
+    // Most marks below are of looks and placements: those children are passed over unvisited.
+    constexpr std::uint8_t visit = Node::ORDER_CHANGED | Node::ORDER_MOVED | Node::BELOW_CHANGED;
     for (const auto& child : node.children) {
-        if (child->live && !child->destroyRequested) {
+        if (child->live && !child->destroyRequested && (all || (child->drawFlags & visit) != 0)) {
             Reorder(*child, *childScope, all);
         }
     }
