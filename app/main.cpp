@@ -16,6 +16,7 @@
 #include "platform/sdl/WindowBackend.h"
 #include "presentation/FolderClipFrames.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <tuple>
@@ -29,6 +30,8 @@ using namespace tavik;
 using std::filesystem::path;
 
 constexpr const char* WINDOW_PLACEMENT_FILE = "window.json";
+// Where a script's draws start until its `seed` command says otherwise.
+constexpr std::uint64_t SCRIPT_RANDOM_SEED = 1;
 
 GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     GameApp::Options options;
@@ -88,6 +91,8 @@ int RunScript(const CommandLine& line, const path& assets) {
     AddClipFrames(backend.Atlas(), assets);
     GameApp::Options options = AppOptions(line, assets);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
+    // A script plays the same draws at every run, so its screenshots can be compared.
+    options.randomSeed = SCRIPT_RANDOM_SEED;
     if (line.size) {
         options.screenWidth = line.size->first;
         options.screenHeight = line.size->second;

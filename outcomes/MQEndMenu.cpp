@@ -327,7 +327,7 @@ void MQEndMenu::InitializeNextButton() {
 }
 
 void MQEndMenu::EndQuizzNoticeCheck(bool last) {
-    if (!last) {
+    if (!last || !hasWin) {
         return;
     }
     auto& store = Services::Get().Store();
