@@ -1,6 +1,5 @@
 #include "platform/engine/RetainedDrawList.h"
 
-#include "platform/engine/DrawOrder.h"
 #include "platform/engine/DrawRecord.h"
 #include "platform/engine/OffViewTweens.h"
 #include "platform/engine/Scene.h"
@@ -15,19 +14,25 @@ void RetainedDrawList::NoteChange(DrawChange change) {
     }
 }
 
+void RetainedDrawList::SubtreeWithdrawn(Node& node) {
+    order.Withdraw(node);
+    NoteChange(DrawChange::Order);
+}
+
 void RetainedDrawList::Refresh() {
     if (!changed) {
         return;
     }
+    // The walks never change the tree, so they may take it as non-const.
+    Node& root = const_cast<Node&>(scene.Root());
     while (changed) {
         changed = false;
         if (orderChanged) {
             orderChanged = false;
-            order = WidgetsInDrawOrder(scene.Root());
+            order.Refresh(root);
             shownChanged = true;
         }
-        // The walk never changes the tree, so it may take it as non-const.
-        Update(const_cast<Node&>(scene.Root()), nullptr, false);
+        Update(root, nullptr, false);
         // Looping tweens sleep or wake as their nodes go out of view or come back; a woken one
         // moves its node, walked again before the list is assembled.
         checking.swap(viewChecks);
@@ -87,7 +92,7 @@ void RetainedDrawList::Assemble() {
     if (shownChanged) {
         shownChanged = false;
         shown.clear();
-        for (const Widget* widget : order) {
+        for (const Widget* widget : order.Widgets()) {
             if (RecordOf(*widget).shown) {
                 shown.push_back(widget);
             }

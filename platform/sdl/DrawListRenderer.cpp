@@ -255,19 +255,19 @@ Rect DrawListRenderer::IntoBars(const Rect& logical) const {
     float top = logical.y;
     float right = logical.x + logical.width;
     float bottom = logical.y + logical.height;
-    if (left <= SLACK) {
-        left = std::min(left, canvasRect.x);
-    }
-    if (top <= SLACK) {
-        top = std::min(top, canvasRect.y);
-    }
-    if (right >= width - SLACK) {
-        right = std::max(right, canvasRect.x + canvasRect.width);
-    }
-    if (bottom >= height - SLACK) {
-        bottom = std::max(bottom, canvasRect.y + canvasRect.height);
-    }
-    return {left, top, right - left, bottom - top};
+    // An edge reaching the border runs on to the window's edge; any other part beyond the
+    // border is cut, so a panel waiting wholly past it (the closed keyboard under the screen, a
+    // screen slid away) paints no bar.
+    const bool showsAcross = left < width - SLACK && right > SLACK;
+    const bool showsDown = top < height - SLACK && bottom > SLACK;
+    left = left <= SLACK && showsAcross ? std::min(left, canvasRect.x) : std::max(left, 0.0f);
+    top = top <= SLACK && showsDown ? std::min(top, canvasRect.y) : std::max(top, 0.0f);
+    right = right >= width - SLACK && showsAcross ? std::max(right, canvasRect.x + canvasRect.width)
+                                                  : std::min(right, width);
+    bottom = bottom >= height - SLACK && showsDown
+                 ? std::max(bottom, canvasRect.y + canvasRect.height)
+                 : std::min(bottom, height);
+    return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
 }
 
 std::optional<std::size_t> DrawListRenderer::FirstCoveringCommand(const DrawList& list,
@@ -492,17 +492,31 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(Canvas& canvas, Dra
         for (std::size_t i = 0; i < list.size(); ++i) {
             reach[i] = Bounds(list[i]);
         }
-        const std::size_t common = std::min(list.size(), previous.size());
-        for (std::size_t i = 0; i < common; ++i) {
+        // Commands shown or hidden shift those after them: the same ends of the two lists are
+        // matched first, so only the span between them is compared pairwise.
+        const std::size_t shortest = std::min(list.size(), previous.size());
+        std::size_t head = 0;
+        while (head < shortest && SameCommand(list[head], previous[head])) {
+            ++head;
+        }
+        std::size_t tail = 0;
+        while (tail < shortest - head &&
+               SameCommand(list[list.size() - 1 - tail], previous[previous.size() - 1 - tail])) {
+            ++tail;
+        }
+        const std::size_t listEnd = list.size() - tail;
+        const std::size_t previousEnd = previous.size() - tail;
+        const std::size_t common = std::min(listEnd, previousEnd);
+        for (std::size_t i = head; i < common; ++i) {
             if (!SameCommand(list[i], previous[i])) {
                 MarkDirty(previousReach[i]);
                 MarkDirty(reach[i]);
             }
         }
-        for (std::size_t i = common; i < previous.size(); ++i) {
+        for (std::size_t i = common; i < previousEnd; ++i) {
             MarkDirty(previousReach[i]);
         }
-        for (std::size_t i = common; i < list.size(); ++i) {
+        for (std::size_t i = common; i < listEnd; ++i) {
             MarkDirty(reach[i]);
         }
         MarkSpritesToSharpen(list);

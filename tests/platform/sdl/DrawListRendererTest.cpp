@@ -5,6 +5,10 @@
 #include "platform/sdl/OffscreenTarget.h"
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,49 @@ TEST_F(DrawListRendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsAFullDr
     EXPECT_TRUE(changes.RenderChanges(incremental.Canvas(), after).empty());
 }
 
+// A command hidden or shown shifts every later one in the list: only its own place is drawn
+// again, and the picture is still the full draw's. Two overlapping commands swapped redraw both.
+TEST_F(DrawListRendererTest, ACommandHiddenShownOrMovedInTheOrderRedrawsOnlyItsPlace) {
+    DrawList rows = {Fill({0, 0, 1080, 1920}, Color::FromBytes(30, 40, 50))};
+    for (int row = 0; row < 16; ++row) {
+        rows.push_back(Fill({100, 100.0f * static_cast<float>(row) + 200, 300, 60},
+                            Color::FromBytes(static_cast<Uint8>(row * 15), 200, 90)));
+    }
+    DrawList hidden = rows;
+    hidden.erase(hidden.begin() + 3);
+    DrawList shown = rows;
+    shown.insert(shown.begin() + 5, Fill({500, 600, 100, 100}, Color::White()));
+    DrawList swapped = rows;
+    swapped.push_back(Fill({150, 220, 300, 60}, Color::FromBytes(0, 0, 255).WithAlpha(0.5f)));
+    DrawList swappedBack = swapped;
+    std::swap(swappedBack[1], swappedBack.back());
+    const std::vector<std::tuple<std::string, DrawList, DrawList>> cases = {
+        {"hidden", rows, hidden},
+        {"shown", rows, shown},
+        {"swapped", swapped, swappedBack},
+    };
+    for (const auto& [name, before, after] : cases) {
+        OffscreenTarget incremental(540, 960);
+        DrawListRenderer changes(atlas, fonts);
+        changes.RenderChanges(incremental.Canvas(), before);
+        int redrawn = 0;
+        for (const SDL_Rect& region : changes.RenderChanges(incremental.Canvas(), after)) {
+            redrawn += region.w * region.h;
+        }
+        EXPECT_GT(redrawn, 0) << name;
+        // A few tiles around one row, not the rows after it.
+        EXPECT_LT(redrawn, 540 * 960 / 8) << name;
+        Draw(after);
+        int different = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                different += incremental.PixelAt(x, y) != At(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0) << name;
+    }
+}
+
 class TabletRendererTest : public DrawListRendererTest {
 protected:
     TabletRendererTest() : DrawListRendererTest(768, 1024) {}
@@ -274,11 +321,47 @@ TEST_F(TabletRendererTest, BackdropsRunOnIntoTheBarsFromTheEdgesTheyReach) {
          Backdrop({10, 0, 1060, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
         {"a plain rect stays within the logical space",
          Fill({0, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+        {"a backdrop slid wholly out to the left leaves the bars",
+         Backdrop({-1080, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+        {"a backdrop waiting wholly out to the right leaves the bars",
+         Backdrop({1080, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
     };
     for (const Case& c : cases) {
         Draw({c.command});
         EXPECT_EQ(At(2, 500), c.leftBar) << c.what;
         EXPECT_EQ(At(765, 500), c.rightBar) << c.what;
+    }
+}
+
+class TallPhoneRendererTest : public DrawListRendererTest {
+protected:
+    // 0.4 pixel a unit: the space is 768 pixels high, bars of 96 above and below.
+    TallPhoneRendererTest() : DrawListRendererTest(432, 960) {}
+};
+
+TEST_F(TallPhoneRendererTest, APanelWaitingUnderTheScreenLeavesTheBottomBar) {
+    const Uint32 GREEN = 0x00ff00ff;
+    const Uint32 BLUE = 0x0000ffff;
+    struct Case {
+        const char* what;
+        DrawList list;
+        Uint32 bottomBar;
+    };
+    const DrawCommand sky = Backdrop({0, 0, 1080, 1920}, Color::FromBytes(0, 0, 255));
+    const Case cases[] = {
+        {"the screen's backdrop fills it", {sky}, BLUE},
+        {"a closed keyboard under the screen does not",
+         {sky, Backdrop({0, 1920, 1080, 900}, Color::FromBytes(255, 0, 0))},
+         BLUE},
+        {"an open keyboard at the screen's bottom does",
+         {sky, Backdrop({0, 1020, 1080, 900}, Color::FromBytes(255, 0, 0))},
+         RED},
+        {"nothing drawn leaves the bar's own colour", {}, GREEN},
+    };
+    for (const Case& c : cases) {
+        Draw(c.list);
+        EXPECT_EQ(At(200, 955), c.bottomBar) << c.what;
+        EXPECT_EQ(At(200, 2), c.list.empty() ? GREEN : BLUE) << c.what;
     }
 }
 
