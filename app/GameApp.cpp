@@ -57,7 +57,8 @@ GameApp::GameApp(Options appOptions)
     : options(std::move(appOptions)),
       chosenDir(ChooseDataDirectory(options.dataDir, DataDirectoryEnvironment::FromProcess())),
       dataDir(PrepareDataDirectory(options.dataDir, DataDirectoryEnvironment::FromProcess(),
-                                   &startError)) {
+                                   &startError)),
+      randomSeed(options.randomSeed) {
     if (!dataDir) {
         return;
     }

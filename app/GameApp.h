@@ -52,6 +52,9 @@ public:
         // Told, once the content has been read in the background, why it cannot be played
         // (the loading screen then goes on to an empty game unless this stops the app).
         std::function<void(const std::string& error)> contentFailed;
+        // Where the game's draws start (the driver's: a script repeats its draws, the mascot's
+        // clips included); from the system's entropy when not given.
+        std::optional<std::uint64_t> randomSeed;
     };
 
     explicit GameApp(Options options);

@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/GameLetters.h"
 #include "app/HeadlessStartup.h"
+#include "app/StartErrorText.h"
 #include "content/ContentReader.h"
 #include "content/LevelsLoader.h"
 #include "platform/AssetFolder.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/WindowBackend.h"
 #include "presentation/FolderClipFrames.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <tuple>
@@ -29,6 +31,8 @@ using namespace tavik;
 using std::filesystem::path;
 
 constexpr const char* WINDOW_PLACEMENT_FILE = "window.json";
+// Where a script's draws start until its `seed` command says otherwise.
+constexpr std::uint64_t SCRIPT_RANDOM_SEED = 1;
 
 GameApp::Options AppOptions(const CommandLine& line, const path& assets) {
     GameApp::Options options;
@@ -68,18 +72,6 @@ bool ContentReadable(const std::string& folder) {
     return false;
 }
 
-// What the window tells a player whose game cannot start on its data directory.
-std::string FrenchStartError(const GameApp& app) {
-    const std::string folder = app.ChosenDirectory().string();
-    if (app.DirectoryInUse()) {
-        return "Tavik est déjà ouvert sur le dossier « " + folder +
-               " ». Fermez l'autre partie avant d'en lancer une nouvelle : deux parties sur le "
-               "même dossier effaceraient la progression l'une de l'autre.";
-    }
-    return "Tavik ne peut pas utiliser le dossier de sauvegarde « " + folder +
-           " ».\n\nDétail : " + app.StartError();
-}
-
 int RunScript(const CommandLine& line, const path& assets) {
     if (!ContentReadable(AppOptions(line, assets).contentFolder.string())) {
         return 1;
@@ -88,6 +80,8 @@ int RunScript(const CommandLine& line, const path& assets) {
     AddClipFrames(backend.Atlas(), assets);
     GameApp::Options options = AppOptions(line, assets);
     options.attachBackend = [&backend](Scene& scene) { backend.Attach(scene); };
+    // A script plays the same draws at every run, so its screenshots can be compared.
+    options.randomSeed = SCRIPT_RANDOM_SEED;
     if (line.size) {
         options.screenWidth = line.size->first;
         options.screenHeight = line.size->second;
@@ -151,7 +145,8 @@ int RunWindow(const CommandLine& line, const path& assets) {
     GameApp app(options);
     if (!app.Ready()) {
         std::cerr << "tavik: " << app.StartError() << "\n";
-        window.ShowError("Tavik", FrenchStartError(app));
+        window.ShowError("Tavik", StartErrorText(app.ChosenDirectory().string(),
+                                                 app.DirectoryInUse(), app.StartError()));
         return 1;
     }
     app.Start();

@@ -185,10 +185,11 @@ void MIEndMenu::BuildSecretWord() {
         SetSecretButtonState();
         UpdateSecretHint();
     });
+    // Over the button's face but under the stock's badge, which it rises past.
     auto& feedback = area.AddChild<ConsumeFeedback>("ConsumeFeedback");
     feedback.SetLocalPosition({390, SECRET_BUTTONS_Y + 40});
-    feedback.FeedbackSprite->SetDepth(30);
-    feedback.FeedbackLabel->SetDepth(30);
+    feedback.FeedbackSprite->SetDepth(6);
+    feedback.FeedbackLabel->SetDepth(6);
     NbLetterBonusButton->ConsumeFeedback = &feedback;
     ButtonBonusSecret = &bonus;
     auto& badge = AddSprite(area, "BonusCount", "card", {96, 70}, {455, SECRET_BUTTONS_Y + 62},

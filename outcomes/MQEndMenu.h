@@ -116,7 +116,8 @@ private:
 
     void InitializePrize(std::string bonusName);
     void InitializeNextButton();
-    // After the tutorial, on the last quiz: tells once that the clue rounds can start.
+    // After the tutorial, on a won last quiz: tells once that the clue rounds can start. A loss
+    // neither tells nor spends it, so the congratulation never sits over the loss panel.
     void EndQuizzNoticeCheck(bool last);
     // Plays the next button's appearance on a loss (a win's gauge callback does it).
     void ShowNextButton();

@@ -19,6 +19,7 @@
 #include "shell/LetterBoxesManager.h"
 #include "shell/ShellWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,8 +34,16 @@ constexpr float FALLBACK_ROWS = 11;
 constexpr float FALLBACK_COLUMNS = 6;
 constexpr int BONUS_SLOTS = 3;
 constexpr float BONUS_BUTTON_WIDTH = 200;
+// The depth of the round's buttons; their labels lie one above.
+constexpr int BUTTON_DEPTH = 6;
 // The rings' scale before their mass: the round's rings then fill about half the ring area.
 constexpr float RING_SCALE = 0.6f;
+// The top bar's bottom line, and the least height it keeps when the rows shrink for the
+// keyboard: a close button a thumb can still find (120 units), with the bar's margins.
+constexpr float TOP_BAR_LINE = -0.8f;
+constexpr float CLOSE_MARGIN_BOTTOM = 10;
+constexpr float CLOSE_MARGIN_TOP = 12;
+constexpr float TOP_BAR_MIN_HEIGHT = 120 + CLOSE_MARGIN_BOTTOM + CLOSE_MARGIN_TOP;
 
 // The four edges of a widget on grid lines (fractions lie between lines).
 using Row = GameplayMenuLayout::Row;
@@ -45,8 +54,8 @@ void OnLines(Widget& widget, const GameplayMenu& menu, float left, float right, 
              Row top) {
     widget.LeftAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, left));
     widget.RightAnchor() = Anchor::Line(GameplayMenuLayout::VerticalLine(menu, right));
-    widget.BottomAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, bottom));
-    widget.TopAnchor() = Anchor::Line(GameplayMenuLayout::HorizontalLine(menu, top));
+    widget.BottomAnchor() = Anchor::Line(GameplayMenuLayout::RowLine(menu, bottom));
+    widget.TopAnchor() = Anchor::Line(GameplayMenuLayout::RowLine(menu, top));
 }
 
 void BuildBackground(GameplayMenu& menu) {
@@ -64,7 +73,7 @@ void BuildBackground(GameplayMenu& menu) {
 
 void BuildTopBar(GameplayMenu& menu) {
     auto& bar = menu.AddChild<Widget>("TopContainer");
-    OnLines(bar, menu, 0, 6, Top(-0.8f), Top(0));
+    OnLines(bar, menu, 0, 6, Top(TOP_BAR_LINE), Top(0));
 
     auto& close = menu.AddChild<Button>("CloseButton");
     close.SetSpriteName("button_round");
@@ -72,11 +81,11 @@ void BuildTopBar(GameplayMenu& menu) {
     close.SetNormalColor(Color::White());
     close.SetPressedColor(Color::FromBytes(220, 230, 240));
     close.SetDepth(6);
-    // As tall as the bar allows, which is less while the keyboard is open.
+    // As tall as the bar, which never gets too short for it (see RowLine).
     close.SetKeepAspect(KeepAspect::BasedOnHeight);
     close.LeftAnchor() = Anchor::To(bar, 0, 34);
-    close.BottomAnchor() = Anchor::To(bar, 0, 10);
-    close.TopAnchor() = Anchor::To(bar, 1, -12);
+    close.BottomAnchor() = Anchor::To(bar, 0, CLOSE_MARGIN_BOTTOM);
+    close.TopAnchor() = Anchor::To(bar, 1, -CLOSE_MARGIN_TOP);
     auto& cross = AddSprite(close, "Icon", "cross", {64, 64}, {}, ROSE, 7);
     cross.LeftAnchor() = Anchor::To(close, 0.25f);
     cross.RightAnchor() = Anchor::To(close, 0.75f);
@@ -226,10 +235,12 @@ void BuildBonusBar(GameplayMenu& menu) {
         button.SetDepth(6);
         auto& bonus =
             button.AddComponent<GamePlayBonusManager>(button, button, *menu.bonusesManager);
+        // Its rise crosses the answer row: drawn over the buttons' faces (same depth, later in
+        // the tree) but under their labels, so no caption is ever hidden.
         auto& feedback = slot.AddChild<ConsumeFeedback>("ConsumeFeedback");
         feedback.SetLocalPosition({0, 40});
-        feedback.FeedbackSprite->SetDepth(30);
-        feedback.FeedbackLabel->SetDepth(30);
+        feedback.FeedbackSprite->SetDepth(BUTTON_DEPTH);
+        feedback.FeedbackLabel->SetDepth(BUTTON_DEPTH);
         bonus.ConsumeFeedback = &feedback;
         menu.bonuses.push_back(&bonus);
     }
@@ -275,14 +286,14 @@ void GameplayMenuLayout::PlaceHint(GameplayMenu& menu, bool underCard) {
         // Just under the question, clear of the gauge's marks.
         hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 2), icon);
         hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 2), icon + hint.Width());
-        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -165);
-        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-2.45f)), -15);
+        hint.BottomAnchor() = Anchor::Line(RowLine(menu, Top(-2.45f)), -165);
+        hint.TopAnchor() = Anchor::Line(RowLine(menu, Top(-2.45f)), -15);
     } else {
         // In the place of the empty question card.
         hint.LeftAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon);
         hint.RightAnchor() = Anchor::Line(VerticalLine(menu, 0.15f), icon + hint.Width());
-        hint.BottomAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), -75);
-        hint.TopAnchor() = Anchor::Line(HorizontalLine(menu, Top(-1.65f)), 75);
+        hint.BottomAnchor() = Anchor::Line(RowLine(menu, Top(-1.65f)), -75);
+        hint.TopAnchor() = Anchor::Line(RowLine(menu, Top(-1.65f)), 75);
     }
 }
 
@@ -347,6 +358,18 @@ std::function<float()> GameplayMenuLayout::HorizontalLine(const GameplayMenu& me
         const Rect bounds = screen->WorldBounds();
         const float line = row.fromTop ? FALLBACK_ROWS + row.line : row.line;
         return bounds.MinY() + bounds.height * line / FALLBACK_ROWS;
+    };
+}
+
+std::function<float()> GameplayMenuLayout::RowLine(const GameplayMenu& menu, Row row) {
+    auto line = HorizontalLine(menu, row);
+    if (!row.fromTop || row.line >= 0) {
+        return line;
+    }
+    return [line, barBottom = HorizontalLine(menu, Top(TOP_BAR_LINE)),
+            topEdge = HorizontalLine(menu, Top(0))] {
+        const float shortfall = std::max(0.0f, barBottom() - (topEdge() - TOP_BAR_MIN_HEIGHT));
+        return line() - shortfall;
     };
 }
 

@@ -33,6 +33,10 @@ public:
     // world x of a vertical one. Read at every update: the lines move when the rows shrink.
     static std::function<float()> HorizontalLine(const GameplayMenu& menu, Row row);
     static std::function<float()> VerticalLine(const GameplayMenu& menu, float line);
+    // Where a widget's edge on `row` stands: the grid line, except that the rows counted from
+    // the top move down together by what the top bar lacks of its least height, so the close
+    // button keeps its size while the keyboard squeezes the rows.
+    static std::function<float()> RowLine(const GameplayMenu& menu, Row row);
 };
 
 } // namespace tavik

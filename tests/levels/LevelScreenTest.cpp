@@ -8,6 +8,7 @@
 #include "presentation/Sequencer.h"
 #include "services/AdsManager.h"
 #include "tests/levels/LevelsWorld.h"
+#include "tests/shell/FeedbackOverCaptions.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,19 @@ TEST_F(RoundEntryTest, TheLastKeyOpensALockedClueRoundWhichShowsPlayALittleLater
     EXPECT_EQ(clue.state, RoundState::PLAY);
     EXPECT_TRUE(clue.playLabel->IsForward());
     EXPECT_TRUE(clue.clickZone->OnPress().HasHandlers());
+}
+
+TEST_F(RoundEntryTest, TheSpentKeyRisesClearOfEveryCaption) {
+    // Entries to play, waiting and done, and the secret-word button: captions everywhere.
+    world.Level(0).quizzListUnlocked = States({1, 4, 0});
+    world.Level(0).clueListUnlocked = States({1, 1, 3});
+    world.levelScreen->UpdateRounds();
+    world.Settle();
+    ASSERT_TRUE(Entry("QuizzsContainer/Quizz1").playLabel->IsForward());
+    const std::set<std::string> covered =
+        testing::CaptionsCoveredInFlight(world.scene.Root(), *world.levelScreen->ConsumeFeedback,
+                                         "key", [this] { world.Frames(1); });
+    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
 
 TEST_F(RoundEntryTest, ALockedClueRoundOfADoneLevelDoesNothing) {

@@ -1,7 +1,9 @@
 #include "outcomes/MIEndMenu.h"
 
 #include "platform/engine/ColorTween.h"
+#include "shell/GamePlayBonusManager.h"
 #include "tests/outcomes/ClueEndScene.h"
+#include "tests/shell/FeedbackOverCaptions.h"
 #include "tests/shell/RecordingTutorialGuide.h"
 
 #include <gtest/gtest.h>
@@ -390,6 +392,18 @@ TEST(MIEndMenuTest, TheSecretBonusHighlightLeftPlayingStopsWhenTheScreenOpensAga
     game.Wait(1);
     EXPECT_FALSE(highlight->IsEnabled());
     EXPECT_EQ(game.clueEnd->ButtonBonusSecret->GetColor(), Color::White());
+}
+
+TEST(MIEndMenuTest, TheSpentLetterBonusRisesClearOfEveryCaption) {
+    ClueEndScene game(2, 5);
+    game.Found({S::DONE, S::DONE, S::LOCK}, {100, 101});
+    game.Win(1, 10);
+    game.Settle();
+    ASSERT_TRUE(game.clueEnd->ButtonSecretAnswer->ActiveInHierarchy());
+    const std::set<std::string> covered = CaptionsCoveredInFlight(
+        game.scene.Root(), *game.clueEnd->NbLetterBonusButton->ConsumeFeedback, "BonusLetter",
+        [&game] { game.Frames(1); });
+    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
 
 } // namespace

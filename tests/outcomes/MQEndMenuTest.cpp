@@ -1,7 +1,10 @@
 #include "outcomes/MQEndMenu.h"
 
+#include "platform/engine/DrawOrder.h"
 #include "tests/outcomes/QuizEndScene.h"
 #include "tests/shell/RecordingTutorialGuide.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -342,16 +345,19 @@ TEST(QuizEndTest, TheGiftIsDrawnAndGrantedWhenTheButtonIsBuilt) {
 
 struct NoticeCase {
     const char* name;
+    bool win;
     int keys;
     std::string reward;
     bool alreadyShown;
     int roundIndex;
     bool shown;
+    // Shown by the won last quiz that comes next.
+    bool shownNext;
 };
 
 class QuizEndNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
 
-TEST_P(QuizEndNoticeTest, EnoughKeysForTheCluesIsToldOnce) {
+TEST_P(QuizEndNoticeTest, EnoughKeysForTheCluesIsToldOnceOnAWin) {
     const auto& c = GetParam();
     QuizEndScene end(c.keys, 5);
     LevelsLoader::CurrentRoundIndex = c.roundIndex;
@@ -359,7 +365,11 @@ TEST_P(QuizEndNoticeTest, EnoughKeysForTheCluesIsToldOnce) {
         end.world.services.store.SetString(MQEndMenu::NOTICE_KEY, "done");
     }
     UseReward(c.reward);
-    end.Win(10);
+    if (c.win) {
+        end.Win(10);
+    } else {
+        end.Lose();
+    }
     EXPECT_EQ(end.ShinyShown(), c.shown);
     EXPECT_EQ(end.world.services.store.HasKey(MQEndMenu::NOTICE_KEY), c.shown || c.alreadyShown);
     if (c.shown) {
@@ -367,20 +377,37 @@ TEST_P(QuizEndNoticeTest, EnoughKeysForTheCluesIsToldOnce) {
         end.Tap(end.ShinyButton());
         end.Wait(1);
         EXPECT_FALSE(end.ShinyShown());
-        // Another level's last quiz: told already.
-        end.menu->Init(ParameterTable{{params::HAS_WIN, true}, {params::POINTS, 10}});
-        end.menu->StartAfterAnimation();
-        EXPECT_FALSE(end.ShinyShown());
+    }
+
+    // The last quiz of the next level, won with no key more.
+    UseReward("");
+    LevelsLoader::CurrentRoundIndex = 2;
+    end.menu->Init(ParameterTable{{params::HAS_WIN, true}, {params::POINTS, 10}});
+    end.menu->StartAfterAnimation();
+    EXPECT_EQ(end.ShinyShown(), c.shownNext);
+    if (c.shownNext) {
+        EXPECT_EQ(end.ShinyText(), MQEndMenu::ENOUGH_KEYS_NOTICE);
+        EXPECT_TRUE(end.world.services.store.HasKey(MQEndMenu::NOTICE_KEY));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, QuizEndNoticeTest,
-                         ::testing::Values(NoticeCase{"ReachesFourKeys", 2, "2key", false, 2, true},
-                                           NoticeCase{"HadFourAlready", 4, "", false, 2, true},
-                                           NoticeCase{"OnlyThreeKeys", 1, "2key", false, 2, false},
-                                           NoticeCase{"NotTheLastQuiz", 2, "2key", false, 1, false},
-                                           NoticeCase{"ToldBefore", 2, "2key", true, 2, false}),
-                         [](const auto& info) { return info.param.name; });
+// Win or loss, keys below or at four, the notice told before or not; then how the reward's own
+// keys count and a quiz that is not the level's last.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QuizEndNoticeTest,
+    ::testing::Values(NoticeCase{"WinAtFour", true, 4, "", false, 2, true, false},
+                      NoticeCase{"WinAtFourToldBefore", true, 4, "", true, 2, false, false},
+                      NoticeCase{"WinBelowFour", true, 3, "", false, 2, false, false},
+                      NoticeCase{"WinBelowFourToldBefore", true, 3, "", true, 2, false, false},
+                      NoticeCase{"LossAtFour", false, 4, "", false, 2, false, true},
+                      NoticeCase{"LossAtFourToldBefore", false, 4, "", true, 2, false, false},
+                      NoticeCase{"LossBelowFour", false, 3, "", false, 2, false, false},
+                      NoticeCase{"LossBelowFourToldBefore", false, 3, "", true, 2, false, false},
+                      NoticeCase{"ReachesFourKeys", true, 2, "2key", false, 2, true, false},
+                      NoticeCase{"OnlyThreeKeys", true, 1, "2key", false, 2, false, false},
+                      NoticeCase{"NotTheLastQuiz", true, 2, "2key", false, 1, false, true},
+                      NoticeCase{"ToldBefore", true, 2, "2key", true, 2, false, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(QuizEndTest, NoLifeLeftOpensTheShortageAndClosingItGivesTheButtonBack) {
     QuizEndScene end(2, 0);
@@ -517,6 +544,52 @@ TEST(QuizEndTest, TheKeysConfettiOnlyFollowsAKeyReward) {
             EXPECT_GT(keys, 0);
         }
     }
+}
+
+void CollectEmitters(const Node& node, std::vector<const Widget*>& emitters) {
+    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+        emitters.push_back(emitter);
+    }
+    for (const Node* child : node.Children()) {
+        CollectEmitters(*child, emitters);
+    }
+}
+
+TEST(QuizEndTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheCardsWords) {
+    QuizEndScene end(2, 5);
+    UseReward("2key");
+    end.Win(1);
+    const std::vector<std::string> overTheEffect = {
+        "WinObject/WinTitle",
+        "WinObject/WinTitle/Shadow",
+        "WinObject/MiddlePanel/Background/AnswerIntro",
+        "WinObject/MiddlePanel/Background/AnswerLabel",
+        "WinObject/MiddlePanel/Background/LabelContainer/Label",
+        "WinObject/MiddlePanel/Background/PrizeCount"};
+    std::set<std::string> seen;
+    for (int visit = 0; visit < 40; ++visit) {
+        end.menu->Init(ParameterTable{{params::HAS_WIN, true}, {params::POINTS, 1}});
+        end.menu->StartAfterAnimation();
+        end.Frames(1);
+        const ParticleEmitter* effect = end.menu->FXGo.Get();
+        ASSERT_NE(effect, nullptr);
+        seen.insert(effect->Name());
+        const std::vector<const Widget*> order = WidgetsInDrawOrder(end.scene.Root());
+        const auto place = [&order](const Widget* widget) {
+            return std::find(order.begin(), order.end(), widget) - order.begin();
+        };
+        std::vector<const Widget*> emitters;
+        CollectEmitters(*effect, emitters);
+        for (const Widget* emitter : emitters) {
+            EXPECT_GT(place(emitter), place(end.menu->tipsLabel)) << effect->Name();
+            for (const std::string& path : overTheEffect) {
+                const auto* text = end.menu->FindAs<Widget>(path);
+                ASSERT_NE(text, nullptr) << path;
+                EXPECT_LT(place(emitter), place(text)) << emitter->Name() << " over " << path;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), end.menu->winFXName.size());
 }
 
 TEST(QuizEndTest, ALossLaunchesOneOfTheLossEffectsOnTheMascot) {
