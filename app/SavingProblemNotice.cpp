@@ -1,5 +1,7 @@
 #include "app/SavingProblemNotice.h"
 
+#include "app/LoadingScreen.h"
+#include "platform/engine/Scene.h"
 #include "platform/store/PreferenceStore.h"
 #include "services/GameTexts.h"
 #include "services/TranslationManagerTerms.h"
@@ -36,6 +38,12 @@ std::string SavingProblemNotice::Text(const StorageProblem& problem) {
            "accessible en écriture pour ne rien perdre.";
 }
 
+bool SavingProblemNotice::LoadingScreenUp() const {
+    const Scene* scene = GetScene();
+    const Node* loading = scene != nullptr ? scene->Root().Find(loadingscreen::ROOT_NAME) : nullptr;
+    return loading != nullptr && loading->ActiveInHierarchy();
+}
+
 void SavingProblemNotice::Update(const FrameTime& time) {
     const StorageProblem* problem = store.Problem();
     if (problem == nullptr) {
@@ -43,14 +51,17 @@ void SavingProblemNotice::Update(const FrameTime& time) {
         return;
     }
     AlertManager* alerts = AlertManager::instance;
-    // Once the game shows a screen: the alerts and their mood clips are then all set up.
+    // Once the game shows a screen in place, the loading screen gone and no switch sliding: the
+    // alerts and their mood clips are then all set up, and the screen's own start is over (a
+    // round's resets the mood clips, which took the mascot off a popup opened before it).
     const NavigationManager* navigation = NavigationManager::instance;
     if (shown || alerts == nullptr || navigation == nullptr ||
-        navigation->CurrentMenuName().empty()) {
+        navigation->CurrentMenuName().empty() || navigation->IsInNavigation() ||
+        LoadingScreenUp()) {
         return;
     }
-    // A moment after the first screen, so that the scene's own start (the mood clips' picture
-    // included) is over before the popup opens.
+    // A moment after that, so that the scene's own start (the mood clips' picture included) is
+    // over before the popup opens.
     if (!screenSince) {
         screenSince = time.now;
     }

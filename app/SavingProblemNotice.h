@@ -26,6 +26,8 @@ protected:
     void Update(const FrameTime& time) override;
 
 private:
+    bool LoadingScreenUp() const;
+
     const PreferenceStore& store;
     bool shown = false;
     std::optional<double> screenSince;

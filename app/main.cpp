@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/GameLetters.h"
 #include "app/HeadlessStartup.h"
+#include "app/StartErrorText.h"
 #include "content/ContentReader.h"
 #include "content/LevelsLoader.h"
 #include "platform/AssetFolder.h"
@@ -69,18 +70,6 @@ bool ContentReadable(const std::string& folder) {
     }
     std::cerr << "tavik: the content cannot be read: " << error << "\n";
     return false;
-}
-
-// What the window tells a player whose game cannot start on its data directory.
-std::string FrenchStartError(const GameApp& app) {
-    const std::string folder = app.ChosenDirectory().string();
-    if (app.DirectoryInUse()) {
-        return "Tavik est déjà ouvert sur le dossier « " + folder +
-               " ». Fermez l'autre partie avant d'en lancer une nouvelle : deux parties sur le "
-               "même dossier effaceraient la progression l'une de l'autre.";
-    }
-    return "Tavik ne peut pas utiliser le dossier de sauvegarde « " + folder +
-           " ».\n\nDétail : " + app.StartError();
 }
 
 int RunScript(const CommandLine& line, const path& assets) {
@@ -156,7 +145,8 @@ int RunWindow(const CommandLine& line, const path& assets) {
     GameApp app(options);
     if (!app.Ready()) {
         std::cerr << "tavik: " << app.StartError() << "\n";
-        window.ShowError("Tavik", FrenchStartError(app));
+        window.ShowError("Tavik", StartErrorText(app.ChosenDirectory().string(),
+                                                 app.DirectoryInUse(), app.StartError()));
         return 1;
     }
     app.Start();

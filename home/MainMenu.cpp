@@ -2,6 +2,7 @@
 
 #include "content/LevelsLoader.h"
 #include "home/LevelManager.h"
+#include "home/LevelPackManager.h"
 #include "home/LevelsManager.h"
 #include "home/MapEdgeSnap.h"
 #include "platform/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressBar.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Sequencer.h"
 #include "progression/PlayerManager.h"
@@ -306,10 +308,20 @@ void MainMenu::KeepEdgeEntriesWhole() {
         }
         entries.push_back(box);
     }
+    std::vector<Rect> dots;
+    for (const LevelPackManager* pack : levelsManager->levelPacks) {
+        for (const Widget* trail : pack->trails) {
+            for (const Sprite* dot : trail->FindAllInChildren<Sprite>()) {
+                if (dot->ActiveInHierarchy()) {
+                    dots.push_back(dot->WorldBounds());
+                }
+            }
+        }
+    }
     const auto [lowest, highest] = list.RoomToEnds();
-    list.ScrollDistance(
-        WholeEntriesShift(entries, view, bandBottom, bandTop, lowest * scale, highest * scale) /
-        scale);
+    list.ScrollDistance(WholeEntriesShift(entries, dots, view, bandBottom, bandTop, lowest * scale,
+                                          highest * scale) /
+                        scale);
     syncing = false;
 }
 

@@ -156,6 +156,10 @@ void CloseShiny() {
     }
 }
 
+std::string VideoRewardText(const std::string& won) {
+    return "Bravo ! Vous avez gagné une " + won + ".";
+}
+
 void ShinyAlert(const std::string& text, VideoClipHandler::Theme theme, const std::string& button) {
     if (AlertManager::instance != nullptr) {
         AlertManager::instance->SingleAnswerAlertShiny(text, theme,

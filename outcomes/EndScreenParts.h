@@ -64,6 +64,8 @@ GaugeCard BuildGauge(Menu& screen, const Localization& kit, StateLabels& labels,
 void Freeze(LocalizedLabel& label);
 // Shows the counters' values again.
 void RefreshResources();
+// What a watched video gave, told in the shiny alert: `won` is "vie", "clé" or empty.
+std::string VideoRewardText(const std::string& won);
 // The shiny alert with one button that closes it.
 void ShinyAlert(const std::string& text, VideoClipHandler::Theme theme, const std::string& button);
 void CloseShiny();

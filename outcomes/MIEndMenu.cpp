@@ -99,6 +99,10 @@ MIEndMenu::~MIEndMenu() {
     StopListeningToVideos();
 }
 
+std::string MIEndMenu::LevelUnlockedText(int level) {
+    return "Niveau " + std::to_string(level) + " débloqué !\nBravo !";
+}
+
 const std::string& MIEndMenu::NextButtonLabel() const {
     return nextLabel->Text();
 }
@@ -387,8 +391,7 @@ void MIEndMenu::UnlockNextLevel() {
     progression->ChangeSequenceState(level + 1, false);
     save = LevelSave();
     save->messageShown = true;
-    ShinyAlert("Niveau " + std::to_string(level + 2) + " débloqué !\nBravo !", Theme::JOYEUX,
-               "COMPRIS");
+    ShinyAlert(LevelUnlockedText(level + 2), Theme::JOYEUX, "COMPRIS");
     SaveProgression();
 }
 
@@ -644,7 +647,7 @@ void MIEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash)
         buttonColorTween->SetEnabled(false);
     }
     StopListeningToVideos();
-    ShinyAlert("Bravo ! Vous avez gagné une " + won + ".", Theme::JOYEUX, "OK");
+    ShinyAlert(endscreen::VideoRewardText(won), Theme::JOYEUX, "OK");
     endscreen::RefreshResources();
 }
 

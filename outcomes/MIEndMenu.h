@@ -55,6 +55,9 @@ public:
     static constexpr double ACCEPTED_DISTANCE = 0.1;
     static constexpr double GIFT_WAIT_SECONDS = 0.3;
 
+    // The notice of a level opened by its second clue found; `level` counts from 1.
+    static std::string LevelUnlockedText(int level);
+
     // kit shows the screen's texts and must outlive it.
     MIEndMenu(std::string name, const Localization& kit);
     ~MIEndMenu() override;

@@ -434,7 +434,7 @@ void MQEndMenu::AdsManager_OnAdWatched(int type, const OptionalParameters& hash)
     buttonFade->SetEnabled(false);
     buttonFade->Sample(1);
     StopListeningToVideos();
-    ShinyAlert("Bravo ! Vous avez gagné une " + won + ".", Theme::JOYEUX, "OK");
+    ShinyAlert(endscreen::VideoRewardText(won), Theme::JOYEUX, "OK");
     RefreshResources();
 }
 

@@ -30,6 +30,10 @@ constexpr float TITLE_Y = 640;
 constexpr float CARD_Y = 170;
 constexpr float GAUGE_Y = -400;
 constexpr float BUTTON_Y = -705;
+// The win effect flies just in front of the tips (depth 5): the title and the card's words are
+// drawn over it, so falling confetti never hides them.
+constexpr int TIPS_DEPTH = 5;
+constexpr int OVER_EFFECT_DEPTH = TIPS_DEPTH + 2;
 
 } // namespace
 
@@ -60,11 +64,11 @@ void MQEndMenu::BuildWinPanel() {
     top.SetLocalPosition({0, TITLE_Y});
     top.SetDepth(8);
     winTopContainer = &top;
-    winTitle =
-        &AddTranslated(win, "WinTitle", {}, 120, Color::White(), {760, 160}, {0, TITLE_Y}, 4);
+    winTitle = &AddTranslated(win, "WinTitle", {}, 120, Color::White(), {760, 160}, {0, TITLE_Y},
+                              OVER_EFFECT_DEPTH + 1);
     // Below the title, so it fades with it and shows the same words.
     auto& shadow = AddLabel(winTitle->Shown(), "Shadow", "", 120, ACCENT_DARK.WithAlpha(0.5f),
-                            {760, 160}, {5, -8}, 3);
+                            {760, 160}, {5, -8}, OVER_EFFECT_DEPTH);
     winTitle->Text().SetListener([this, &shadow](const std::string& text) {
         winTitle->Shown().SetText(text);
         shadow.SetText(text);
@@ -77,10 +81,11 @@ void MQEndMenu::BuildWinPanel() {
     middle.SetLocalPosition({0, CARD_Y});
     auto& card = AddCard(middle, "Background", {920, 640}, {0, 0}, 4);
     AddTranslated(card, "AnswerIntro", terms::MQ_END_MENU_WIN_ANSWER_INTRO, 42, INK_SOFT, {820, 60},
-                  {0, 250}, 5);
-    answerLabel = &AddLabel(card, "AnswerLabel", "", 100, ACCENT_DARK, {840, 120}, {0, 165}, 5);
+                  {0, 250}, OVER_EFFECT_DEPTH);
+    answerLabel = &AddLabel(card, "AnswerLabel", "", 100, ACCENT_DARK, {840, 120}, {0, 165},
+                            OVER_EFFECT_DEPTH);
     answerLabelTweenAlpha = &AddFade(*answerLabel, 0.4, 0.15);
-    tipsLabel = &AddLabel(card, "TipsLabel", "", 40, INK, {820, 130}, {0, 45}, 5);
+    tipsLabel = &AddLabel(card, "TipsLabel", "", 40, INK, {820, 130}, {0, 45}, TIPS_DEPTH);
     tipsLabel->SetFace(TEXT_FACE);
     tipsLabelTweenAlpha = &AddFade(*tipsLabel, 0.4, 0.3);
     AddSprite(card, "Divider", {}, {620, 5}, {0, -45}, ACCENT.WithAlpha(0.3f), 5);
@@ -89,10 +94,12 @@ void MQEndMenu::BuildWinPanel() {
     container.SetSize(820, 70);
     container.SetLocalPosition({0, -105});
     prizeSentence = &AddTranslated(container, "Label", terms::MS_END_MENU_WIN_NOTHING, 46, INK,
-                                   {820, 70}, {0, 0}, 5);
-    prizeSprite = &AddSprite(card, "PrizeSprite", "", {130, 130}, {-75, -210}, Color::White(), 6);
+                                   {820, 70}, {0, 0}, OVER_EFFECT_DEPTH);
+    prizeSprite = &AddSprite(card, "PrizeSprite", "", {130, 130}, {-75, -210}, Color::White(),
+                             OVER_EFFECT_DEPTH);
     prizeSprite->SetKeepAspect(KeepAspect::BasedOnHeight);
-    prizeCount = &AddLabel(card, "PrizeCount", "", 90, AMBER_TEXT, {160, 120}, {85, -208}, 6);
+    prizeCount = &AddLabel(card, "PrizeCount", "", 90, AMBER_TEXT, {160, 120}, {85, -208},
+                           OVER_EFFECT_DEPTH);
     auto& pop = prizeSprite->AddComponent<ScaleTween>(Vec2{0.4f, 0.4f}, Vec2{1, 1}, 0.45);
     pop.SetCurve(AnimationCurve({{0, 0, 0, 3}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}}));
 }

@@ -15,6 +15,9 @@
 #include "shell/MoodPictureReveal.h"
 #include "shell/ShellSounds.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tavik {
 
 AlertManager::AlertManager(std::string name) : Overlay(std::move(name)) {
@@ -42,11 +45,15 @@ void AlertManager::AddMoodCarrier(Widget& carrier) {
     moodCarriers.emplace_back(carrier);
 }
 
+bool AlertManager::FormShown() const {
+    return std::ranges::any_of(std::array{root, rootShiny, rootShortage}, [](const Panel* form) {
+        return form != nullptr && form->ActiveInHierarchy();
+    });
+}
+
 bool AlertManager::MoodCarrierShown() const {
-    for (const Panel* form : {root, rootShiny, rootShortage}) {
-        if (form != nullptr && form->ActiveInHierarchy()) {
-            return true;
-        }
+    if (FormShown()) {
+        return true;
     }
     for (const auto& carrier : moodCarriers) {
         if (const Widget* shown = carrier.Get(); shown != nullptr && shown->ActiveInHierarchy()) {

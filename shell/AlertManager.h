@@ -98,6 +98,8 @@ public:
     // clip plays.
     void AddMoodCarrier(Widget& carrier);
     bool MoodCarrierShown() const;
+    // One of the three popups is up (or closing): the mood picture is its own.
+    bool FormShown() const;
 
     // The picture shown for a missing resource.
     static const char* ShortageSpriteName(ShortageType shortageType);

@@ -198,9 +198,11 @@ void FTUEOverlayMenu::LateUpdate(const FrameTime& /*time*/) {
 
 void FTUEOverlayMenu::PlaceMoodPicture() {
     // The mascot's mood clips play on the alerts' picture: while a panel shows, it stands on the
-    // panel's own mascot instead of where the last alert left it.
+    // panel's own mascot instead of where the last alert left it; an alert opened over the panel
+    // keeps it on its own popup (on the panel's mascot, it would hide behind that popup).
     AlertManager* alerts = AlertManager::instance;
-    if (!IsDisplayed() || alerts == nullptr || alerts->moodPicture == nullptr) {
+    if (!IsDisplayed() || alerts == nullptr || alerts->moodPicture == nullptr ||
+        alerts->FormShown()) {
         return;
     }
     if (const auto* mascot = CurrentOverlayStep->panel->FindAs<Widget>("Popup/Mascot")) {

@@ -255,19 +255,19 @@ Rect DrawListRenderer::IntoBars(const Rect& logical) const {
     float top = logical.y;
     float right = logical.x + logical.width;
     float bottom = logical.y + logical.height;
-    if (left <= SLACK) {
-        left = std::min(left, canvasRect.x);
-    }
-    if (top <= SLACK) {
-        top = std::min(top, canvasRect.y);
-    }
-    if (right >= width - SLACK) {
-        right = std::max(right, canvasRect.x + canvasRect.width);
-    }
-    if (bottom >= height - SLACK) {
-        bottom = std::max(bottom, canvasRect.y + canvasRect.height);
-    }
-    return {left, top, right - left, bottom - top};
+    // An edge reaching the border runs on to the window's edge; any other part beyond the
+    // border is cut, so a panel waiting wholly past it (the closed keyboard under the screen, a
+    // screen slid away) paints no bar.
+    const bool showsAcross = left < width - SLACK && right > SLACK;
+    const bool showsDown = top < height - SLACK && bottom > SLACK;
+    left = left <= SLACK && showsAcross ? std::min(left, canvasRect.x) : std::max(left, 0.0f);
+    top = top <= SLACK && showsDown ? std::min(top, canvasRect.y) : std::max(top, 0.0f);
+    right = right >= width - SLACK && showsAcross ? std::max(right, canvasRect.x + canvasRect.width)
+                                                  : std::min(right, width);
+    bottom = bottom >= height - SLACK && showsDown
+                 ? std::max(bottom, canvasRect.y + canvasRect.height)
+                 : std::min(bottom, height);
+    return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
 }
 
 std::optional<std::size_t> DrawListRenderer::FirstCoveringCommand(const DrawList& list,

@@ -20,6 +20,7 @@
 #include "shell/NavigationManager.h"
 #include "shell/ShellWidgets.h"
 #include "tests/support/TestServices.h"
+#include "tutorial/FTUEOverlayMenu.h"
 
 #include <algorithm>
 #include <string>
@@ -300,6 +301,32 @@ TEST_F(MainScenePresentationTest, APopupReplacedAtOnceHidesThePictureUntilTheNex
     EXPECT_EQ(picture.Alpha(), 1);
     EXPECT_EQ(picture.Depth(), AlertManager::MOOD_PICTURE_DEPTH);
     EXPECT_TRUE(ClipOfMood(picture.SpriteName(), Theme::JOYEUX)) << picture.SpriteName();
+}
+
+TEST_F(MainScenePresentationTest, AnAlertOverATutorialPanelKeepsTheMascotOnItsOwnPopup) {
+    Build();
+    Wait(0.2);
+    auto& overlay =
+        *main->FindAs<FTUEOverlayMenu>("UIRoot/" + std::string(menus::FTUE_OVERLAY_MENU));
+    overlay.SetActive(true);
+    ParameterTable panel;
+    panel[params::OVERLAY_NAME] = std::string(FTUEOverlayMenu::GAMEPLAY_SCORE_BAR);
+    overlay.SetFTUEParams(panel);
+    overlay.DisplayCurrentOverlay();
+    Wait(0.5);
+    ASSERT_TRUE(overlay.IsDisplayed());
+
+    AlertManager& alerts = main->Alerts();
+    alerts.DoubleAnswerAlert("Quitter ?", Theme::NEUTRE,
+                             ButtonAction([&alerts] { alerts.CloseAlert(true); }, "OUI"),
+                             ButtonAction([&alerts] { alerts.CloseAlert(true); }, "NON"));
+    Wait(1.5);
+    const Sprite& picture = *alerts.moodPicture;
+    ASSERT_EQ(picture.Alpha(), 1);
+    // Centred over the alert's popup and peeking over it, not on the panel's mascot below.
+    const Rect body = alerts.root->FindAs<Widget>("Popup")->WorldBounds();
+    EXPECT_NEAR(picture.WorldBounds().Center().x, body.Center().x, 1);
+    EXPECT_GT(picture.WorldBounds().MaxY(), body.MaxY());
 }
 
 TEST_F(MainScenePresentationTest, AMoodClipPlaysOnlyWhileAPopupCarryingItIsUp) {

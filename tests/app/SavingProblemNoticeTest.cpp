@@ -81,6 +81,21 @@ TEST_F(SavingProblemNoticeTest, ToldOnceAnEpisodeInFrenchWithTheFolderAndTheReas
     EXPECT_TRUE(AlertShown());
 }
 
+TEST_F(SavingProblemNoticeTest, WaitsForTheLoadingScreenToGo) {
+    // The first screen starts behind the loading screen (a round's start resets the mood clips).
+    auto& loading = scene.Root().AddChild<Widget>("LoadingScreen");
+    store.SetFlushFails(true);
+    store.Flush();
+    ShowMainMenu();
+    Frames(120);
+    EXPECT_FALSE(AlertShown());
+    loading.SetActive(false);
+    Frames(25);
+    EXPECT_FALSE(AlertShown()) << "a moment after the screen is in place";
+    Frames(10);
+    EXPECT_TRUE(AlertShown());
+}
+
 TEST(SavingProblemNoticeText, NamesTheFolderAndTheReason) {
     using Cause = StorageProblem::Cause;
     EXPECT_EQ(

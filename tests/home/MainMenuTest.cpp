@@ -1,4 +1,5 @@
 #include "home/LevelManager.h"
+#include "home/LevelPackManager.h"
 #include "levels/LevelRoundsManager.h"
 #include "levels/RoundRing.h"
 #include "platform/ManualWallClock.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressBar.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
 #include "presentation/Sequencer.h"
 #include "progression/DateText.h"
 #include "shell/GradientBackground.h"
@@ -108,6 +110,20 @@ TEST_P(OpeningEdgesTest, NoEntryIsCutAtTheOpeningPosition) {
         EXPECT_LE(box.MaxY(), view.MaxY()) << entry->Name();
     }
     EXPECT_GE(shown, 3);
+    // Nor is a dot of the path cut by the view's edge under the counters or over the buttons.
+    for (const LevelPackManager* pack : menu.levelsManager->levelPacks) {
+        for (const Widget* trail : pack->trails) {
+            for (const Sprite* dot : trail->FindAllInChildren<Sprite>()) {
+                const Rect box = dot->WorldBounds();
+                if (!dot->ActiveInHierarchy() || box.MinY() >= view.MaxY() ||
+                    box.MaxY() <= view.MinY()) {
+                    continue;
+                }
+                EXPECT_LE(box.MaxY(), view.MaxY()) << trail->Name() << "/" << dot->Name();
+                EXPECT_GE(box.MinY(), view.MinY()) << trail->Name() << "/" << dot->Name();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UnlockedLevels, OpeningEdgesTest, ::testing::Values(1, 5, 10, 37, 60, 99));

@@ -1,7 +1,10 @@
 #include "outcomes/MQEndMenu.h"
 
+#include "platform/engine/DrawOrder.h"
 #include "tests/outcomes/QuizEndScene.h"
 #include "tests/shell/RecordingTutorialGuide.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -541,6 +544,52 @@ TEST(QuizEndTest, TheKeysConfettiOnlyFollowsAKeyReward) {
             EXPECT_GT(keys, 0);
         }
     }
+}
+
+void CollectEmitters(const Node& node, std::vector<const Widget*>& emitters) {
+    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+        emitters.push_back(emitter);
+    }
+    for (const Node* child : node.Children()) {
+        CollectEmitters(*child, emitters);
+    }
+}
+
+TEST(QuizEndTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheCardsWords) {
+    QuizEndScene end(2, 5);
+    UseReward("2key");
+    end.Win(1);
+    const std::vector<std::string> overTheEffect = {
+        "WinObject/WinTitle",
+        "WinObject/WinTitle/Shadow",
+        "WinObject/MiddlePanel/Background/AnswerIntro",
+        "WinObject/MiddlePanel/Background/AnswerLabel",
+        "WinObject/MiddlePanel/Background/LabelContainer/Label",
+        "WinObject/MiddlePanel/Background/PrizeCount"};
+    std::set<std::string> seen;
+    for (int visit = 0; visit < 40; ++visit) {
+        end.menu->Init(ParameterTable{{params::HAS_WIN, true}, {params::POINTS, 1}});
+        end.menu->StartAfterAnimation();
+        end.Frames(1);
+        const ParticleEmitter* effect = end.menu->FXGo.Get();
+        ASSERT_NE(effect, nullptr);
+        seen.insert(effect->Name());
+        const std::vector<const Widget*> order = WidgetsInDrawOrder(end.scene.Root());
+        const auto place = [&order](const Widget* widget) {
+            return std::find(order.begin(), order.end(), widget) - order.begin();
+        };
+        std::vector<const Widget*> emitters;
+        CollectEmitters(*effect, emitters);
+        for (const Widget* emitter : emitters) {
+            EXPECT_GT(place(emitter), place(end.menu->tipsLabel)) << effect->Name();
+            for (const std::string& path : overTheEffect) {
+                const auto* text = end.menu->FindAs<Widget>(path);
+                ASSERT_NE(text, nullptr) << path;
+                EXPECT_LT(place(emitter), place(text)) << emitter->Name() << " over " << path;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), end.menu->winFXName.size());
 }
 
 TEST(QuizEndTest, ALossLaunchesOneOfTheLossEffectsOnTheMascot) {

@@ -274,11 +274,47 @@ TEST_F(TabletRendererTest, BackdropsRunOnIntoTheBarsFromTheEdgesTheyReach) {
          Backdrop({10, 0, 1060, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
         {"a plain rect stays within the logical space",
          Fill({0, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+        {"a backdrop slid wholly out to the left leaves the bars",
+         Backdrop({-1080, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
+        {"a backdrop waiting wholly out to the right leaves the bars",
+         Backdrop({1080, 0, 1080, 1920}, Color::FromBytes(255, 0, 0)), GREEN, GREEN},
     };
     for (const Case& c : cases) {
         Draw({c.command});
         EXPECT_EQ(At(2, 500), c.leftBar) << c.what;
         EXPECT_EQ(At(765, 500), c.rightBar) << c.what;
+    }
+}
+
+class TallPhoneRendererTest : public DrawListRendererTest {
+protected:
+    // 0.4 pixel a unit: the space is 768 pixels high, bars of 96 above and below.
+    TallPhoneRendererTest() : DrawListRendererTest(432, 960) {}
+};
+
+TEST_F(TallPhoneRendererTest, APanelWaitingUnderTheScreenLeavesTheBottomBar) {
+    const Uint32 GREEN = 0x00ff00ff;
+    const Uint32 BLUE = 0x0000ffff;
+    struct Case {
+        const char* what;
+        DrawList list;
+        Uint32 bottomBar;
+    };
+    const DrawCommand sky = Backdrop({0, 0, 1080, 1920}, Color::FromBytes(0, 0, 255));
+    const Case cases[] = {
+        {"the screen's backdrop fills it", {sky}, BLUE},
+        {"a closed keyboard under the screen does not",
+         {sky, Backdrop({0, 1920, 1080, 900}, Color::FromBytes(255, 0, 0))},
+         BLUE},
+        {"an open keyboard at the screen's bottom does",
+         {sky, Backdrop({0, 1020, 1080, 900}, Color::FromBytes(255, 0, 0))},
+         RED},
+        {"nothing drawn leaves the bar's own colour", {}, GREEN},
+    };
+    for (const Case& c : cases) {
+        Draw(c.list);
+        EXPECT_EQ(At(200, 955), c.bottomBar) << c.what;
+        EXPECT_EQ(At(200, 2), c.list.empty() ? GREEN : BLUE) << c.what;
     }
 }
 
