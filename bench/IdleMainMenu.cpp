@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "platform/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Widget.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLibrary.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +112,49 @@ void BM_IdleMainMenuFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_IdleMainMenuFrame)->Arg(24)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+Widget* FindWidget(Node& node, std::string_view name) {
+    for (Node* child : node.Children()) {
+        if (auto* widget = dynamic_cast<Widget*>(child); widget && child->Name() == name) {
+            return widget;
+        }
+        if (Widget* below = FindWidget(*child, name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+// One change on the idle menu, to the second entry of the map, then the frame: the entry hidden
+// or shown again (the drawing order changes), against its colour changed (it draws again).
+void MainMenuChangeFrame(benchmark::State& state, bool order) {
+    IdleMainMenu menu(static_cast<int>(state.range(0)));
+    Widget* entry = menu.Ready() ? FindWidget(menu.CurrentScene().Root(), "Level1") : nullptr;
+    if (entry == nullptr) {
+        state.SkipWithError("no map entry on the main menu");
+        return;
+    }
+    float shade = 0;
+    for (auto _ : state) {
+        if (order) {
+            entry->SetActive(!entry->ActiveSelf());
+        } else {
+            shade = shade > 0.9f ? 0 : shade + 0.01f;
+            entry->SetColor(Color{shade, shade, shade, 1});
+        }
+        menu.Frame();
+    }
+}
+
+void BM_MainMenuShowHideFrame(benchmark::State& state) {
+    MainMenuChangeFrame(state, true);
+}
+BENCHMARK(BM_MainMenuShowHideFrame)->Arg(24)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenuColourChangeFrame(benchmark::State& state) {
+    MainMenuChangeFrame(state, false);
+}
+BENCHMARK(BM_MainMenuColourChangeFrame)->Arg(24)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavik

@@ -74,7 +74,7 @@ void BM_OrderChangeFrame(benchmark::State& state) {
     }
     state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
 }
-BENCHMARK(BM_OrderChangeFrame)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderChangeFrame)->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_ColourChangeFrame(benchmark::State& state) {
     BusyScene busy(static_cast<int>(state.range(0)));
@@ -88,7 +88,41 @@ void BM_ColourChangeFrame(benchmark::State& state) {
     }
     state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
 }
-BENCHMARK(BM_ColourChangeFrame)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourChangeFrame)->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A button and its label hidden or shown again (they leave or join the order), and a label added
+// to a button or destroyed (the tree changes too).
+void BM_ShowHideFrame(benchmark::State& state) {
+    BusyScene busy(static_cast<int>(state.range(0)));
+    auto* widget = busy.scene.Root().FindAs<Widget>("Panel3/Button3");
+    for (auto _ : state) {
+        widget->SetActive(!widget->ActiveSelf());
+        busy.scene.Advance(1.0 / 60);
+        benchmark::DoNotOptimize(busy.scene.CurrentDrawList().data());
+    }
+    state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
+}
+BENCHMARK(BM_ShowHideFrame)->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_AddRemoveFrame(benchmark::State& state) {
+    BusyScene busy(static_cast<int>(state.range(0)));
+    auto* widget = busy.scene.Root().FindAs<Widget>("Panel3/Button3");
+    Label* added = nullptr;
+    for (auto _ : state) {
+        if (added == nullptr) {
+            added = &widget->AddChild<Label>("Added");
+            added->SetSize(90, 20);
+            added->SetText("+1");
+        } else {
+            added->Destroy();
+            added = nullptr;
+        }
+        busy.scene.Advance(1.0 / 60);
+        benchmark::DoNotOptimize(busy.scene.CurrentDrawList().data());
+    }
+    state.counters["widgets"] = static_cast<double>(state.range(0) * 10 * 2);
+}
+BENCHMARK(BM_AddRemoveFrame)->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_TapHitTest(benchmark::State& state) {
     BusyScene busy(static_cast<int>(state.range(0)));

@@ -4,10 +4,12 @@
 #include "platform/engine/DrawCommand.h"
 #include "platform/engine/Rect.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tavik {
 
+struct DrawOrderRun;
 class Node;
 class Scene;
 class Widget;
@@ -25,6 +27,11 @@ struct DrawRecord {
     // In the visible area: drawn and able to take taps. Widgets outside it are left out.
     bool shown = false;
     DrawList commands;
+    // Its place in the kept drawing order (see SortedDrawOrder): the run holding it (none while
+    // out of the order), whether it is drawn beside another widget, and its tree order.
+    DrawOrderRun* orderRun = nullptr;
+    bool referring = false;
+    std::uint32_t treeIndex = 0;
 
     // Places a node under its parent's record (nullptr for the scene root).
     void Place(const Node& node, const DrawRecord* parent);

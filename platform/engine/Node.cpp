@@ -47,6 +47,14 @@ void Node::Attach(std::unique_ptr<Node> child) {
     Node& ref = *child;
     ref.parent = this;
     children.push_back(std::move(child));
+    // A live node moved leaves its places in the drawing order at once, wherever it lands.
+    if (ref.live && ref.scene != nullptr) {
+        ref.scene->drawList.SubtreeWithdrawn(ref);
+        ref.drawFlags |= ORDER_MOVED;
+    }
+    if (scene != nullptr) {
+        scene->drawList.NodeAdded();
+    }
     Scene::ScopedWalk walk(scene);
     if (ref.scene != scene) {
         ref.SetSceneRecursive(scene);
@@ -109,6 +117,10 @@ void Node::Destroy() {
     }
     destroyRequested = true;
     if (InWalk()) {
+        // Freed at the end of the frame, but no longer drawn or tapped from now on.
+        if (live) {
+            scene->drawList.SubtreeWithdrawn(*this);
+        }
         scene->QueueDestroy(*this);
         return;
     }
@@ -190,9 +202,12 @@ void Node::RefreshLive() {
                               (sceneRoot || (parent != nullptr && parent->live));
     if (shouldBeLive != live) {
         live = shouldBeLive;
-        // Going live it is drawn in full; leaving, it drops out of the order.
+        // Going live it is drawn in full and takes its place in the order; leaving, it drops out.
         if (live) {
+            drawFlags |= ORDER_CHANGED;
             InvalidateDrawing(DrawChange::Placement);
+        } else if (scene != nullptr) {
+            scene->drawList.NodeLeft(*this);
         }
         if (scene != nullptr) {
             scene->TreeChanged();
@@ -262,7 +277,7 @@ void Node::NoteFrameWork() {
 void Node::InvalidateDrawing(DrawChange change) {
     drawFlags |= change == DrawChange::Look        ? LOOK_CHANGED
                  : change == DrawChange::Placement ? PLACEMENT_CHANGED
-                                                   : 0;
+                                                   : ORDER_CHANGED;
     // A node out of the drawing is placed and drawn in full when it comes back.
     if (!live || scene == nullptr) {
         return;

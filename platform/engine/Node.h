@@ -237,11 +237,15 @@ protected:
 private:
     friend class Scene;
     friend class RetainedDrawList;
+    friend class SortedDrawOrder;
 
-    // What the draw list has to look at again: the node itself, its subtree, or something below.
+    // What the draw list has to look at again: the node itself, its subtree, or something below;
+    // its place in the drawing order (a panel's content with it), or its subtree's (moved).
     static constexpr std::uint8_t LOOK_CHANGED = 1;
     static constexpr std::uint8_t PLACEMENT_CHANGED = 2;
+    static constexpr std::uint8_t ORDER_CHANGED = 4;
     static constexpr std::uint8_t BELOW_CHANGED = 8;
+    static constexpr std::uint8_t ORDER_MOVED = 16;
 
     // The frame steps this node has nothing to do in (learnt from the base hooks).
     static constexpr std::uint8_t UPDATE_IDLE = 1;

@@ -1,6 +1,5 @@
 #include "platform/engine/RetainedDrawList.h"
 
-#include "platform/engine/DrawOrder.h"
 #include "platform/engine/DrawRecord.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
@@ -14,18 +13,24 @@ void RetainedDrawList::NoteChange(DrawChange change) {
     }
 }
 
+void RetainedDrawList::SubtreeWithdrawn(Node& node) {
+    order.Withdraw(node);
+    NoteChange(DrawChange::Order);
+}
+
 void RetainedDrawList::Refresh() {
     if (!changed) {
         return;
     }
     changed = false;
+    // Drawing never changes the tree, so the walks may take it as non-const.
+    Node& root = const_cast<Node&>(scene.Root());
     if (orderChanged) {
         orderChanged = false;
-        order = WidgetsInDrawOrder(scene.Root());
+        order.Refresh(root);
         shownChanged = true;
     }
-    // Drawing never changes the tree, so the walk may take it as non-const.
-    Update(const_cast<Node&>(scene.Root()), nullptr, false);
+    Update(root, nullptr, false);
     Assemble();
     ++version;
 }
@@ -74,7 +79,7 @@ void RetainedDrawList::Assemble() {
     if (shownChanged) {
         shownChanged = false;
         shown.clear();
-        for (const Widget* widget : order) {
+        for (const Widget* widget : order.Widgets()) {
             if (RecordOf(*widget).shown) {
                 shown.push_back(widget);
             }

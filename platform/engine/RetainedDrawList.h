@@ -2,6 +2,7 @@
 
 #include "platform/engine/DrawChange.h"
 #include "platform/engine/DrawCommand.h"
+#include "platform/engine/SortedDrawOrder.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,14 +17,19 @@ struct DrawRecord;
 // The scene's draw list, kept between frames. Every change that affects drawing marks its node
 // (and the path up to the root), so a refresh walks only the marked paths and draws again only
 // the widgets whose look or placement changed; widgets outside the screen or their clip are
-// culled before they draw. The drawing order is sorted again only when it changes. A refresh
-// with nothing marked does no work at all.
+// culled before they draw. The drawing order is kept sorted, re-keying only what a change moves
+// (see SortedDrawOrder). A refresh with nothing marked does no work at all.
 class RetainedDrawList {
 public:
     explicit RetainedDrawList(const Scene& scene) : scene(scene) {}
 
     // From Node: something changed (the node is already marked).
     void NoteChange(DrawChange change);
+    // From Node: a node left the drawing; a subtree left its place in the order (moved, or to be
+    // destroyed); a node joined the tree.
+    void NodeLeft(Node& node) { order.Leave(node); }
+    void SubtreeWithdrawn(Node& node);
+    void NodeAdded() { order.NoteNodeAdded(); }
 
     // Brings the list up to date with the tree.
     void Refresh();
@@ -47,7 +53,7 @@ private:
     bool changed = true;
     bool orderChanged = true;
     bool shownChanged = true;
-    std::vector<const Widget*> order;
+    SortedDrawOrder order;
     std::vector<const Widget*> shown;
     DrawList list;
     std::uint64_t version = 0;

@@ -492,17 +492,31 @@ const std::vector<SDL_Rect>& DrawListRenderer::RenderChanges(Canvas& canvas, Dra
         for (std::size_t i = 0; i < list.size(); ++i) {
             reach[i] = Bounds(list[i]);
         }
-        const std::size_t common = std::min(list.size(), previous.size());
-        for (std::size_t i = 0; i < common; ++i) {
+        // Commands shown or hidden shift those after them: the same ends of the two lists are
+        // matched first, so only the span between them is compared pairwise.
+        const std::size_t shortest = std::min(list.size(), previous.size());
+        std::size_t head = 0;
+        while (head < shortest && SameCommand(list[head], previous[head])) {
+            ++head;
+        }
+        std::size_t tail = 0;
+        while (tail < shortest - head &&
+               SameCommand(list[list.size() - 1 - tail], previous[previous.size() - 1 - tail])) {
+            ++tail;
+        }
+        const std::size_t listEnd = list.size() - tail;
+        const std::size_t previousEnd = previous.size() - tail;
+        const std::size_t common = std::min(listEnd, previousEnd);
+        for (std::size_t i = head; i < common; ++i) {
             if (!SameCommand(list[i], previous[i])) {
                 MarkDirty(previousReach[i]);
                 MarkDirty(reach[i]);
             }
         }
-        for (std::size_t i = common; i < previous.size(); ++i) {
+        for (std::size_t i = common; i < previousEnd; ++i) {
             MarkDirty(previousReach[i]);
         }
-        for (std::size_t i = common; i < list.size(); ++i) {
+        for (std::size_t i = common; i < listEnd; ++i) {
             MarkDirty(reach[i]);
         }
         MarkSpritesToSharpen(list);

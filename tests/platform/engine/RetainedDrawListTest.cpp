@@ -155,6 +155,12 @@ TEST_F(RetainedDrawListTest, TheKeptListEqualsAFreshBuildAfterEveryKindOfChange)
         {"a child destroyed", [&] { Get("Screen/Card/Group/New").Destroy(); }},
         {"a draw order reference",
          [&] { Get("Screen/Card/Back").SetDrawOrderReference(&Get("Screen/Card/Group/Icon"), 1); }},
+        {"a draw order reference cleared",
+         [&] { Get("Screen/Card/Back").SetDrawOrderReference(nullptr, 0); }},
+        {"a panel hidden with its children", [&] { Get("Screen/Card").SetActive(false); }},
+        {"a panel shown again with its children", [&] { Get("Screen/Card").SetActive(true); }},
+        {"a subtree moved out of its panel",
+         [&] { Get("Screen/Card/Group").SetParent(Get("Screen")); }},
         {"the screen's size",
          [&] {
              scene.SetScreenSize({800, 1200});

@@ -5,6 +5,10 @@
 #include "platform/sdl/OffscreenTarget.h"
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +231,49 @@ TEST_F(DrawListRendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsAFullDr
     EXPECT_EQ(different, 0);
 
     EXPECT_TRUE(changes.RenderChanges(incremental.Canvas(), after).empty());
+}
+
+// A command hidden or shown shifts every later one in the list: only its own place is drawn
+// again, and the picture is still the full draw's. Two overlapping commands swapped redraw both.
+TEST_F(DrawListRendererTest, ACommandHiddenShownOrMovedInTheOrderRedrawsOnlyItsPlace) {
+    DrawList rows = {Fill({0, 0, 1080, 1920}, Color::FromBytes(30, 40, 50))};
+    for (int row = 0; row < 16; ++row) {
+        rows.push_back(Fill({100, 100.0f * static_cast<float>(row) + 200, 300, 60},
+                            Color::FromBytes(static_cast<Uint8>(row * 15), 200, 90)));
+    }
+    DrawList hidden = rows;
+    hidden.erase(hidden.begin() + 3);
+    DrawList shown = rows;
+    shown.insert(shown.begin() + 5, Fill({500, 600, 100, 100}, Color::White()));
+    DrawList swapped = rows;
+    swapped.push_back(Fill({150, 220, 300, 60}, Color::FromBytes(0, 0, 255).WithAlpha(0.5f)));
+    DrawList swappedBack = swapped;
+    std::swap(swappedBack[1], swappedBack.back());
+    const std::vector<std::tuple<std::string, DrawList, DrawList>> cases = {
+        {"hidden", rows, hidden},
+        {"shown", rows, shown},
+        {"swapped", swapped, swappedBack},
+    };
+    for (const auto& [name, before, after] : cases) {
+        OffscreenTarget incremental(540, 960);
+        DrawListRenderer changes(atlas, fonts);
+        changes.RenderChanges(incremental.Canvas(), before);
+        int redrawn = 0;
+        for (const SDL_Rect& region : changes.RenderChanges(incremental.Canvas(), after)) {
+            redrawn += region.w * region.h;
+        }
+        EXPECT_GT(redrawn, 0) << name;
+        // A few tiles around one row, not the rows after it.
+        EXPECT_LT(redrawn, 540 * 960 / 8) << name;
+        Draw(after);
+        int different = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                different += incremental.PixelAt(x, y) != At(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0) << name;
+    }
 }
 
 class TabletRendererTest : public DrawListRendererTest {
