@@ -10,9 +10,8 @@ void GradientBackground::Draw(DrawContext& context) const {
     const Color tint = context.Tint();
     for (int i = 0; i < BANDS; ++i) {
         const float t = (i + 0.5f) / BANDS;
-        // Band 0 is at the bottom (y up); the slight overlap hides seams between bands, and the
-        // top band keeps to the rectangle (a sky waiting just under the screen, as the closed
-        // keyboard's, would otherwise reach into it and be run on into the bars).
+        // Band 0 is at the bottom (y up); the slight overlap hides seams between bands, and
+        // stops at the top edge, so a backdrop put away just under the screen leaves no line.
         const float overlap = i + 1 < BANDS ? 1.0f : 0.0f;
         const Rect slice{area.x, area.y + band * static_cast<float>(i), area.width, band + overlap};
         context.AddRect(slice, Color::Lerp(bottom, top, t) * tint);
