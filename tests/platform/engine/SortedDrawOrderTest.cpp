@@ -185,6 +185,12 @@ TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
     std::mt19937 random(18);
     const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
     int made = 0;
+    // Appended apart: GCC 12 at -O3 sees a false overlap in "N" + std::to_string(...).
+    const auto fresh = [&] {
+        std::string name = "N";
+        name += std::to_string(made++);
+        return name;
+    };
     const auto nodes = [&] {
         std::vector<Node*> all{&scene.Root()};
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -209,7 +215,7 @@ TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
         const std::vector<Node*> all = nodes();
         const std::vector<Widget*> drawn = widgets();
         if (drawn.empty()) {
-            AddSprite(scene.Root(), "N" + std::to_string(made++), 0);
+            AddSprite(scene.Root(), fresh(), 0);
             return;
         }
         Node& node = *all[pick(all.size())];
@@ -226,7 +232,7 @@ TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
             }
             break;
         case 3: {
-            const std::string name = "N" + std::to_string(made++);
+            const std::string name = fresh();
             if (pick(3) == 0) {
                 AddPanel(node, name, depth);
             } else if (pick(2) == 0) {
