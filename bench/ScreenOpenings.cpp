@@ -11,6 +11,8 @@
 // (the frame's part after the scene's update and draw list),
 // and the frame that builds the main scene (the content's parse, not a drawing). With
 // TAVIK_BENCH_TRACE=MS, each frame over MS (the budget when empty) is printed with its parts.
+// With the GPU the frames are timed in real time (its drawing waited for) and in the main
+// thread's own time, with the draw calls, textures made and bytes uploaded.
 #include "BuildSettings.h"
 #include "app/GameApp.h"
 #include "platform/Log.h"
@@ -20,6 +22,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/GpuPresenter.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextureCanvas.h"
 #include "platform/store/PreferenceStore.h"
@@ -33,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -63,11 +67,12 @@ struct ThreadClock {
     }
 };
 
-// Where the frames are drawn: an offscreen CPU picture, or a render target of SDL's GPU renderer
-// (through the offscreen video driver, no display needed).
+// Where the frames are drawn: an offscreen CPU picture, or a window of SDL's GPU renderer
+// (through the offscreen video driver, no display needed) drawn as the game's window draws it.
 class Screen {
 public:
-    Screen(int width, int height, bool gpu) : width(width), height(height) {
+    Screen(int width, int height, bool gpu, GpuPresenter::Keeping keeping)
+        : width(width), height(height) {
         if (!gpu) {
             picture = std::make_unique<OffscreenTarget>(width, height);
             return;
@@ -83,18 +88,12 @@ public:
                 window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         }
         if (renderer) {
-            target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height));
-        }
-        if (target) {
-            SDL_SetRenderTarget(renderer.get(), target.get());
-            canvas = std::make_unique<TextureCanvas>(renderer.get());
+            frames = std::make_unique<GpuPresenter>(renderer.get(), keeping);
         }
     }
 
     ~Screen() {
-        canvas.reset();
-        target.reset();
+        frames.reset();
         renderer.reset();
         window.reset();
         if (videoStarted) {
@@ -102,34 +101,37 @@ public:
         }
     }
 
-    bool Ready() const { return picture != nullptr || canvas != nullptr; }
-    bool Gpu() const { return canvas != nullptr; }
+    bool Ready() const { return picture != nullptr || frames != nullptr; }
+    bool Gpu() const { return frames != nullptr; }
     std::string Driver() const {
-        return canvas ? TextureCanvas::GlRendererName(renderer.get()) : "";
+        return frames ? TextureCanvas::GlRendererName(renderer.get()) +
+                            (frames->DrawsOnWindow() ? ", straight into the window"
+                                                     : ", on a kept texture")
+                      : "";
+    }
+    TextureCanvas::Traffic Sent() const {
+        return frames ? frames->Canvas().Sent() : TextureCanvas::Traffic{};
     }
 
-    Canvas& Begin() {
-        if (!canvas) {
-            return picture->Canvas();
+    // The canvas, and whether it lost its picture.
+    std::pair<Canvas&, bool> Begin() {
+        if (!frames) {
+            return {picture->Canvas(), false};
         }
-        SDL_SetRenderTarget(renderer.get(), target.get());
-        canvas->BeginFrame();
-        return *canvas;
+        const GpuPresenter::Frame frame = frames->Begin();
+        return {frame.canvas, frame.lost};
     }
 
-    // Hands the frame to the window as the game's does (a copy of the kept picture, then the
-    // present), after waiting for the GPU to have drawn it: reading a pixel back ends its work.
+    // Hands the frame to the window as the game's does, then waits for the GPU to have drawn
+    // it: reading a pixel back ends its work.
     void End(bool drew) {
-        if (!canvas || !drew) {
+        if (!frames || !drew) {
             return;
         }
+        frames->End(drew, false);
         Uint32 pixel = 0;
         const SDL_Rect one{0, 0, 1, 1};
         SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), target.get(), nullptr, nullptr);
-        SDL_RenderPresent(renderer.get());
     }
 
     const int width;
@@ -140,8 +142,7 @@ private:
     std::unique_ptr<OffscreenTarget> picture;
     WindowPtr window;
     RendererPtr renderer;
-    TexturePtr target;
-    std::unique_ptr<TextureCanvas> canvas;
+    std::unique_ptr<GpuPresenter> frames;
 };
 
 class FirstRoad {
@@ -180,48 +181,72 @@ public:
 
     // One frame as the window runs it; returns its cost in ms of the main thread's own time on
     // the CPU (the machine may be shared: waiting for a core is not the frame's cost), or of
-    // real time with the GPU, whose work runs elsewhere.
+    // real time with the GPU, whose work runs elsewhere. With the GPU the main thread's own
+    // time is kept apart too (our calls, and the driver's share of them on this thread).
     double Frame() {
-        return screen.Gpu() ? TimedFrame<std::chrono::steady_clock>() : TimedFrame<ThreadClock>();
-    }
-
-    template <typename Clock>
-    double TimedFrame() {
-        const auto ms = [](typename Clock::time_point from, typename Clock::time_point to) {
+        const auto ms = [](auto from, auto to) {
             return std::chrono::duration<double, std::milli>(to - from).count();
         };
-        const auto start = Clock::now();
+        const TextureCanvas::Traffic before = screen.Sent();
+        const auto startWall = std::chrono::steady_clock::now();
+        const auto start = ThreadClock::now();
         Scene& scene = app->CurrentScene();
         scene.Advance(FRAME);
-        const auto advanced = Clock::now();
+        const auto advanced = ThreadClock::now();
         DrawList list = scene.BuildDrawList();
-        const auto listed = Clock::now();
-        const auto& regions = renderer.RenderChanges(screen.Begin(), std::move(list));
+        const auto listed = ThreadClock::now();
+        const auto [canvas, lost] = screen.Begin();
+        if (lost) {
+            renderer.Invalidate();
+        }
+        const auto& regions = renderer.RenderChanges(canvas, std::move(list));
         screen.End(!regions.empty());
-        const auto drawn = Clock::now();
-        const double spent = ms(start, drawn);
+        const auto drawn = ThreadClock::now();
+        const auto drawnWall = std::chrono::steady_clock::now();
+        const double mainThread = ms(start, drawn);
+        const double spent = screen.Gpu() ? ms(startWall, drawnWall) : mainThread;
         worstDrawingMs = std::max(worstDrawingMs, ms(listed, drawn));
+        const TextureCanvas::Traffic& after = screen.Sent();
+        const auto draws = after.draws - before.draws;
+        const auto uploaded = after.bytesUploaded - before.bytesUploaded;
+        lastMainMs = mainThread;
+        if (screen.Gpu()) {
+            drawCalls += draws;
+            mostUploaded = std::max<double>(mostUploaded, static_cast<double>(uploaded));
+            bytesUploaded += static_cast<double>(uploaded);
+            texturesMade += after.texturesMade - before.texturesMade;
+        }
         if (trace && spent > traceMs) {
             double pixels = 0;
             for (const SDL_Rect& region : regions) {
                 pixels += static_cast<double>(region.w) * region.h;
             }
             std::fprintf(stderr,
-                         "frame %d on %s: %.1f ms (update %.1f, list %.1f, drawing %.1f, %.0f%% "
-                         "redrawn, %zu pictures asked)\n",
-                         frameNumber, app->CurrentScreen().c_str(), spent, ms(start, advanced),
-                         ms(advanced, listed), ms(listed, drawn),
+                         "frame %d on %s: %.1f ms (main thread %.1f: update %.1f, list %.1f, "
+                         "drawing %.1f; %.0f%% redrawn, %zu pictures asked",
+                         frameNumber, app->CurrentScreen().c_str(), spent, mainThread,
+                         ms(start, advanced), ms(advanced, listed), ms(listed, drawn),
                          100 * pixels / (screen.width * screen.height),
                          renderer.Sprites().RasterisedCount());
+            if (screen.Gpu()) {
+                std::fprintf(
+                    stderr, "; %llu draws, %llu textures made, %.1f MB uploaded",
+                    static_cast<unsigned long long>(draws),
+                    static_cast<unsigned long long>(after.texturesMade - before.texturesMade),
+                    static_cast<double>(uploaded) / 1e6);
+            }
+            std::fprintf(stderr, ")\n");
         }
         ++frameNumber;
         return spent;
     }
 
     // Frames until `screen` is current and takes taps, then `extraSeconds` more; the worst
-    // frame, or -1 when the screen never came.
+    // frame, or -1 when the screen never came. The worst of the main thread's own time goes to
+    // mainThreadWorst.
     double Open(const std::string& screen, double extraSeconds) {
         double worst = 0;
+        mainThreadWorst.push_back(0);
         for (int frame = 0; frame < SCREEN_LIMIT_SECONDS / FRAME; ++frame) {
             const bool wasBuilt = app->Main() != nullptr;
             const double spent = Frame();
@@ -240,13 +265,17 @@ public:
         return -1;
     }
 
-    // The frames of `seconds` of play, sorted.
+    // The frames of `seconds` of play, sorted; the main thread's own time of each goes, sorted,
+    // to playedMainThread.
     std::vector<double> Play(double seconds) {
         std::vector<double> frames;
+        playedMainThread.clear();
         for (int frame = 0; frame < seconds / FRAME; ++frame) {
             frames.push_back(Frame());
+            playedMainThread.push_back(lastMainMs);
         }
         std::sort(frames.begin(), frames.end());
+        std::sort(playedMainThread.begin(), playedMainThread.end());
         return frames;
     }
 
@@ -261,20 +290,34 @@ public:
         return true;
     }
 
+    int frameNumber = 0;
     double buildFrameMs = 0;
     double worstDrawingMs = 0;
     int overBudget = 0;
+    // The main thread's own time: the worst frame of each opening, the frames over the budget,
+    // the frames of the round played. With the GPU it leaves out the waits for its drawing.
+    std::vector<double> mainThreadWorst;
+    int mainOverBudget = 0;
+    std::vector<double> playedMainThread;
+    // What the GPU canvas sent over the openings and the round played.
+    std::uint64_t drawCalls = 0;
+    std::uint64_t texturesMade = 0;
+    double bytesUploaded = 0;
+    double mostUploaded = 0;
 
 private:
     void Count(double spent, double& worst) {
         worst = std::max(worst, spent);
         overBudget += spent > BUDGET_MS;
+        mainThreadWorst.back() = std::max(mainThreadWorst.back(), lastMainMs);
+        mainOverBudget += lastMainMs > BUDGET_MS;
     }
+
+    double lastMainMs = 0;
 
     const char* traceSetting = std::getenv("TAVIK_BENCH_TRACE");
     bool trace = traceSetting != nullptr;
     double traceMs = trace && *traceSetting != 0 ? std::atof(traceSetting) : BUDGET_MS;
-    int frameNumber = 0;
     Screen& screen;
     HeadlessBackend backend;
     FontLibrary fonts;
@@ -282,9 +325,10 @@ private:
     std::unique_ptr<GameApp> app;
 };
 
-void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu) {
+void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu,
+                       GpuPresenter::Keeping keeping = GpuPresenter::Keeping::Found) {
     Log::SetConsoleEnabled(false);
-    Screen screen(width, height, gpu);
+    Screen screen(width, height, gpu, keeping);
     if (!screen.Ready()) {
         state.SkipWithError(gpu ? "no GPU renderer here (no OpenGL driver)"
                                 : "no offscreen picture");
@@ -293,7 +337,10 @@ void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu)
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("tavik-bench-" + std::to_string(getpid()));
     std::vector<double> menu, level, round, keyboard, build, roundMedian, roundP99, drawing;
+    std::vector<double> mainWorst, mainMedian;
     int over = 0;
+    int mainOver = 0;
+    double frames = 0, draws = 0, uploaded = 0, mostUploaded = 0, texturesMade = 0;
     int run = 0;
     for (auto _ : state) {
         const auto dataDir = base / std::to_string(run++);
@@ -317,6 +364,15 @@ void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu)
         build.push_back(road.buildFrameMs);
         drawing.push_back(road.worstDrawingMs);
         over += road.overBudget;
+        mainOver += road.mainOverBudget;
+        mainWorst.push_back(
+            *std::max_element(road.mainThreadWorst.begin(), road.mainThreadWorst.end()));
+        mainMedian.push_back(road.playedMainThread[road.playedMainThread.size() / 2]);
+        frames += road.frameNumber;
+        draws += static_cast<double>(road.drawCalls);
+        uploaded += road.bytesUploaded;
+        mostUploaded = std::max(mostUploaded, road.mostUploaded);
+        texturesMade += static_cast<double>(road.texturesMade);
         if (menu.back() < 0 || level.back() < 0 || round.back() < 0 || keyboard.back() < 0) {
             state.SkipWithError("a screen of the road did not open");
             break;
@@ -336,6 +392,15 @@ void FirstRoadOpenings(benchmark::State& state, int width, int height, bool gpu)
     state.counters["round_frame_median_ms"] = worst(roundMedian);
     state.counters["round_frame_p99_ms"] = worst(roundP99);
     if (gpu) {
+        // Real time above (the software rasteriser's work included); the main thread's own
+        // time and what it sent here.
+        state.counters["main_thread_worst_ms"] = worst(mainWorst);
+        state.counters["main_thread_frames_over_16_7ms"] = mainOver;
+        state.counters["main_thread_round_median_ms"] = worst(mainMedian);
+        state.counters["draws_per_frame"] = frames > 0 ? draws / frames : 0;
+        state.counters["textures_made"] = texturesMade / std::max(1, run);
+        state.counters["uploaded_mb"] = uploaded / 1e6 / std::max(1, run);
+        state.counters["most_uploaded_in_a_frame_mb"] = mostUploaded / 1e6;
         state.SetLabel(screen.Driver());
     }
 }
@@ -355,6 +420,13 @@ void BM_FirstRoadOpeningsGpu(benchmark::State& state) {
     FirstRoadOpenings(state, 2160, 3840, true);
 }
 BENCHMARK(BM_FirstRoadOpeningsGpu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The GPU path as it runs where the window's buffers are swapped (a GPU's): changes drawn on a
+// kept texture, copied whole to the window for each frame shown.
+void BM_FirstRoadOpeningsGpuKeptTexture(benchmark::State& state) {
+    FirstRoadOpenings(state, 2160, 3840, true, GpuPresenter::Keeping::Texture);
+}
+BENCHMARK(BM_FirstRoadOpeningsGpuKeptTexture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace tavik

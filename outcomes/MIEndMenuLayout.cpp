@@ -42,6 +42,10 @@ constexpr float BOXES_Y = -92;
 constexpr float SECRET_BUTTONS_Y = -225;
 constexpr float BUTTON_Y = -790;
 constexpr float SCREEN_HEIGHT = 1920;
+// The win effect flies just in front of the tips (depth 5): the word list is drawn over it, so
+// falling confetti never hides a word.
+constexpr int TIPS_DEPTH = 5;
+constexpr int OVER_EFFECT_DEPTH = TIPS_DEPTH + 2;
 
 } // namespace
 
@@ -83,12 +87,13 @@ void MIEndMenu::BuildWinPanel() {
     middle.SetLocalPosition({0, WORDS_Y});
     auto& card = AddCard(middle, "Background", {920, WORDS_HEIGHT}, {0, 0}, 4);
     AddTranslated(card, "WordListTitle", kit, terms::MI_END_MENU_WORD_LIST_TITLE, 40, INK_SOFT,
-                  {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, 5);
-    TipsLabel = &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, 5);
+                  {820, 60}, {0, WORDS_HEIGHT / 2 - 50}, OVER_EFFECT_DEPTH);
+    TipsLabel =
+        &AddLabel(card, "TipsLabel", "", 36, INK, {820, 50}, {0, -WORDS_HEIGHT / 2}, TIPS_DEPTH);
     TipsLabel->SetFace(TEXT_FACE);
     for (int k = 0; k < WORD_SLOTS; ++k) {
-        words.push_back(
-            &AddLabel(card, "Word" + std::to_string(k), "", 62, NIGHT, {820, 84}, {}, 5));
+        words.push_back(&AddLabel(card, "Word" + std::to_string(k), "", 62, NIGHT, {820, 84}, {},
+                                  OVER_EFFECT_DEPTH));
         separators.push_back(&AddSprite(card, "Separator" + std::to_string(k), {}, {560, 4}, {},
                                         ACCENT.WithAlpha(0.25f), 5));
     }

@@ -256,6 +256,8 @@ void BuildKeyboard(GameplayMenu& menu) {
                                         -menu.Height() * menu.percentShrinkForKeyboard / 100);
     KeyboardLayout::Build(panel);
     menu.KeyboardPanel = &panel;
+    // Put away under the screen; it fills a tall window's bar only while open.
+    panel.FindAs<Widget>("Background")->SetFillsLetterbox(false);
 }
 
 } // namespace

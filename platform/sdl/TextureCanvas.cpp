@@ -54,12 +54,12 @@ std::string TextureCanvas::GlRendererName(SDL_Renderer* renderer) {
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
-void TextureCanvas::BeginFrame() {
+void TextureCanvas::BeginFrame(bool windowKeepsPicture) {
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
         width = height = 0;
     }
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    keeps = target != nullptr;
+    keeps = target != nullptr || windowKeepsPicture;
     if (target != nullptr) {
         SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
     }
@@ -88,6 +88,7 @@ void TextureCanvas::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ByteOf(color.r), ByteOf(color.g), ByteOf(color.b), 255);
     SDL_RenderFillRect(renderer, &clip);
+    ++sent.draws;
 }
 
 void TextureCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
@@ -101,6 +102,7 @@ void TextureCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(renderer, &box);
+        ++sent.draws;
         return;
     }
     const double radians = rotation * M_PI / 180;
@@ -120,6 +122,7 @@ void TextureCanvas::Fill(const SDL_FRect& area, Color color, float rotation) {
     const int triangles[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
+    ++sent.draws;
 }
 
 SDL_Texture* TextureCanvas::TextureOf(std::uint64_t id, int w, int h, const std::uint32_t* pixels,
@@ -136,6 +139,8 @@ SDL_Texture* TextureCanvas::TextureOf(std::uint64_t id, int w, int h, const std:
         return nullptr;
     }
     SDL_UpdateTexture(texture.get(), nullptr, pixels, static_cast<int>(pitch));
+    ++sent.texturesMade;
+    sent.bytesUploaded += static_cast<std::uint64_t>(pitch) * h;
     SDL_SetTextureBlendMode(texture.get(), premultiplied);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     if (id == 0) {
@@ -172,6 +177,7 @@ void TextureCanvas::Draw(const PixelImage& image, const SDL_Rect& source, const 
     } else {
         SDL_RenderCopyExF(renderer, texture, &source, &area, rotation, nullptr, SDL_FLIP_NONE);
     }
+    ++sent.draws;
 }
 
 void TextureCanvas::DrawMask(const MaskImage& mask, float x, float y, Color color, float rotation,
@@ -206,6 +212,7 @@ void TextureCanvas::DrawMask(const MaskImage& mask, float x, float y, Color colo
         const SDL_FRect box{x, y, static_cast<float>(mask.width), static_cast<float>(mask.height)};
         SDL_RenderCopyExF(renderer, texture, &whole, &box, rotation, &centre, SDL_FLIP_NONE);
     }
+    ++sent.draws;
 }
 
 } // namespace tavik

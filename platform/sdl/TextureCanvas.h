@@ -20,8 +20,9 @@ public:
     // The renderer must outlive the canvas.
     explicit TextureCanvas(SDL_Renderer* renderer, std::size_t byteBudget = DEFAULT_BUDGET);
 
-    // Takes the size of the renderer's current target; call at the start of each frame.
-    void BeginFrame();
+    // Takes the size of the renderer's current target; call at the start of each frame. A target
+    // texture keeps its picture; the window's back buffer only when the caller knows it does.
+    void BeginFrame(bool windowKeepsPicture = false);
     // Whether the renderer draws with a GPU (SDL says it is accelerated).
     static bool Accelerated(SDL_Renderer* renderer);
     // The OpenGL renderer string of the renderer's context ("llvmpipe ..."), or "" when it is not
@@ -30,7 +31,6 @@ public:
 
     int Width() const override { return width; }
     int Height() const override { return height; }
-    // A target texture keeps what was drawn on it; the window's back buffer does not.
     bool KeepsPicture() const override { return keeps; }
     void SetClip(const SDL_Rect* clip) override;
     void Clear(Color color) override;
@@ -41,6 +41,15 @@ public:
                   SDL_FPoint centre) override;
 
     std::size_t CachedTextures() const { return textures.Size(); }
+
+    // What the canvas asked of the renderer since it was made: the main thread's share of a
+    // frame, apart from what the GPU then does with it.
+    struct Traffic {
+        std::uint64_t draws = 0;
+        std::uint64_t texturesMade = 0;
+        std::uint64_t bytesUploaded = 0;
+    };
+    const Traffic& Sent() const { return sent; }
 
 private:
     // The picture's texture, made when it is not cached (an image without an id is made anew).
@@ -54,6 +63,7 @@ private:
     // Holds the texture of a picture without an id until the next draw.
     TexturePtr scratch;
     std::vector<std::uint32_t> maskPixels;
+    Traffic sent;
     int width = 0;
     int height = 0;
     bool clipEmpty = false;

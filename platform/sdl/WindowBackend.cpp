@@ -102,7 +102,7 @@ bool WindowBackend::OpenAccelerated(Rendering wanted) {
         gpu.reset();
         return false;
     }
-    gpuCanvas = std::make_unique<TextureCanvas>(gpu.get());
+    gpuFrames = std::make_unique<GpuPresenter>(gpu.get());
     Log::Info(std::string("[Window] The GPU draws (") + info.name +
               (driver.empty() ? "" : ", " + driver) + ")");
     return true;
@@ -112,8 +112,7 @@ WindowBackend::WindowBackend(Options options) : options(std::move(options)) {}
 
 WindowBackend::~WindowBackend() {
     drawer.reset();
-    gpuCanvas.reset();
-    gpuFrame.reset();
+    gpuFrames.reset();
     gpu.reset();
     audio.reset();
     measurer.reset();
@@ -390,31 +389,12 @@ void WindowBackend::Draw(Scene& scene) {
 }
 
 void WindowBackend::DrawAccelerated(DrawList list) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(gpu.get(), &width, &height);
-    int frameWidth = 0, frameHeight = 0;
-    if (gpuFrame) {
-        SDL_QueryTexture(gpuFrame.get(), nullptr, nullptr, &frameWidth, &frameHeight);
-    }
-    if (frameWidth != width || frameHeight != height) {
-        gpuFrame.reset(SDL_CreateTexture(gpu.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    const GpuPresenter::Frame frame = gpuFrames->Begin();
+    if (frame.lost) {
         drawer->Invalidate();
     }
-    SDL_SetRenderTarget(gpu.get(), gpuFrame.get());
-    gpuCanvas->BeginFrame();
-    const bool drew = !drawer->RenderChanges(*gpuCanvas, std::move(list)).empty();
-    if (gpuFrame) {
-        SDL_SetRenderTarget(gpu.get(), nullptr);
-        if (drew || needsRedraw) {
-            SDL_RenderSetClipRect(gpu.get(), nullptr);
-            SDL_RenderCopy(gpu.get(), gpuFrame.get(), nullptr, nullptr);
-        }
-    }
-    // A frame with nothing changed presents nothing: the window keeps its picture.
-    if (drew || (gpuFrame && needsRedraw)) {
-        SDL_RenderPresent(gpu.get());
-    }
+    const bool drew = !drawer->RenderChanges(frame.canvas, std::move(list)).empty();
+    gpuFrames->End(drew, needsRedraw);
     needsRedraw = false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/DrawCommand.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/GpuPresenter.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlHandles.h"
@@ -121,10 +122,9 @@ private:
     bool videoStarted = false;
     WindowPtr window;
     RendererPtr gpu;
-    std::unique_ptr<TextureCanvas> gpuCanvas;
-    // The picture the GPU keeps between frames (only what changed is drawn on it), copied to the
-    // window each frame; none when the renderer cannot draw on textures.
-    TexturePtr gpuFrame;
+    // Where the GPU draws each frame: straight into the window when it keeps its picture, else on
+    // a kept texture copied to it.
+    std::unique_ptr<GpuPresenter> gpuFrames;
     // Drawn into when the window's own surface has another pixel layout, then copied over.
     SurfacePtr staging;
     SvgSpriteAtlas atlas;

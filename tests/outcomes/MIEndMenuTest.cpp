@@ -1,10 +1,13 @@
 #include "outcomes/MIEndMenu.h"
 
 #include "platform/engine/ColorTween.h"
+#include "platform/engine/DrawOrder.h"
 #include "shell/GamePlayBonusManager.h"
 #include "tests/outcomes/ClueEndScene.h"
 #include "tests/shell/FeedbackOverCaptions.h"
 #include "tests/shell/RecordingTutorialGuide.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +272,49 @@ TEST(MIEndMenuTest, TheClueRoundsPromisedRewardIsGrantedOnAWin) {
     EXPECT_EQ(game.world.Keys(), 4);
     EXPECT_TRUE(game.clueEnd->FindAs<Widget>("WinObject/TopContainer/Prize")->ActiveSelf());
     EXPECT_EQ(game.clueEnd->FindAs<Label>("WinObject/TopContainer/Prize/PrizeCount")->Text(), "+2");
+}
+
+void CollectEmitters(const Node& node, std::vector<const Widget*>& emitters) {
+    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+        emitters.push_back(emitter);
+    }
+    for (const Node* child : node.Children()) {
+        CollectEmitters(*child, emitters);
+    }
+}
+
+TEST(MIEndMenuTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheWordList) {
+    ClueEndScene game(2, 5);
+    game.Found({S::DONE, S::LOCK, S::LOCK}, {100});
+    game.Win(0, 10);
+    const std::vector<std::string> overTheEffect = {
+        "WinObject/TopContainer/WinTitle", "WinObject/TopContainer/Prize/PrizeCount",
+        "WinObject/MiddlePanel/Background/WordListTitle", "WinObject/MiddlePanel/Background/Word0",
+        "WinObject/MiddlePanel/Background/Word1"};
+    std::set<std::string> seen;
+    for (int visit = 0; visit < 30; ++visit) {
+        game.clueEnd->Init(ParameterTable{{params::HAS_WIN, true}, {params::POINTS, 10}});
+        game.clueEnd->StartAfterAnimation();
+        game.Frames(1);
+        const ParticleEmitter* effect = game.clueEnd->FXGo.Get();
+        ASSERT_NE(effect, nullptr);
+        seen.insert(effect->Name());
+        const std::vector<const Widget*> order = WidgetsInDrawOrder(game.scene.Root());
+        const auto place = [&order](const Widget* widget) {
+            return std::find(order.begin(), order.end(), widget) - order.begin();
+        };
+        std::vector<const Widget*> emitters;
+        CollectEmitters(*effect, emitters);
+        for (const Widget* emitter : emitters) {
+            EXPECT_GT(place(emitter), place(game.clueEnd->TipsLabel)) << effect->Name();
+            for (const std::string& path : overTheEffect) {
+                const auto* text = game.clueEnd->FindAs<Widget>(path);
+                ASSERT_NE(text, nullptr) << path;
+                EXPECT_LT(place(emitter), place(text)) << emitter->Name() << " over " << path;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), game.clueEnd->winFXName.size());
 }
 
 struct ProposalCase {

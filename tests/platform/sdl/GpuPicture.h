@@ -38,7 +38,7 @@ public:
             return;
         }
         videoStarted = true;
-        window.reset(SDL_CreateWindow("test", 0, 0, 16, 16, SDL_WINDOW_HIDDEN));
+        window.reset(SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_HIDDEN));
         if (window) {
             renderer.reset(SDL_CreateRenderer(
                 window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
@@ -72,6 +72,19 @@ public:
         return why;
     }
 
+    SDL_Renderer* Renderer() const {
+        return renderer.get();
+    }
+
+    // What the window shows, in the same form as Draw's.
+    std::vector<Uint32> ReadWindow() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler mesaReadsHere;
+#endif
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return Read();
+    }
+
     // The list drawn whole by the GPU, as 0xRRGGBBAA pixels with the alpha set (the form of
     // OffscreenTarget::PixelAt).
     std::vector<Uint32> Draw(DrawListRenderer& drawer, const DrawList& list, Color background,
@@ -82,6 +95,15 @@ public:
         SDL_SetRenderTarget(renderer.get(), target.get());
         TextureCanvas canvas(renderer.get());
         drawer.Render(canvas, list, background, bars);
+        return Read();
+    }
+
+    const int width;
+    const int height;
+
+private:
+    // The renderer's current target, 0xRRGGBBAA with the alpha set.
+    std::vector<Uint32> Read() {
         std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
         const SDL_Rect whole{0, 0, width, height};
         SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
@@ -92,10 +114,6 @@ public:
         return pixels;
     }
 
-    const int width;
-    const int height;
-
-private:
     bool videoStarted = false;
     std::string why;
     WindowPtr window;
