@@ -1,7 +1,8 @@
 // The main menu left alone, as the window runs it: one frame is the scene's step, its draw list
 // and the drawing of what changed into an offscreen 1080 x 1920 picture. The argument is the
 // number of levels of the content (the shipped documents with their level list cut or grown);
-// "core_percent" is the share of one core the menu takes at 60 frames per second.
+// "core_percent" is the share of one core the menu takes at 60 frames per second. The Step
+// benchmarks leave the drawing out.
 #include "GeneratedContent.h"
 #include "app/GameApp.h"
 #include "platform/Log.h"
@@ -65,13 +66,21 @@ public:
 
     // As the window draws: nothing when the draw list is the one on the picture.
     void Frame() {
+        if (Step() || renderer.WantsAnotherFrame()) {
+            renderer.RenderChanges(target.Canvas(), app->CurrentScene().BuildDrawList(),
+                                   Color::Black());
+        }
+    }
+
+    // The scene's part of a frame alone: the step and the draw list brought up to date. True
+    // when the list changed.
+    bool Step() {
         Scene& scene = app->CurrentScene();
         scene.Advance(FRAME);
-        if (const std::uint64_t version = scene.DrawListVersion();
-            version != drawnVersion || renderer.WantsAnotherFrame()) {
-            drawnVersion = version;
-            renderer.RenderChanges(target.Canvas(), scene.BuildDrawList(), Color::Black());
-        }
+        const std::uint64_t version = scene.DrawListVersion();
+        const bool changed = version != drawnVersion;
+        drawnVersion = version;
+        return changed;
     }
 
 private:
@@ -89,7 +98,8 @@ private:
     std::uint64_t drawnVersion = 0;
 };
 
-void BM_IdleMainMenuFrame(benchmark::State& state) {
+template <bool Drawn>
+void BM_IdleMainMenu(benchmark::State& state) {
     IdleMainMenu menu(static_cast<int>(state.range(0)));
     if (!menu.Ready()) {
         state.SkipWithError("the main menu did not come up");
@@ -99,7 +109,11 @@ void BM_IdleMainMenuFrame(benchmark::State& state) {
     const std::uint64_t redrawnBefore = scene.RedrawnWidgetCount();
     const std::uint64_t versionBefore = scene.DrawListVersion();
     for (auto _ : state) {
-        menu.Frame();
+        if constexpr (Drawn) {
+            menu.Frame();
+        } else {
+            benchmark::DoNotOptimize(menu.Step());
+        }
     }
     const auto frames = static_cast<double>(state.iterations());
     // Both zero when nothing on the menu moves.
@@ -111,7 +125,17 @@ void BM_IdleMainMenuFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) / (FRAMES_PER_SECOND * 100.0),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_IdleMainMenuFrame(benchmark::State& state) {
+    BM_IdleMainMenu<true>(state);
+}
 BENCHMARK(BM_IdleMainMenuFrame)->Arg(24)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Without the drawing, whose cost is the menu's own animation whatever the content: what is
+// left is what could grow with the number of levels.
+void BM_IdleMainMenuStep(benchmark::State& state) {
+    BM_IdleMainMenu<false>(state);
+}
+BENCHMARK(BM_IdleMainMenuStep)->Arg(24)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 Widget* FindWidget(Node& node, std::string_view name) {
     for (Node* child : node.Children()) {

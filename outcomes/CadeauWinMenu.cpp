@@ -188,7 +188,8 @@ void CadeauWinMenu::GoToNextMenu() {
         leave();
         if (AlertManager::instance != nullptr) {
             AlertManager::instance->SingleAnswerAlertShiny(
-                END_TUTO_TEXT, Theme::JOYEUX, ButtonAction([this] { EndTuto(); }, "OK"));
+                TutorialGuide::FINISHED_TEXT, Theme::JOYEUX,
+                ButtonAction([this] { EndTuto(); }, "OK"));
         }
     } else {
         leave();

@@ -24,7 +24,6 @@ class Widget;
 // overlay by its end screens and stays out of sight until it is opened.
 class CadeauWinMenu : public Menu {
 public:
-    static constexpr const char* END_TUTO_TEXT = "Félicitations ! Vous avez terminé le tutoriel.";
     static constexpr const char* NO_KEY_TEXT =
         "Vous n'avez pas assez de clé pour jouer à cet Indice.";
     static constexpr const char* KEY_VIDEO_LABEL = "+1 CLÉ";

@@ -501,7 +501,8 @@ void MIEndMenu::InitializeButton() {
         BindNext([this] {
             if (AlertManager::instance != nullptr) {
                 AlertManager::instance->SingleAnswerAlertShiny(
-                    TUTORIAL_DONE, Theme::JOYEUX, ButtonAction([this] { EndTuto(); }, "OK"));
+                    TutorialGuide::FINISHED_TEXT, Theme::JOYEUX,
+                    ButtonAction([this] { EndTuto(); }, "OK"));
             }
         });
     } else if (step == stepCount - 2) {
@@ -822,7 +823,7 @@ void MIEndMenu::GoBackToLevelList() {
     if (!stillInTuto) {
         GoToChoseLevel({{params::NEED_TO_REBUILD_RING, false}});
     } else if (AlertManager::instance != nullptr) {
-        AlertManager::instance->SingleAnswerAlertShiny(TUTORIAL_DONE, Theme::JOYEUX,
+        AlertManager::instance->SingleAnswerAlertShiny(TutorialGuide::FINISHED_TEXT, Theme::JOYEUX,
                                                        ButtonAction([this] { EndTuto(); }, "OK"));
     }
     if (VirtualKeyBoardManager* keyboard = Keyboard(KeyboardPanel)) {

@@ -44,7 +44,6 @@ public:
     static constexpr const char* SECRET_CLOSED = "J'AI TROUVÉ LE MOT SECRET";
     static constexpr const char* SECRET_OPEN = "FERMER LE CLAVIER";
     static constexpr const char* MISSING_WORD = "[sup]e[/sup] INDICE";
-    static constexpr const char* TUTORIAL_DONE = "Félicitations ! Vous avez terminé le tutoriel.";
     static constexpr const char* NO_LIFE_CLUE =
         "Vous n'avez pas assez de vie pour jouer à cet Indice.";
     static constexpr const char* NO_KEY_CLUE =

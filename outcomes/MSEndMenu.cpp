@@ -229,7 +229,8 @@ void MSEndMenu::InitializeNextButton() {
         buttonNext->OnPress().Add(this, [this] {
             if (AlertManager::instance != nullptr) {
                 AlertManager::instance->SingleAnswerAlertShiny(
-                    TUTORIAL_DONE, Theme::JOYEUX, ButtonAction([this] { EndTuto(); }, "OK"));
+                    TutorialGuide::FINISHED_TEXT, Theme::JOYEUX,
+                    ButtonAction([this] { EndTuto(); }, "OK"));
             }
         });
     } else {
@@ -275,7 +276,8 @@ void MSEndMenu::GoBackToLevelList() {
     if (stillInTuto) {
         if (AlertManager::instance != nullptr) {
             AlertManager::instance->SingleAnswerAlertShiny(
-                TUTORIAL_DONE, Theme::JOYEUX, ButtonAction([this] { EndTuto(); }, "OK"));
+                TutorialGuide::FINISHED_TEXT, Theme::JOYEUX,
+                ButtonAction([this] { EndTuto(); }, "OK"));
         }
         return;
     }

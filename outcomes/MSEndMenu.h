@@ -32,7 +32,6 @@ public:
     static constexpr const char* END_TUTORIAL = "FINIR LE TUTORIAL";
     static constexpr const char* BACK_TO_MENU = "RETOUR AU MENU";
     static constexpr const char* TRY_AGAIN = "RÉESSAYER";
-    static constexpr const char* TUTORIAL_DONE = "Félicitations ! Vous avez terminé le tutoriel.";
     static constexpr const char* WIN_EFFECT = "PFX_BackgroundStar_SHOT00";
 
     // kit shows the screen's texts and must outlive it.

@@ -167,6 +167,8 @@ private:
     // The keyboard's height: the share of the screen the rows make room for.
     void PlaceKeyboardPanel();
     void CloseKeyboard();
+    // Whether the keyboard's backdrop runs on into the bar under a tall window.
+    void KeyboardFillsBar(bool fills);
     void SetMoreRingButtonEnabled(bool enabled);
     void RevealRing(GamePlayRingManager& ring);
     GamePlayRingManager* FirstHiddenRing() const;

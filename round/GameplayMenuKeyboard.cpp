@@ -28,6 +28,7 @@ void GameplayMenu::ResetKeyboard() {
         }
     }
     isOpen = false;
+    KeyboardFillsBar(false);
     for (Menu* shown : overlay) {
         if (shown->ActiveSelf() && shown->gridManager != nullptr) {
             gridaccess::Shrink(*shown->gridManager, 0);
@@ -76,6 +77,7 @@ void GameplayMenu::OpenKeyboard() {
         gridaccess::Shrink(*gridManager, percentShrinkForKeyboard);
     }
     PlaceKeyboardPanel();
+    KeyboardFillsBar(true);
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Remove(this);
     VirtualKeyBoardManager::OnSubmitKeyboardValue.Add(this, [this](const std::string& value) {
         VirtualKeyBoardManager_OnSubmitKeyboardValue(value);
@@ -95,7 +97,17 @@ void GameplayMenu::PlaceKeyboardPanel() {
     KeyboardPanel->UpdateAnchors();
 }
 
+void GameplayMenu::KeyboardFillsBar(bool fills) {
+    // Put away, the keyboard lies just under the screen, where a tall window's bar would show
+    // it as a band of another blue; it slides out over the screen's own sky instead.
+    if (auto* backdrop =
+            KeyboardPanel != nullptr ? KeyboardPanel->FindAs<Widget>("Background") : nullptr) {
+        backdrop->SetFillsLetterbox(fills);
+    }
+}
+
 void GameplayMenu::CloseKeyboard() {
+    KeyboardFillsBar(false);
     if (LetterBoxesManager::instance != nullptr) {
         LetterBoxesManager::instance->UnShrinkBoxes();
     }

@@ -232,7 +232,7 @@ void BuildBonusBar(GameplayMenu& menu) {
         auto& button = slot.AddChild<Button>("Bonus" + std::to_string(j));
         button.SetSize(GamePlayBonusManager::ICON_HEIGHT, GamePlayBonusManager::ICON_HEIGHT);
         button.SetColorTarget(nullptr);
-        button.SetDepth(6);
+        button.SetDepth(BUTTON_DEPTH);
         auto& bonus =
             button.AddComponent<GamePlayBonusManager>(button, button, *menu.bonusesManager);
         // Its rise crosses the answer row: drawn over the buttons' faces (same depth, later in
@@ -256,6 +256,8 @@ void BuildKeyboard(GameplayMenu& menu) {
                                         -menu.Height() * menu.percentShrinkForKeyboard / 100);
     KeyboardLayout::Build(panel);
     menu.KeyboardPanel = &panel;
+    // Put away under the screen; it fills a tall window's bar only while open.
+    panel.FindAs<Widget>("Background")->SetFillsLetterbox(false);
 }
 
 } // namespace

@@ -16,8 +16,9 @@ namespace {
 
 constexpr float BANNER_HEIGHT = 150;
 constexpr float ICON_SIZE = 130;
-// Wide enough for two lines of a clue, narrow enough for the banner to stay on screen.
-constexpr float MAX_TEXT_WIDTH = 580;
+// Wide enough for two lines of a clue, narrow enough for the banner, whose icon stands two
+// columns and half an icon in from the left, to end by the question card's right edge.
+constexpr float MAX_TEXT_WIDTH = 510;
 constexpr float TEXT_END_MARGIN = 28;
 
 } // namespace

@@ -14,6 +14,9 @@ class Widget;
 // so a screen takes its normal path. The screens still check the tutorial flag themselves.
 class TutorialGuide {
 public:
+    // What the shiny alert says when the tutorial's last screen is left.
+    static constexpr const char* FINISHED_TEXT = "Félicitations ! Vous avez terminé le tutoriel.";
+
     TutorialGuide() = default;
     virtual ~TutorialGuide() = default;
     TutorialGuide(const TutorialGuide&) = delete;

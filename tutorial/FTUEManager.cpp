@@ -15,6 +15,7 @@
 #include "shell/AlertManager.h"
 #include "shell/MenuNames.h"
 #include "shell/NavigationManager.h"
+#include "shell/TutorialGuide.h"
 #include "tutorial/FTUEClue1.h"
 #include "tutorial/FTUEClue2.h"
 #include "tutorial/FTUEClue3.h"
@@ -396,7 +397,7 @@ void FTUEManager::ShowFinishedAlert() {
         return;
     }
     AlertManager::instance->SingleAnswerAlertShiny(
-        FINISHED_TEXT, VideoClipHandler::Theme::JOYEUX,
+        TutorialGuide::FINISHED_TEXT, VideoClipHandler::Theme::JOYEUX,
         ButtonAction(
             [this] {
                 AlertManager::instance->CloseAlertShiny();

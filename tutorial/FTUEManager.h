@@ -28,7 +28,6 @@ struct Sequence;
 class FTUEManager : public Node {
 public:
     static constexpr const char* LEAVE_QUESTION = "Êtes-vous sûr de vouloir quitter le tutoriel ?";
-    static constexpr const char* FINISHED_TEXT = "Félicitations ! Vous avez terminé le tutoriel.";
 
     static inline FTUEManager* instance = nullptr;
 

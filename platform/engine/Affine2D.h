@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vec2.h"
+
+#include <array>
 
 namespace tavik {
 
@@ -15,6 +18,12 @@ struct Affine2D {
     Affine2D operator*(const Affine2D& inner) const;
     Vec2 Apply(Vec2 point) const {
         return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
+    // The bounds of a transformed rectangle.
+    Rect ApplyToRect(const Rect& rect) const {
+        return Rect::Bounding(std::array<Vec2, 4>{
+            Apply({rect.MinX(), rect.MinY()}), Apply({rect.MinX(), rect.MaxY()}),
+            Apply({rect.MaxX(), rect.MaxY()}), Apply({rect.MaxX(), rect.MinY()})});
     }
     // A direction (no translation).
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

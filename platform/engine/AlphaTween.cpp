@@ -15,4 +15,8 @@ void AlphaTween::Write(const float& value) {
     }
 }
 
+std::optional<Rect> AlphaTween::LoopReach(const Rect& covered) const {
+    return Owner().LocalTransform().ApplyToRect(covered);
+}
+
 } // namespace tavik

@@ -12,6 +12,8 @@ public:
     float Current() const override;
 
 protected:
+    std::optional<Rect> LoopReach(const Rect& covered) const override;
+    bool MovesOwner() const override { return false; }
     void Write(const float& value) override;
 };
 

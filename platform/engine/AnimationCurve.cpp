@@ -69,4 +69,33 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value + h11 * span * k1.inTangent;
 }
 
+std::pair<float, float> AnimationCurve::Bounds() const {
+    if (keys.empty()) {
+        return {0, 0};
+    }
+    float low = Evaluate(0);
+    float high = low;
+    const auto include = [&](float value) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    };
+    include(Evaluate(1));
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Keyframe& k0 = keys[i];
+        const Keyframe& k1 = keys[i + 1];
+        if (k1.time < 0 || k0.time > 1) {
+            continue;
+        }
+        include(k0.value);
+        include(k1.value);
+        // As a Bezier piece, the Hermite one lies within its four control points.
+        const float third = (k1.time - k0.time) / 3;
+        if (third > 0 && std::isfinite(k0.outTangent) && std::isfinite(k1.inTangent)) {
+            include(k0.value + third * k0.outTangent);
+            include(k1.value - third * k1.inTangent);
+        }
+    }
+    return {low, high};
+}
+
 } // namespace tavik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace tavik {
@@ -31,6 +32,9 @@ public:
 
     // The curve's value at a time; 0 for a curve without keys.
     float Evaluate(float time) const;
+    // Lowest and highest values over times 0..1, or a little beyond (each piece is bounded by
+    // its control points): never narrower than the curve.
+    std::pair<float, float> Bounds() const;
 
     const std::vector<Keyframe>& Keys() const { return keys; }
     // Inserts a key in time order.

@@ -111,11 +111,11 @@ void Button::SetState(ButtonState newState, bool immediate) {
     if (Widget* target = ColorTarget()) {
         if (immediate || transitionDuration <= 0 || !ActiveInHierarchy()) {
             target->SetColor(StateColor(state));
-            transitioning = false;
+            SetTransitioning(false);
         } else {
             transitionFrom = target->GetColor();
             transitionElapsed = 0;
-            transitioning = true;
+            SetTransitioning(true);
         }
     }
     if (changed) {
@@ -137,20 +137,30 @@ void Button::OnActivation(bool active) {
     }
 }
 
+void Button::SetTransitioning(bool value) {
+    transitioning = value;
+    if (value) {
+        RequestLayout();
+    } else {
+        SettleLayout();
+    }
+}
+
 void Button::OnLayout() {
     if (!transitioning) {
+        SettleLayout();
         return;
     }
     Widget* target = ColorTarget();
     if (target == nullptr || GetScene() == nullptr) {
-        transitioning = false;
+        SetTransitioning(false);
         return;
     }
     transitionElapsed += GetScene()->Time().realDeltaTime;
     const double t = std::min(1.0, transitionElapsed / transitionDuration);
     target->SetColor(Color::Lerp(transitionFrom, StateColor(state), static_cast<float>(t)));
     if (t >= 1.0) {
-        transitioning = false;
+        SetTransitioning(false);
     }
 }
 

@@ -76,6 +76,8 @@ protected:
 
 private:
     void RefreshState();
+    // The fade steps in the frame's layout while it lasts.
+    void SetTransitioning(bool value);
 
     Event<> pressEvent;
     Event<ButtonState> stateEvent;

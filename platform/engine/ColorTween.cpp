@@ -15,4 +15,8 @@ void ColorTween::Write(const Color& value) {
     }
 }
 
+std::optional<Rect> ColorTween::LoopReach(const Rect& covered) const {
+    return Owner().LocalTransform().ApplyToRect(covered);
+}
+
 } // namespace tavik

@@ -11,6 +11,8 @@ public:
     Color Current() const override;
 
 protected:
+    std::optional<Rect> LoopReach(const Rect& covered) const override;
+    bool MovesOwner() const override { return false; }
     void Write(const Color& value) override;
 };
 

@@ -252,8 +252,28 @@ void Node::LateUpdate(const FrameTime&) {
     LearnIdle(LATE_UPDATE_IDLE);
 }
 
-void Node::OnLayout() {
-    LearnIdle(LAYOUT_IDLE);
+void Node::RequestLayout() {
+    if (!layoutRequested) {
+        layoutRequested = true;
+        NoteFrameWork();
+    }
+}
+
+void Node::SettleLayout() {
+    if (layoutRequested) {
+        layoutRequested = false;
+        if (scene != nullptr) {
+            scene->StepsChanged(false);
+        }
+    }
+}
+
+void Node::CountSteppingComponent(bool started) {
+    steppingComponents += started ? 1 : -1;
+    // Only the first to start and the last to stop change which nodes the frame steps.
+    if (steppingComponents == (started ? 1U : 0U) && scene != nullptr) {
+        scene->StepsChanged(started);
+    }
 }
 
 void Node::LearnIdle(std::uint8_t step) {

@@ -168,7 +168,12 @@ public:
         auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *component;
         components.push_back(std::move(component));
-        NoteFrameWork();
+        Component& added = ref;
+        added.attached = true;
+        if (added.stepping) {
+            CountSteppingComponent(true);
+        }
+        viewWatchers += added.watchesView ? 1 : 0;
         if (live) {
             static_cast<Component&>(ref).OnOwnerActivation(true);
         }
@@ -215,8 +220,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     //
-    // The bodies of Update, LateUpdate and OnLayout here tell the frame that the node has nothing
-    // to do there, and the frame stops calling them for it: an override never calls them.
+    // The bodies of Update and LateUpdate here tell the frame that the node has nothing to do
+    // there, and the frame stops calling them for it: an override never calls them.
     virtual void Start() {}
     virtual void Update(const FrameTime&);
     virtual void LateUpdate(const FrameTime&);
@@ -225,8 +230,11 @@ protected:
     // For the engine's own node kinds (widgets): runs before OnEnable/OnDisable.
     virtual void OnActivation(bool /*active*/) {}
     // For the engine's own node kinds: once per frame after the contacts, once anchored widgets
-    // have followed their targets.
-    virtual void OnLayout();
+    // have followed their targets, from RequestLayout until SettleLayout. A node at rest (a
+    // button not fading, a list not gliding) costs the frame nothing.
+    virtual void OnLayout() {}
+    void RequestLayout();
+    void SettleLayout();
     // For widgets: anchors were given, so the frame lets it follow them from now on.
     void NoteFollowsAnchors();
 
@@ -250,10 +258,14 @@ private:
     // The frame steps this node has nothing to do in (learnt from the base hooks).
     static constexpr std::uint8_t UPDATE_IDLE = 1;
     static constexpr std::uint8_t LATE_UPDATE_IDLE = 2;
-    static constexpr std::uint8_t LAYOUT_IDLE = 4;
     void LearnIdle(std::uint8_t step);
-    // A component or a routine runner appeared: the frame steps this node from now on.
+    // Work appeared (a component stepping, a routine runner, a layout asked for): the frame
+    // steps this node from now on.
     void NoteFrameWork();
+    // From Component: one of this node's components started or stopped stepping.
+    void CountSteppingComponent(bool started);
+    friend class Component;
+    friend class OffViewTweens;
     template <typename T>
     friend class NodeRef;
 
@@ -280,6 +292,10 @@ private:
     std::uint8_t drawFlags = LOOK_CHANGED | PLACEMENT_CHANGED;
     std::uint8_t idleSteps = 0;
     bool followsAnchors = false;
+    bool layoutRequested = false;
+    std::uint32_t steppingComponents = 0;
+    // Components that want to know whether the node can be seen (see OffViewTweens).
+    std::uint32_t viewWatchers = 0;
     DrawRecord drawRecord;
     std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
     std::vector<std::unique_ptr<Node>> children;

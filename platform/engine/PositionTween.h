@@ -11,6 +11,7 @@ public:
     Vec2 Current() const override;
 
 protected:
+    std::optional<Rect> LoopReach(const Rect& covered) const override;
     void Write(const Vec2& value) override;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Vec2.h"
 
+#include <utility>
+
 namespace tavik {
 
 inline float LerpValue(float from, float to, float t) {
@@ -31,12 +33,23 @@ public:
     void SetTo(T value) { to = value; }
     // The property's value now.
     virtual T Current() const = 0;
-    void SetStartToCurrentValue() { from = Current(); }
-    void SetEndToCurrentValue() { to = Current(); }
+    void SetStartToCurrentValue() {
+        CatchUp();
+        from = Current();
+    }
+    void SetEndToCurrentValue() {
+        CatchUp();
+        to = Current();
+    }
     // The value the tween gives at its current progress.
     T Value() const { return LerpValue(from, to, Curve().Evaluate(Factor())); }
 
 protected:
+    // The values at the curve's lowest and highest points: every value of the loop lies between.
+    std::pair<T, T> ValueBounds() const {
+        const auto [low, high] = Curve().Bounds();
+        return {LerpValue(from, to, low), LerpValue(from, to, high)};
+    }
     virtual void Write(const T& value) = 0;
     void Apply(float curvedFactor) override { Write(LerpValue(from, to, curvedFactor)); }
 

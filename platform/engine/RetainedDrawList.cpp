@@ -1,6 +1,7 @@
 #include "platform/engine/RetainedDrawList.h"
 
 #include "platform/engine/DrawRecord.h"
+#include "platform/engine/OffViewTweens.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Widget.h"
 
@@ -22,15 +23,24 @@ void RetainedDrawList::Refresh() {
     if (!changed) {
         return;
     }
-    changed = false;
-    // Drawing never changes the tree, so the walks may take it as non-const.
+    // The walks never change the tree, so they may take it as non-const.
     Node& root = const_cast<Node&>(scene.Root());
-    if (orderChanged) {
-        orderChanged = false;
-        order.Refresh(root);
-        shownChanged = true;
+    while (changed) {
+        changed = false;
+        if (orderChanged) {
+            orderChanged = false;
+            order.Refresh(root);
+            shownChanged = true;
+        }
+        Update(root, nullptr, false);
+        // Looping tweens sleep or wake as their nodes go out of view or come back; a woken one
+        // moves its node, walked again before the list is assembled.
+        checking.swap(viewChecks);
+        for (Node* node : checking) {
+            OffViewTweens::Check(*node, scene);
+        }
+        checking.clear();
     }
-    Update(root, nullptr, false);
     Assemble();
     ++version;
 }
@@ -63,6 +73,9 @@ void RetainedDrawList::Update(Node& node, const DrawRecord* parent, bool placed)
             shownChanged = shownChanged || node.drawRecord.shown != wasShown;
             ++redrawn;
         }
+    }
+    if (node.viewWatchers != 0 && (placed || flags != 0)) {
+        viewChecks.push_back(&node);
     }
     if (!placed && (flags & Node::BELOW_CHANGED) == 0) {
         return;

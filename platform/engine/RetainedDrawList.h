@@ -55,6 +55,9 @@ private:
     bool shownChanged = true;
     SortedDrawOrder order;
     std::vector<const Widget*> shown;
+    // Nodes with looping tweens walked over in this refresh (see OffViewTweens).
+    std::vector<Node*> viewChecks;
+    std::vector<Node*> checking;
     DrawList list;
     std::uint64_t version = 0;
     std::uint64_t redrawn = 0;

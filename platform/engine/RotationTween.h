@@ -11,6 +11,7 @@ public:
     float Current() const override;
 
 protected:
+    std::optional<Rect> LoopReach(const Rect& covered) const override;
     void Write(const float& value) override;
 };
 

@@ -91,10 +91,14 @@ void Scene::Advance(double realSeconds) {
         }
     });
     // Tweens before routines: a routine that waited a tween's duration finds it at its end.
+    steppedNow = time.now;
+    steppedRealNow = time.realNow;
     RunStep(STEP_COMPONENTS, [&](Node* node) {
         // Indexed: a component may add components to its own node while stepping.
         for (std::size_t i = 0; i < node->components.size() && isLive(node); ++i) {
-            node->components[i]->Step(time);
+            if (Component& component = *node->components[i]; component.stepping) {
+                component.Step(time);
+            }
         }
     });
     RunStep(RESUME_ROUTINES, [&](Node* node) {
@@ -114,7 +118,7 @@ void Scene::Advance(double realSeconds) {
         if (isLive(node) && node->followsAnchors) {
             static_cast<Widget*>(node)->FollowAnchors();
         }
-        if (isLive(node) && (node->idleSteps & Node::LAYOUT_IDLE) == 0) {
+        if (isLive(node) && node->layoutRequested) {
             node->OnLayout();
         }
     });
@@ -149,7 +153,7 @@ void Scene::RefreshSteps() {
         if ((node.idleSteps & Node::UPDATE_IDLE) == 0) {
             stepNodes[UPDATE].push_back(i);
         }
-        if (!node.components.empty()) {
+        if (node.steppingComponents != 0) {
             stepNodes[STEP_COMPONENTS].push_back(i);
         }
         if (node.routines) {
@@ -158,7 +162,7 @@ void Scene::RefreshSteps() {
         if ((node.idleSteps & Node::LATE_UPDATE_IDLE) == 0) {
             stepNodes[LATE_UPDATE].push_back(i);
         }
-        if ((node.idleSteps & Node::LAYOUT_IDLE) == 0 || node.followsAnchors) {
+        if (node.layoutRequested || node.followsAnchors) {
             stepNodes[LAYOUT].push_back(i);
         }
     }

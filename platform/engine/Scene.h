@@ -57,6 +57,9 @@ public:
     // The current frame's times; frame 0 before the first Advance.
     const FrameTime& Time() const { return time; }
     std::uint64_t FrameCount() const { return time.frame; }
+    // The game (or real) time components have been stepped to: this frame's once they have
+    // stepped in it, the last frame's before.
+    double SteppedTime(bool realTime) const { return realTime ? steppedRealNow : steppedNow; }
 
     // One frame of realSeconds (see the class comment).
     void Advance(double realSeconds);
@@ -174,6 +177,8 @@ private:
     GameClock& clock;
     Vec2 screenSize;
     FrameTime time;
+    double steppedNow = 0;
+    double steppedRealNow = 0;
     int walkDepth = 0;
     std::vector<PendingChange> pending;
     std::vector<Node*> liveNodes;

@@ -139,6 +139,9 @@ void ScrollView::EndDrag() {
     if (now - lastMoveTime > HOLD_TIME) {
         velocity = 0; // held still before letting go: no glide
     }
+    if (velocity != 0) {
+        RequestLayout();
+    }
 }
 
 void ScrollView::ScrollBy(float units) {
@@ -147,17 +150,21 @@ void ScrollView::ScrollBy(float units) {
 }
 
 void ScrollView::OnLayout() {
+    // A drag stops the glide; letting go starts the next one.
     if (dragging || velocity == 0 || GetScene() == nullptr) {
+        SettleLayout();
         return;
     }
     const auto dt = static_cast<float>(GetScene()->Time().realDeltaTime);
     if (!MoveContent(velocity * dt)) {
         velocity = 0; // hit an end
+        SettleLayout();
         return;
     }
     velocity *= std::exp(-decelerationRate * dt);
     if (std::fabs(velocity) < REST_SPEED) {
         velocity = 0;
+        SettleLayout();
     }
 }
 

@@ -7,19 +7,48 @@
 
 namespace tavik {
 
+void Tween::SetDuration(double seconds) {
+    CatchUp();
+    duration = seconds < 0 ? 0 : seconds;
+}
+
+void Tween::SetCurve(AnimationCurve value) {
+    CatchUp();
+    curve = std::move(value);
+}
+
+void Tween::SetStyle(TweenStyle value) {
+    CatchUp();
+    style = value;
+    SetWatchesView(enabled && style != TweenStyle::Once);
+}
+
+void Tween::SetIgnoreTimeScale(bool value) {
+    CatchUp();
+    ignoreTimeScale = value;
+}
+
 void Tween::SetEnabled(bool value) {
+    CatchUp();
     if (value && !enabled) {
         timer.MarkPlayed(Owner());
     }
+    SetRunning(value);
+}
+
+void Tween::SetRunning(bool value) {
     enabled = value;
+    SetStepping(value);
+    SetWatchesView(enabled && style != TweenStyle::Once);
 }
 
 void Tween::Play(bool forward) {
+    CatchUp();
     direction = forward ? 1 : -1;
     if (!enabled) {
         timer.WaitDelay(delay);
     }
-    enabled = true;
+    SetRunning(true);
     timer.MarkPlayed(Owner());
     if (!timer.IsWaiting()) {
         ApplyNow();
@@ -27,18 +56,30 @@ void Tween::Play(bool forward) {
 }
 
 void Tween::ResetToBeginning() {
+    CatchUp();
     position = 0;
     timer.WaitDelay(delay);
     ApplyNow();
 }
 
 void Tween::Sample(float factor) {
+    CatchUp();
     const double clamped = factor < 0 ? 0.0 : (factor > 1 ? 1.0 : factor);
     position = duration > 0 ? clamped * duration : clamped;
     ApplyNow();
 }
 
 float Tween::Factor() const {
+    CatchUp();
+    return FactorNow();
+}
+
+bool Tween::IsForward() const {
+    CatchUp();
+    return direction > 0;
+}
+
+float Tween::FactorNow() const {
     if (duration <= 0) {
         return position > 0 ? 1.0f : 0.0f;
     }
@@ -51,6 +92,13 @@ void Tween::Step(const FrameTime& time) {
     }
     if (const auto seconds = timer.Take(time, ignoreTimeScale)) {
         Advance(*seconds);
+    }
+}
+
+void Tween::OnOwnerActivation(bool active) {
+    // An inactive node's tween stands still from where continuous stepping would have it.
+    if (!active) {
+        CatchUp();
     }
 }
 
@@ -101,10 +149,50 @@ void Tween::Advance(double seconds) {
 }
 
 void Tween::Finish() {
-    enabled = false;
+    SetRunning(false);
     ApplyNow();
     Scene::ScopedWalk walk(Owner().GetScene());
     finishedEvent.Invoke();
+}
+
+double Tween::ClockNow() const {
+    const Scene* scene = Owner().GetScene();
+    return scene != nullptr ? scene->SteppedTime(ignoreTimeScale) : asleepAt;
+}
+
+bool Tween::CanSleep() const {
+    const Scene* scene = Owner().GetScene();
+    return enabled && style != TweenStyle::Once && !timer.IsWaiting() && scene != nullptr &&
+           !timer.PlayedOn(scene->FrameCount()) && !finishedEvent.HasHandlers();
+}
+
+void Tween::Sleep() {
+    if (asleep || !CanSleep()) {
+        return;
+    }
+    asleep = true;
+    asleepAt = ClockNow();
+    SetStepping(false);
+}
+
+void Tween::Wake() {
+    if (!asleep) {
+        return;
+    }
+    asleep = false;
+    SetStepping(true);
+    const double slept = ClockNow() - asleepAt;
+    if (slept <= 0) {
+        return;
+    }
+    // The loop repeats: only the part of a period left over moves it.
+    const double period = style == TweenStyle::PingPong ? 2 * duration : duration;
+    Advance(period > 0 ? std::fmod(slept, period) : slept);
+}
+
+void Tween::CatchUp() const {
+    // A sleeping tween's state is the clock's to give: reading it brings it up to date.
+    const_cast<Tween*>(this)->Wake();
 }
 
 } // namespace tavik

@@ -22,6 +22,8 @@ public:
     // Waits that long before moving again.
     void WaitDelay(double seconds) { delayLeft = seconds; }
     bool IsWaiting() const { return delayLeft > 0; }
+    // Played during that frame (so not moving in it).
+    bool PlayedOn(std::uint64_t frame) const { return frame == playFrame; }
 
     // Seconds to move by this frame; none on the frame played and while the delay lasts.
     std::optional<double> Take(const FrameTime& time, bool ignoreTimeScale);

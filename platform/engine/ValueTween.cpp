@@ -9,7 +9,7 @@ void ValueTween::Play(double start, double target, double seconds) {
     elapsed = 0;
     timer.WaitDelay(delay);
     value = from;
-    running = true;
+    SetRunning(true);
     started = false;
     timer.MarkPlayed(Owner());
 }
@@ -37,7 +37,7 @@ void ValueTween::Step(const FrameTime& time) {
     value = from + (to - from) * curve.Evaluate(static_cast<float>(progress));
     if (done) {
         value = to;
-        running = false;
+        SetRunning(false);
     }
     if (onUpdate) {
         onUpdate(value);

@@ -15,7 +15,8 @@ namespace tavik {
 // and stands still while its node is inactive.
 class ValueTween : public Component {
 public:
-    explicit ValueTween(Node& owner) : Component(owner) {}
+    // Created at rest: not stepped until played.
+    explicit ValueTween(Node& owner) : Component(owner) { SetStepping(false); }
 
     std::function<void()> onStart;
     std::function<void(double)> onUpdate;
@@ -24,7 +25,7 @@ public:
     // Starts (or restarts) a run from `from` to `to`.
     void Play(double from, double to, double duration);
     // Stops without completing.
-    void Stop() { running = false; }
+    void Stop() { SetRunning(false); }
     bool IsRunning() const { return running; }
     double Value() const { return value; }
 
@@ -36,6 +37,11 @@ protected:
     void Step(const FrameTime& time) override;
 
 private:
+    void SetRunning(bool value) {
+        running = value;
+        SetStepping(value);
+    }
+
     double from = 0;
     double to = 0;
     double duration = 0;

@@ -22,6 +22,7 @@
 #include "round/GameplayMenu.h"
 #include "services/StringInfos.h"
 #include "shell/GamePlayBonusManager.h"
+#include "shell/TutorialGuide.h"
 #include "tests/support/TestServices.h"
 #include "tutorial/FTUEManager.h"
 
@@ -102,7 +103,7 @@ std::vector<Text> GameTexts() {
             texts.push_back({title, &END_TITLE});
         }
     }
-    texts.push_back({CadeauWinMenu::END_TUTO_TEXT, &ALERT});
+    texts.push_back({TutorialGuide::FINISHED_TEXT, &ALERT});
     return texts;
 }
 
@@ -241,10 +242,7 @@ TEST_F(SceneLineBreaksTest, NoTextTheCodeWritesBreaksBeforeAMarkInTheLabelShowin
         {endscreen::VideoRewardText("clé"), shiny},
         {MIEndMenu::LevelUnlockedText(2), shiny},
         {MIEndMenu::LevelUnlockedText(100), shiny},
-        {MIEndMenu::TUTORIAL_DONE, shiny},
-        {MSEndMenu::TUTORIAL_DONE, shiny},
-        {CadeauWinMenu::END_TUTO_TEXT, shiny},
-        {FTUEManager::FINISHED_TEXT, shiny},
+        {TutorialGuide::FINISHED_TEXT, shiny},
         {GamePlayBonusManager::BONUS_WON, shiny},
         {MQEndMenu::NO_LIFE_NEXT_QUIZZ, shortage},
         {MIEndMenu::NO_LIFE_CLUE, shortage},
@@ -252,6 +250,10 @@ TEST_F(SceneLineBreaksTest, NoTextTheCodeWritesBreaksBeforeAMarkInTheLabelShowin
         {MIEndMenu::NO_LIFE_SECRET, shortage},
         {CadeauWinMenu::NO_KEY_TEXT, shortage},
         {GamePlayBonusManager::NO_BONUS_LEFT, shortage},
+        {CadeauWinMenu::KEY_VIDEO_LABEL,
+         "AlertManager/AlertShortage/ShortageAnswerMode/ButtonVideo/Label"},
+        {CadeauWinMenu::BACK_TO_MAIN_MENU,
+         "AlertManager/AlertShortage/ShortageAnswerMode/ButtonClose/Label"},
         {FTUEManager::LEAVE_QUESTION, alert},
         {SavingProblemNotice::Text({StorageProblem::Cause::ReadOnly, folder, ""}), alert},
         {SavingProblemNotice::Text({StorageProblem::Cause::NoAccess, folder, ""}), alert},

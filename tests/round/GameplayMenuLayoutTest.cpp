@@ -40,12 +40,21 @@ protected:
         Frames(1);
         EXPECT_EQ(gridaccess::Rows(*round->gridManager), c.rows);
 
+        // A hint as long as the content's longest: the banner at its widest.
+        const std::string longHint =
+            "Ses défenses en ivoire, qui poussent toute sa vie, lui servent à creuser, à soulever "
+            "et à se défendre.";
         if (c.round == Round::Clue) {
             LevelsLoader::LD->clueCategories[0].roundBonusesType = {1, 4, 5};
+            for (ClueQuestion& clue : LevelsLoader::LD->database.clueQuestions) {
+                clue.roundListIndices[0] = longHint;
+            }
             StartClueRound(0);
         } else {
-            StartQuizzRound(1, RoundTestContent::Question(1001, "ÉLÉPHANT", {"É", "LÉ", "PHANT"}));
-            // The hint banner under the card.
+            QuizzQuestion question =
+                RoundTestContent::Question(1001, "ÉLÉPHANT", {"É", "LÉ", "PHANT"});
+            question.roundListIndices[1] = longHint;
+            StartQuizzRound(1, question);
             round->DisplayClue();
         }
         if (c.round == Round::QuizKeyboardOpen) {
@@ -67,6 +76,32 @@ TEST_P(GameplayMenuLayoutTest, TheCloseButtonKeepsItsSizeOnScreenAndClearOfItsNe
         if (round->FindAs<Widget>(neighbour)->ActiveSelf()) {
             EXPECT_TRUE(Rect::Intersection(close, Bounds(neighbour)).IsEmpty()) << neighbour;
         }
+    }
+}
+
+TEST_P(GameplayMenuLayoutTest, TheHintBannerEndsWithinTheScreen) {
+    const Rect banner = Bounds("HintBanner/Background");
+    ASSERT_GT(banner.width, 600);
+    EXPECT_EQ(Rect::Intersection(banner, round->WorldBounds()), banner);
+}
+
+TEST_P(GameplayMenuLayoutTest, OnlyTheOpenKeyboardShowsOnScreenOrInATallWindowsBars) {
+    const bool open = GetParam().round == Round::QuizKeyboardOpen;
+    const Node* backdrop = round->FindAs<Widget>("KeyboardPanel/Background");
+    const float screenBottom = scene.ScreenSize().y;
+    int drawn = 0;
+    for (const DrawCommand& command : scene.BuildDrawList()) {
+        if (command.node != backdrop) {
+            continue;
+        }
+        ++drawn;
+        EXPECT_EQ(command.fillsLetterbox, open);
+        if (!open) {
+            EXPECT_GE(command.rect.MinY(), screenBottom) << "a band of it shows on screen";
+        }
+    }
+    if (open) {
+        EXPECT_GT(drawn, 0);
     }
 }
 

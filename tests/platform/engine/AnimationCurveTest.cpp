@@ -1,5 +1,6 @@
 #include "platform/engine/AnimationCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +50,41 @@ INSTANTIATE_TEST_SUITE_P(
                   0.5f},
         CurveCase{"NoKeysGiveZero", AnimationCurve(std::vector<Keyframe>{}), 0.5f, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Sleeping loops are kept awake wherever the curve may take them: its bounds must never be
+// narrower than the values it gives between 0 and 1.
+TEST(AnimationCurveBounds, HoldEveryValueFromZeroToOneAndAreTightForPlainEasings) {
+    const struct {
+        const char* name;
+        AnimationCurve curve;
+        bool tight;
+    } curves[] = {
+        {"Linear", AnimationCurve::Linear(), true},
+        {"EaseInOut", AnimationCurve::EaseInOut(), true},
+        {"EaseIn", AnimationCurve::EaseIn(), false},
+        {"Overshoots", AnimationCurve({{0, 0, 0, 5}, {1, 1, 5, 0}}), false},
+        {"Undershoots", AnimationCurve({{0, 0, -4, -4}, {0.6f, 0.5f, 0, 0}, {1, 1, 0, 0}}), false},
+        {"KeysOutsideZeroToOne", AnimationCurve({{-1, 3, 0, 0}, {2, -2, 0, 0}}), false},
+        {"Steps", AnimationCurve({{0, 0.2f, 0, INF}, {1, 0.8f, INF, 0}}), true},
+    };
+    for (const auto& c : curves) {
+        SCOPED_TRACE(c.name);
+        const auto [low, high] = c.curve.Bounds();
+        float seenLow = c.curve.Evaluate(0);
+        float seenHigh = seenLow;
+        for (int i = 0; i <= 1000; ++i) {
+            const float value = c.curve.Evaluate(static_cast<float>(i) / 1000);
+            seenLow = std::min(seenLow, value);
+            seenHigh = std::max(seenHigh, value);
+        }
+        EXPECT_LE(low, seenLow);
+        EXPECT_GE(high, seenHigh);
+        if (c.tight) {
+            EXPECT_FLOAT_EQ(low, seenLow);
+            EXPECT_FLOAT_EQ(high, seenHigh);
+        }
+    }
+}
 
 TEST(AnimationCurveKeys, AddKeyKeepsTimeOrder) {
     AnimationCurve curve({{0, 0, 0, 0}, {1, 1, 0, 0}});

@@ -32,6 +32,36 @@ private:
     std::function<void()> action;
 };
 
+// A component the test puts at rest and wakes, as a tween does when stopped and played.
+class Sleeper : public Counter {
+public:
+    using Counter::Counter;
+    void Rest(bool resting) { SetStepping(!resting); }
+};
+
+// Lays out while it is asked to, as a button fading or a list gliding.
+class LayingOut : public Node {
+public:
+    LayingOut(std::string name, std::vector<std::string>& journal, int frames)
+        : Node(std::move(name)), journal(journal), left(frames) {}
+    void Ask(int frames) {
+        left = frames;
+        RequestLayout();
+    }
+
+protected:
+    void OnLayout() override {
+        journal.push_back(Name() + ".Layout");
+        if (--left <= 0) {
+            SettleLayout();
+        }
+    }
+
+private:
+    std::vector<std::string>& journal;
+    int left;
+};
+
 class Updating : public Node {
 public:
     Updating(std::string name, std::vector<std::string>& journal)
@@ -101,6 +131,51 @@ TEST_F(FrameStepsTest, AComponentGivenDuringAStepToALaterNodeStepsInThatFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Early.Step", "Late.Step"}));
     Frames(1);
     EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(FrameStepsTest, AComponentAtRestIsNotSteppedUntilItHasWorkAgainAndThenKeepsTreeOrder) {
+    Node& early = scene.Root().AddChild<Node>("Early");
+    Node& late = scene.Root().AddChild<Node>("Late");
+    Sleeper& sleeper = late.AddComponent<Sleeper>(journal);
+    sleeper.Rest(true);
+    Frames(3);
+    EXPECT_TRUE(journal.empty());
+    // Woken by a node stepped before it in the same frame: it still steps in that frame.
+    bool woken = false;
+    early.AddComponent<Counter>(journal, [&] {
+        if (!woken) {
+            woken = true;
+            sleeper.Rest(false);
+        }
+    });
+    Frames(2);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Early.Step", "Late.Step", "Early.Step", "Late.Step"}));
+    sleeper.Rest(true);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Early.Step"}));
+}
+
+TEST_F(FrameStepsTest, OnLayoutRunsFromARequestUntilTheNodeSettles) {
+    auto& first = scene.Root().AddChild<LayingOut>("First", journal, 0);
+    auto& second = scene.Root().AddChild<LayingOut>("Second", journal, 0);
+    Frames(2);
+    EXPECT_TRUE(journal.empty());
+    second.Ask(2);
+    first.Ask(1);
+    Frames(3);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"First.Layout", "Second.Layout", "Second.Layout"}));
+    // Asked while inactive, it lays out once it is back.
+    journal.clear();
+    first.SetActive(false);
+    first.Ask(1);
+    Frames(1);
+    EXPECT_TRUE(journal.empty());
+    first.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"First.Layout"}));
 }
 
 TEST_F(FrameStepsTest, AWidgetAnchoredAfterFramesWithoutAnchorsFollowsItsTarget) {
