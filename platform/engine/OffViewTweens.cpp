@@ -25,7 +25,8 @@ bool Meet(const Rect& a, const Rect& b) {
 } // namespace
 
 void OffViewTweens::Check(Node& node, const Scene& scene) {
-    const bool sleep = OnlyLoops(node) && !MayShow(node, scene);
+    // In view (most checks: a loop on screen moves its node every frame) is answered first.
+    const bool sleep = !node.drawRecord.shown && OnlyLoops(node) && !MayShow(node, scene);
     for (const auto& component : node.components) {
         if (auto* tween = dynamic_cast<Tween*>(component.get()); IsLoop(tween)) {
             if (sleep) {

@@ -8,28 +8,28 @@
 namespace tavik {
 
 void Tween::SetDuration(double seconds) {
-    CatchUp();
+    Wake();
     duration = seconds < 0 ? 0 : seconds;
 }
 
 void Tween::SetCurve(AnimationCurve value) {
-    CatchUp();
+    Wake();
     curve = std::move(value);
 }
 
 void Tween::SetStyle(TweenStyle value) {
-    CatchUp();
+    Wake();
     style = value;
     SetWatchesView(enabled && style != TweenStyle::Once);
 }
 
 void Tween::SetIgnoreTimeScale(bool value) {
-    CatchUp();
+    Wake();
     ignoreTimeScale = value;
 }
 
 void Tween::SetEnabled(bool value) {
-    CatchUp();
+    Wake();
     if (value && !enabled) {
         timer.MarkPlayed(Owner());
     }
@@ -43,7 +43,7 @@ void Tween::SetRunning(bool value) {
 }
 
 void Tween::Play(bool forward) {
-    CatchUp();
+    Wake();
     direction = forward ? 1 : -1;
     if (!enabled) {
         timer.WaitDelay(delay);
@@ -56,14 +56,14 @@ void Tween::Play(bool forward) {
 }
 
 void Tween::ResetToBeginning() {
-    CatchUp();
+    Wake();
     position = 0;
     timer.WaitDelay(delay);
     ApplyNow();
 }
 
 void Tween::Sample(float factor) {
-    CatchUp();
+    Wake();
     const double clamped = factor < 0 ? 0.0 : (factor > 1 ? 1.0 : factor);
     position = duration > 0 ? clamped * duration : clamped;
     ApplyNow();
@@ -98,7 +98,7 @@ void Tween::Step(const FrameTime& time) {
 void Tween::OnOwnerActivation(bool active) {
     // An inactive node's tween stands still from where continuous stepping would have it.
     if (!active) {
-        CatchUp();
+        Wake();
     }
 }
 
@@ -176,23 +176,29 @@ void Tween::Sleep() {
 }
 
 void Tween::Wake() {
+    if (asleep) {
+        CatchUp();
+        asleep = false;
+        SetStepping(true);
+    }
+}
+
+void Tween::CatchUp() const {
     if (!asleep) {
         return;
     }
-    asleep = false;
-    SetStepping(true);
-    const double slept = ClockNow() - asleepAt;
+    // A sleeping tween's state is the clock's to give: asked, it is brought up to date, and
+    // sleeps on from there.
+    auto& self = const_cast<Tween&>(*this);
+    const double now = ClockNow();
+    const double slept = now - asleepAt;
+    self.asleepAt = now;
     if (slept <= 0) {
         return;
     }
     // The loop repeats: only the part of a period left over moves it.
     const double period = style == TweenStyle::PingPong ? 2 * duration : duration;
-    Advance(period > 0 ? std::fmod(slept, period) : slept);
-}
-
-void Tween::CatchUp() const {
-    // A sleeping tween's state is the clock's to give: reading it brings it up to date.
-    const_cast<Tween*>(this)->Wake();
+    self.Advance(period > 0 ? std::fmod(slept, period) : slept);
 }
 
 } // namespace tavik

@@ -23,7 +23,7 @@ enum class TweenStyle { Once, Loop, PingPong };
 // A looping tween whose node cannot be seen (the draw list finds its drawing out of the screen or
 // its clip over the whole loop) is not stepped: it sleeps, and catches up with the clock as soon
 // as its node may show again or the tween is asked anything, so it gives the values continuous
-// stepping gives. Meanwhile the property keeps the value it had when the node went out of view.
+// stepping gives. Meanwhile the property keeps the value it was last given.
 class Tween : public Component {
 public:
     // Created at rest: not stepped until played.
@@ -74,7 +74,7 @@ protected:
     virtual std::optional<Rect> LoopReach(const Rect& /*covered*/) const { return std::nullopt; }
     // False for tweens that leave the node where it is (colours).
     virtual bool MovesOwner() const { return true; }
-    // Brings a sleeping tween up to the clock (before the property is read or the tween changed).
+    // Brings a sleeping tween up to the clock, before its state or its property is read.
     void CatchUp() const;
 
 private:

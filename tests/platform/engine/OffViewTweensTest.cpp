@@ -25,7 +25,7 @@ struct Stretch {
     Vec2 at;
     bool shown = true;
     double timeScale = 1;
-    // Compared with the steady one at the end (asking a sleeping tween wakes it).
+    // Compared with the steady one at the end (which brings a sleeping tween up to date).
     bool compared = true;
 };
 
@@ -118,7 +118,6 @@ TEST_P(OffViewTweensTest, AgreesWithContinuousSteppingWheneverItCanBeSeen) {
         for (int i = 0; i < stretch.frames; ++i) {
             Frame();
         }
-        // Asked first: reading the tween wakes it.
         const bool offView = stretch.shown && stretch.at != IN_VIEW;
         if (offView) {
             EXPECT_EQ(watchedTween.IsStepping(), !c.sleeps);
@@ -128,6 +127,10 @@ TEST_P(OffViewTweensTest, AgreesWithContinuousSteppingWheneverItCanBeSeen) {
             continue;
         }
         ExpectSameState(watchedTween, steadyTween);
+        // Asked, it is brought up to date and sleeps on.
+        if (offView) {
+            EXPECT_EQ(watchedTween.IsStepping(), !c.sleeps);
+        }
         if (stretch.at == IN_VIEW || !c.sleeps) {
             ExpectSameLook(watched, steady);
         }
