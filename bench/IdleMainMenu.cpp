@@ -149,9 +149,12 @@ Widget* FindWidget(Node& node, std::string_view name) {
     return nullptr;
 }
 
-// One change on the idle menu, to the second entry of the map, then the frame: the entry hidden
-// or shown again (the drawing order changes), against its colour changed (it draws again).
-void MainMenuChangeFrame(benchmark::State& state, bool order) {
+enum class MenuChange { Colour, ShowHide, AddRemove };
+
+// One change on the idle menu, to the second entry of the map, then the frame: its colour (it
+// draws again), the entry hidden or shown again (the drawing order changes), a widget added to
+// it or destroyed (the tree changes too).
+void MainMenuChangeFrame(benchmark::State& state, MenuChange change) {
     IdleMainMenu menu(static_cast<int>(state.range(0)));
     Widget* entry = menu.Ready() ? FindWidget(menu.CurrentScene().Root(), "Level1") : nullptr;
     if (entry == nullptr) {
@@ -159,26 +162,44 @@ void MainMenuChangeFrame(benchmark::State& state, bool order) {
         return;
     }
     float shade = 0;
+    Widget* added = nullptr;
     for (auto _ : state) {
-        if (order) {
-            entry->SetActive(!entry->ActiveSelf());
-        } else {
+        switch (change) {
+        case MenuChange::Colour:
             shade = shade > 0.9f ? 0 : shade + 0.01f;
             entry->SetColor(Color{shade, shade, shade, 1});
+            break;
+        case MenuChange::ShowHide:
+            entry->SetActive(!entry->ActiveSelf());
+            break;
+        case MenuChange::AddRemove:
+            if (added == nullptr) {
+                added = &entry->AddChild<Widget>("Added");
+                added->SetSize(40, 40);
+            } else {
+                added->Destroy();
+                added = nullptr;
+            }
+            break;
         }
         menu.Frame();
     }
 }
 
 void BM_MainMenuShowHideFrame(benchmark::State& state) {
-    MainMenuChangeFrame(state, true);
+    MainMenuChangeFrame(state, MenuChange::ShowHide);
 }
 BENCHMARK(BM_MainMenuShowHideFrame)->Arg(24)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_MainMenuColourChangeFrame(benchmark::State& state) {
-    MainMenuChangeFrame(state, false);
+    MainMenuChangeFrame(state, MenuChange::Colour);
 }
 BENCHMARK(BM_MainMenuColourChangeFrame)->Arg(24)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenuAddRemoveFrame(benchmark::State& state) {
+    MainMenuChangeFrame(state, MenuChange::AddRemove);
+}
+BENCHMARK(BM_MainMenuAddRemoveFrame)->Arg(24)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavik

@@ -7,7 +7,7 @@ namespace tavik {
 
 namespace {
 
-bool IndexBefore(const DrawOrderRun::Entry& entry, std::uint32_t treeIndex) {
+bool IndexBefore(const DrawOrderRun::Entry& entry, std::uint64_t treeIndex) {
     return entry.treeIndex < treeIndex;
 }
 
@@ -25,15 +25,15 @@ DrawOrderRun& DrawOrderRun::Next(std::int64_t nextLevel) {
     return **found;
 }
 
-void DrawOrderRun::Insert(const Widget& widget, std::uint32_t treeIndex) {
+void DrawOrderRun::Insert(const Widget& widget, std::uint64_t treeIndex) {
     // After any hole of the same index: a widget placed again in the run it just left.
     const auto at =
         std::upper_bound(entries.begin(), entries.end(), treeIndex,
-                         [](std::uint32_t i, const Entry& entry) { return i < entry.treeIndex; });
+                         [](std::uint64_t i, const Entry& entry) { return i < entry.treeIndex; });
     entries.insert(at, {treeIndex, &widget});
 }
 
-void DrawOrderRun::Remove(const Widget& widget, std::uint32_t treeIndex) {
+void DrawOrderRun::Remove(const Widget& widget, std::uint64_t treeIndex) {
     auto at = std::lower_bound(entries.begin(), entries.end(), treeIndex, IndexBefore);
     while (at != entries.end() && at->treeIndex == treeIndex && at->widget != &widget) {
         ++at;

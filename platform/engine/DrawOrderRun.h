@@ -13,7 +13,7 @@ class Widget;
 // then its next runs), the runs give the drawing order.
 struct DrawOrderRun {
     struct Entry {
-        std::uint32_t treeIndex = 0;
+        std::uint64_t treeIndex = 0;
         // Left empty when the widget leaves, until the run is read again: it may be freed by then.
         const Widget* widget = nullptr;
     };
@@ -26,8 +26,8 @@ struct DrawOrderRun {
 
     // The run one level further, made when missing.
     DrawOrderRun& Next(std::int64_t nextLevel);
-    void Insert(const Widget& widget, std::uint32_t treeIndex);
-    void Remove(const Widget& widget, std::uint32_t treeIndex);
+    void Insert(const Widget& widget, std::uint64_t treeIndex);
+    void Remove(const Widget& widget, std::uint64_t treeIndex);
     void DropHoles();
     bool Empty() const { return entries.empty() && next.empty(); }
 };

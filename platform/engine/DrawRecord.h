@@ -31,7 +31,7 @@ struct DrawRecord {
     // out of the order), whether it is drawn beside another widget, and its tree order.
     DrawOrderRun* orderRun = nullptr;
     bool referring = false;
-    std::uint32_t treeIndex = 0;
+    std::uint64_t treeIndex = 0;
 
     // Places a node under its parent's record (nullptr for the scene root).
     void Place(const Node& node, const DrawRecord* parent);

@@ -53,7 +53,7 @@ void Node::Attach(std::unique_ptr<Node> child) {
         ref.drawFlags |= ORDER_MOVED;
     }
     if (scene != nullptr) {
-        scene->drawList.NodeAdded();
+        scene->drawList.SubtreeAttached(ref);
     }
     Scene::ScopedWalk walk(scene);
     if (ref.scene != scene) {

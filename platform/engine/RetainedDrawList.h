@@ -26,10 +26,10 @@ public:
     // From Node: something changed (the node is already marked).
     void NoteChange(DrawChange change);
     // From Node: a node left the drawing; a subtree left its place in the order (moved, or to be
-    // destroyed); a node joined the tree.
+    // destroyed); a subtree joined the tree.
     void NodeLeft(Node& node) { order.Leave(node); }
     void SubtreeWithdrawn(Node& node);
-    void NodeAdded() { order.NoteNodeAdded(); }
+    void SubtreeAttached(Node& node) { order.NoteAttached(node); }
 
     // Brings the list up to date with the tree.
     void Refresh();

@@ -6,8 +6,26 @@
 #include "platform/engine/Widget.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tavik {
+
+namespace {
+
+// Between two nodes after the whole tree is numbered, and at most between two added one after
+// the other: appends at one place take many before the gap runs out.
+constexpr std::uint64_t SPACING = std::uint64_t{1} << 32;
+constexpr std::uint64_t APPEND_STEP = std::uint64_t{1} << 16;
+
+std::uint64_t CountNodes(const Node& node) {
+    std::uint64_t count = 1;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        count += CountNodes(*node.Child(i));
+    }
+    return count;
+}
+
+} // namespace
 
 DrawRecord& SortedDrawOrder::RecordOf(const Widget& widget) {
     // The order is the draw list's own part of the record; the widget stays const.
@@ -30,11 +48,45 @@ void SortedDrawOrder::Withdraw(Node& node) {
     }
 }
 
+void SortedDrawOrder::NoteAttached(Node& node) {
+    if (numbersStale) {
+        return;
+    }
+    // The last node before it in tree order: its previous sibling's last descendant, or its
+    // parent. The first after: the next sibling of it or of its nearest ancestor that has one.
+    // A node joins as its parent's last child, so the nodes after it follow the parent's.
+    const Node& parent = *node.parent;
+    assert(!parent.children.empty() && parent.children.back().get() == &node);
+    const Node* before = &parent;
+    if (parent.children.size() > 1) {
+        before = parent.children[parent.children.size() - 2].get();
+        while (!before->children.empty()) {
+            before = before->children.back().get();
+        }
+    }
+    std::uint64_t after = UINT64_MAX;
+    for (const Node* up = &parent; up->parent != nullptr; up = up->parent) {
+        if (const Node* next = up->parent->Child(up->SiblingIndex() + 1)) {
+            after = next->drawRecord.treeIndex;
+            break;
+        }
+    }
+    const std::uint64_t first = before->drawRecord.treeIndex;
+    assert(after > first);
+    const std::uint64_t step = std::min(APPEND_STEP, (after - first) / (CountNodes(node) + 1));
+    if (step == 0) {
+        numbersStale = true;
+        return;
+    }
+    nextIndex = first + step;
+    Number(node, step);
+}
+
 void SortedDrawOrder::Refresh(Node& root) {
     if (numbersStale) {
         numbersStale = false;
         nextIndex = 0;
-        Number(root);
+        Number(root, SPACING);
         Reindex(top);
     }
     Reorder(root, top, false);
@@ -43,10 +95,11 @@ void SortedDrawOrder::Refresh(Node& root) {
     Read(top);
 }
 
-void SortedDrawOrder::Number(Node& node) {
-    node.drawRecord.treeIndex = nextIndex++;
+void SortedDrawOrder::Number(Node& node, std::uint64_t step) {
+    node.drawRecord.treeIndex = nextIndex;
+    nextIndex += step;
     for (const auto& child : node.children) {
-        Number(*child);
+        Number(*child, step);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/DrawOrderRun.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tavik {
@@ -17,16 +18,18 @@ struct DrawRecord;
 // run. Widgets drawn beside another (a draw-order reference) are few, and are placed again
 // after every change, in tree order, as the rule reads.
 //
-// Tree order is a number per node, given again to the whole tree only when a node joins it:
-// removals keep the order of the others, so the runs stay sorted.
+// Tree order is a number per node, spaced out. A subtree that joins the tree is numbered in the
+// gap between the nodes before and after its place, and removals keep the order of the others,
+// so the runs stay sorted; only a gap too small to hold a subtree has the whole tree numbered
+// again.
 class SortedDrawOrder {
 public:
     // The node leaves the drawing (hidden or destroyed); each node leaving is told.
     void Leave(Node& node);
     // The node and everything below it leave their places (moved, or to be destroyed).
     void Withdraw(Node& node);
-    // A node joined the tree: tree order is numbered again at the next refresh.
-    void NoteNodeAdded() { numbersStale = true; }
+    // A subtree joined the tree (added, adopted or moved; a node moved has withdrawn first).
+    void NoteAttached(Node& node);
 
     // Re-keys the nodes marked for it (ORDER_CHANGED, ORDER_MOVED) under the root, then reads
     // the runs. Call it only after an order change.
@@ -36,7 +39,7 @@ public:
 
 private:
     static DrawRecord& RecordOf(const Widget& widget);
-    void Number(Node& node);
+    void Number(Node& node, std::uint64_t step);
     void Reorder(Node& node, DrawOrderRun& scope, bool all);
     void Place(const Widget& widget, DrawOrderRun& scope);
     void PlaceReferrers();
@@ -50,7 +53,7 @@ private:
     DrawOrderRun top;
     std::vector<const Widget*> referrers;
     std::vector<const Widget*> widgets;
-    std::uint32_t nextIndex = 0;
+    std::uint64_t nextIndex = 0;
     bool numbersStale = true;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,12 +181,43 @@ TEST_F(SortedDrawOrderTest, ChangesMadeDuringAFrameShowAsTheFrameLeavesThem) {
     ExpectSameAsFresh("after the frame");
 }
 
+// Widgets added one after another at one place use up the room tree order leaves there; the
+// tree is then numbered again, and the order holds throughout.
+TEST_F(SortedDrawOrderTest, ManyWidgetsAddedAtOnePlaceKeepTheirTreeOrder) {
+    Widget& list = Get("Menu/List");
+    Sprite* previous = nullptr;
+    for (int i = 0; i < 70000; ++i) {
+        previous = &AddSprite(list, "Many", 0);
+        if (i % 5000 == 0) {
+            Advance();
+            ASSERT_EQ(scene.ShownWidgets(), WidgetsInDrawOrder(scene.Root())) << i << " added";
+        }
+    }
+    AddSprite(list, "Last", 0);
+    Advance();
+    // Where the room has run out: between the last two.
+    AddSprite(*previous, "BeforeLast", 0);
+    AddSprite(Get<Node>("Menu/List/Plain"), "Early", 0);
+    Advance();
+    ExpectSameAsFresh("every widget added");
+    const std::vector<std::string> names = Names(scene.ShownWidgets());
+    const auto last = std::find(names.begin(), names.end(), "Last");
+    ASSERT_NE(last, names.end());
+    EXPECT_EQ(*(last - 1), "BeforeLast");
+}
+
 // Random changes of every kind, a few per frame, some made while a frame walks the tree: after
 // each frame the kept order equals the one sorted from nothing. Seeded, so a failure repeats.
 TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
     std::mt19937 random(18);
     const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
     int made = 0;
+    // Appended apart: GCC 12 at -O3 sees a false overlap in "N" + std::to_string(...).
+    const auto fresh = [&] {
+        std::string name = "N";
+        name += std::to_string(made++);
+        return name;
+    };
     const auto nodes = [&] {
         std::vector<Node*> all{&scene.Root()};
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -209,7 +242,7 @@ TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
         const std::vector<Node*> all = nodes();
         const std::vector<Widget*> drawn = widgets();
         if (drawn.empty()) {
-            AddSprite(scene.Root(), "N" + std::to_string(made++), 0);
+            AddSprite(scene.Root(), fresh(), 0);
             return;
         }
         Node& node = *all[pick(all.size())];
@@ -226,8 +259,16 @@ TEST_F(SortedDrawOrderTest, RandomChangesKeepTheOrderSortedFromNothing) {
             }
             break;
         case 3: {
-            const std::string name = "N" + std::to_string(made++);
-            if (pick(3) == 0) {
+            const std::string name = fresh();
+            if (pick(4) == 0) {
+                // Built apart, then adopted whole.
+                auto built = std::make_unique<Panel>(name);
+                built->SetSize(50, 50);
+                built->SetDepth(depth);
+                AddSprite(AddSprite(*built, fresh(), depth), fresh(), 0);
+                AddSprite(*built, fresh(), 1);
+                node.AdoptChild(std::move(built));
+            } else if (pick(3) == 0) {
                 AddPanel(node, name, depth);
             } else if (pick(2) == 0) {
                 AddSprite(node, name, depth);
