@@ -140,8 +140,9 @@ void AlertManager::BuildShinyForm() {
     sparkle.sprite = "star";
     auto& particle = form.AddChild<ParticleEmitter>("ShinyParticle", sparkle);
     particle.SetLocalPosition(body.LocalPosition());
-    // In front of the body, behind the text and the button.
-    particle.SetDepth(11);
+    // Just behind the body: its stars rise out past the popup's edges, never between the words
+    // of its text, which they made hard to read.
+    particle.SetDepth(9);
     shinyParticle = &particle;
 
     // Larger stars behind the body: only those that stray past its edge show, as a halo.

@@ -8,6 +8,9 @@
 #include "platform/engine/Sprite.h"
 #include "shell/MoodAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,48 @@ TEST_F(AlertTest, TheShinyParticleBoxesTakeThePopupSizeOneFrameAfterOpening) {
         EXPECT_EQ(effect->Desc().emissionBox, popup) << effect->Name();
     }
     EXPECT_EQ(LabelOf(alerts.SingleAnswerShinyMode.Buttons[0]), "SUPER");
+}
+
+TEST_F(AlertTest, NoStarOfTheShinyAlertIsDrawnOverItsText) {
+    int presses = 0;
+    alerts.SingleAnswerAlertShiny("Bravo ! Vous avez gagné assez de clés pour la suite.",
+                                  VideoClipHandler::Theme::JOYEUX, Counting(presses, "OK"));
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.MinX() < b.MaxX() && b.MinX() < a.MaxX() && a.MinY() < b.MaxY() &&
+               b.MinY() < a.MaxY();
+    };
+    const Rect text = alerts.AlertContentShinyLabel->WorldBounds();
+    // The popup's own corner stars are part of its frame.
+    std::vector<Rect> corners;
+    for (const char* name : {"StarLeft", "StarRight", "StarLow"}) {
+        corners.push_back(alerts.rootShiny->FindAs<Widget>(name)->WorldBounds());
+    }
+    const auto isCorner = [&corners](const Rect& star) {
+        return std::ranges::any_of(corners, [&star](const Rect& corner) {
+            return std::abs(corner.x - star.x) < 1 && std::abs(corner.y - star.y) < 1;
+        });
+    };
+    int stars = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        const DrawList list = scene.BuildDrawList();
+        const auto body = std::ranges::find(list, std::string("popup_frame"), &DrawCommand::sprite);
+        ASSERT_NE(body, list.end());
+        for (auto command = list.begin(); command != list.end(); ++command) {
+            if (command->sprite != "star") {
+                continue;
+            }
+            const Vec2 corner = scene.ScreenToWorld({command->rect.x, command->rect.MaxY()});
+            const Rect star{corner.x, corner.y, command->rect.width, command->rect.height};
+            if (isCorner(star)) {
+                continue;
+            }
+            ++stars;
+            // Drawn over the popup and on its text, a star sits between the words.
+            EXPECT_FALSE(command > body && overlap(star, text)) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(stars, 0) << "the alert still twinkles";
 }
 
 struct ShortageCase {
