@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavik {
 namespace {
 
@@ -94,6 +98,10 @@ TEST(GpuPresenterTest, FramesRedrawnWhereTheyChangedShowWhatTheCpuDraws) {
         OffscreenTarget cpu(WIDTH, HEIGHT);
         DrawListRenderer cpuDrawer(atlas, fonts);
         DrawListRenderer gpuDrawer(atlas, fonts);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps what it makes for its pipelines until it is unloaded (see GpuPicture).
+        __lsan::ScopedDisabler mesaDrawsHere;
+#endif
         GpuPresenter presenter(gpu.Renderer(), keeping);
         const std::vector<DrawList> frames = Frames();
         // Textures made by each frame after the first.
