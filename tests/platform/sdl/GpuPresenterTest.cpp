@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavik {
 namespace {
 
@@ -79,6 +83,11 @@ TEST(GpuPresenterTest, FramesRedrawnWhereTheyChangedShowWhatTheCpuDraws) {
     for (const auto keeping : {GpuPresenter::Keeping::Found, GpuPresenter::Keeping::Texture}) {
         const bool texture = keeping == GpuPresenter::Keeping::Texture;
         SCOPED_TRACE(texture ? "on the kept texture" : "as found");
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps some of what it allocates while it draws and presents, and is unloaded
+        // before the leak checker could name it for a suppression.
+        __lsan::ScopedDisabler mesaDrawsAndPresentsHere;
+#endif
         testing::GpuPicture gpu(WIDTH, HEIGHT);
         if (!gpu.Ready()) {
             GTEST_SKIP() << gpu.Why();
@@ -89,6 +98,10 @@ TEST(GpuPresenterTest, FramesRedrawnWhereTheyChangedShowWhatTheCpuDraws) {
         OffscreenTarget cpu(WIDTH, HEIGHT);
         DrawListRenderer cpuDrawer(atlas, fonts);
         DrawListRenderer gpuDrawer(atlas, fonts);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps what it makes for its pipelines until it is unloaded (see GpuPicture).
+        __lsan::ScopedDisabler mesaDrawsHere;
+#endif
         GpuPresenter presenter(gpu.Renderer(), keeping);
         const std::vector<DrawList> frames = Frames();
         // Textures made by each frame after the first.
