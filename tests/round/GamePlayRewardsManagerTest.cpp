@@ -24,6 +24,8 @@ constexpr double FRAME = 1.0 / 60;
 class GaugeTest : public ::testing::Test {
 protected:
     GaugeTest() {
+        // A pattern left by an earlier test points into the content replaced here.
+        LevelsLoader::CurrentRoundPattern = {};
         LevelsLoader::SetStandardLD(RoundTestContent::Make());
         LevelsLoader::CurrentSequence = LevelsLoader::LD->sequences[0];
         gauge.SetSize(160, 860);
