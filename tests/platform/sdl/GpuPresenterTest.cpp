@@ -83,6 +83,11 @@ TEST(GpuPresenterTest, FramesRedrawnWhereTheyChangedShowWhatTheCpuDraws) {
     for (const auto keeping : {GpuPresenter::Keeping::Found, GpuPresenter::Keeping::Texture}) {
         const bool texture = keeping == GpuPresenter::Keeping::Texture;
         SCOPED_TRACE(texture ? "on the kept texture" : "as found");
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa keeps some of what it allocates while it draws and presents, and is unloaded
+        // before the leak checker could name it for a suppression.
+        __lsan::ScopedDisabler mesaDrawsAndPresentsHere;
+#endif
         testing::GpuPicture gpu(WIDTH, HEIGHT);
         if (!gpu.Ready()) {
             GTEST_SKIP() << gpu.Why();
