@@ -6,7 +6,10 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Widget.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace tavik {
 
@@ -14,6 +17,13 @@ namespace {
 
 bool IsLoop(const Tween* tween) {
     return tween != nullptr && tween->IsEnabled() && tween->Style() != TweenStyle::Once;
+}
+
+// Colliders and game behaviours read where the node is, on screen or not.
+bool HasOtherComponents(const std::vector<std::unique_ptr<Component>>& components) {
+    return std::any_of(components.begin(), components.end(), [](const auto& component) {
+        return dynamic_cast<const Tween*>(component.get()) == nullptr;
+    });
 }
 
 // Edges count, as for culling.
@@ -56,6 +66,9 @@ bool OffViewTweens::OnlyLoops(const Node& node) {
             return false;
         }
     }
+    if (HasOtherComponents(node.components)) {
+        return false;
+    }
     // Reaches are worked out one tween at a time, the others standing still.
     return movers <= 1;
 }
@@ -94,6 +107,9 @@ bool OffViewTweens::MayShow(const Node& node, const Scene& scene) {
             }
             if (child->viewWatchers != 0) {
                 return true; // loops below, maybe asleep
+            }
+            if (HasOtherComponents(child->components)) {
+                return true;
             }
             parts.push_back({child.get(), part.transform * child->LocalTransform()});
         }

@@ -1,4 +1,5 @@
 #include "platform/engine/AlphaTween.h"
+#include "platform/engine/CircleCollider.h"
 #include "platform/engine/HeightTween.h"
 #include "platform/engine/PositionTween.h"
 #include "platform/engine/RotationTween.h"
@@ -179,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Loop<ScaleTween>(Vec2{1, 1}, Vec2{2, 2}, 0.5, TweenStyle::PingPong),
                  {{20, JUST_RIGHT}, {30, JUST_RIGHT}, {5, IN_VIEW}},
                  false},
+        // Contacts are found wherever the node is, on screen or not.
+        LoopCase{"ACollidersLoopStaysAwake",
+                 [](Widget& widget) -> Tween& {
+                     widget.AddComponent<CircleCollider>(40.0f);
+                     return Loop<PositionTween>(Vec2{0, 0}, Vec2{0, 300}, 0.5,
+                                                TweenStyle::PingPong)(widget);
+                 },
+                 OUT_AND_BACK, false},
         // Sizes change what lies below (anchors, text): never left to sleep.
         LoopCase{"HeightLoopStaysAwake", Loop<HeightTween>(50.0f, 150.0f, 0.6, TweenStyle::Loop),
                  OUT_AND_BACK, false}),
