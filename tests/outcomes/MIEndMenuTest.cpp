@@ -1,9 +1,9 @@
 #include "outcomes/MIEndMenu.h"
 
 #include "platform/engine/ColorTween.h"
-#include "platform/engine/DrawOrder.h"
 #include "shell/GamePlayBonusManager.h"
 #include "tests/outcomes/ClueEndScene.h"
+#include "tests/outcomes/EffectBetween.h"
 #include "tests/shell/FeedbackOverCaptions.h"
 #include "tests/shell/RecordingTutorialGuide.h"
 
@@ -274,15 +274,6 @@ TEST(MIEndMenuTest, TheClueRoundsPromisedRewardIsGrantedOnAWin) {
     EXPECT_EQ(game.clueEnd->FindAs<Label>("WinObject/TopContainer/Prize/PrizeCount")->Text(), "+2");
 }
 
-void CollectEmitters(const Node& node, std::vector<const Widget*>& emitters) {
-    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
-        emitters.push_back(emitter);
-    }
-    for (const Node* child : node.Children()) {
-        CollectEmitters(*child, emitters);
-    }
-}
-
 TEST(MIEndMenuTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheWordList) {
     ClueEndScene game(2, 5);
     game.Found({S::DONE, S::LOCK, S::LOCK}, {100});
@@ -299,20 +290,8 @@ TEST(MIEndMenuTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheWordLis
         const ParticleEmitter* effect = game.clueEnd->FXGo.Get();
         ASSERT_NE(effect, nullptr);
         seen.insert(effect->Name());
-        const std::vector<const Widget*> order = WidgetsInDrawOrder(game.scene.Root());
-        const auto place = [&order](const Widget* widget) {
-            return std::find(order.begin(), order.end(), widget) - order.begin();
-        };
-        std::vector<const Widget*> emitters;
-        CollectEmitters(*effect, emitters);
-        for (const Widget* emitter : emitters) {
-            EXPECT_GT(place(emitter), place(game.clueEnd->TipsLabel)) << effect->Name();
-            for (const std::string& path : overTheEffect) {
-                const auto* text = game.clueEnd->FindAs<Widget>(path);
-                ASSERT_NE(text, nullptr) << path;
-                EXPECT_LT(place(emitter), place(text)) << emitter->Name() << " over " << path;
-            }
-        }
+        testing::ExpectEffectBetween(game.scene.Root(), *effect, *game.clueEnd->TipsLabel,
+                                     *game.clueEnd, overTheEffect);
     }
     EXPECT_EQ(seen.size(), game.clueEnd->winFXName.size());
 }

@@ -1,6 +1,6 @@
 #include "outcomes/MQEndMenu.h"
 
-#include "platform/engine/DrawOrder.h"
+#include "tests/outcomes/EffectBetween.h"
 #include "tests/outcomes/QuizEndScene.h"
 #include "tests/shell/RecordingTutorialGuide.h"
 
@@ -546,15 +546,6 @@ TEST(QuizEndTest, TheKeysConfettiOnlyFollowsAKeyReward) {
     }
 }
 
-void CollectEmitters(const Node& node, std::vector<const Widget*>& emitters) {
-    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
-        emitters.push_back(emitter);
-    }
-    for (const Node* child : node.Children()) {
-        CollectEmitters(*child, emitters);
-    }
-}
-
 TEST(QuizEndTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheCardsWords) {
     QuizEndScene end(2, 5);
     UseReward("2key");
@@ -574,20 +565,8 @@ TEST(QuizEndTest, EveryWinEffectFliesOverTheTipsButBehindTheTitleAndTheCardsWord
         const ParticleEmitter* effect = end.menu->FXGo.Get();
         ASSERT_NE(effect, nullptr);
         seen.insert(effect->Name());
-        const std::vector<const Widget*> order = WidgetsInDrawOrder(end.scene.Root());
-        const auto place = [&order](const Widget* widget) {
-            return std::find(order.begin(), order.end(), widget) - order.begin();
-        };
-        std::vector<const Widget*> emitters;
-        CollectEmitters(*effect, emitters);
-        for (const Widget* emitter : emitters) {
-            EXPECT_GT(place(emitter), place(end.menu->tipsLabel)) << effect->Name();
-            for (const std::string& path : overTheEffect) {
-                const auto* text = end.menu->FindAs<Widget>(path);
-                ASSERT_NE(text, nullptr) << path;
-                EXPECT_LT(place(emitter), place(text)) << emitter->Name() << " over " << path;
-            }
-        }
+        testing::ExpectEffectBetween(end.scene.Root(), *effect, *end.menu->tipsLabel, *end.menu,
+                                     overTheEffect);
     }
     EXPECT_EQ(seen.size(), end.menu->winFXName.size());
 }
