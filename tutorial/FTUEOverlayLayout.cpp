@@ -28,7 +28,7 @@ constexpr float BUTTON_HEIGHT = 130;
 constexpr Color PANEL_DIM{0.03f, 0.09f, 0.16f, 0.45f};
 
 // Which way the arrow points from the panel, and where it stands in the layer.
-struct ArrowSpec {
+struct ArrowShape {
     float rotation; // the arrow picture points down; degrees counter-clockwise from there
     Vec2 position;
 };
@@ -36,7 +36,7 @@ inline constexpr float POINT_DOWN = 0;
 inline constexpr float POINT_LEFT = -90;
 inline constexpr float POINT_UP = 180;
 
-struct PanelSpec {
+struct PanelShape {
     const char* name;
     const char* title;
     const char* text;
@@ -46,12 +46,12 @@ struct PanelSpec {
     Vec2 size;
     // Over a dimmed screen that takes no tap while the panel shows.
     bool modal;
-    std::optional<ArrowSpec> arrow;
+    std::optional<ArrowShape> arrow;
 };
 
 // In the order of OverlaySteps: positions 1 to 4 open as popups with sparkles, the others fade in
 // beside what they explain.
-const PanelSpec PANELS[] = {
+const PanelShape PANELS[] = {
     {FTUEOverlayMenu::GAMEPLAY_SCORE_BAR,
      "Votre jauge de points",
      "Chaque anneau demandé fait baisser la jauge. Moins vous prenez d'aide, plus vous gagnez de "
@@ -60,7 +60,7 @@ const PanelSpec PANELS[] = {
      {130, 40},
      {740, 620},
      true,
-     ArrowSpec{POINT_LEFT, {-310, 40}}},
+     ArrowShape{POINT_LEFT, {-310, 40}}},
     {FTUEOverlayMenu::GLOBAL_SCORE_BAR,
      "Votre jauge de cadeaux",
      "Les points de chaque mot trouvé remplissent cette jauge. À chaque palier atteint, un cadeau "
@@ -69,7 +69,7 @@ const PanelSpec PANELS[] = {
      {0, 150},
      {900, 640},
      true,
-     ArrowSpec{POINT_DOWN, {0, -240}}},
+     ArrowShape{POINT_DOWN, {0, -240}}},
     {FTUEOverlayMenu::KEY,
      "Les clés",
      "Les mots trouvés rapportent des clés. Gardez-les bien : chaque Mot Indice s'ouvre avec une "
@@ -78,7 +78,7 @@ const PanelSpec PANELS[] = {
      {0, 80},
      {900, 640},
      true,
-     ArrowSpec{POINT_UP, {0, 480}}},
+     ArrowShape{POINT_UP, {0, 480}}},
     {FTUEOverlayMenu::CLUE_SECRET_WORD,
      "Le Mot Secret",
      "Chaque Mot Indice trouvé est un indice du Mot Secret du niveau. Dès deux Mots Indice "
@@ -96,7 +96,7 @@ const PanelSpec PANELS[] = {
      {130, 40},
      {740, 660},
      true,
-     ArrowSpec{POINT_LEFT, {-310, 40}}},
+     ArrowShape{POINT_LEFT, {-310, 40}}},
     {FTUEOverlayMenu::CLUE_BONUS,
      "Le bonus indice",
      "Besoin d'un coup de pouce ? Touchez le bonus indice en bas de l'écran : un second indice "
@@ -123,7 +123,7 @@ const PanelSpec PANELS[] = {
      {0, 60},
      {900, 580},
      true,
-     ArrowSpec{POINT_DOWN, {409, -300}}},
+     ArrowShape{POINT_DOWN, {409, -300}}},
 };
 
 // Rises past full size and settles back.
@@ -135,36 +135,36 @@ Tween* FadeIn(Widget& part) {
     return &part.AddComponent<AlphaTween>(0.0f, 1.0f, CONTENT_SECONDS);
 }
 
-void AddArrow(FTUEPanel& panel, const ArrowSpec& spec) {
-    auto& arrow = AddSprite(panel, "Arrow", "arrow_down", {ARROW_SIZE, ARROW_SIZE}, spec.position,
+void AddArrow(FTUEPanel& panel, const ArrowShape& shape) {
+    auto& arrow = AddSprite(panel, "Arrow", "arrow_down", {ARROW_SIZE, ARROW_SIZE}, shape.position,
                             Color::White(), 16);
-    arrow.SetLocalRotation(spec.rotation);
+    arrow.SetLocalRotation(shape.rotation);
     // The arrow nods towards what it points at.
-    const Vec2 towards = Vec2{0, -1}.Rotated(spec.rotation) * 22.0f;
-    auto& nod = arrow.AddComponent<PositionTween>(spec.position, spec.position + towards,
+    const Vec2 towards = Vec2{0, -1}.Rotated(shape.rotation) * 22.0f;
+    auto& nod = arrow.AddComponent<PositionTween>(shape.position, shape.position + towards,
                                                   ARROW_BOB_SECONDS);
     nod.SetStyle(TweenStyle::PingPong);
     nod.SetCurve(AnimationCurve::EaseInOut());
     nod.PlayForward();
 }
 
-FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
-    auto& panel = overlay.AddChild<FTUEPanel>(spec.name);
+FTUEOverlayStep BuildPanel(Menu& overlay, const PanelShape& shape, bool popup) {
+    auto& panel = overlay.AddChild<FTUEPanel>(shape.name);
     panel.SetAnchor(overlay);
     panel.SetAlpha(0);
     FTUEOverlayStep step;
-    step.name = spec.name;
+    step.name = shape.name;
     step.panel = &panel;
     step.tween = &panel.AddComponent<AlphaTween>(0.0f, 1.0f, FADE_SECONDS);
 
     Widget* dim = nullptr;
-    if (spec.modal) {
+    if (shape.modal) {
         dim = &AddTapBlocker(panel, "Background", PANEL_DIM, 0);
     }
-    const float w = spec.size.x;
-    const float h = spec.size.y;
+    const float w = shape.size.x;
+    const float h = shape.size.y;
     auto& body =
-        AddSprite(panel, "Popup", "popup_frame", spec.size, spec.position, Color::White(), 10);
+        AddSprite(panel, "Popup", "popup_frame", shape.size, shape.position, Color::White(), 10);
     body.SetType(SpriteType::Sliced);
     auto& effect = body.AddChild<Widget>("Effect");
     effect.SetSize(w - 60, h - 60);
@@ -174,25 +174,25 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
     // The mascot peeks over the card's top-left corner, behind it.
     auto& mascot = AddSprite(body, "Mascot", "mascot_neutre", {200, 200},
                              {-w / 2 + 110, h / 2 + 62}, Color::White(), 9);
-    const bool hasButton = spec.button[0] != '\0';
+    const bool hasButton = shape.button[0] != '\0';
     const float titleY = h / 2 - 85;
     panel.FTUETitle =
-        &AddLabel(body, "FTUETitle", spec.title, 54, ACCENT_DARK, {w - 250, 80}, {0, titleY}, 12);
+        &AddLabel(body, "FTUETitle", shape.title, 54, ACCENT_DARK, {w - 250, 80}, {0, titleY}, 12);
     const float textTop = titleY - 55;
     const float textBottom = hasButton ? -h / 2 + BUTTON_HEIGHT + 60 : -h / 2 + 40;
     panel.FTUELabel =
-        &AddLabel(body, "FTUELabel", spec.text, 48, INK, {w - 110, textTop - textBottom},
+        &AddLabel(body, "FTUELabel", shape.text, 48, INK, {w - 110, textTop - textBottom},
                   {0, (textTop + textBottom) / 2}, 12);
     panel.FTUELabel->SetFace(TEXT_FACE);
     panel.FTUELabel->SetMinFontSize(30);
     std::vector<Widget*> buttons;
     if (hasButton) {
-        panel.FTUEButton = &AddButton(body, "FTUEButton", spec.button, ButtonRole::Primary,
+        panel.FTUEButton = &AddButton(body, "FTUEButton", shape.button, ButtonRole::Primary,
                                       {520, BUTTON_HEIGHT}, {0, -h / 2 + 100}, 14);
         buttons.push_back(panel.FTUEButton);
     }
-    if (spec.arrow) {
-        AddArrow(panel, *spec.arrow);
+    if (shape.arrow) {
+        AddArrow(panel, *shape.arrow);
     }
     if (popup) {
         auto& opening = panel.AddComponent<PopupOpeningAnimation>();
@@ -219,9 +219,9 @@ FTUEOverlayStep BuildPanel(Menu& overlay, const PanelSpec& spec, bool popup) {
 std::vector<FTUEOverlayStep> FTUEOverlayLayout::BuildPanels(Menu& overlay) {
     std::vector<FTUEOverlayStep> steps;
     int position = 0;
-    for (const PanelSpec& spec : PANELS) {
+    for (const PanelShape& shape : PANELS) {
         const bool popup = position >= 1 && position <= 4;
-        steps.push_back(BuildPanel(overlay, spec, popup));
+        steps.push_back(BuildPanel(overlay, shape, popup));
         ++position;
     }
     return steps;
